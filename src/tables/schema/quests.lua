@@ -1,0 +1,98 @@
+-- Live quests and affairs, and the romance wishes that start quests.
+
+enum("MissionType", "The family of a quest; the quest log sorts by it.", {
+  "主线任务", "门派任务", "跑环任务", "情缘任务", "委托任务", "伤病", "掌门任务", "侠客任务", "武林大会",
+})
+
+enum("QuestType", "The kind of a quest, numbered in blocks by family.", {
+  "门派_打杂", "门派_采集", "门派_剿匪", "门派_挑战", "门派_踢馆", "门派_清理门户", "门派_少林_指导武功",
+  "门派_少林_追查盗经贼", "门派_武当_寿礼", "门派_武当_对抗魔教", "门派_丐帮_惩治恶霸", "门派_丐帮_劫富济贫",
+  "门派_古墓_同修共进", "门派_古墓_诛杀淫贼", "门派_生产", "门派_日月_控制敌人", "门派_日月_营救长老",
+  "门派_五毒_研制毒药", "门派_五毒_掳夺活人", "门派_逍遥_追回贡品", "门派_逍遥_镇压叛乱",
+  { "运镖", 130 }, "抓捕", "行刺",
+  { "情缘_求物", 240 }, "情缘_教训", "情缘_传家宝", "情缘_挑战书", "情缘_决战",
+  { "主线_1", 360 }, "主线_2", "主线_3", "主线_4", "主线_00", "主线_正01", "主线_正02", "主线_正03", "主线_正04",
+  "主线_正05", "主线_反01", "主线_反02", "主线_反03", "主线_反04", "主线_反05",
+  { "伤病", 470 },
+  { "掌门试炼", 580 },
+  { "跑环", 690 },
+  { "武林大会", 720 },
+  { "侠客_乔云龙", 800 },
+  { "侠客_令狐浪1", 805 }, "侠客_令狐浪2", "侠客_令狐浪3", "侠客_令狐浪4",
+  { "侠客_白湘1", 815 }, "侠客_白湘2", "侠客_白湘3",
+  { "侠客_白羽飞1", 825 }, "侠客_白羽飞2", "侠客_白羽飞3", "侠客_白羽飞4",
+})
+
+enum("RewardType", "A reward is money, sect contribution or an item.", { "金币", "贡献值", "物品" })
+
+enum("AffairType", "The kind of an affair: the year's modifiers, trades, exams and encounters.", {
+  "擂台", "琴价格", "棋价格", "书价格", "画价格", "茶价格", "酒价格", "丹药价格", "防具价格", "拳套价格", "刀剑价格",
+  "枪棒价格", "暗器价格", "六扇门奖励", "镖局奖励", "追魂阁奖励", "NPC交易1", "NPC交易2", "挖矿数量", "采药数量",
+  "打猎数量", "考武", "考琴", "考棋", "考书", "考画", "考茶", "考酒", "行商人", "帮忙采集", "帮忙生产", "宝藏",
+  "小换大", "赌场", "比试轻功", "欺压良民", "乞讨", "偷秘笈", "试药", "投资", "切磋", "劫镖1", "劫镖2", "寻求庇护",
+  "疯子", "帮手", "大盗", "土豪", "正邪", "神秘商人", "华山论剑", "乔云龙1", "乔云龙2", "跳崖", "少年大会", "山寨",
+  "东厂", "关外国师", "大魔头",
+})
+
+entity("M_RenWu", "The whole lasting state of one live quest.", { saved = true,
+  { "name", "key", "Unique key from ID.create; all that the quest object keeps." },
+  { "renwuname", "string", "Title in the quest log." },
+  { "qixian", "int", "Years left; below 1 shows as no term." },
+  { "detail", "string", "Description in the quest log (rich text)." },
+  { "reward", "string", "Reward text in the quest log." },
+  { "missiontype", "MissionType", "Family." },
+  { "questtype", "QuestType", "Selects the class that runs the quest." },
+  { "missiontarget", "string", "Key of a character, area, item or injury; or a chapter's message when time is up." },
+  { "isfinish", "bool", "Stays false: a quest that ends deletes its row." },
+  { "faqijuese", "string", "The giver (M_Npc), to whom the quest is reported." },
+  { "rewardtype", "RewardType", "Kind of reward." },
+  { "rewardvalue", "int", "Amount of the reward." },
+  { "rewarditem", "string", "The reward item (M_GItem) of a romance wish." },
+  { "reward_yueli", "int", "Unused." },
+  { "valid", "bool", "False while the quest is dormant: hidden, and deaf to messages." },
+  { "step", "int", "Stage; 10 commonly means done and waiting to be reported." },
+  { "strparam1", "string", "The family's first text parameter." },
+  { "strparam2", "string", "The family's second text parameter." },
+  { "strparam3", "string", "The family's third text parameter." },
+  { "intparam1", "int", "The family's first number parameter." },
+  { "intparam2", "int", "The family's second number parameter." },
+  { "intparam3", "int", "The family's third number parameter." },
+  { "isnew", "bool", "Has changed since the quest log was last opened." },
+})
+
+entity("M_ShiJian", "The whole lasting state of one affair or world modifier of the year.", { saved = true,
+  { "name", "key", "Unique key from ID.create; all that the affair object keeps." },
+  { "renwuname", "string", "Kind label, by which price, reward, yield and trade rows are found." },
+  { "qixian", "int", "Years left: 1, except for camps." },
+  { "detail", "string", "Text in the rumour list (rich text)." },
+  { "reward", "string", "Unused." },
+  { "affairtype", "AffairType", "Selects the class that runs the affair." },
+  { "missiontarget", "string", "The character to talk to; for a price change, the item kinds joined by commas." },
+  { "isfinish", "bool", "Played out; the row stays, greyed, until the year ends." },
+  { "faqijuese", "string", "The second party of a conflict." },
+  { "rewardtype", "RewardType", "Written at creation and never read." },
+  { "rewardvalue", "int", "Unused." },
+  { "rewarditem", "string", "Unused." },
+  { "reward_yueli", "int", "Unused." },
+  { "valid", "bool", "Shown in the rumour list." },
+  { "step", "int", "Stage." },
+  { "strparam1", "string", "The affair's first text parameter." },
+  { "strparam2", "string", "The affair's second text parameter." },
+  { "intparam1", "int", "The affair's number parameter; for a modifier, the signed change in percent." },
+  { "intparam2", "int", "Unused." },
+  { "isnew", "bool", "Unused." },
+})
+
+entity("M_QingYuan", "A wish that a character voices to a close friend, or a prize of the tournament.", { saved = true,
+  { "name", "key", "Unique key, which the wish's quest keeps." },
+  { "juesename", "string", "Whose wish it is (M_Npc); the tournament's host for a prize." },
+  { "youhaodu", "int", "The intimacy at which it falls due; lowest first." },
+  { "questtype", "QuestType", "The quest that it starts." },
+  { "missiontarget", "string", "The item, character or area that the wish is about." },
+  { "reward", "string", "The reward or prize (M_GItem)." },
+  { "isfinish", "bool", "Fulfilled, or given." },
+  { "strparam1", "string", "Who holds the heirloom; for a prize, the sect whose member may win it." },
+  { "strparam2", "string", "Unused." },
+  { "intparam1", "int", "For a prize, the tournament stage to reach." },
+  { "intparam2", "int", "Unused." },
+})
