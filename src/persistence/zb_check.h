@@ -1,0 +1,11 @@
+// Screens the names that the player types for heroes, arts and engravings.
+#pragma once
+
+#include <QString>
+
+namespace zb_check {
+
+// True when the name contains a banned word, compared exactly, or the masking character "*".
+bool isBan(const QString& name);
+
+} // namespace zb_check
