@@ -2,8 +2,8 @@
 from functools import wraps
 
 from colours import BROWN, GOLD, INK, IRON, PAPER, RED, SKIN, STEEL, STRAW, WOOD, dark, light, mix
-from motifs import bead, cloud, fist, leaf, tassel
-from pen import mirrored, oval, star
+from motifs import bead, blossom, cloud, fist, leaf, tassel
+from pen import mirrored, oval
 
 
 def diagonal(draw):
@@ -42,7 +42,7 @@ def tasselled_sword(p, tint):
     straight_blade(p, 8, metal(tint))
     grip(p, tint, 44, 74)
     p.shape(mirrored("M0 32Q8 40 21 36Q22 50 0 50"), GOLD)
-    tassel(p, 0, 76, tint, -128)
+    tassel(p, 0, 76, tint, -122, 1.1)
     p.disc(0, 76, 7, GOLD)
 
 
@@ -135,8 +135,9 @@ def shaft(p, tint, plume):
 
 
 def spear_head(p, outline, tint, share):
-    p.shape(outline, metal(tint, share))
-    p.line("M0 -84L0 -44", 1.2)
+    with p.at(0, 15, 1.16):
+        p.shape(outline, metal(tint, share))
+        p.line("M0 -80L0 -44", 1.2)
     p.box(-7, -43, 7, -35, GOLD, 3)
 
 
@@ -272,7 +273,7 @@ def fanned(p, count, spread):
 
 def needles(p, tint):
     for _ in fanned(p, 5, 14):
-        p.shape(mirrored("M0 -108L2.6 -16L0 -16"), metal(tint, 0.5))
+        p.shape(mirrored("M0 -102L4.5 -30L0 -16"), light(metal(tint, 0.5), 0.3))
         bead(p, 0, -22, 4, tint)
     p.shape("M-40 30Q-20 18 -6 44L-30 62Q-46 52 -40 30Z", tint)
     p.sparkle(26, -44, 10)
@@ -310,8 +311,7 @@ def needle_tube(p, tint):
     p.box(16, 26, 27, 38, IRON)
     p.box(-21, -38, 21, -24, GOLD, 4)
     p.box(-21, 56, 21, 70, GOLD, 4)
-    with p.at(1, 14):
-        p.wash(star(6, 13, 6), light(GOLD))
+    blossom(p, 1, 14, 0.38, light(GOLD))
 
 
 def collar(p, colour):

@@ -59,7 +59,7 @@ def blueprint(p, tint, emblem):
     p.line("M-46 0L46 0M0 -44L0 46" + oval(0, 0, 38), 0.9, dark(tint, 0.2), 0.5)
     with p.at(scale=0.62):
         emblem(p)
-    script(p, -42, -34, -10, 4)
+    script(p, -41, -36, 15, "图样")
     p.wash(rectangle(33, 30, 45, 42), RED, 0.85)
     p.box(-61, -64, 61, -50, tint, 7)
     p.box(-59, 50, 63, 62, tint, 6)
@@ -67,9 +67,9 @@ def blueprint(p, tint, emblem):
 
 def bamboo_slips(p, tint):
     with p.at(turn=-8):
-        for x in range(-56, 25, 16):
+        for x, words in zip(range(18, -63, -16), ("天地玄黄", "宇宙洪荒", "日月盈昃", "辰宿列张", "寒来暑往", "秋收冬藏")):
             p.box(x, -52 + x % 3, x + 15, 52 + x % 3, mix(STRAW, tint, 0.35))
-            script(p, x + 8, -20, 20, 4)
+            script(p, x + 8, -20, 14, words)
         p.box(34, -55, 60, 56, mix(STRAW, tint, 0.6), 7)
         p.line("M43 -54L43 55M52 -54L52 55")
         p.rod("M-57 -36L60 -36M-57 38L60 38", 2, tint)
@@ -160,8 +160,8 @@ def hand_scroll(p, tint):
 def scroll_calligraphy(p, tint):
     with p.at(turn=-10):
         hand_scroll(p, tint)
-        for x in (-16, 7, 30):
-            script(p, x, -18, 18, 6)
+        script(p, 26, -14, 28, "山高")
+        script(p, -8, -14, 28, "水长")
         p.wash(rectangle(-40, 12, -30, 22, 1), RED)
 
 
@@ -314,11 +314,11 @@ def treasure_map(p, tint):
 def letter(p, tint):
     with p.at(turn=12):
         p.box(-28, -66, 30, -20, WHITE)
-        script(p, 16, -56, -50, 4)
+        p.line("M-14 -64L-14 -48M1 -64L1 -48M16 -64L16 -48", 1, RED)
         p.box(-38, -48, 38, 62, light(STRAW, 0.3))
         p.box(-15, -36, 15, 48, tint)
         p.wash(rectangle(-11, -32, 11, 44), light(PAPER))
-        script(p, 0, -18, 30, 7)
+        script(p, 0, -8, 22, "亲启")
 
 
 def bundle(p, tint):

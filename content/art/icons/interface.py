@@ -96,7 +96,7 @@ def notice_board(p):
     p.box(-40, -26, 6, 32, PAPER)
     p.text(-17, 2, 36, "赏", RED)
     p.box(14, -22, 42, 22, WHITE)
-    script(p, 28, -12, 12, 4)
+    script(p, 28, -9, 18, "告示")
 
 
 def signpost(p):
@@ -219,7 +219,7 @@ def question(p):
 
 
 def back(p):
-    p.brush("M18 -52Q-8 -20 -40 4M-40 -4Q-8 20 20 54", 19)
+    p.brush("M-36 4Q0 -20 30 -58M-36 -4Q0 20 30 58", 19)
 
 
 def close(p):
@@ -244,8 +244,8 @@ def open_book(p):
     p.shape(mirrored("M0 -34L68 -36L68 48L0 54"), BLUE)
     for _ in p.both_sides():
         p.shape("M0 -36Q28 -56 61 -44L61 38Q28 28 0 48Z", light(PAPER))
-    for x in (-44, -22, 22, 44):
-        script(p, x, -28, 18, 5)
+    for x, words in ((44, "气沉丹田"), (22, "意守玄关"), (-22, "以柔克刚"), (-44, "后发先至")):
+        script(p, x, -30, 16, words)
 
 
 def lens(p):
@@ -301,8 +301,9 @@ def empty_frame(p):
 def plaque(p, rank, worn):
     colour = (dark(GREEN, 0.25), dark(BLUE, 0.25), dark(RED, 0.15))[rank]
     trim = GOLD if worn else light(colour, 0.2)
-    p.shape(mirrored("M0 -56L196 -56Q198 -40 214 -38Q214 -14 230 0Q214 14 214 38Q198 40 196 56L0 56"),
-            dark(colour, 0.15) if worn else light(colour, 0.82))
+    board = mirrored("M0 -56L196 -56Q198 -40 214 -38Q214 -14 230 0Q214 14 214 38Q198 40 196 56L0 56")
+    p.wash(board, dark(colour, 0.1) if worn else light(colour, 0.82))
+    p.line(board, 2.6)
     p.line(mirrored("M0 -47L189 -47Q193 -34 205 -31Q206 -12 217 0Q206 12 205 31Q193 34 189 47L0 47"), 2.4, trim)
     for _ in p.both_sides():
         if rank == 0:

@@ -204,7 +204,9 @@ def timber(p, tint):
 
 
 def hide(p, tint):
-    p.shape(mirrored("M0 -64Q14 -62 18 -44Q34 -42 52 -54L58 -38Q36 -24 37 0Q36 20 60 38L50 54Q30 38 10 48L0 70"), tint)
+    p.rod("M0 44C-4 74 28 72 36 60", 7, tint)
+    p.shape(mirrored("M0 -66L8 -60L19 -66L17 -46Q34 -42 52 -54L61 -48L55 -45L60 -37Q44 -32 39 -22L43 -14L37 -13L41 -2"
+                     "L36 -2L42 11L37 10Q42 26 62 36L56 40L59 48L50 52Q34 40 24 46L21 42L13 51L10 47L0 52"), tint)
     p.brush("M0 -56L0 56", 30, dark(tint), 0.25)
     for _ in p.both_sides():
         p.brush("M24 -30L30 -20M26 -6L31 6M24 22L34 32M12 -20L15 -8M12 14L15 28", 2, INK, 0.45)

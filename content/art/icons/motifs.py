@@ -101,8 +101,8 @@ def coin(p, x, y, radius, colour=GOLD):
         p.disc(0, 0, 50, colour)
         p.line(oval(0, 0, 41), 2.5, dark(colour))
         p.box(-12, -12, 12, 12, dark(colour, 0.6))
-        for _ in p.around(4):
-            p.line("M-7 -32L7 -32M0 -35L0 -21M-7 -22L7 -22", 3, dark(colour, 0.45))
+        for character, bearing in zip("流年通宝", (0, 180, 90, 270)):
+            p.text(*polar(27, bearing), 24, character, dark(colour, 0.6))
 
 
 def bead(p, x, y, radius, colour):
@@ -111,13 +111,10 @@ def bead(p, x, y, radius, colour):
     p.dot(x + dx, y + dy, radius * 0.22, WHITE, 0.8)
 
 
-def script(p, x, top, bottom, size=5, colour=INK):
-    """A column of cursive handwriting too small to read."""
-    characters = ("M-5 -3L5 -4M0 -7Q1 2 -5 6M0 0L6 6", "M-5 -5Q7 -8 3 0Q-8 4 5 6M-1 -7L-1 4",
-                  "M-4 -6L-5 5M-1 -4L6 -5M3 -7Q5 8 -1 5", "M-4 -5L4 -5M-6 0L6 -1M0 -5Q-4 8 6 5")
-    for i, y in enumerate(range(top, bottom + 1, int(size * 3))):
-        with p.at(x, y, size / 5):
-            p.line(characters[(i + abs(x) // 3) % 4], 1.6, colour)
+def script(p, x, y, size, words):
+    """A column of handwriting whose first character stands at x, y."""
+    for i, character in enumerate(words):
+        p.text(x, y + i * size, size, character)
 
 
 def arrow(p, x, y, turn, colour, scale=1):

@@ -7,7 +7,7 @@ import re
 from contextlib import contextmanager
 from functools import lru_cache
 
-from colours import INK, WHITE, dark, light
+from colours import INK, PAPER, WHITE, dark, light, mix
 
 LINE = 2.1
 
@@ -123,9 +123,9 @@ class Pen:
         """An inked outline filled with a wash that is lit from the upper left."""
         weight = self._weight()
         self._marks.append(f'<path d="{path}" fill="{INK}" stroke="{INK}" stroke-width="{weight:.1f}" '
-                           f'transform="translate({weight * 0.45:.1f} {weight * 0.5:.1f})"/>'
+                           f'transform="translate({weight * 0.55:.1f} {weight * 0.6:.1f})"/>'
                            f'<path d="{path}" fill="{self._graded(colour)}" stroke="{INK}" '
-                           f'stroke-width="{weight * 0.85:.1f}"/>')
+                           f'stroke-width="{weight * 0.7:.1f}"/>')
 
     def disc(self, x, y, radius, colour, height=None):
         self.shape(oval(x, y, radius, height), colour)
@@ -159,7 +159,7 @@ class Pen:
         self.wash(_tapered(path, width), colour, opacity)
 
     def shine(self, path, width=4):
-        self.brush(path, width, WHITE, 0.75)
+        self.brush(path, width, WHITE, 0.55)
 
     def glow(self, x, y, radius, colour, opacity=0.7):
         name = f"glow{colour[1:]}"
@@ -179,7 +179,7 @@ class Pen:
         self.wash(oval(5, y, width * 0.75, 4.5), INK, 0.12)
 
     def text(self, x, y, size, text, colour=INK):
-        self._marks.append(f'<text x="{x - size * len(text) / 2:g}" y="{y + size * 0.36:g}" font-size="{size}" '
+        self._marks.append(f'<text x="{x - size * len(text) / 2:.1f}" y="{y + size * 0.36:.1f}" font-size="{size}" '
                            f'font-family="LXGW WenKai" font-weight="bold" fill="{colour}">{text}</text>')
 
     def svg(self):
@@ -196,7 +196,7 @@ class Pen:
     def _graded(self, colour):
         name = f"wash{colour[1:]}"
         self._gradients[name] = (f'<linearGradient id="{name}" x1="0.1" y1="0" x2="0.85" y2="1">'
-                                 f'<stop offset="0" stop-color="{light(colour, 0.42)}"/>'
-                                 f'<stop offset="0.55" stop-color="{colour}"/>'
-                                 f'<stop offset="1" stop-color="{dark(colour, 0.2)}"/></linearGradient>')
+                                 f'<stop offset="0" stop-color="{light(colour, 0.58)}"/>'
+                                 f'<stop offset="0.5" stop-color="{mix(colour, PAPER, 0.16)}"/>'
+                                 f'<stop offset="1" stop-color="{dark(colour, 0.14)}"/></linearGradient>')
         return f"url(#{name})"
