@@ -1,0 +1,25 @@
+-- The child that every life starts from. Creation adds the name, the looks and the opened meridians.
+
+row("M_ZhuJue", {
+  name = "ZhuJue",
+  menpai = "江湖",
+  old = 10,
+  maxold = 72,
+  gold = 500,
+  xingdongli = 10,
+  maxxingdongli = 10,
+  lvli = 200,
+  gengu = 200,
+  tipo = 200,
+  shenfa = 200,
+  wuxuexiuwei = 10,
+  quanzhang = 5,
+  daojian = 5,
+  qiangbang = 5,
+  anqi = 5,
+  neigong = 5,
+  maxwugongqty = 10,
+  event_percent = 50,
+  vandordaotimes = 3,
+  xiuxingqty = 2,
+})

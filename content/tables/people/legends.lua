@@ -1,0 +1,63 @@
+-- The hero mode: its scenarios, and the people whom the four preset heroes meet. The heroes themselves live in the
+-- world like anyone else until their scenario begins.
+
+local cast = use "people/cast"
+
+local scenarios = {
+  { zhujue = "乔云龙", npcname = "乔云龙", jubenname = "飞龙乘云", old = 20, difficult = "普通", reward = 300 },
+  { zhujue = "令狐浪", npcname = "令狐浪", jubenname = "浪子求凰", old = 27, difficult = "普通", reward = 400 },
+  { zhujue = "白湘", npcname = "白湘", jubenname = "一剑霜寒", old = 18, difficult = "困难", reward = 600 },
+  { zhujue = "白羽飞", npcname = "白羽飞1", jubenname = "雪夜归刀", old = 28, difficult = "困难", reward = 800 },
+  { zhujue = "萧若兰", npcname = "萧若兰1", jubenname = "风雪故人", old = 20, difficult = "噩梦", reward = 0 },
+}
+for index, scenario in ipairs(scenarios) do
+  local playable = scenario.zhujue ~= "萧若兰"
+  scenario.name = scenario.zhujue
+  scenario.index = index
+  scenario.isshow = true
+  scenario.iscanplay = playable
+  scenario.isdifficultunlock = playable
+  scenario.jingmaipercent = 0.5
+end
+rows("M_VandorJuBen", scenarios)
+
+-- 乔云龙
+cast.fighters({ xiayi = -50 }, {
+  { "赫连铁鲁", "男", "刀", 9000, changzhangtype = "膂力" },
+  { "西夏护卫", "男", "枪", 3500, shown = "西夏/护卫" },
+  { "辽国王爷", "男", "枪", 9000, shown = "辽国/王爷" },
+  { "辽国高手", "男", "拳", 13000, shown = "辽国/高手", changzhangtype = "体魄" },
+  { "杜老大", "男", "棍", 19000, menpai = "丐帮", diwei = "长老", changzhangtype = "根骨膂力" },
+})
+
+-- 令狐浪
+cast.fighter { "欧阳慕雪", "女", "暗器", 5000, menpai = "白驼山", diwei = "嫡传弟子", xiayi = 20 }
+cast.fighter { "闻天语", "男", "刀", 7000, type = "普通", zuizhongzhi = 860, xiayi = 15 }
+cast.fighter { "黄钟翁", "男", "剑", 14000, shown = "南宫翁", changzhangtype = "根骨", xiayi = 10 }
+cast.fighter { "慈清", "女", "剑", 9000, menpai = "华山派", diwei = "长老" }
+cast.fighter { "黑衣人1", "男", "剑", 14000, shown = "黑衣/人", xiayi = -70 }
+cast.fighter { "黑衣人2", "男", "刀", 13000, shown = "黑衣/人", xiayi = -70 }
+cast.fighter { "凌虚", "男", "剑", 36000, menpai = "武当派", diwei = "长老" }
+cast.fighter { "欧阳龙", "男", "棍", 42000, menpai = "白驼山", diwei = "护法", changzhangtype = "体魄根骨" }
+
+-- 白湘
+cast.fighter { "白湘青龙会头领", "男", "刀", 12000, shown = "九曜会/头领", menpai = "青龙会", xiayi = -70 }
+cast.fighter { "白湘青龙会探子", "男", "剑", 3200, shown = "九曜会/探子", menpai = "青龙会", xiayi = -60 }
+cast.fighter { "王阁翎1", "男", "剑", 6000, shown = "仲络玄", xiayi = 20 }
+cast.fighter { "王阁翎2", "男", "剑", 16500, shown = "仲络玄", xiayi = -40 }
+cast.fighter { "王雨烟", "女", "拳", 1200, shown = "丁雪如", xiayi = 40 }
+cast.fighter { "天竺国师", "男", "拳", 12000, shown = "车迟/王子", changzhangtype = "体魄", xiayi = -45 }
+
+-- 白羽飞
+cast.fighters({ xiayi = -65 }, {
+  { "申老二", "男", "刀", 4000 },
+  { "屠老三", "男", "棍", 3600, changzhangtype = "体魄" },
+  { "沙老大", "男", "刀", 17000, changzhangtype = "膂力" },
+  { "孟飞", "男", "枪", 15000 },
+  { "贺平", "男", "暗器", 14000 },
+  { "柳如风", "男", "剑", 46000, changzhangtype = "身法" },
+  { "灵山上人", "男", "棍", 24000, shown = "灵山/上人" },
+  { "古道长", "男", "剑", 22000 },
+  { "华非凡", "男", "拳", 20000 },
+  { "白羽飞武林高手", "男", "刀", 11000, shown = "万柳庄/门客" },
+})
