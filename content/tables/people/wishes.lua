@@ -12,7 +12,7 @@ table.sort(ladder, function(a, b)
   return a.name < b.name
 end)
 
--- One's rival is the nearest stronger person of another sect; the very strongest look back at whoever is on their heels.
+-- One's rival is the nearest stronger person of another sect; the very strongest look back at the runner-up.
 local function rivalOf(position)
   for _, direction in ipairs { 1, -1 } do
     for other = position + direction, direction > 0 and #ladder or 1, direction do
