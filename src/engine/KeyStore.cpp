@@ -1,0 +1,92 @@
+#include "engine/KeyStore.h"
+
+#include "engine/files.h"
+
+#include <QDataStream>
+#include <QFile>
+
+namespace liunian {
+namespace {
+
+constexpr quint32 formatVersion = 1;
+constexpr auto streamVersion = QDataStream::Qt_6_4;
+
+QString freeNameBeside(const QString& path)
+{
+    QString name = path + ".damaged";
+    for (int number = 2; QFile::exists(name); ++number)
+        name = path + ".damaged" + QString::number(number);
+    return name;
+}
+
+} // namespace
+
+Status KeyStore::open(const QString& path)
+{
+    *this = {};
+    m_path = path;
+    if (!QFile::exists(path))
+        return Status::ok();
+    const Status status = read();
+    if (status)
+        return status;
+
+    m_values.clear();
+    const QString aside = freeNameBeside(path);
+    m_mayWrite = QFile::rename(path, aside);
+    return Status::failure(path + ": " + status.message() + (m_mayWrite ? "; kept as " + aside : QString()));
+}
+
+Status KeyStore::read()
+{
+    QByteArray block;
+    QByteArrayView payload;
+    if (Status status = readFile(m_path, block); !status)
+        return status;
+    if (Status status = unseal(block, formatVersion, payload); !status)
+        return status;
+    QDataStream stream(payload.toByteArray());
+    stream.setVersion(streamVersion);
+    stream >> m_values;
+    return stream.status() == QDataStream::Ok ? Status::ok() : Status::failure("the file is not a key store");
+}
+
+void KeyStore::set(const QString& key, const QVariant& value)
+{
+    if (m_values.value(key) == value)
+        return;
+    m_values.insert(key, value);
+    m_isChanged = true;
+}
+
+void KeyStore::remove(const QString& key)
+{
+    m_isChanged |= m_values.remove(key) > 0;
+}
+
+void KeyStore::clear()
+{
+    m_isChanged |= !m_values.isEmpty();
+    m_values.clear();
+}
+
+Status KeyStore::flush()
+{
+    if (!m_isChanged)
+        return Status::ok();
+    if (!m_mayWrite)
+        return Status::failure(m_path + ": a damaged file is in the way");
+
+    QByteArray block;
+    {
+        QDataStream stream(&block, QIODevice::WriteOnly);
+        stream.setVersion(streamVersion);
+        stream << m_values;
+    }
+    seal(block, formatVersion);
+    Status status = replaceFile(m_path, block);
+    m_isChanged = !status;
+    return status;
+}
+
+} // namespace liunian

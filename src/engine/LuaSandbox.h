@@ -1,0 +1,59 @@
+// A Lua state for the game's own content. Scripts cannot reach files or the system, a global that nobody defined is an
+// error to read or to write, and a script that never returns is stopped.
+#pragma once
+
+#include "engine/Status.h"
+
+#include <QSet>
+#include <QVariant>
+#include <deque>
+#include <functional>
+
+struct lua_State;
+
+namespace liunian {
+
+class LuaSandbox {
+public:
+    // Takes its arguments from the Lua stack and returns the number of its results.
+    using Function = std::function<int(lua_State*)>;
+
+    // Scripts get `use "sub/name"`, which runs that file of the folder once and gives what it returns.
+    explicit LuaSandbox(const QString& folder);
+    ~LuaSandbox();
+    Q_DISABLE_COPY_MOVE(LuaSandbox)
+
+    lua_State* state() const { return m_state; }
+
+    void define(const char* name, Function function);
+    // Pops a value into a new global.
+    void defineFromStack(const char* name);
+
+    Status runText(const QByteArray& source, const QString& name);
+    // Runs every script below the folder in path order. One that fails does not stop the others.
+    Status runFolder();
+
+    // Grants the next stretch of execution its full allowance of instructions.
+    void resetWatchdog() { m_strikes = 0; }
+
+    // "file:line" of the running script, with `outermost` that of the top-level statement of its file.
+    static QString where(lua_State* state, bool outermost = false);
+    static QString toText(lua_State* state, int index);
+    static void pushText(lua_State* state, const QString& text);
+    // Flags, numbers and texts; anything else is nil on one side and an invalid variant on the other.
+    static QVariant toValue(lua_State* state, int index);
+    static void pushValue(lua_State* state, const QVariant& value);
+
+private:
+    void restrictGlobals();
+    int use(lua_State* state);
+    Status finishCall(int status);
+
+    QString m_folder;
+    lua_State* m_state;
+    std::deque<Function> m_functions;
+    QSet<QString> m_filesRunning;
+    int m_strikes = 0;
+};
+
+} // namespace liunian

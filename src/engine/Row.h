@@ -1,0 +1,141 @@
+// The typed view of the table store. A generated row class reads like a plain struct and has its table's operations as
+// static members: `M_Npc::GetEntity("林教头")->f_qinmidu += 5`.
+#pragma once
+
+#include "engine/Table.h"
+
+#include <algorithm>
+#include <type_traits>
+
+namespace liunian {
+
+namespace detail {
+RowBase* standInForMissingRow(const Table& table);
+}
+
+// A handle of one row, or of none. It stays safe after its row is deleted or the store is reloaded: it then tests false
+// and still reads the cells as they last were. What must outlive a reload keeps the row's name instead.
+template <class T>
+class Row {
+public:
+    Row() = default;
+    Row(std::nullptr_t) {}
+    explicit Row(RowBase* row) : m_row(row) {}
+
+    // True while the row is in its table.
+    explicit operator bool() const { return m_row && m_row->Index() >= 0; }
+    bool isDeleted() const { return m_row && m_row->Index() < 0; }
+    bool operator==(const Row&) const = default;
+
+    // Using a handle of no row is logged as an error, and reaches a row that belongs to no table.
+    T* operator->() const { return static_cast<T*>(m_row ? m_row.data() : detail::standInForMissingRow(T::table())); }
+    T& operator*() const { return *operator->(); }
+
+    void Delete() const { T::table().remove(**this); }
+    // Appends a copy of every cell, the name included.
+    Row Duplicate() const { return Row(T::table().appendCopyOf(**this)); }
+
+private:
+    RowPointer m_row;
+};
+
+template <class T>
+using Rows = std::vector<Row<T>>;
+
+// The name cell of a row of T: a text that tells its table's index when it is assigned.
+template <class T>
+class NameKey : public QString {
+public:
+    NameKey() = default;
+    NameKey(const NameKey&) = default;
+    NameKey& operator=(const NameKey& name) { return *this = static_cast<const QString&>(name); }
+    NameKey& operator=(const QString& name)
+    {
+        QString::operator=(name);
+        T::table().invalidateNames();
+        return *this;
+    }
+    NameKey& operator+=(const QString& suffix) { return *this = *this + suffix; }
+};
+
+// The base of every generated row class. Filters and comparisons take `const T&`.
+template <class T>
+class Entity : public RowBase {
+public:
+    Row<T> handle() const { return Row<T>(const_cast<Entity*>(this)); }
+
+    static int CountEntities() { return static_cast<int>(all().size()); }
+    static Row<T> NewEntity() { return Row<T>(T::table().append()); }
+
+    // No row if there is none at that position.
+    static Row<T> GetEntity(int position)
+    {
+        return position >= 0 && position < CountEntities() ? Row<T>(all()[position].data()) : Row<T>();
+    }
+    // The first row of that name, through an index.
+    static Row<T> GetEntity(const QString& name) { return Row<T>(T::table().find(name)); }
+
+    template <class Filter>
+    static Row<T> FindEntity(Filter filter)
+    {
+        for (size_t i = 0; i < all().size(); ++i) {
+            if (filter(at(i)))
+                return at(i).handle();
+        }
+        return {};
+    }
+
+    static Rows<T> FindEntities()
+    {
+        return FindEntities([](const T&) { return true; });
+    }
+
+    template <class Filter>
+    static Rows<T> FindEntities(Filter filter)
+    {
+        Rows<T> found;
+        for (size_t i = 0; i < all().size(); ++i) {
+            if (filter(at(i)))
+                found.push_back(at(i).handle());
+        }
+        return found;
+    }
+
+    // Rows that rank equal stay in table order.
+    template <class Filter, class Less>
+    static Rows<T> FindEntities(Filter filter, Less less)
+    {
+        Rows<T> found = FindEntities(filter);
+        std::stable_sort(found.begin(), found.end(), [&](const Row<T>& a, const Row<T>& b) { return less(*a, *b); });
+        return found;
+    }
+
+    template <class Filter>
+    static int CountEntities(Filter filter)
+    {
+        int count = 0;
+        for (size_t i = 0; i < all().size(); ++i)
+            count += filter(at(i)) ? 1 : 0;
+        return count;
+    }
+
+    // The action takes `T&` or `Row<T>`. It may add and delete rows: new ones are not visited, nor are deleted ones.
+    template <class Action>
+    static void ForEachEntity(Action action)
+    {
+        for (const Row<T>& row : FindEntities()) {
+            if (!row)
+                continue;
+            if constexpr (std::is_invocable_v<Action, const Row<T>&>)
+                action(row);
+            else
+                action(*row);
+        }
+    }
+
+private:
+    static const std::vector<RowPointer>& all() { return T::table().rows(); }
+    static const T& at(size_t position) { return static_cast<const T&>(*all()[position]); }
+};
+
+} // namespace liunian

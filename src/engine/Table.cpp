@@ -1,0 +1,122 @@
+#include "engine/Table.h"
+
+#include "engine/Row.h"
+#include "engine/log.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace liunian {
+
+QVariant Column::read(const RowBase& row) const
+{
+    const void* at = cell(const_cast<RowBase&>(row));
+    switch (kind) {
+    case ColumnKind::String: return *static_cast<const QString*>(at);
+    case ColumnKind::Long: return *static_cast<const qint64*>(at);
+    case ColumnKind::Float: return *static_cast<const float*>(at);
+    case ColumnKind::Bool: return *static_cast<const bool*>(at);
+    case ColumnKind::Ints: return QVariant::fromValue(*static_cast<const QList<int>*>(at));
+    case ColumnKind::Strings: return *static_cast<const QStringList*>(at);
+    case ColumnKind::IntMap: return QVariant::fromValue(*static_cast<const IntMap*>(at));
+    case ColumnKind::StringMap: return QVariant::fromValue(*static_cast<const StringMap*>(at));
+    case ColumnKind::Int:
+    case ColumnKind::Enum: break;
+    }
+    int number = 0;
+    std::memcpy(&number, at, sizeof number);
+    return number;
+}
+
+const Column* TableSchema::column(const QString& columnName) const
+{
+    const auto found = std::ranges::find(columns, columnName, &Column::name);
+    return found == columns.end() ? nullptr : &*found;
+}
+
+RowBase* Table::append()
+{
+    return adopt(m_schema.create());
+}
+
+RowBase* Table::appendCopyOf(const RowBase& row)
+{
+    return adopt(m_schema.clone(row));
+}
+
+RowBase* Table::adopt(RowBase* row)
+{
+    row->m_index = static_cast<int>(m_rows.size());
+    m_rows.emplace_back(row);
+    invalidateNames();
+    return row;
+}
+
+void Table::remove(RowBase& row)
+{
+    const int index = std::exchange(row.m_index, -1);
+    if (index < 0)
+        return;
+    for (auto later = m_rows.erase(m_rows.begin() + index); later != m_rows.end(); ++later)
+        --(*later)->m_index;
+    invalidateNames();
+}
+
+void Table::replaceRows(std::vector<RowPointer> rows)
+{
+    for (const RowPointer& row : m_rows)
+        row->m_index = -1;
+    m_rows = std::move(rows);
+    int index = 0;
+    for (const RowPointer& row : m_rows)
+        row->m_index = index++;
+    invalidateNames();
+}
+
+const QString& Table::nameOf(const RowBase& row) const
+{
+    return *static_cast<const QString*>(m_schema.columns.front().cell(const_cast<RowBase&>(row)));
+}
+
+RowBase* Table::find(const QString& name) const
+{
+    if (std::exchange(m_isIndexStale, false)) {
+        m_firstByName.clear();
+        m_firstByName.reserve(static_cast<qsizetype>(m_rows.size()));
+        for (auto row = m_rows.rbegin(); row != m_rows.rend(); ++row)
+            m_firstByName.insert(nameOf(**row), row->data());
+    }
+    return m_firstByName.value(name);
+}
+
+std::vector<RowPointer> Table::copiesOf(const std::vector<RowPointer>& rows) const
+{
+    std::vector<RowPointer> copies;
+    copies.reserve(rows.size());
+    for (const RowPointer& row : rows)
+        copies.emplace_back(m_schema.clone(*row));
+    return copies;
+}
+
+void Table::keepAsDesign()
+{
+    m_designRows = copiesOf(m_rows);
+}
+
+void Table::resetToDesign()
+{
+    replaceRows(copiesOf(m_designRows));
+}
+
+RowBase* detail::standInForMissingRow(const Table& table)
+{
+    logError("A row of " + table.schema().name + " was used that does not exist");
+    // Kept for good, because the caller may hold on to a reference into it.
+    static auto* const standIns = new QHash<const Table*, RowPointer>;
+    RowPointer& standIn = (*standIns)[&table];
+    if (!standIn)
+        standIn = table.schema().create();
+    return standIn.data();
+}
+
+} // namespace liunian

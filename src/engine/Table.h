@@ -1,0 +1,95 @@
+// One table of the store, without knowledge of its row type: an ordered list of rows and a description of their
+// columns. Game code uses the typed view in engine/Row.h; this is for the code that treats all tables alike.
+#pragma once
+
+#include "engine/enums.h"
+
+#include <QExplicitlySharedDataPointer>
+#include <QHash>
+#include <QMap>
+#include <QVariant>
+
+namespace liunian {
+
+using IntMap = QMap<QString, int>;
+using StringMap = QMap<QString, QString>;
+
+class Table;
+
+// What every row has besides its cells.
+class RowBase : public QSharedData {
+public:
+    RowBase() = default;
+    RowBase(const RowBase& other) : QSharedData(other) {}
+    RowBase& operator=(const RowBase&) { return *this; } // Assigning a row copies its cells and keeps its place.
+    virtual ~RowBase() = default;
+
+    // The row's position in its table; -1 once it was deleted or the store was reloaded.
+    int Index() const { return m_index; }
+
+private:
+    friend class Table;
+    int m_index = -1;
+};
+
+using RowPointer = QExplicitlySharedDataPointer<RowBase>;
+
+// The numbers are stored in saves.
+enum class ColumnKind : quint8 { String, Int, Long, Float, Bool, Enum, Ints, Strings, IntMap, StringMap };
+
+struct Column {
+    QString name;
+    ColumnKind kind;
+    void* (*cell)(RowBase&);
+    const EnumInfo* enumeration = nullptr;
+
+    // An enum cell reads as its number.
+    QVariant read(const RowBase& row) const;
+};
+
+struct TableSchema {
+    QString name;
+    bool isSaved;
+    RowBase* (*create)();
+    RowBase* (*clone)(const RowBase&);
+    std::vector<Column> columns; // The first is the name key.
+
+    const Column* column(const QString& columnName) const;
+};
+
+class Table {
+public:
+    explicit Table(TableSchema schema) : m_schema(std::move(schema)) {}
+    Q_DISABLE_COPY_MOVE(Table)
+
+    const TableSchema& schema() const { return m_schema; }
+    const std::vector<RowPointer>& rows() const { return m_rows; }
+
+    RowBase* append();
+    RowBase* appendCopyOf(const RowBase& row);
+    // Later rows move up by one. Removing a row twice does nothing.
+    void remove(RowBase& row);
+    // Handles of the old rows stay safe, and report their rows as deleted.
+    void replaceRows(std::vector<RowPointer> rows);
+
+    // The first row of that name, or none.
+    RowBase* find(const QString& name) const;
+    const QString& nameOf(const RowBase& row) const;
+    void invalidateNames() { m_isIndexStale = true; }
+
+    // Makes the present rows those that resetToDesign() brings back.
+    void keepAsDesign();
+    void resetToDesign();
+
+private:
+    RowBase* adopt(RowBase* row);
+    std::vector<RowPointer> copiesOf(const std::vector<RowPointer>& rows) const;
+
+    TableSchema m_schema;
+    std::vector<RowPointer> m_rows;
+    std::vector<RowPointer> m_designRows;
+    mutable QHash<QString, RowBase*> m_firstByName;
+    mutable bool m_isIndexStale = true;
+};
+
+} // namespace liunian

@@ -1,0 +1,33 @@
+// All tables together: their design content, and snapshots of their rows. A snapshot names its tables and columns, so
+// one taken before a column was added or dropped still loads.
+#pragma once
+
+#include "engine/Status.h"
+#include "engine/Table.h"
+
+namespace liunian {
+
+class TableStore {
+public:
+    enum class Scope { SavedTables, AllTables };
+
+    explicit TableStore(std::vector<Table*> tables) : m_tables(std::move(tables)) {}
+
+    const std::vector<Table*>& tables() const { return m_tables; }
+    Table* table(const QString& name) const;
+
+    // A sealed block.
+    QByteArray snapshot(Scope scope = Scope::SavedTables) const;
+    // The snapshot's tables get exactly its rows, and the others their design content. The whole snapshot is read
+    // first: on failure no table has been touched.
+    Status restore(const QByteArray& snapshot);
+
+    // Takes a snapshot of all tables as the design content.
+    Status loadDesign(const QByteArray& snapshot);
+    void resetToDesign();
+
+private:
+    std::vector<Table*> m_tables;
+};
+
+} // namespace liunian

@@ -1,0 +1,26 @@
+// Where files live, and how they are written so that neither a crash nor a bad disk can pass for good data.
+#pragma once
+
+#include "engine/Status.h"
+
+#include <QByteArray>
+
+namespace liunian {
+
+// A path in the player's own folder (saves, the log), at the platform's standard place unless another was set.
+QString dataPath(const QString& name);
+void setDataFolder(const QString& folder);
+
+// A path in the game's read-only data (design data, conversations, art, sound), found relative to the program.
+QString sharePath(const QString& name);
+
+Status readFile(const QString& path, QByteArray& bytes);
+// Replaces the file whole or not at all, and syncs it to the disk.
+Status replaceFile(const QString& path, const QByteArray& bytes);
+
+// A sealed block is a payload followed by its format's version and a checksum of both.
+void seal(QByteArray& payload, quint32 version);
+// Fails on a damaged block, or on one of a version newer than the given one.
+Status unseal(const QByteArray& block, quint32 version, QByteArrayView& payload);
+
+} // namespace liunian
