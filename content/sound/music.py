@@ -42,7 +42,7 @@ def passing_years():
 
 
 def crossed_blades():
-    """Driving, in the yu mode: drums, the lute's challenge, the flute's reply, a duel of short phrases, all together."""
+    """Driving, in the yu mode: drums, the lute's challenge, the flute's reply, a duel, then all together."""
     challenge = ("6,:.5 6,:.5 1:.5 2:.5 3*:2 | 5:.5 3:.5 2:.5 1:.5 2*:2 | 3:.5 3:.5 5:.5 6:.5 5 3:.5 2:.5 | 3*:3 0 |"
                  "6:.5 6:.5 5:.5 3:.5 5*:2 | 3:.5 2:.5 1:.5 2:.5 3*:2 | 2:.5 3:.5 2:.5 1:.5 5, 1 | 6,*:3 0")
     reply = ("6/:3 5:.5 6:.5 | 1':1.5 6:.5 5:2 | 3:1.5 5:.5 6 5:.5 3:.5 | 2~:3 0 |"

@@ -1,7 +1,6 @@
-"""The pigments of the icons."""
-from functools import lru_cache
+"""The pigments of the icons: brighter than the scenery's, because a small picture needs more colour to be read."""
+from ink.palette import INK, SOOT, mix
 
-INK = "#2d3b3f"
 WHITE = "#fffaf0"
 PAPER = "#f3ead3"
 RED = "#bf4c35"
@@ -27,15 +26,9 @@ TINTS = {"hong": RED, "jin": GOLD, "lv": GREEN, "qing": TEAL, "lan": BLUE, "zi":
          "bai": SILVER, "hei": IRON, "he": BROWN}
 
 
-@lru_cache(maxsize=None)
-def mix(first, second, share):
-    pairs = zip(bytes.fromhex(first[1:]), bytes.fromhex(second[1:]))
-    return "#" + bytes(round(a + (b - a) * share) for a, b in pairs).hex()
-
-
 def light(colour, share=0.5):
     return mix(colour, WHITE, share)
 
 
 def dark(colour, share=0.35):
-    return mix(colour, "#1e2630", share)
+    return mix(colour, SOOT, share)
