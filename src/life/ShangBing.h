@@ -1,0 +1,32 @@
+// The hero's injuries. Each sits on one of four body parts, is internal or external, and worsens a grade at a time.
+// It can be cured within a term of two or three years; after that only rare pills help.
+#pragma once
+
+#include "tables/tables.h"
+
+namespace liunian::ShangBing {
+
+struct group {
+    ShangBingBuWei BuWei;
+    ShangBingType Type;
+};
+
+// An injury by chance, likelier with age; true when the hero was hurt. After a fight (`notEvent`) the line joins the
+// current result and the game is saved; in an event it joins the event's results.
+bool GetShangBing(bool notEvent = true);
+
+// A certain injury in an event, and whether there is still anything left to hurt.
+group AddShangBing();
+bool CanAddShangBing();
+
+// Takes a healing pill. Its lines join the current result.
+void ChiYao(const Row<M_GItem>& pill);
+// Cures an injury fully, deletes its row and recounts the hero's power.
+void ZhiYu(const Row<M_ShangBing>& injury);
+
+// The uncured injuries, external ones first.
+Rows<M_ShangBing> current();
+// An injury's line on the hero page: where, how bad, for how long, and what it costs.
+QString describe(const M_ShangBing& injury);
+
+} // namespace liunian::ShangBing

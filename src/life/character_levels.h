@@ -1,0 +1,39 @@
+// What a level makes of a character: attributes, life skills, the gear it deserves and the arts it knows.
+// Shared by characters built for a fight and by teammates who rise over the years.
+#pragma once
+
+#include "tables/tables.h"
+
+namespace liunian {
+
+struct GrowthRates {
+    float lvli;
+    float gengu;
+    float tipo;
+    float shenfa;
+};
+
+// The rates of a character, or those that a marrow-washing record puts in their place.
+template <class Source>
+GrowthRates growthRatesOf(const Source& source)
+{
+    return { source.f_lvli_up, source.f_gengu_up, source.f_tipo_up, source.f_shenfa_up };
+}
+
+// Sets the level, and the attributes and life skills that follow from it.
+void setLevel(M_Npc& npc, int lv, const GrowthRates& rates);
+
+// The mean of the four attributes, without bonuses.
+int attributeAverage(const M_Npc& npc);
+ItemRare gearGradeFor(int attributeAverage);
+
+// Which arts of its school a character takes after its first weapon art and inner art.
+enum class ArtPreference {
+    MostUseful, // those it can already use, its own weapon's first, then inner arts
+    Humblest, // the lowest grades, whatever their kind
+};
+
+// Replaces a character's arts by those its attributes allow, and sets its cultivation and masteries from them.
+void rebuildArts(M_Npc& npc, ArtPreference preference);
+
+} // namespace liunian
