@@ -1,0 +1,37 @@
+// What sets apart each of the seven sects that a hero can join.
+#pragma once
+
+#include "tables/tables.h"
+
+#include <array>
+
+namespace liunian {
+
+// Whether a sect holds its members to a side of chivalry.
+enum class SectSide { Neither, Righteous, Evil };
+
+struct SectProfile {
+    MenPai sect;
+    SectSide side;
+    const char* starterWeapon; // a ready-made bag row
+    const char* instructor;
+    const char* mastery;    // the one that the instructor drills
+    const char* storehouse; // a district
+    const char* keeperPortrait;
+    std::array<ShuXingType, 2> attributes; // those that the sect's cohesion raises
+    const char* skirmish;                  // the names of its own three duties
+    const char* errand;
+    const char* campaign;
+    int campaignReward;
+};
+
+// Null for a sect that takes no pupils.
+const SectProfile* profileOf(MenPai sect);
+
+// How far a chivalry lies on the wrong side for a sect; 0 when the sect has no complaint.
+int strayedFrom(MenPai sect, int xiayi);
+
+// The place where a sect lives. Those without one go home to the village.
+DiDian homeOf(MenPai sect);
+
+} // namespace liunian
