@@ -1,0 +1,133 @@
+"""The image groups: one for each type of person and one for each sect, for both sexes.
+
+A type has a whole set of features, which the game mixes freely; a sect has a head and a robe for each tier of rank.
+"""
+
+from collections import namedtuple
+
+import headwear as hat
+from pen import CINNABAR, GOLD, JADE, SILVER, WHITE
+from robes import (armour, badge, beads, brocade, coat, flames, kasaya, patches, pelt, scarf, sprigs, strap,
+                   sun_and_moon, taiji, torque, yoke)
+
+Head = namedtuple("Head", "front locks back top ornament colour")
+Dress = namedtuple("Dress", "cloth trim trimmings", defaults=[()])
+Group = namedtuple("Group", "face head dress features beard weapon", defaults=[None, (None, None), None])
+
+# face: jaw, skin and mark; features: eyes, brows and mouth; beard: moustache and chin
+MEN = {
+    "少年": Group("boyish fair", Head("fringe", None, "nape", "tail", hat.ribbon, CINNABAR),
+                Dress("#8fb0b4", "#3f6470"), "bright straight smile", ("thin", None), "剑"),
+    "剑客": Group("lean fair", Head("aside", "wisps", "long", "knot", hat.crown, SILVER),
+                Dress("#eeeadf", "#52708c", [strap]), "keen sword set", ("thin", "tuft"), "枪"),
+    "书生": Group("oval pale", Head("swept", None, "nape", None, hat.scholar, "#5d7f92"),
+                Dress("#cfdcd4", "#5d7f92"), "calm fine mild", ("long", "goatee"), "暗器"),
+    "豪侠": Group("square tan", Head("wild", None, "shaggy", None, hat.headband, "#9a3c2c"),
+                Dress("#8a6a4c", "#4c4038", [scarf]), "tiger bushy laugh", ("thick", "full"), "刀"),
+    "浪子": Group("oval warm", Head("aside", None, "shaggy", "tail", hat.pin, "#4c6a5c"),
+                Dress("#6f8c7c", "#34483f", [strap]), "lazy arched smirk", (None, "stubble"), "拳"),
+    "枭雄": Group("gaunt sallow", Head("swept", None, "long", "knot", hat.crown, GOLD),
+                Dress("#5c4668", "#2e2a38"), "hawk hooked stern", ("curled", "goatee"), "棍"),
+    "富商": Group("heavy fair", Head("swept", None, None, None, hat.cap, "#8a4a3a"),
+                Dress("#c09a50", "#7a4030"), "merry short beam", ("whisker", "tuft")),
+    "老者": Group("gaunt warm", Head("balding", None, "shaggy", "knot", hat.pin, "#8a7a60"),
+                Dress("#c9bfa4", "#6f6650"), "narrow drooping thin", ("long", "flowing")),
+    "恶汉": Group("heavy dark scar", Head("swept", None, "shaggy", None, hat.patch, "#8c3a30"),
+                Dress("#6a5a50", "#3a3230", [strap]), "glare fierce snarl", ("thick", "bristling")),
+    "隐士": Group("round warm", Head("parted", "wisps", "long", None, hat.straw, "#cfb072"),
+                Dress("#9aa48a", "#5c6650"), "serene level full", ("thick", "goatee")),
+    "公子": Group("lean pale", Head("parted", "long", "long", "knot", hat.crown, JADE), Dress("#f1ece0", "#b89a58")),
+    "村民": Group("round tan", Head("swept", None, "nape", None, hat.turban, "#7c8c98"), Dress("#b8a482", "#7a6a50")),
+    "官员": Group("square fair", Head("swept", None, None, None, hat.official, JADE),
+                Dress("#a8382e", "#2f3c54", [badge])),
+    "刺客": Group("lean warm", Head("swept", None, None, None, hat.hood, "#33363f"),
+                Dress("#3b3e48", "#25272e", [strap])),
+    "武人": Group("square warm", Head("swept", None, "nape", "knot", hat.ribbon, "#3f5a78"),
+                Dress("#a8563e", "#3a3c48", [strap])),
+}
+WOMEN = {
+    "少女": Group("moon fair", Head("fringe", "wisps", "nape", "buns", hat.bows, "#d85a50"),
+                Dress("#f3d98c", "#d9805c"), "doe moon giggle", weapon="暗器"),
+    "侠女": Group("melon fair", Head("aside", "wisps", "nape", "tail", hat.ribbon, CINNABAR),
+                Dress("#c2503c", "#3a3640", [strap]), "almond bold rose", weapon="剑"),
+    "闺秀": Group("egg pale", Head("parted", "long", "long", "cloud", hat.dangle, JADE),
+                Dress("#cfe2d4", "#6fa08c", [sprigs]), "gentle willow soft", weapon="棍"),
+    "仙子": Group("melon pale petal", Head("parted", "wisps", "long", "loops", hat.dangle, "#a9cbe4"),
+                Dress("#f4f3f0", "#a9c2d8"), "frost mist cool", weapon="拳"),
+    "妖姬": Group("heart pale mole", Head("aside", "long", "long", "cloud", hat.flowers, "#c83c50"),
+                Dress("#744a80", "#352a44", [sprigs]), "fox rising plum", weapon="刀"),
+    "贵妇": Group("moon pale petal", Head("swept", None, "nape", "high", hat.phoenix, CINNABAR),
+                Dress("#d9a850", "#9a3430"), "phoenix moth cherry"),
+    "村姑": Group("egg warm", Head("parted", "plait", "nape", None, hat.kerchief, "#4f739c"),
+                Dress("#d8c8a4", "#4f739c"), "peach wistful rouge"),
+    "女将": Group("firm warm", Head("swept", "wisps", "nape", "tail", hat.circlet, CINNABAR),
+                Dress("#4c6684", "#9a3c30", [scarf]), "spirited peak proud", weapon="枪"),
+    "丫鬟": Group("heart fair", Head("fringe", None, "long", "rings", hat.flowers, "#f4b4bc"),
+                Dress("#f0c4c4", "#8cae8c")),
+    "婆婆": Group("firm sallow", Head("swept", None, "nape", "knot", hat.pin, "#5c5470"), Dress("#8c8498", "#4c465c")),
+    "刺客": Group("melon fair", Head("aside", None, "nape", "tail", hat.mask, "#33363f"),
+                Dress("#3b3e48", "#25272e", [strap])),
+}
+
+_SHAVEN = Head("shaven", None, None, None, hat.ordination, "#a8705a")
+
+# dress, a man's head, a woman's head
+SECTS = {
+    "少林寺": (Dress("#d9a04c", "#8a5a34"), _SHAVEN, _SHAVEN),
+    "武当派": (Dress("#e6ebe8", "#456a94", [taiji]), Head("swept", "wisps", "nape", "knot", hat.pin, "#456a94"),
+            Head("parted", "wisps", "long", "knot", hat.lotus, WHITE)),
+    "丐帮": (Dress("#a4957a", "#66594a", [patches]), Head("wild", None, "shaggy", "knot", hat.headband, "#8c8468"),
+           Head("fringe", "plaits", "nape", None, hat.headband, "#a8794e")),
+    "全真教": (Dress("#9aa8b4", "#39465a", [taiji]), Head("swept", None, "long", "knot", hat.lotus, GOLD),
+            Head("swept", "wisps", "long", "knot", hat.lotus, GOLD)),
+    "华山派": (Dress("#a9c8d8", "#39587a"), Head("parted", None, "nape", "tail", hat.ribbon, "#5f8cb4"),
+            Head("fringe", "long", "long", "knot", hat.ribbon, "#7fb0d0")),
+    "逍遥派": (Dress("#e2eee2", "#5a9a8a"), Head("parted", "long", "long", "knot", hat.ribbon, "#8cc4b0"),
+            Head("aside", "long", "long", "loops", hat.flowers, "#e4f0e8")),
+    "古墓派": (Dress("#f5f4f2", "#b4b8d0"), Head("aside", "long", "long", None, hat.circlet, "#bcd4ec"),
+            Head("parted", "long", "long", "knot", hat.ribbon, "#f5f4f2")),
+    "桃花岛": (Dress("#f4d8d4", "#6c9a78", [sprigs]), Head("aside", "wisps", "long", "knot", hat.pin, "#6c9a78"),
+            Head("fringe", "long", "long", "cloud", hat.flowers, "#f4a4b4")),
+    "日月神教": (Dress("#3c3640", "#a42e30", [sun_and_moon]), Head("parted", None, "long", "tail", hat.circlet, CINNABAR),
+             Head("aside", "wisps", "long", "high", hat.dangle, CINNABAR)),
+    "五毒教": (Dress("#434a8a", "#8c3c78", [torque]), Head("fringe", "plait", "shaggy", None, hat.turban, "#434a8a"),
+            Head("parted", "long", "long", None, hat.horns, "#8c3c78")),
+    "明教": (Dress("#f0e8d8", "#b83c2c", [flames]), Head("fringe", None, "shaggy", None, hat.headband, "#c8442c"),
+           Head("parted", "plaits", "long", None, hat.circlet, "#d85a34")),
+    "白驼山": (Dress("#efe6d0", "#a88a50", [pelt]), Head("parted", "plaits", "nape", None, hat.fur, "#7a5a8c"),
+            Head("parted", "long", "long", "high", hat.veil, "#efe0f0")),
+    "六扇门": (Dress("#3d4c6c", "#a03a30", [badge]), Head("swept", None, "nape", None, hat.constable, "#b03c30"),
+            Head("swept", "wisps", "long", None, hat.constable, "#b03c30")),
+    "天龙寺": (Dress("#b0583c", "#d0a040", [beads]), _SHAVEN, Head("swept", None, "long", "high", hat.lotus, GOLD)),
+    "追魂阁": (Dress("#3a3a46", "#5c3a5c", [scarf]), Head("aside", None, "nape", "tail", hat.mask, "#43364a"),
+            Head("aside", "wisps", "nape", "tail", hat.veil, "#43364a")),
+    "长风镖局": (Dress("#b0803c", "#3f4a50", [strap]), Head("swept", None, "nape", "knot", hat.headband, "#3f5a78"),
+             Head("aside", None, "nape", "tail", hat.headband, "#b0803c")),
+    "青龙会": (Dress("#2f5a58", "#20302f", [armour]), Head("swept", None, "shaggy", None, hat.turban, "#2f6a64"),
+            Head("aside", "wisps", "long", "tail", hat.circlet, "#3f9a8a")),
+}
+
+
+def groups(female):
+    result = dict(WOMEN if female else MEN)
+    jaws = ("melon", "egg", "moon", "heart", "firm") if female else ("oval", "square", "lean", "round", "boyish")
+    skins = ("fair", "pale", "warm") if female else ("warm", "fair", "tan", "sallow")
+    for i, (sect, (dress, man, woman)) in enumerate(SECTS.items()):
+        result[sect] = Group(f"{jaws[i % len(jaws)]} {skins[i % len(skins)]}", woman if female else man, dress)
+    return result
+
+
+def tiers(name, dress):
+    """The dress of a disciple, an elder and a leader."""
+    own = list(dress.trimmings)
+    if name in ("少林寺", "天龙寺"):
+        return dress, dress._replace(trimmings=[kasaya, beads]), Dress("#e8c060", GOLD, [kasaya, beads])
+    if name == "丐帮":
+        extras = [coat, *own], [coat, *own, scarf, strap]
+    elif name in ("豪侠", "恶汉", "女将", "武人", "刺客", "六扇门", "长风镖局"):
+        extras = [*own, armour], [coat, *own, armour, pelt]
+    elif name in ("武当派", "全真教", "日月神教", "白驼山", "明教", "官员", "青龙会"):
+        extras = [coat, *own], [coat, brocade, *own]
+    else:
+        extras = [coat, *own], [coat, brocade, yoke]
+    return dress, *(dress._replace(trimmings=trimmings) for trimmings in extras)
