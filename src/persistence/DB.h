@@ -5,12 +5,9 @@
 #include "persistence/global_keys.h"
 #include "persistence/save_problems.h"
 #include "persistence/shared_lists.h"
+#include "tables/tables.h"
 
-#include <QString>
-
-struct M_CunDangs;
-
-namespace DB {
+namespace liunian::DB {
 
 // Saves into the slot of the current game. A failure is reported to the player and leaves the last save good.
 bool Save();
@@ -28,18 +25,17 @@ void Clear();
 // Turns the design content into the world of a new life and saves it. The hero and M_Option are already filled in.
 void InitDB();
 
-// Set by BackUp(); the encounter that took the backup clears it when it ends.
-inline bool canLoadBackUp = false;
-
 // Remembers the tables just before an encounter applies a loss. There is one level of undo.
 bool BackUp();
 // Whether the backup is armed and was taken for this hero at this age.
 bool canUndo();
+// The encounter that took the backup calls this when it ends, so that no later one can use it.
+void disarmBackUp();
 // Returns the tables to the backup, keeping the mailbox. The slot follows with the next Save().
 bool LoadBackUp();
 
 // Full paths. A file gets its name when it is first asked for and keeps it for good.
 QString BackUpPath();
-QString getSavePath(M_CunDangs& slot);
+QString getSavePath(const Row<M_CunDangs>& slot);
 
-} // namespace DB
+} // namespace liunian::DB

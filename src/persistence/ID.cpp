@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-namespace ID {
+namespace liunian::ID {
 namespace {
 
 constexpr int counterBase = 9000;
@@ -33,4 +33,4 @@ QString create()
     return sequence.next(fileTimeNow());
 }
 
-} // namespace ID
+} // namespace liunian::ID

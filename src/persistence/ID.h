@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace ID {
+namespace liunian::ID {
 
 // A name is a time, in 100 ns ticks since 1601, followed by a counter that runs from 9000 to 9999.
 class Sequence {
@@ -21,4 +21,4 @@ private:
 // 22 digits: too many for any number type, so keep it as text in Lua and QML too.
 QString create();
 
-} // namespace ID
+} // namespace liunian::ID

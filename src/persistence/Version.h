@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace Version {
+namespace liunian::Version {
 
 inline constexpr int currentVersion = 13;
 
@@ -13,4 +13,4 @@ QString Code();
 // Brings the global keys up to date. The start screen calls it each time it opens.
 void Check();
 
-} // namespace Version
+} // namespace liunian::Version

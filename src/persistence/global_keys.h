@@ -1,12 +1,9 @@
 // Values that outlive every slot and life: settings, meta-progress, unlocks. A write is on disk when it returns.
 #pragma once
 
-#include <QList>
-#include <QMap>
-#include <QString>
-#include <QStringList>
+#include "tables/tables.h"
 
-enum class DBKey : int;
+namespace liunian {
 
 // The name under which a key is stored; the same in every run and build.
 QString ToKeyString(DBKey key);
@@ -19,7 +16,7 @@ void SaveKey(DBKey key, const QString& value);
 void SaveKey(DBKey key, const char* value); // would otherwise be taken for a bool
 void SaveKey(DBKey key, const QStringList& value);
 void SaveKey(DBKey key, const QList<int>& value);
-void SaveKey(DBKey key, const QMap<QString, int>& value);
+void SaveKey(DBKey key, const IntMap& value);
 
 bool ExistsKey(DBKey key);
 
@@ -29,7 +26,7 @@ bool LoadKeyToBool(DBKey key);
 QString LoadKeyToString(DBKey key);
 QStringList LoadKeyToList(DBKey key);
 QList<int> LoadKeyToListInt(DBKey key);
-QMap<QString, int> LoadKeyToDictionary(DBKey key);
+IntMap LoadKeyToDictionary(DBKey key);
 
 // Add one to a counter and return the new count; the second starts afresh each day.
 int CountKey(DBKey key);
@@ -39,3 +36,4 @@ int CountKeyToday(DBKey key);
 bool MarkKey(DBKey key, int number);
 
 } // namespace DB
+} // namespace liunian

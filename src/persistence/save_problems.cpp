@@ -1,34 +1,38 @@
 #include "persistence/save_problems.h"
 
-#include <QDebug>
+#include "engine/log.h"
+#include "engine/service.h"
+
 #include <QStringList>
 
-#include <utility>
-
-namespace DB {
+namespace liunian::DB {
 namespace {
 
-ProblemListener currentListener;
-QStringList undelivered;
+struct Problems {
+    ProblemListener listener;
+    QStringList undelivered;
+};
 
 } // namespace
 
 void setProblemListener(ProblemListener listener)
 {
-    currentListener = std::move(listener);
-    if (!currentListener)
+    auto& problems = service<Problems>();
+    problems.listener = std::move(listener);
+    if (!problems.listener)
         return;
-    for (const QString& message : std::exchange(undelivered, {}))
-        currentListener(message);
+    for (const QString& message : std::exchange(problems.undelivered, {}))
+        problems.listener(message);
 }
 
 void reportProblem(const QString& message, const QString& detail)
 {
-    qWarning().noquote() << message << detail;
-    if (currentListener)
-        currentListener(message);
-    else if (!undelivered.contains(message))
-        undelivered.append(message);
+    logInfo(message + ' ' + detail);
+    auto& problems = service<Problems>();
+    if (problems.listener)
+        problems.listener(message);
+    else if (!problems.undelivered.contains(message))
+        problems.undelivered.append(message);
 }
 
-} // namespace DB
+} // namespace liunian::DB

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace DB {
+namespace liunian::DB {
 
 using ProblemListener = std::function<void(const QString& message)>;
 
@@ -15,4 +15,4 @@ void setProblemListener(ProblemListener listener);
 // Logs the technical `detail` and hands `message`, which is worded for the player, to the listener.
 void reportProblem(const QString& message, const QString& detail);
 
-} // namespace DB
+} // namespace liunian::DB

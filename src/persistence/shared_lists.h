@@ -2,7 +2,7 @@
 // copy it into the tables (Load) and back (Save).
 #pragma once
 
-namespace DB {
+namespace liunian::DB {
 
 // The slot catalogue, M_CunDangs.
 void LoadCunDang();
@@ -16,4 +16,4 @@ void SaveMail();
 void LoadVDJuBen();
 void SaveVDJuBen();
 
-} // namespace DB
+} // namespace liunian::DB

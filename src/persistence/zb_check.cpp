@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace zb_check {
+namespace liunian::zb_check {
 namespace {
 
 // Abuse, obscenity, drugs and posing as the game's staff. No entry is a single character, because any of them
@@ -22,4 +22,4 @@ bool isBan(const QString& name)
     return name.contains(u'*') || std::ranges::any_of(words, [&](const QString& word) { return name.contains(word); });
 }
 
-} // namespace zb_check
+} // namespace liunian::zb_check

@@ -3,9 +3,9 @@
 
 #include <QString>
 
-namespace zb_check {
+namespace liunian::zb_check {
 
 // True when the name contains a banned word, compared exactly, or the masking character "*".
 bool isBan(const QString& name);
 
-} // namespace zb_check
+} // namespace liunian::zb_check

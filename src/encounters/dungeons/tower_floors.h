@@ -1,7 +1,7 @@
 // The ladder of the challenge tower (M_VandorDao): who stands on each floor, and which floors are on offer.
 #pragma once
 
-namespace GameMiJing {
+namespace liunian::GameMiJing {
 
 inline constexpr int topFloor = 3000;
 
@@ -17,4 +17,4 @@ void CheckNewLevel();
 // Offers up to three floors above the current one; none once the top is cleared.
 void RandomNext();
 
-} // namespace GameMiJing
+} // namespace liunian::GameMiJing

@@ -1,0 +1,24 @@
+#include "battle/alley_levels.h"
+
+#include "engine/numbers.h"
+#include "life/hero.h"
+#include "life/power_windows.h"
+
+namespace liunian::GameMRX {
+
+void RandomNpc()
+{
+    for (const auto& level : M_MuRenXiang::FindEntities([](const M_MuRenXiang& row) { return row.f_gongli > 0; })) {
+        const auto power = float(level->f_gongli);
+        const auto drawn = drawTemplates(3, PowerWindow::between(floorToInt(power * 0.85f), floorToInt(power * 1.15f)));
+        if (drawn.size() < 3)
+            continue;
+        level->f_npc1 = drawn[0]->f_name;
+        level->f_npc2 = drawn[1]->f_name;
+        level->f_npc3 = drawn[2]->f_name;
+    }
+    if (const auto door = M_Area::GetEntity("sss_mrx2"); door && option()->f_diffcult >= Difficult::困难)
+        door->f_defaultnpc = "长眉罗汉";
+}
+
+} // namespace liunian::GameMRX

@@ -1,0 +1,53 @@
+#include "persistence/key_file.h"
+
+#include "engine/KeyStore.h"
+#include "engine/files.h"
+#include "engine/service.h"
+#include "persistence/global_keys.h"
+#include "persistence/save_problems.h"
+
+namespace liunian::DB {
+namespace {
+
+struct KeyFile {
+    KeyStore store;
+    bool isOpen = false;
+};
+
+KeyStore& keys()
+{
+    auto& file = service<KeyFile>();
+    // Marked open first, because whoever hears of a problem may read a key in turn.
+    if (!std::exchange(file.isOpen, true)) {
+        if (const Status status = file.store.open(keyFilePath()); !status)
+            reportProblem("存档目录与设置已损坏，原文件已另行保留", status.message());
+    }
+    return file.store;
+}
+
+} // namespace
+
+QString keyFilePath()
+{
+    return dataPath("keys.dat");
+}
+
+QVariant storedKey(DBKey key)
+{
+    return keys().get<QVariant>(ToKeyString(key));
+}
+
+void stageKey(DBKey key, const QVariant& value)
+{
+    keys().set(ToKeyString(key), value);
+}
+
+bool commitKeys()
+{
+    const Status status = keys().flush();
+    if (!status)
+        reportProblem("保存失败，请检查存储空间", status.message());
+    return bool(status);
+}
+
+} // namespace liunian::DB
