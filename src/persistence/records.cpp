@@ -27,8 +27,8 @@ auto fieldsOf(M_Mail& mail)
 
 // Name keys are stored as plain text, and enums as their numbers.
 template <class Cell>
-using Stored = std::conditional_t<std::is_base_of_v<QString, Cell>, QString,
-                                  std::conditional_t<std::is_enum_v<Cell>, int, Cell>>;
+using Stored =
+    std::conditional_t<std::is_base_of_v<QString, Cell>, QString, std::conditional_t<std::is_enum_v<Cell>, int, Cell>>;
 
 template <class... Cells>
 QVariantList write(std::tuple<Cells&...> fields)
