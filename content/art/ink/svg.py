@@ -60,7 +60,7 @@ class Svg:
 
     def radial(self, stops):
         """A wash graded from the middle of whatever shape it fills to that shape's edge."""
-        return self._gradient("radialGradient", "", stops)
+        return self._gradient("radialGradient", ' cx=".5" cy=".5" r=".5"', stops)
 
     def fade(self, top, bottom, colour, start=1, end=0):
         """A wash of one colour whose opacity runs from `start` at y = top to `end` at y = bottom."""

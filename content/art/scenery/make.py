@@ -1,0 +1,58 @@
+"""Paints every landscape of the game. Usage: make.py OUT"""
+
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+
+import figures
+import moments
+import mountain_places
+import seasons
+import title
+import town_places
+import wild_places
+import world
+
+SHEETS = {
+    "title": title.title,
+    "title_wide": title.title_wide,
+    "home": title.home,
+    "world": world.world,
+    "place/京师": town_places.jingshi,
+    "place/扬州": town_places.yangzhou,
+    "place/成都": town_places.chengdu,
+    "place/牛家村": town_places.niujia,
+    "place/三清山": mountain_places.sanqing,
+    "place/九嶷山": mountain_places.jiuyi,
+    "place/紫霄崖": mountain_places.zixiao,
+    "place/不老峰": mountain_places.bulao,
+    "place/百花谷": mountain_places.baihua,
+    "place/酆都": mountain_places.fengdu,
+    "place/普陀山": wild_places.putuo,
+    "place/蓬莱仙境": wild_places.penglai,
+    "place/云梦泽": wild_places.yunmeng,
+    "place/鸣沙山": wild_places.mingsha,
+    "place/饮马川": wild_places.yinma,
+    "battle/野外": moments.field,
+    "battle/室内": moments.indoors,
+    "seclusion": moments.seclusion,
+    "forge": moments.forge,
+    "tower": moments.tower,
+    "arena": moments.arena,
+    "dusk": moments.dusk,
+}
+
+
+def main(out):
+    for name, paint in SHEETS.items():
+        picture = paint()
+        picture.grain()
+        picture.save(out, f"Scenery/{name}")
+    for number in range(1, 5):
+        figures.meridian(number).save(out, f"Scenery/meridian/{number}")
+        seasons.season(number).save(out, f"Scenery/season/{number}")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])

@@ -1,0 +1,203 @@
+"""Backdrops of things the hero does: fighting, meditating, forging, climbing, competing and growing old."""
+
+import figures
+from ink import CINNABAR, GOLD, INK, JADE, PAPER, arc, dab, lerp, mix, stroke
+from ink.motifs import buildings, land, life, plants, weather
+from ink.motifs.buildings import block, box
+from ink.painting import Painting
+from ink.palette import AZURITE, GAMBOGE, INDIGO, OCHRE, SOOT, UMBER, WHITE
+
+
+def _paving(p, top, opacity):
+    """Flagstones that run away from the viewer to y = top."""
+    rows = [[(0, y), (1080, y)] for y in (lerp(top, 1920, (i / 11) ** 1.35) for i in range(12))]
+    p.lines(rows + [[(540 + i * 130, top), (540 + i * 230, 1920)] for i in range(-4, 5)], UMBER, 2, opacity)
+
+
+def _weapon_rack(p, x, y):
+    p.lines([[(x - 80, y - up), (x + 80, y - up)] for up in (20, 110)]
+            + [[(x + u, y), (x + u, y - 125)] for u in (-72, 72)], UMBER, 8)
+    spears = range(x - 45, x + 46, 30)
+    p.lines([[(u, y - 8), (u, y - 185)] for u in spears], INK, 4)
+    p.fill([dab(u, y - 182, 46, 13, -90) for u in spears], "#8c9a9c")
+    p.fill([dab(u, y - 184, 28, 15, 90) for u in spears], CINNABAR)
+
+
+def field():
+    p = Painting("field")
+    p.sky((0, "#d9dfcf"), (330, PAPER), (520, "#e2ddbc"), (1100, "#ebe2c6"), (1920, "#d8d6b0"))
+    land.ridge(p, 360, 240, INDIGO, 0.28)
+    with p.far(0.35):
+        land.mountain(p, 170, 440, 620, 340, "#4f8578", 0.55, 3, trees=16)
+        land.mountain(p, 930, 440, 480, 260, "#4f8578", 0.55, 2, trees=16)
+        plants.grove(p, 380, 760, 430, 48)
+        land.bank(p, [(-10, 440), (400, 425), (800, 440), (1090, 420)], 200, "#b4bf8c")
+    land.patches(p, (0, 520, 1080, 1900), OCHRE, 30, 0.05)
+    land.patches(p, (0, 520, 1080, 1900), JADE, 18, 0.05)
+    with p.far(0.4):
+        land.tufts(p, [(p.between(0, 1080), p.between(520, 1900)) for _ in range(40)], 20)
+    plants.pine(p, 1030, 520, 340, -0.3)
+    for x, y, size in ((40, 540, 80), (1040, 1860, 150), (60, 1900, 130)):
+        land.stone(p, x, y, size, "#8c9a8a")
+    plants.reeds(p, 220, 1930, 190, 9)
+    return p
+
+
+def indoors():
+    p = Painting("indoors")
+    p.sky((0, "#6b5844"), (150, "#cdb890"), (440, "#d9c7a0"), (441, "#c4b08a"), (900, "#e6d8b8"), (1920, "#cfbc96"))
+    _paving(p, 440, 0.16)
+    for x in (60, 200, 760, 900):
+        block(p, box(x, 130, 120, 210), "#f4ead0", 3)
+        p.lines([[(x + u, 130), (x + u, 340)] for u in range(20, 120, 20)]
+                + [[(x, v), (x + 120, v)] for v in range(160, 340, 30)], UMBER, 2.4, 0.75)
+    block(p, box(410, 110, 260, 270), "#7c8f88", 2)
+    p.rect(428, 135, 224, 220, WHITE)
+    p.text(540, 308, "武", 180, INK)
+    p.fill([box(0, 420, 1080, 22), box(0, 50, 1080, 44), box(398, 376, 284, 10)], mix(UMBER, INK, 0.3))
+    for x in (20, 360, 720, 1060):
+        p.rect(x - 21, 0, 42, 462, p.linear(x - 21, 0, x + 21, 0, [(0, "#a8503a", 1), (1, "#6e2c20", 1)]))
+        block(p, box(x - 30, 456, 60, 20), buildings.STONE)
+        p.shape([(x - 90, 94), (x + 90, 94), (x + 22, 140), (x - 22, 140)], mix(UMBER, INK, 0.3))
+    for x in (190, 890):
+        _weapon_rack(p, x, 470)
+        buildings.lantern(p, x, 140, 28)
+    p.glow(540, 1080, 560, 620, WHITE, 0.35)
+    for radius, width in ((350, 7), (326, 2)):
+        p.lines([arc(540, 1100, radius, radius * 0.9, count=72)], GOLD, width, 0.22)
+    return p
+
+
+def seclusion():
+    """A hermit seen against the moonlit mouth of his cave."""
+    p = Painting("seclusion", air="#dfe2d6")
+    p.sky((0, "#5d7a88"), (420, "#8fa9ae"), (900, p.air))
+    weather.sun(p, 540, 600, 190, "#fffbe6", 1)
+    land.ridge(p, 940, 240, INDIGO, 0.45, span=150)
+    rock = "#46585e"
+    land.cliff(p, [(-30, -30), (1110, -30), (1110, 330), (800, 270), (700, 200), (660, 290), (610, 190), (430, 180), (390, 260),
+                   (340, 210), (-30, 340)], rock, 0, True)
+    for flip in (False, True):
+        with p.at(1080 * flip, 0, flip=flip):
+            land.cliff(p, [(-30, -30), (380, -30), (330, 220), (210, 360), (130, 600), (150, 850), (230, 1050), (200, 1500),
+                           (-30, 1500)], rock, -0.15)
+    weather.waterfall(p, 950, 480, 1150, 26)
+    land.cliff(p, [(230, 1260), (290, 1010), (350, 950), (730, 950), (800, 1020), (860, 1260)], "#74878a")
+    with p.at(540, 540, 0.4):
+        figures.seated(p, INDIGO)
+    plants.bamboo(p, 170, 1080, 440, 2, 0.12)
+    weather.mist(p, 1180, 90)
+    land.ridge(p, 1960, 260, INDIGO, 0.25)
+    return p
+
+
+def forge():
+    """A furnace under a tiled roof, and a blade on the anvil."""
+    p = Painting("forge")
+    p.sky((0, "#3b3836"), (700, "#7d6350"), (1050, "#cbb08a"), (1450, PAPER))
+    land.ridge(p, 760, 380, SOOT, 0.35)
+    p.fill([box(x, 330, 34, 700) for x in (90, 956)] + [box(90, 370, 900, 26)], "#4a3024")
+    with p.at(540, 330, 3.4):
+        buildings.roof(p, 0, 160, 110, 56, "#4a5254")
+    kiln = figures.curve(figures.mirrored("0,400 80,400! 92,520 190,630 236,800 244,980! 0,980"), True)
+    with p.at(540, 0):
+        block(p, kiln, "#8a6f58", 4)
+        p.shape(kiln, p.linear(-240, 0, 240, 0, [(0, SOOT, 0.45), (0.4, SOOT, 0), (1, SOOT, 0.55)]))
+        joints = []
+        for row, half in enumerate((80, 86, 104, 150, 190, 208, 222, 231, 237, 240, 242)):
+            y = 450 + row * 46
+            joints += [[(-half, y), (0, y + 8), (half, y)]]
+            joints += [[(x, y + 6), (x, y + 48)] for x in range(-half + 30 + row % 2 * 30, half - 10, 70)]
+        p.lines(joints, SOOT, 2, 0.35)
+        block(p, [(-120, 930), *arc(0, 800, 120, 125, 180, 360), (120, 930)], "#3a1c14", 8)
+        p.glow(0, 850, 400, 340, "#f0873a", 0.55)
+        for colour, reach in (("#d5502f", 240), ("#f0a040", 170), ("#ffeab0", 100)):
+            flames = [(x, reach * p.between(0.7, 1) * (1 - abs(x) / 190)) for x in range(-84, 85, 24)]
+            p.fill([stroke(figures.curve(f"{x},928 {x + 12},{928 - tall * 0.35} {x - 10},{928 - tall * 0.7} {x + 6},{928 - tall}"),
+                           44, lambda t: (0.6 + 1.6 * t) * (1 - t)) for x, tall in flames], colour)
+    p.glow(540, 1170, 280, 30, SOOT, 0.4)
+    block(p, [(450, 1090), (630, 1090), (646, 1170), (434, 1170)], UMBER, 3)
+    figures.cloth(p, "370,1000! 680,1000! 676,1030! 600,1046 620,1092! 460,1092! 478,1046 420,1030", "#3c4648")
+    p.glow(540, 990, 220, 40, GAMBOGE, 0.7)
+    p.shape([(380, 992), (410, 983), (660, 983), (660, 999), (410, 999)], p.linear(380, 0, 660, 0, [(0, "#fff3c4", 1), (1, CINNABAR, 1)]))
+    p.fill([box(660, 972, 10, 38), box(670, 985, 64, 12)], SOOT)
+    _weapon_rack(p, 190, 1050)
+    figures.cloth(p, "810,950! 950,950! 966,1010 940,1080! 820,1080! 794,1010", "#6b5646")
+    p.ellipse(880, 950, 70, 13, "#7fa5a8")
+    weather.drift(p, (300, 520, 780, 1000), 70, "#ffd27a", 9)
+    land.patches(p, (0, 1150, 1080, 1900), UMBER, 21, 0.05)
+    return p
+
+
+def tower():
+    p = Painting("tower")
+    p.sky((0, "#7d94a3"), (700, "#dcd9c6"), (1300, PAPER))
+    weather.sun(p, 770, 360, 90, "#fff6dc", 1)
+    land.ridge(p, 1050, 380, INDIGO, 0.35, span=160)
+    with p.far(0.35):
+        for x in (90, 1000):
+            land.mountain(p, x, 1300, 460, 620, AZURITE, 0.7, 2, trees=18)
+    buildings.pagoda(p, 540, 1290, 2.1, 9, lit=True)
+    land.cliff(p, [(200, 1700), (290, 1400), (370, 1290), (720, 1290), (800, 1420), (900, 1700)], "#6f8580")
+    buildings.stairs(p, [(480, 1620), (590, 1480), (530, 1380), (540, 1296)], 130)
+    plants.pine(p, 770, 1380, 280, 0.5)
+    weather.cloud(p, 290, 640, 0.85)
+    weather.cloud(p, 800, 940, 0.95, True)
+    weather.mist(p, 1640, 110)
+    life.crane(p, 230, 350, 0.7, True)
+    return p
+
+
+def arena():
+    """The tournament stage, with its drums, banners and crowd."""
+    p = Painting("arena")
+    p.sky((0, "#e3cb9f"), (600, PAPER))
+    land.ridge(p, 600, 330, INDIGO, 0.28)
+    with p.far(0.4):
+        for x in (130, 950):
+            land.mountain(p, x, 720, 560, 440, "#4f8578", 0.6, 2)
+    plants.grove(p, 0, 1080, 770, 80)
+    buildings.hall(p, 540, 770, 1.9, 2, 110)
+    for x, colour in ((50, INDIGO), (190, CINNABAR), (890, CINNABAR), (1030, INDIGO)):
+        buildings.banner(p, x, 830, 340, colour, x > 540)
+    block(p, [(190, 790), (890, 790), (1010, 990), (70, 990)], "#d8cbaa", 2.5)
+    block(p, [(260, 812), (820, 812), (900, 968), (180, 968)], "#b9573e", 2)
+    p.lines([arc(540, 886, 170 * k, 52 * k) for k in (1, 0.86)], GAMBOGE, 4, 0.8)
+    block(p, box(70, 990, 940, 70), buildings.STONE, 2.5)
+    p.fill([stroke(arc(x, 990, 94, 34, 0, 180, 12), 16) for x in range(164, 1000, 188)], CINNABAR)
+    for x in (150, 930):
+        p.lines([[(x - 40, 950), (x + 26, 860)], [(x + 40, 950), (x - 26, 860)]], UMBER, 8)
+        p.ellipse(x, 845, 56, 56, "#8f3422")
+        block(p, arc(x, 845, 44, 44), "#ecd9ac", 2)
+        p.ellipse(x, 845, 12, 12, CINNABAR)
+    life.traveller(p, 440, 900, 2, WHITE)
+    life.traveller(p, 640, 900, 2, INDIGO, flip=True)
+    p.lines([[(464, 846), (530, 800)], [(616, 846), (548, 812)]], INK, 3)
+    for y, scale in ((1120, 1.5), (1180, 1.7)):
+        for x in range(20, 1080, 74):
+            life.traveller(p, x + p.between(-22, 22), y + p.between(-12, 12), scale,
+                           mix(p.rng.choice((INDIGO, OCHRE, JADE, UMBER, WHITE)), PAPER, 0.25), p.rng.random() < 0.3, x > 540)
+    p.veil(1110, 1300)
+    land.patches(p, (0, 1300, 1080, 1900), OCHRE, 21, 0.05)
+    return p
+
+
+def dusk():
+    """An old wanderer watches the sun go down."""
+    p = Painting("dusk", air="#efdcc0")
+    p.sky((0, "#9a8a9c"), (380, "#dfa888"), (700, "#f3cf98"), (1200, p.air), (1920, PAPER))
+    weather.sun(p, 640, 640, 140, "#c8452a")
+    weather.streaks(p, 620, 570, 800, "#f6d9ae", 0.6)
+    land.ridge(p, 820, 190, "#8a6a78", 0.75, span=280)
+    land.ridge(p, 890, 150, "#5f5468", 0.55)
+    weather.ripples(p, (560, 880, 720, 1180), 20, CINNABAR, 0.4)
+    land.cliff(p, [(-20, 930), (200, 920), (420, 945), (450, 985), (340, 1080), (280, 1320), (-20, 1320)], "#5f5458", -0.3)
+    plants.tree(p, 90, 935, 540, "#b5482f", 0.2, 2)
+    life.traveller(p, 350, 940, 2.2, "#4a4650", hat=True)
+    p.lines([[(380, 860), (392, 944)]], INK, 3)
+    life.boat(p, 880, 980, 0.6, True)
+    life.birds(p, 720, 380, 7, 15)
+    weather.drift(p, (100, 560, 700, 1200), 30, CINNABAR, 13, 0.7)
+    with p.far(0.3):
+        plants.reeds(p, 980, 1930, 380)
+    return p
