@@ -5,6 +5,7 @@
 #include "tools/checks/Checker.h"
 #include "tools/content/TableSources.h"
 #include "tools/generators/pipeline.h"
+#include "tools/repair/DBTest.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -71,6 +72,19 @@ Status print(const QString& tableName, const QStringList& columnNames)
     return Status::ok();
 }
 
+// Shows what the repairs would find in a design-data file. Nothing is written.
+Status repair(const QString& path)
+{
+    const LogListener listener([](LogLevel, const QString& line) { out << line << '\n'; });
+    if (Status status = DBTest::loadDesign(path); !status)
+        return status;
+    DBTest::CheckXingNang();
+    DBTest::Test3();
+    DBTest::Test4();
+    DBTest::Test5();
+    return Status::ok();
+}
+
 Status run(const QStringList& arguments)
 {
     TableSources sources(tableStore(), LIUNIAN_SOURCE_DIR "/content/tables");
@@ -80,7 +94,9 @@ Status run(const QStringList& arguments)
         return check(sources);
     if (arguments.size() >= 2 && arguments[0] == "print")
         return print(arguments[1], arguments.sliced(2));
-    return Status::failure("usage: liunian-content bake | check | print TABLE [COLUMN...]");
+    if (arguments.value(0) == "repair" && arguments.size() <= 2)
+        return repair(arguments.value(1, designDataPath()));
+    return Status::failure("usage: liunian-content bake | check | repair [FILE] | print TABLE [COLUMN...]");
 }
 
 } // namespace

@@ -1,0 +1,121 @@
+#include "persistence/SaveTest.h"
+
+#include "engine/files.h"
+#include "persistence/ID.h"
+#include "persistence/Version.h"
+#include "persistence/key_file.h"
+#include "persistence/zb_check.h"
+
+#include <QSet>
+
+namespace liunian {
+namespace {
+
+using Keys = SaveTest;
+
+TEST_F(Keys, AbsentOnesHaveDefaultsAndStoredOnesOutliveTheRun)
+{
+    EXPECT_TRUE(DB::LoadKeyToBool(DBKey::BGM));
+    EXPECT_FALSE(DB::ExistsKey(DBKey::BGM));
+    EXPECT_EQ(DB::LoadKeyToInt(DBKey::JingMaiPoint), 0);
+
+    const IntMap cheats{{"TiaoYa", 2}};
+    DB::SaveKey(DBKey::BGM, false);
+    DB::SaveKey(DBKey::LastNanDu, -1);
+    DB::SaveKey(DBKey::PlayID, "text");
+    DB::SaveKey(DBKey::经脉, QStringList{"会阴", "曲骨"});
+    DB::SaveKey(DBKey::VandorDesc, QList<int>{3, 1});
+    DB::SaveKey(DBKey::AffiarCheat, cheats);
+    EXPECT_EQ(DB::CountKey(DBKey::DS人生剧), 1);
+    EXPECT_FALSE(DB::MarkKey(DBKey::RenShengDesc, 7));
+
+    relaunch();
+    EXPECT_FALSE(DB::LoadKeyToBool(DBKey::BGM));
+    EXPECT_EQ(DB::LoadKeyToInt(DBKey::LastNanDu), -1);
+    EXPECT_EQ(DB::LoadKeyToString(DBKey::PlayID), "text");
+    EXPECT_THAT(DB::LoadKeyToList(DBKey::经脉), testing::ElementsAre("会阴", "曲骨"));
+    EXPECT_THAT(DB::LoadKeyToListInt(DBKey::VandorDesc), testing::ElementsAre(3, 1));
+    EXPECT_TRUE(DB::LoadKeyToDictionary(DBKey::AffiarCheat) == cheats);
+    EXPECT_EQ(DB::CountKey(DBKey::DS人生剧), 2);
+    EXPECT_TRUE(DB::MarkKey(DBKey::RenShengDesc, 7));
+    EXPECT_FALSE(DB::MarkKey(DBKey::RenShengDesc, 8));
+}
+
+TEST_F(Keys, TheDailyCounterForgetsEarlierDays)
+{
+    DB::stageKey(DBKey::DS侠客传, QVariantList{"20000101", 5});
+    EXPECT_EQ(DB::CountKeyToday(DBKey::DS侠客传), 1);
+    EXPECT_EQ(DB::CountKeyToday(DBKey::DS侠客传), 2);
+}
+
+TEST_F(Keys, StoredNamesAreDistinctAndNeverChange)
+{
+    QSet<QString> names;
+    for (const DBKey key : enumMembers<DBKey>())
+        names << ToKeyString(key);
+    EXPECT_EQ(size_t(names.size()), enumMembers<DBKey>().size());
+    EXPECT_EQ(ToKeyString(DBKey::经脉), "185940987");
+}
+
+TEST_F(Keys, ADamagedFileIsSetAsideAndReportedOnceSomebodyListens)
+{
+    ASSERT_TRUE(replaceFile(DB::keyFilePath(), "not what was written"));
+    resetServices();
+    DB::SaveKey(DBKey::SE, false);
+
+    DB::setProblemListener([this](const QString& message) { m_told << message; });
+    EXPECT_EQ(m_told.size(), 1);
+    QByteArray kept;
+    ASSERT_TRUE(readFile(DB::keyFilePath() + ".damaged", kept));
+    EXPECT_TRUE(kept == "not what was written");
+}
+
+TEST_F(Keys, OldDataGetsTheScenariosThatItsProgressEarned)
+{
+    M_VandorJuBen::table().replaceRows({});
+    for (const Difficult difficulty : {Difficult::普通, Difficult::困难, Difficult::噩梦}) {
+        for (const bool isPlayable : {true, false}) {
+            const auto scenario = M_VandorJuBen::NewEntity();
+            scenario->f_name = isPlayable ? enumName(difficulty) : "announced";
+            scenario->f_difficult = difficulty;
+            scenario->f_iscanplay = isPlayable;
+            scenario->f_isdifficultunlock = true;
+        }
+    }
+    const struct {
+        int version;
+        int progress;
+        const char* unlocked;
+    } cases[] = {{0, 0, ""}, {11, 1, "普通"}, {11, 3, "普通 困难"}, {12, 3, ""}};
+    for (const auto& [version, progress, unlocked] : cases) {
+        DB::SaveKey(DBKey::Version, version);
+        DB::SaveKey(DBKey::难度, progress);
+        DB::SaveKey(DBKey::VDMUnlock, QStringList());
+        Version::Check();
+        EXPECT_EQ(DB::LoadKeyToList(DBKey::VDMUnlock).join(' '), unlocked);
+        EXPECT_EQ(DB::LoadKeyToInt(DBKey::Version), Version::currentVersion);
+    }
+}
+
+TEST(Ids, NeverRepeatWhileTheClockStandsStillOrRunsBackwards)
+{
+    ID::Sequence sequence;
+    QStringList ids;
+    for (int made = 0; made < 5000; ++made)
+        ids << sequence.next(made / 1500 == 2 ? 499 : 500);
+    EXPECT_EQ(ids[0], "5009001");
+    EXPECT_EQ(ids[998].right(4) + ids[999].right(4), "99999000");
+    EXPECT_EQ(ids.removeDuplicates(), 0);
+    EXPECT_EQ(ID::create().size(), 22);
+}
+
+TEST(BannedWords, AreFoundInsideNamesAndSpareHonestOnes)
+{
+    for (const char* name : {"管理员", "李白痴儿", "沈*", "xfuckx"})
+        EXPECT_TRUE(zb_check::isBan(name)) << name;
+    for (const char* name : {"", "李白", "曹操", "五毒掌"})
+        EXPECT_FALSE(zb_check::isBan(name)) << name;
+}
+
+} // namespace
+} // namespace liunian

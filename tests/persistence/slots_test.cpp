@@ -1,0 +1,306 @@
+#include "persistence/SaveTest.h"
+
+#include "engine/files.h"
+#include "engine/random.h"
+#include "persistence/ID.h"
+#include "persistence/key_file.h"
+
+#include <QFile>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace liunian {
+namespace {
+
+using testing::ElementsAre;
+using Slots = SaveTest;
+using Cells = QMap<QString, QVariantList>;
+
+// Read column by column, so that the comparison does not rest on the snapshot code under test.
+Cells savedCells()
+{
+    Cells cells;
+    for (const Table* table : tableStore().tables()) {
+        if (!table->schema().isSaved)
+            continue;
+        for (const Column& column : table->schema().columns) {
+            QVariantList& values = cells[table->schema().name + '.' + column.name];
+            for (const RowPointer& row : table->rows())
+                values << column.read(*row);
+        }
+    }
+    return cells;
+}
+
+void scribble(const Column& column, RowBase& row)
+{
+    void* const cell = column.cell(row);
+    const int number = randomInt(-1'000'000, 1'000'000);
+    const QString text = "剑𠮷<b>" + ID::create();
+    switch (column.kind) {
+    case ColumnKind::String: *static_cast<QString*>(cell) = text; break;
+    case ColumnKind::Int:
+    case ColumnKind::Enum: memcpy(cell, &number, sizeof number); break;
+    case ColumnKind::Long: *static_cast<qint64*>(cell) = number * 1'000'000'007LL; break;
+    case ColumnKind::Float: *static_cast<float*>(cell) = float(number) / 7; break;
+    case ColumnKind::Bool: *static_cast<bool*>(cell) = chance(50); break;
+    case ColumnKind::Ints: *static_cast<QList<int>*>(cell) = {number, 0, -number}; break;
+    case ColumnKind::Strings: *static_cast<QStringList*>(cell) = {text, "", text}; break;
+    case ColumnKind::IntMap: *static_cast<IntMap*>(cell) = {{text, number}, {"", 0}}; break;
+    case ColumnKind::StringMap: *static_cast<StringMap*>(cell) = {{text, "7"}, {"empty", ""}}; break;
+    }
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QByteArray bytes;
+    EXPECT_TRUE(readFile(path, bytes));
+    return bytes;
+}
+
+// Makes every write fail as on a full disk, whoever runs the tests.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_limit);
+        const rlimit full{16, m_limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    Q_DISABLE_COPY_MOVE(FullDisk)
+
+private:
+    rlimit m_limit{};
+    void (*m_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(Slots, EveryCellOfALivedInWorldComesBack)
+{
+    DB::InitDB();
+    for (Table* table : tableStore().tables()) {
+        if (!table->schema().isSaved)
+            continue;
+        if (table->rows().size() > 2)
+            table->remove(*table->rows()[1]);
+        table->append();
+        for (int added = 0; added < 3; ++added) {
+            RowBase* row = table->append();
+            for (const Column& column : table->schema().columns)
+                scribble(column, *row);
+        }
+    }
+    const Cells before = savedCells();
+    ASSERT_TRUE(DB::Save());
+
+    relaunch();
+    ASSERT_TRUE(DB::Load(1));
+    const Cells after = savedCells();
+    for (const QString& column : before.keys())
+        EXPECT_TRUE(after[column] == before[column]) << column.toStdString();
+}
+
+TEST_F(Slots, TheCatalogueFollowsEachLifeFromStartToEnd)
+{
+    hero()->f_old = 31;
+    hero()->f_huzi = "长须";
+    option()->f_diffcult = Difficult::简单;
+    DB::Save();
+    beginLife(1, "客");
+    option()->f_zhujue = GameZhuJue::白湘;
+    DB::Save();
+
+    relaunch();
+    EXPECT_EQ(slot(1)->f_playername, "沈青");
+    EXPECT_EQ(slot(1)->f_old, 31);
+    EXPECT_EQ(slot(1)->f_huzi, "长须");
+    EXPECT_EQ(slot(1)->f_difficult, Difficult::简单);
+    EXPECT_TRUE(slot(1)->f_isplaying);
+    EXPECT_EQ(DB::LoadKeyToString(DBKey::NewestCunDang), slot(1, false)->f_name);
+    ASSERT_TRUE(DB::LoadVDM(1));
+    EXPECT_EQ(hero()->f_ming, "客");
+
+    const QString file = slot(1)->f_savepath;
+    DB::Clear();
+    DB::Save(true, 1);
+    relaunch();
+    EXPECT_FALSE(slot(1)->f_isplaying);
+    EXPECT_EQ(slot(1)->f_playername + slot(1)->f_huzi, "");
+    EXPECT_EQ(slot(1)->f_menpai, MenPai::江湖);
+    EXPECT_EQ(slot(1)->f_old, 10);
+    EXPECT_EQ(slot(1)->f_savepath, file);
+    EXPECT_EQ(DB::LoadKeyToString(DBKey::NewestCunDang), "");
+    EXPECT_TRUE(slot(1, false)->f_isplaying);
+}
+
+TEST_F(Slots, ADamagedOrMissingFileIsRefusedAndNothingIsTouched)
+{
+    DB::Save();
+    const QString path = DB::getSavePath(slot(1));
+    const QByteArray good = contentOf(path);
+    beginLife(2, "白");
+    const Cells running = savedCells();
+
+    QList<QByteArray> damaged{{}, good.first(3), good.first(good.size() / 2), good.chopped(1), good + '\0'};
+    for (const int at : {0, randomInt(0, int(good.size())), int(good.size()) - 10, int(good.size()) - 1}) {
+        damaged << good;
+        damaged.last()[at] ^= char(1 << randomInt(0, 8));
+    }
+    for (const QByteArray& bytes : damaged) {
+        ASSERT_TRUE(replaceFile(path, bytes));
+        EXPECT_FALSE(DB::Load(1));
+        EXPECT_THAT(std::exchange(m_told, {}), ElementsAre("存档已损坏，无法读取"));
+        EXPECT_TRUE(contentOf(path) == bytes);
+    }
+    QFile::remove(path);
+    EXPECT_FALSE(DB::Load(1));
+    EXPECT_THAT(m_told, ElementsAre("存档文件已丢失"));
+    EXPECT_TRUE(savedCells() == running);
+}
+
+TEST_F(Slots, AFullDiskIsReportedAndLeavesTheLastSaveGood)
+{
+    hero()->f_old = 20;
+    DB::Save();
+    hero()->f_old = 21;
+    const bool hasWritten = [] {
+        const FullDisk disk;
+        return DB::Save() || DB::BackUp();
+    }();
+    EXPECT_FALSE(hasWritten);
+    EXPECT_FALSE(DB::canUndo());
+    EXPECT_THAT(m_told, testing::Contains("保存失败，请检查存储空间"));
+
+    relaunch();
+    EXPECT_EQ(slot(1)->f_old, 20);
+    ASSERT_TRUE(DB::Load(1));
+    EXPECT_EQ(hero()->f_old, 20);
+}
+
+TEST_F(Slots, AFolderThatCannotBeWrittenIsReportedAndListsNoLife)
+{
+    ASSERT_TRUE(replaceFile(dataPath("obstacle"), {}));
+    setDataFolder(dataPath("obstacle/saves"));
+    EXPECT_FALSE(DB::Save());
+    EXPECT_THAT(m_told, ElementsAre("保存失败，请检查存储空间"));
+    EXPECT_FALSE(slot(1)->f_isplaying);
+}
+
+TEST_F(Slots, AKilledSaveLeavesTheOldStateOrTheNew)
+{
+    // The hero is near the start of the file and the tower near its end; a torn file would set them apart.
+    const auto topFloor = [] { return M_VandorDao::GetEntity(M_VandorDao::CountEntities() - 1); };
+    const auto saveStep = [&](int step) {
+        hero()->f_old = topFloor()->f_gongli = step;
+        return DB::Save();
+    };
+    ASSERT_TRUE(saveStep(0));
+
+    for (int round = 0; round < 15; ++round) {
+        int finished[2];
+        ASSERT_EQ(pipe(finished), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (int step = hero()->f_old + 1; saveStep(step) && write(finished[1], &step, sizeof step) > 0;)
+                ++step;
+            _exit(1);
+        }
+        close(finished[1]);
+        usleep(randomInt(0, 60'000));
+        kill(saver, SIGKILL);
+        int outcome = 0;
+        waitpid(saver, &outcome, 0);
+        ASSERT_TRUE(WIFSIGNALED(outcome));
+        int lastFinished = hero()->f_old;
+        while (read(finished[0], &lastFinished, sizeof lastFinished) > 0) {
+        }
+        close(finished[0]);
+
+        relaunch();
+        ASSERT_TRUE(DB::Load(1));
+        EXPECT_THAT(hero()->f_old, testing::AnyOf(lastFinished, lastFinished + 1));
+        EXPECT_EQ(topFloor()->f_gongli, hero()->f_old);
+    }
+    EXPECT_THAT(m_told, testing::IsEmpty());
+}
+
+TEST_F(Slots, ALifeWhoseEndNeverReachedTheCatalogueIsNotContinued)
+{
+    DB::Save();
+    const QByteArray catalogue = contentOf(DB::keyFilePath());
+    DB::Clear();
+    DB::Save(true, 1);
+    ASSERT_TRUE(replaceFile(DB::keyFilePath(), catalogue));
+
+    relaunch();
+    EXPECT_FALSE(DB::Load(1));
+    EXPECT_FALSE(slot(1)->f_isplaying);
+}
+
+TEST_F(Slots, UndoRestoresTheTablesButKeepsTheMail)
+{
+    EXPECT_FALSE(DB::LoadBackUp());
+    hero()->f_gold = 500;
+    ASSERT_TRUE(DB::BackUp());
+    hero()->f_gold = 0;
+    DB::Save();
+    M_Mail::NewEntity()->f_name = "letter";
+
+    ASSERT_TRUE(DB::canUndo());
+    ASSERT_TRUE(DB::LoadBackUp());
+    DB::Save();
+    ++hero()->f_old;
+    EXPECT_FALSE(DB::canUndo());
+
+    relaunch();
+    ASSERT_TRUE(DB::Load(1));
+    EXPECT_FALSE(DB::canUndo());
+    EXPECT_EQ(hero()->f_gold, 500);
+    EXPECT_TRUE(M_Mail::GetEntity("letter"));
+}
+
+TEST_F(Slots, AllLivesShareOneMailboxThatNeverDoubles)
+{
+    M_Mail::NewEntity()->f_title = "nameless";
+    const auto sent = M_Mail::NewEntity();
+    sent->f_name = "parcel";
+    sent->f_item4 = "tea";
+    sent->f_item4qty = 3;
+    sent->f_isdelete = true;
+    DB::Save();
+
+    relaunch();
+    beginLife(2, "白");
+    DB::Save();
+    ASSERT_TRUE(DB::Load(2));
+    ASSERT_EQ(M_Mail::CountEntities(), 2);
+    const auto received = M_Mail::GetEntity("parcel");
+    EXPECT_EQ(received->f_item4, "tea");
+    EXPECT_EQ(received->f_item4qty, 3);
+    EXPECT_TRUE(received->f_isdelete && !received->f_isget);
+}
+
+TEST_F(Slots, AStoredRecordNeitherMakesARowNorRenumbersOne)
+{
+    const int rows = M_CunDangs::CountEntities();
+    M_CunDangs::NewEntity()->f_name = "dropped";
+    const auto renumbered = slot(1);
+    renumbered->f_slotid = 77;
+    renumbered->f_gongli = 900;
+    DB::SaveCunDang();
+
+    relaunch();
+    EXPECT_EQ(slot(1)->f_gongli, 900);
+    EXPECT_EQ(M_CunDangs::CountEntities(), rows);
+}
+
+} // namespace
+} // namespace liunian
