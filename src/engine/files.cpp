@@ -72,7 +72,8 @@ Status readFile(const QString& path, QByteArray& bytes)
 Status replaceFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // commit() overlooks a failure of its own flush, and would put a small file in place cut short on a full disk.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         return failureOf(file);
     return Status::ok();
 }

@@ -63,6 +63,9 @@ TEST_F(NewGame, TheHardestLifeHasNoAloofMastersAndOpensTheAlley)
 {
     option()->f_diffcult = Difficult::噩梦;
     const auto master = addSwordsman(JueSeType::高人, 3000);
+    // One template, far from every window, must do for all the draws.
+    M_NpcGongLi::table().replaceRows({});
+    M_NpcGongLi::NewEntity()->f_name = "the only one";
 
     DB::InitDB();
 
