@@ -8,23 +8,23 @@
 -- price: of one volume. fee: of one lesson, of which a volume takes about three.
 local grades = {
   { name = "基础", power = 40, stamina = 100, qi = 5, cost = 1, from = 0, step = 30,
-    experience = 100, points = 5, practice = 1, item = "一阶", tint = "he", caps = { 9 },
+    experience = 160, points = 5, practice = 1, item = "一阶", tint = "he", caps = { 9 },
     cultivation = 4, attribute = 0, insight = 0, mastery = { 0 }, price = 300, fee = 60 },
   { name = "入门", power = 80, stamina = 250, qi = 10, cost = 1, from = 250, step = 25,
-    experience = 200, points = 8, practice = 2, item = "一阶", tint = "bai", caps = { 9 },
+    experience = 320, points = 8, practice = 2, item = "一阶", tint = "bai", caps = { 9 },
     cultivation = 5, attribute = 0, insight = 0, mastery = { 0 }, price = 700, fee = 120 },
   { name = "进阶", power = 130, stamina = 500, qi = 15, cost = 2, from = 350, step = 25,
-    experience = 400, points = 12, practice = 2, item = "二阶", tint = "lv", caps = { 3, 6, 9 },
-    cultivation = 3, attribute = 180, insight = 10, mastery = { 0, 10, 15 }, price = 1500, fee = 250 },
+    experience = 680, points = 12, practice = 2, item = "二阶", tint = "lv", caps = { 3, 6, 9 },
+    cultivation = 3, attribute = 230, insight = 10, mastery = { 0, 10, 15 }, price = 1500, fee = 250 },
   { name = "上乘", power = 200, stamina = 850, qi = 20, cost = 2, from = 450, step = 30,
-    experience = 700, points = 17, practice = 3, item = "三阶", tint = "lan", caps = { 3, 6, 9 },
-    cultivation = 3, attribute = 320, insight = 20, mastery = { 0, 22, 30 }, price = 4000, fee = 600 },
+    experience = 1200, points = 17, practice = 3, item = "三阶", tint = "lan", caps = { 3, 6, 9 },
+    cultivation = 3, attribute = 350, insight = 20, mastery = { 0, 22, 30 }, price = 4000, fee = 600 },
   { name = "绝门", power = 290, stamina = 1300, qi = 25, cost = 3, from = 600, step = 30,
-    experience = 1200, points = 23, practice = 3, item = "四阶", tint = "zi", caps = { 3, 6, 9 },
-    cultivation = 3, attribute = 480, insight = 38, mastery = { 0, 42, 50 }, price = 10000, fee = 1500 },
+    experience = 2100, points = 23, practice = 3, item = "四阶", tint = "zi", caps = { 3, 6, 9 },
+    cultivation = 3, attribute = 500, insight = 38, mastery = { 0, 42, 50 }, price = 10000, fee = 1500 },
   { name = "绝世", power = 400, stamina = 1800, qi = 30, cost = 4, from = 750, step = 25,
-    experience = 1800, points = 30, practice = 4, item = "五阶", tint = "jin", caps = { 3, 6, 9 },
-    cultivation = 4, attribute = 620, insight = 55, mastery = { 0, 58, 68 }, price = 24000, fee = 3500 },
+    experience = 3200, points = 30, practice = 4, item = "五阶", tint = "jin", caps = { 3, 6, 9 },
+    cultivation = 4, attribute = 650, insight = 55, mastery = { 0, 58, 68 }, price = 24000, fee = 3500 },
 }
 
 function grades.round(value)
