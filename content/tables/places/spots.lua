@@ -49,7 +49,7 @@ end
 
 -- Young disciples are sent to clear the nest nearest their sect.
 local function nearSect(area, shown, firstWeapon, secondWeapon)
-  nest(area, shown, { { firstWeapon, 220, 2 }, { secondWeapon, 420, 1 } })
+  nest(area, shown, { { firstWeapon, 90, 2 }, { secondWeapon, 200, 1 } })
 end
 nearSect("sss_ml", "山贼", "刀", "棍")
 nearSect("wds_sl", "山贼", "刀", "枪")
