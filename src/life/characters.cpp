@@ -45,15 +45,18 @@ Row<M_Npc> createNPC(const Row<M_Npc>& base, int lv, const QString& id)
     auto npc = copyAs(base, id.isEmpty() ? ID::create() : id);
     npc->f_area.clear();
     setLevel(*npc, lv, growthRatesOf(*npc));
+    wearReadyMadeGear(npc);
+    rebuildArts(*npc, ArtPreference::MostUseful);
+    GongLi::Count(npc);
+    return npc;
+}
 
+void wearReadyMadeGear(const Row<M_Npc>& npc)
+{
     npc->f_lvli_plus = npc->f_gengu_plus = npc->f_tipo_plus = npc->f_shenfa_plus = 0;
     const ItemRare grade = gearGradeFor(attributeAverage(*npc));
     wearSharedGear(npc, npc->f_wuqiname, grade, npc->f_wq_uid);
     wearSharedGear(npc, npc->f_fangjuname, grade, npc->f_fj_uid);
-
-    rebuildArts(*npc, ArtPreference::MostUseful);
-    GongLi::Count(npc);
-    return npc;
 }
 
 Row<M_Npc> Duplicate(const Row<M_Npc>& npc, const QString& f_name)

@@ -10,6 +10,8 @@ namespace liunian {
 Row<M_Npc> createNPC(const Row<M_NpcGongLi>& npcGongLi, const QString& id = {});
 // The same for any character and level. The level templates themselves are measured with it.
 Row<M_Npc> createNPC(const Row<M_Npc>& base, int lv, const QString& id = {});
+// Puts on the shared gear of the grade that the character's attributes earn. Its bonuses replace all others.
+void wearReadyMadeGear(const Row<M_Npc>& npc);
 
 // A copy of a character and its arts under a new key. Bag rows are not copied.
 Row<M_Npc> Duplicate(const Row<M_Npc>& npc, const QString& f_name);

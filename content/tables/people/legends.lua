@@ -41,7 +41,7 @@ cast.fighter { "凌虚", "男", "剑", 36000, menpai = "武当派", diwei = "长
 cast.fighter { "欧阳龙", "男", "棍", 42000, menpai = "白驼山", diwei = "护法", changzhangtype = "体魄根骨" }
 
 -- 白湘
-cast.fighter { "白湘青龙会头领", "男", "刀", 12000, shown = "九曜会/头领", menpai = "青龙会", xiayi = -70 }
+cast.fighter { "白湘青龙会头领", "男", "剑", 12000, shown = "九曜会/头领", menpai = "青龙会", xiayi = -70 }
 cast.fighter { "白湘青龙会探子", "男", "剑", 3200, shown = "九曜会/探子", menpai = "青龙会", xiayi = -60 }
 cast.fighter { "王阁翎1", "男", "剑", 6000, shown = "仲络玄", xiayi = 20 }
 cast.fighter { "王阁翎2", "男", "剑", 16500, shown = "仲络玄", xiayi = -40 }
