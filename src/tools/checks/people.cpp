@@ -55,7 +55,8 @@ const ContentCheck districts([](Checker& check) {
 
 void checkFighter(Checker& check, const M_Npc& npc)
 {
-    for (const auto& [column, stem] : {std::pair("wuqiname", npc.f_wuqiname), std::pair("fangjuname", npc.f_fangjuname)})
+    for (const auto& [column, stem] :
+         {std::pair("wuqiname", npc.f_wuqiname), std::pair("fangjuname", npc.f_fangjuname)})
         check.refers<M_XingNang>(npc, column, stem + enumName(gearGradeFor(attributeAverage(npc))));
 
     const auto arts = artsOf(npc.f_name);
@@ -105,7 +106,8 @@ const ContentCheck namedCharacters([](Checker& check) {
         "林教头 库房执事 龙岛主 长眉罗汉 大会主持 公孙大娘 算命先生 百里行烈 孙白发 薛依楼 杨峥 王威扬 荆无名 "
         "祝铁山 黄珍 胡青藤 河洛掌柜 悦来掌柜 龙门掌柜",
         // Tutors and first companions
-        "名士 名士家仆 霍青木高手 清业 谷虚 苏粲 薛杜若 陆从霜 王丞 唐绮玉 至道 鲁顺陌 聂鹰 周洛歌 虞佩之 武鸿柯 叶海棠",
+        "名士 名士家仆 霍青木高手 清业 谷虚 苏粲 薛杜若 陆从霜 王丞 唐绮玉 至道 鲁顺陌 聂鹰 周洛歌 虞佩之 武鸿柯 "
+        "叶海棠",
         // Sect quests and affairs
         "古墓派弟子2 姑苏恶霸1 圆慈 岳君理 史红玉 六扇门捕快1 心灯大师",
         // The leader's trial

@@ -26,8 +26,8 @@ public:
     // Both bounds are left out.
     bool needs(int count, Window window) const
     {
-        const auto found
-            = std::ranges::count_if(m_powers, [&](int power) { return power > window.first && power < window.second; });
+        const auto found =
+            std::ranges::count_if(m_powers, [&](int power) { return power > window.first && power < window.second; });
         m_check.expect(found >= count, QString("%1: %2 between %3 and %4, where %5 are needed")
                                            .arg(m_description)
                                            .arg(found)
@@ -73,18 +73,27 @@ constexpr Window heroAmongTemplates{400, 150'000};
 const ContentCheck residentWindows([](Checker& check) {
     using enum MenPai;
     const auto residents = [&](const QString& description, auto filter) {
-        return Population::of<M_Npc>(check, description, [&](const M_Npc& npc) { return isResident(npc) && filter(npc); });
+        return Population::of<M_Npc>(check, description,
+                                     [&](const M_Npc& npc) { return isResident(npc) && filter(npc); });
     };
 
     const Population everyone = residents("residents", [](const M_Npc&) { return true; });
     everyone.needsAround(4, 0.9f, 1.2f, heroAmongResidents);
     everyone.needs(7, {50'000, NPCGongLiTest::highestPower});
-    everyone.needsInEach(6, {{200, 900}, {1000, 1800}, {2000, 4000}, {4500, 7000}, {7500, 9500}, {10'000, 15'000},
-                             {16'000, 25'000}, {28'000, 40'000}, {40'000, 55'000}});
+    everyone.needsInEach(6, {{200, 900},
+                             {1000, 1800},
+                             {2000, 4000},
+                             {4500, 7000},
+                             {7500, 9500},
+                             {10'000, 15'000},
+                             {16'000, 25'000},
+                             {28'000, 40'000},
+                             {40'000, 55'000}});
 
     for (const MenPai own : joinableSects) {
         const QString outside = " outside " + enumName(own);
-        const Population others = residents("residents" + outside, [&](const M_Npc& npc) { return npc.f_menpai != own; });
+        const Population others =
+            residents("residents" + outside, [&](const M_Npc& npc) { return npc.f_menpai != own; });
         others.needsAround(4, 0.75f, 1.25f, heroAmongResidents);
         others.needsAround(4, 1.0f, 1.5f, heroAmongResidents);
         residents("villains" + outside, [&](const M_Npc& npc) {
@@ -148,7 +157,9 @@ const ContentCheck templateWindows([](Checker& check) {
         const auto npc = M_Npc::GetEntity(row.f_juesename);
         return npc && isResident(*npc) && npc->f_lv < 5;
     }).needsInEach(3, {{500, 1500}, {1750, 3000}, {3500, 5000}});
-    templates("level 20", [](const M_NpcGongLi& row) { return row.f_lv == 20; }).needs(3, {0, NPCGongLiTest::highestPower});
+    templates("level 20", [](const M_NpcGongLi& row) {
+        return row.f_lv == 20;
+    }).needs(3, {0, NPCGongLiTest::highestPower});
 });
 
 const ContentCheck templateRows([](Checker& check) {

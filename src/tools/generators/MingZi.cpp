@@ -10,8 +10,9 @@ void fillNamePools()
         if (!M_Xing::GetEntity(full->f_xing))
             M_Xing::NewEntity()->f_name = full->f_xing;
 
-        const auto isKnown
-            = [&](const M_Ming& given) { return given.f_sex == full->f_sex && given.f_name == full->f_ming; };
+        const auto isKnown = [&](const M_Ming& given) {
+            return given.f_sex == full->f_sex && given.f_name == full->f_ming;
+        };
         if (!M_Ming::FindEntity(isKnown)) {
             const auto given = M_Ming::NewEntity();
             given->f_name = full->f_ming;

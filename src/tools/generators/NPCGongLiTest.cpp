@@ -10,7 +10,8 @@ namespace liunian {
 
 Row<M_NpcGongLi> levelRowOf(const QString& character, int lv)
 {
-    return M_NpcGongLi::FindEntity([&](const M_NpcGongLi& row) { return row.f_lv == lv && row.f_juesename == character; });
+    return M_NpcGongLi::FindEntity(
+        [&](const M_NpcGongLi& row) { return row.f_lv == lv && row.f_juesename == character; });
 }
 
 namespace NPCGongLiTest {

@@ -121,7 +121,8 @@ void NPCLayer::jiyiRandom()
 {
     constexpr int tokensPerSkill = 4;
     const int pointsNow = skillPointSpans[int(m_npc->f_dengji)].roll();
-    const int pointsToCome = randomInt(ceilToInt(float(levelsToCome()) * 0.5f), ceilToInt(float(levelsToCome()) * 1.5f));
+    const int pointsToCome =
+        randomInt(ceilToInt(float(levelsToCome()) * 0.5f), ceilToInt(float(levelsToCome()) * 1.5f));
 
     std::vector<size_t> tokens;
     for (size_t skill = 0; skill < lifeSkillColumns.size(); ++skill)

@@ -32,9 +32,9 @@ QString drawGoods(ItemRare grade, Supply supply)
 QString drawKeepsake(NPC_Rare talent)
 {
     using enum NPC_Rare;
-    const ItemRare grade = talent == 超凡 || talent == 卓越 ? ItemRare::五阶
-        : talent == 出众 || talent == 良好                  ? ItemRare::四阶
-                                                            : ItemRare::三阶;
+    const ItemRare grade = talent == 超凡 || talent == 卓越   ? ItemRare::五阶
+                           : talent == 出众 || talent == 良好 ? ItemRare::四阶
+                                                              : ItemRare::三阶;
     return drawGoods(grade, Supply::Scarce);
 }
 
@@ -72,9 +72,9 @@ void createQingYuan(const M_Npc& npc, int qinmidu)
     wish->f_name = npc.f_name + QString::number(qinmidu / 100);
     wish->f_juesename = npc.f_name;
     wish->f_youhaodu = qinmidu;
-    wish->f_questtype = qinmidu == 100 ? QuestType::情缘_求物
-        : qinmidu == 200               ? QuestType::情缘_挑战书
-                                       : QuestType::情缘_决战;
+    wish->f_questtype = qinmidu == 100   ? QuestType::情缘_求物
+                        : qinmidu == 200 ? QuestType::情缘_挑战书
+                                         : QuestType::情缘_决战;
 }
 
 void p3()

@@ -10,7 +10,8 @@ namespace liunian::QingYuanTest {
 void p2();
 void createQingYuan(const M_Npc& npc, int qinmidu);
 
-// The targets: of letters and duels, the rival; of heirlooms, the holder's district; of requests, a gift from the shops.
+// The targets: of letters and duels, the rival; of heirlooms, the holder's district; of requests, a gift from the
+// shops.
 void p3();
 void p1();
 void p4();

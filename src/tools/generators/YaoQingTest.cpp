@@ -99,7 +99,8 @@ void p2()
 
 int roundedPower(int gongli)
 {
-    constexpr std::pair<int, int> stepsFrom[] = {{60000, 10000}, {30000, 5000}, {10000, 2000}, {3001, 1000}, {1001, 500}};
+    constexpr std::pair<int, int> stepsFrom[] = {
+        {60000, 10000}, {30000, 5000}, {10000, 2000}, {3001, 1000}, {1001, 500}};
     constexpr int smallestStep = 200;
     for (const auto& [from, step] : stepsFrom) {
         if (gongli >= from)

@@ -51,8 +51,8 @@ void planGrowth(M_Npc& npc, int average, int lowestLevel)
     const int gradeFloor = talent / talentGrade * talentGrade;
     const int exact = level > 0 ? NPCLayer::startingAverage + gained / level : talent;
     npc.f_zuizhongzhi = std::clamp(exact, gradeFloor, gradeFloor + talentGrade - 1);
-    npc.f_chushizhi
-        = NPCLayer::startingAverage + (npc.f_zuizhongzhi - NPCLayer::startingAverage) * level / fullyGrownLevel;
+    npc.f_chushizhi =
+        NPCLayer::startingAverage + (npc.f_zuizhongzhi - NPCLayer::startingAverage) * level / fullyGrownLevel;
 }
 
 void rollPersonality(const Row<M_Npc>& npc)
