@@ -19,7 +19,7 @@ QString withNumber(const char* text, int number)
 
 } // namespace
 
-QString plainSectName(MenPai menpai)
+QString ToShowString(MenPai menpai)
 {
     const auto zhuJue = hero();
     const auto sect = sectInfo();
@@ -28,11 +28,6 @@ QString plainSectName(MenPai menpai)
         return sect->f_menpainame;
     return word(menpai, {"菩提门", "真武教", "十方寨", "七星观", "潇湘剑派", "长生门", "玄女斋", "蓬莱帮", "幽冥教",
                          "百花门", "罗刹教", "断魂庄", "锦衣卫", "金光寺", "追魂阁", "厉风镖局", "江湖人士", "九曜会"});
-}
-
-QString ToShowString(MenPai menpai)
-{
-    return plainSectName(menpai);
 }
 
 QString ToShowString(DiWei diwei)

@@ -5,11 +5,8 @@
 
 namespace liunian {
 
-// A sect's name for rich text. The name a leader typed is escaped, so that it shows literally.
+// The sect that the hero leads goes by the name the hero gave it, if any.
 QString ToShowString(MenPai menpai);
-// The same as plain text, for an input field or a plain label.
-QString plainSectName(MenPai menpai);
-
 QString ToShowString(DiWei diwei);
 QString ToShowString(BingQiType bingqi);
 QString ToShowString(ShangBingChengDu chengDu, ShangBingType type);

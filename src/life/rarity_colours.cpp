@@ -85,9 +85,4 @@ QString GetString16(int red, int green, int blue)
     return QString::asprintf("#%02X%02X%02X", red, green, blue);
 }
 
-QString coloured(const QString& text, const QString& colour)
-{
-    return "<color=" + colour + ">" + text + "</color>";
-}
-
 } // namespace liunian

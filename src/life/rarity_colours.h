@@ -19,7 +19,5 @@ QString GetColor(NPC_Rare rare);
 QString GetColor(ChengHaoRare rare);
 
 QString GetString16(int red, int green, int blue);
-// Rich text for a word in a colour.
-QString coloured(const QString& text, const QString& colour);
 
 } // namespace liunian

@@ -10,6 +10,13 @@ namespace liunian {
 // Whether a sect holds its members to a side of chivalry.
 enum class SectSide { Neither, Righteous, Evil };
 
+// A duty that only this sect hands out.
+struct SpecialDuty {
+    const char* name;
+    QuestType quest;
+    int contribution;
+};
+
 struct SectProfile {
     MenPai sect;
     SectSide side;
@@ -19,10 +26,9 @@ struct SectProfile {
     const char* storehouse; // a district
     const char* keeperPortrait;
     std::array<ShuXingType, 2> attributes; // those that the sect's cohesion raises
-    const char* skirmish;                  // the names of its own three duties
-    const char* errand;
-    const char* campaign;
-    int campaignReward;
+    const char* skirmish;                  // what the sect calls clearing its neighbourhood
+    SpecialDuty errand;
+    SpecialDuty campaign;
 };
 
 // Null for a sect that takes no pupils.
