@@ -37,7 +37,7 @@ def field():
     with p.far(0.4):
         land.tufts(p, [(p.between(0, 1080), p.between(520, 1900)) for _ in range(40)], 20)
     plants.pine(p, 1030, 520, 340, -0.3)
-    for x, y, size in ((40, 540, 80), (1040, 1860, 150), (60, 1900, 130)):
+    for x, y, size in ((70, 540, 90), (990, 1880, 170), (80, 1910, 160)):
         land.stone(p, x, y, size, "#8c9a8a")
     plants.reeds(p, 220, 1930, 190, 9)
     return p
@@ -75,13 +75,10 @@ def seclusion():
     weather.sun(p, 540, 600, 190, "#fffbe6", 1)
     land.ridge(p, 940, 240, INDIGO, 0.45, span=150)
     rock = "#46585e"
-    land.cliff(p, [(-30, -30), (1110, -30), (1110, 330), (800, 270), (700, 200), (660, 290), (610, 190), (430, 180), (390, 260),
-                   (340, 210), (-30, 340)], rock, 0, True)
-    for flip in (False, True):
-        with p.at(1080 * flip, 0, flip=flip):
-            land.cliff(p, [(-30, -30), (380, -30), (330, 220), (210, 360), (130, 600), (150, 850), (230, 1050), (200, 1500),
-                           (-30, 1500)], rock, -0.15)
-    weather.waterfall(p, 950, 480, 1150, 26)
+    land.cliff(p, [(-30, 1500), (-30, -30), (1110, -30), (1110, 1500), (880, 1500), (850, 1050), (930, 850), (950, 600),
+                   (870, 370), (740, 240), (700, 215), (668, 300), (620, 195), (440, 180), (395, 265), (350, 215), (210, 350),
+                   (130, 600), (150, 850), (230, 1050), (200, 1500)], "#2f4048", 0.05)
+    weather.waterfall(p, 990, 480, 1150, 26)
     land.cliff(p, [(230, 1260), (290, 1010), (350, 950), (730, 950), (800, 1020), (860, 1260)], "#74878a")
     with p.at(540, 540, 0.4):
         figures.seated(p, INDIGO)
@@ -96,6 +93,7 @@ def forge():
     p = Painting("forge")
     p.sky((0, "#3b3836"), (700, "#7d6350"), (1050, "#cbb08a"), (1450, PAPER))
     land.ridge(p, 760, 380, SOOT, 0.35)
+    p.rect(0, 900, 1080, 500, p.fade(900, 1400, UMBER, 0.6, 0))
     p.fill([box(x, 330, 34, 700) for x in (90, 956)] + [box(90, 370, 900, 26)], "#4a3024")
     with p.at(540, 330, 3.4):
         buildings.roof(p, 0, 160, 110, 56, "#4a5254")
@@ -115,13 +113,14 @@ def forge():
             flames = [(x, reach * p.between(0.7, 1) * (1 - abs(x) / 190)) for x in range(-84, 85, 24)]
             p.fill([stroke(figures.curve(f"{x},928 {x + 12},{928 - tall * 0.35} {x - 10},{928 - tall * 0.7} {x + 6},{928 - tall}"),
                            44, lambda t: (0.6 + 1.6 * t) * (1 - t)) for x, tall in flames], colour)
+        block(p, box(-140, 915, 280, 26), "#5a4234", 3)
     p.glow(540, 1170, 280, 30, SOOT, 0.4)
     block(p, [(450, 1090), (630, 1090), (646, 1170), (434, 1170)], UMBER, 3)
     figures.cloth(p, "370,1000! 680,1000! 676,1030! 600,1046 620,1092! 460,1092! 478,1046 420,1030", "#3c4648")
     p.glow(540, 990, 220, 40, GAMBOGE, 0.7)
     p.shape([(380, 992), (410, 983), (660, 983), (660, 999), (410, 999)], p.linear(380, 0, 660, 0, [(0, "#fff3c4", 1), (1, CINNABAR, 1)]))
     p.fill([box(660, 972, 10, 38), box(670, 985, 64, 12)], SOOT)
-    _weapon_rack(p, 190, 1050)
+    _weapon_rack(p, 200, 1070)
     figures.cloth(p, "810,950! 950,950! 966,1010 940,1080! 820,1080! 794,1010", "#6b5646")
     p.ellipse(880, 950, 70, 13, "#7fa5a8")
     weather.drift(p, (300, 520, 780, 1000), 70, "#ffd27a", 9)
@@ -177,7 +176,7 @@ def arena():
         for x in range(20, 1080, 74):
             life.traveller(p, x + p.between(-22, 22), y + p.between(-12, 12), scale,
                            mix(p.rng.choice((INDIGO, OCHRE, JADE, UMBER, WHITE)), PAPER, 0.25), p.rng.random() < 0.3, x > 540)
-    p.veil(1110, 1300)
+    p.veil(1090, 1200)
     land.patches(p, (0, 1300, 1080, 1900), OCHRE, 21, 0.05)
     return p
 
@@ -188,11 +187,11 @@ def dusk():
     p.sky((0, "#9a8a9c"), (380, "#dfa888"), (700, "#f3cf98"), (1200, p.air), (1920, PAPER))
     weather.sun(p, 640, 640, 140, "#c8452a")
     weather.streaks(p, 620, 570, 800, "#f6d9ae", 0.6)
-    land.ridge(p, 820, 190, "#8a6a78", 0.75, span=280)
+    land.ridge(p, 820, 190, "#7a5a70", 0.85, span=280, hides=True)
     land.ridge(p, 890, 150, "#5f5468", 0.55)
     weather.ripples(p, (560, 880, 720, 1180), 20, CINNABAR, 0.4)
     land.cliff(p, [(-20, 930), (200, 920), (420, 945), (450, 985), (340, 1080), (280, 1320), (-20, 1320)], "#5f5458", -0.3)
-    plants.tree(p, 90, 935, 540, "#b5482f", 0.2, 2)
+    plants.tree(p, 90, 935, 540, "#b5482f", 0.1, 3)
     life.traveller(p, 350, 940, 2.2, "#4a4650", hat=True)
     p.lines([[(380, 860), (392, 944)]], INK, 3)
     life.boat(p, 880, 980, 0.6, True)

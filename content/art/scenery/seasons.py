@@ -3,7 +3,7 @@
 from ink import GOLD, INK, PAPER, arc, dry_stroke, mix
 from ink.motifs import buildings, land, life, plants, weather
 from ink.painting import Painting
-from ink.palette import CINNABAR, GAMBOGE, INDIGO, WHITE
+from ink.palette import AZURITE, CINNABAR, GAMBOGE, INDIGO, WHITE
 
 # sky, mountain, ground, foliage, how full the tree is
 SEASONS = {
@@ -18,13 +18,13 @@ def season(number):
     sky, rock, ground, foliage, leaves = SEASONS[number]
     winter = number == 4
     p = Painting("season", 800, 800, "#e9edec" if winter else PAPER)
-    p.ellipse(400, 400, 372, 372, p.linear(0, 30, 0, 770, [(0, sky, 1), (0.6, p.air, 1), (1, mix(p.air, INDIGO, 0.3), 1)]))
+    p.ellipse(400, 400, 372, 372, p.linear(0, 30, 0, 770, [(0, sky, 1), (0.6, p.air, 1), (1, mix(p.air, AZURITE, 0.35), 1)]))
     weather.sun(p, 300, 190, 42, WHITE if number > 2 else CINNABAR)
     land.ridge(p, 470, 200, INDIGO, 0.3, 40, 760, 120)
     land.mountain(p, 510, 520, 420, 350, rock, 0.5, 3, trees=16, foot=INDIGO if winter else GOLD)
     land.bank(p, [(60, 545), (220, 520), (420, 535), (620, 590)], 60, ground)
-    buildings.cottage(p, 370, 555, 1, WHITE if winter else buildings.THATCH, lit=number > 2)
-    plants.tree(p, 210, 565, 300, foliage, 0.05, leaves)
+    buildings.cottage(p, 390, 555, 1, WHITE if winter else buildings.THATCH, lit=number > 2)
+    plants.tree(p, 215, 560, 290, foliage, -0.05, leaves)
     weather.ripples(p, (260, 650, 560, 720), 7)
     if number == 1:
         life.birds(p, 380, 130, 3, 17)

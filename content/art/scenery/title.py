@@ -16,8 +16,8 @@ def _river_and_peaks(p):
     p.sky((0, "#e2d2b0"), (420, PAPER), (800, "#f4e6c8"), (1300, PAPER))
     weather.sun(p, middle + 130, 760, 105)
     weather.streaks(p, middle + 160, 800, 560, PAPER, 0.7)
-    land.ridge(p, 1020, 290, INDIGO, 0.25, span=190)
-    land.ridge(p, 1090, 240, AZURITE, 0.32, span=150)
+    land.ridge(p, 1020, 290, INDIGO, 0.3, span=260, hides=True)
+    land.ridge(p, 1090, 240, AZURITE, 0.32, span=210)
     with p.far(0.42):
         land.mountain(p, middle + 430, 1130, 480, 500, BLUE_GREEN, 0.6, 2, trees=14)
         land.mountain(p, middle - 90, 1130, 380, 330, BLUE_GREEN, 0.55, 1)
@@ -32,14 +32,18 @@ def _river_and_peaks(p):
     life.boat(p, middle + 60, 1220, 0.4, sail=True)
     life.boat(p, middle - 40, 1320, 0.7)
     weather.ripples(p, (middle - 300, 1230, middle + 300, 1500), 16, opacity=0.22)
-    life.birds(p, middle - 60, 690, 7, 14)
+    life.crane(p, middle - 20, 700, 0.5, True)
+    life.crane(p, middle - 120, 750, 0.38, True)
+    life.birds(p, middle + 250, 640, 5, 11)
 
 
 def title():
     p = Painting("title")
     _river_and_peaks(p)
-    land.cliff(p, [(-20, 1660), (90, 1640), (190, 1720), (230, 1830), (360, 1940), (-20, 1940)], NEAR_ROCK, solid=True)
-    plants.pine(p, 50, 1680, 430, 0.2)
+    land.ridge(p, 1960, 230, INDIGO, 0.3)
+    land.cliff(p, [(-20, 1560), (150, 1550), (235, 1570), (200, 1660), (170, 1780), (240, 1990), (-20, 1990)], NEAR_ROCK, -0.2)
+    with p.at(110, 1562, 0.5):
+        figures.swordsman(p)
     plants.reeds(p, 1020, 1930, 300)
     return p
 
@@ -54,13 +58,15 @@ def title_wide():
             land.cliff(p, [(-20, 1400), (120, 1385), (340, 1395), (395, 1430), (330, 1520), (270, 1660), (290, 1930),
                            (-20, 1930)], NEAR_ROCK, -0.25)
             if flip:
-                plants.tree(p, -30, 1400, 520, "#d9788a", 0.02, 4)
+                plants.tree(p, 0, 1400, 720, "#d9788a", -0.12, 5)
             else:
-                plants.pine(p, -10, 1410, 760, 0.05)
+                plants.pine(p, -40, 1420, 1000, 0.04)
+            p.glow(200, 1080, 190, 330, PAPER, 0.55)
             with p.at(195, 1400, 0.86 if flip else 0.92):
                 p.glow(10, 0, 130, 14, INK, 0.5)
                 figure(p)
-            land.tufts(p, [(p.between(20, 370), 1404) for _ in range(9)], 28)
+            land.tufts(p, [(p.between(20, 340), 1408) for _ in range(9)], 28)
+    land.ridge(p, 1960, 230, INDIGO, 0.3, 250, 1670)
     weather.drift(p, (1300, 700, 1900, 1400), 36, "#d9788a")
     return p
 

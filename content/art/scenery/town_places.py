@@ -1,12 +1,25 @@
 """The places where people live close together."""
 
-from ink import CINNABAR, JADE, PAPER, arc, spline, stroke
+from ink import CINNABAR, JADE, PAPER, arc, lerp, spline, stroke
 from ink.motifs import buildings, land, life, plants, weather
 from ink.painting import Painting
 from ink.palette import GAMBOGE, INDIGO, MALACHITE, OCHRE, ROUGE, WHITE
 
 GLAZE = "#d3a03e"
 VERMILION_WALL = "#b65a40"
+
+
+def _street(p, top, far_half, near_half):
+    """Courses of flagstones from y = top to the foot of the sheet."""
+    courses = [(lerp(far_half, near_half, t), lerp(top, 1920, t)) for t in ((i / 26) ** 1.8 for i in range(27))]
+    flags = [[], [], []]
+    for row, ((half, y), (next_half, next_y)) in enumerate(zip(courses, courses[1:])):
+        joints = [-1, *(u / 3.5 - 1 + 0.14 * (row % 2) for u in range(1, 7)), 1]
+        for left, right in zip(joints, joints[1:]):
+            p.rng.choice(flags).append([(540 + left * half + 1, y + 1), (540 + right * half - 1, y + 1),
+                                        (540 + right * next_half - 1, next_y - 1), (540 + left * next_half + 1, next_y - 1)])
+    for stones, opacity in zip(flags, (0.4, 0.52, 0.64)):
+        p.fill(stones, p.fade(top, 1920, "#b3a98f", 1, 0.15), opacity)
 
 
 def jingshi():
@@ -33,14 +46,12 @@ def jingshi():
     buildings.rampart(p, 260, 830, 1030, 205, VERMILION_WALL, [(395, 32), (540, 50), (685, 32)])
     for x in (315, 462, 618, 765):
         buildings.lantern(p, x, 895, 15)
-    p.shape([(480, 1030), (600, 1030), (860, 1920), (220, 1920)], p.fade(1030, 1920, buildings.STONE, 0.9, 0.1))
-    p.lines([[(480 - k * 260, 1030 + k * 890), (600 + k * 260, 1030 + k * 890)] for k in ((i / 14) ** 1.8 for i in range(14))],
-            p.ink, 1, 0.15)
+    _street(p, 1030, 60, 420)
     land.patches(p, (0, 1060, 1080, 1900), OCHRE, 24)
     for x, y, robe in ((440, 1075, INDIGO), (640, 1080, JADE), (560, 1110, WHITE), (300, 1100, OCHRE), (790, 1110, ROUGE)):
         life.traveller(p, x, y, 1, robe, x < 400, x > 600)
     for x in (150, 930):
-        buildings.banner(p, x, 1120, 230, GAMBOGE)
+        buildings.banner(p, x, 1120, 230, INDIGO)
     life.crane(p, 250, 270, 0.55, True)
     life.crane(p, 130, 330, 0.42, True)
     return p
@@ -94,7 +105,7 @@ def chengdu():
         plants.grove(p, 200, 880, 790, 80)
         buildings.hall(p, 540, 790, 0.8, 3, 56, **timber)
     land.patches(p, (0, 880, 1080, 1900), OCHRE, 30)
-    land.road(p, [(540, 795), (540, 1000), (540, 1400), (540, 1930)], 1500, "#cdc2a6")
+    _street(p, 795, 40, 700)
     for haze, offset, y, scale in ((0.25, 190, 840, 0.75), (0.1, 310, 930, 1.1), (0, 480, 1060, 1.6)):
         with p.far(haze):
             for side in (-1, 1):
@@ -122,7 +133,7 @@ def niujia():
     land.ridge(p, 600, 210, INDIGO, 0.25, span=320)
     with p.far(0.3):
         land.mountain(p, 260, 700, 820, 330, "#7d9f72", 0.4, 3, trees=18)
-    land.bank(p, [(-10, 700), (400, 690), (760, 640), (1090, 660)], 420, "#c3c48a")
+    land.bank(p, [(-10, 700), (400, 690), (760, 640), (1090, 660)], 900, "#c3c48a")
     for row, colour in enumerate(("#d9bd5c", "#9db873", "#e0c76c", "#8fb07a")):
         land.bank(p, [(520 - row * 10, 700 + row * 44), (780, 662 + row * 42), (1090, 680 + row * 46)], 26, colour)
     plants.grove(p, 60, 520, 750, 85)

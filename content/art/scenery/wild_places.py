@@ -12,7 +12,8 @@ def putuo():
     p.sky((0, "#e9cf9a"), (620, "#f4e8c8"), (1000, PAPER))
     p.glow(640, 380, 380, 380, "#fff6d8", 0.9)
     weather.streaks(p, 250, 380, 480)
-    weather.water(p, 700, 2000, INDIGO, 0.5)
+    weather.water(p, 700, 2000, AZURITE, 0.55)
+    weather.ripples(p, (0, 790, 1080, 1040), 30, WHITE, 0.7)
     land.ridge(p, 770, 110, INDIGO, 0.45, 0, 330, 90)
     life.boat(p, 90, 830, 0.5, sail=True)
     land.mountain(p, 640, 960, 900, 450, "#5d866a", 0.55, 2, trees=24)
@@ -27,7 +28,7 @@ def putuo():
     buildings.archway(p, 628, 1020, 0.72)
     life.traveller(p, 545, 915, 0.8, GAMBOGE)
     plants.pine(p, 290, 870, 260, -0.4)
-    weather.waves(p, 1060, 1900, "#4d7d9a", 8)
+    weather.waves(p, 1060, 1900, "#3f7898", 15)
     life.birds(p, 830, 420, 5, 14)
     return p
 
@@ -51,7 +52,8 @@ def penglai():
         weather.cloud(p, x, y, scale, flip, GOLD)
     life.crane(p, 830, 270, 0.85)
     life.crane(p, 200, 840, 0.7, True)
-    weather.waves(p, 1500, 1900, "#4fa0a0", 4)
+    weather.waves(p, 1400, 1900, "#4fa0a0", 9)
+    weather.mist(p, 1390, 90, 1)
     return p
 
 
@@ -95,10 +97,12 @@ def mingsha():
         with p.far(haze):
             land.dune(p, x, top, width, height, "#dda55a")
     p.glow(760, 930, 330, 70, JADE, 0.4)
-    plants.grove(p, 640, 1000, 890, 70, "#c99a30")
+    land.bank(p, [(500, 925), (680, 888), (900, 885), (1090, 905)], 90, "#b9b06a")
+    plants.grove(p, 610, 730, 895, 70, "#c99a30")
+    plants.grove(p, 900, 1040, 898, 80, "#c99a30")
     buildings.rampart(p, 720, 910, 905, 56, "#cfa36a", [(815, 13)])
     buildings.hall(p, 815, 848, 0.75, 3, 56, "#7a5238", "#e3c08a")
-    p.path("M560 900C520 990 800 1020 990 935C820 970 620 960 560 900z", "#4f9aa5")
+    p.path("M590 915C520 1010 820 1040 1000 945C840 975 630 975 590 915z", p.fade(915, 1040, "#3f8a98", 1, 0.6))
     land.bank(p, [(-10, 1030), (300, 1050), (700, 1130), (1090, 1120)], 300, "#e0ae68")
     for x, y, rider in ((150, 1040, INDIGO), (300, 1056, None), (450, 1086, None)):
         p.glow(x - 20, y + 8, 80, 9, UMBER, 0.4)
@@ -132,8 +136,8 @@ def yinma():
         buildings.fence(p, stakes, 58, "#8a6844", True)
     for x, y, scale, colour, grazing, flip in (
             (980, 850, 0.55, UMBER, True, False), (590, 850, 0.6, "#3c3c3c", False, True),
-            (880, 1040, 1.3, "#8f4a2c", True, False), (370, 1040, 1.25, "#faf3e0", True, True),
-            (160, 1000, 1.1, "#3c3c3c", False, True)):
+            (880, 1040, 1.3, "#8f4a2c", True, False), (300, 1060, 1.25, "#faf3e0", True, True),
+            (130, 970, 1.1, "#3c3c3c", False, True)):
         p.glow(x, y, 70 * scale, 9 * scale, p.ink, 0.3)
         life.horse(p, x, y, scale, colour, grazing, flip)
     land.tufts(p, [(p.rng.choice((0, 860)) + p.between(0, 260), p.between(880, 1900)) for _ in range(50)], 26, JADE)

@@ -38,7 +38,7 @@ def _lantern_town(p):
 
 
 def _temple_isle(p):
-    p.shape(blob(0, 0, 150, 34, p.rng), "#d8cfa8")
+    p.shape(blob(10, 6, 130, 26, p.rng, 0.12, 40), "#d8cfa8")
     land.mountain(p, 0, 20, 280, 130, "#5d866a", folds=1)
     buildings.pagoda(p, 30, -50, 0.48, 5, wall=GAMBOGE)
     buildings.hall(p, -35, 0, 0.55, wall=GAMBOGE)
@@ -62,7 +62,7 @@ def _violet_cliff(p):
 
 
 def _marsh(p):
-    p.shape(blob(0, -16, 175, 62, p.rng, 0.22, 40), SEA)
+    p.shape(blob(0, -16, 175, 62, p.rng, 0.14, 70), SEA)
     buildings.pavilion(p, 30, -24, 0.75, timber=UMBER)
     plants.lotus(p, -60, -14, 24)
     plants.reeds(p, 125, -10, 80, 6)
@@ -84,6 +84,7 @@ def _dunes(p):
 def _flower_valley(p):
     for x in (-80, 90):
         land.peak(p, x, 0, 220, 160, "#679c72")
+        plants.flowers(p, (x - 70, -10, x + 70, 20), 12, ROUGE)
     buildings.cottage(p, 10, -10, 0.6)
     plants.tree(p, -85, 0, 140, ROUGE, depth=2, leaves=12)
     plants.tree(p, 100, 0, 120, "#b48ac0", depth=2, leaves=12)
@@ -98,7 +99,7 @@ def _ghost_town(p):
 
 
 def _steppe(p):
-    land.bank(p, [(-170, -50), (-40, -90), (170, -50)], 60, "#a6b86f")
+    land.peak(p, 0, 10, 380, 110, "#93ac66", 0.5)
     buildings.banner(p, -70, -50, 130)
     buildings.fence(p, [(-140, -40), (-20, -44)], 38, "#8a6844", True)
     life.horse(p, 60, -6, 0.85, "#8f4a2c")
@@ -163,6 +164,7 @@ def world():
     p.sky((0, "#e8d9b6"), (600, PAPER), (1500, "#e2e0c0"))
     for x, y, colour in ((130, 200, OCHRE), (480, 220, JADE), (680, 800, JADE), (260, 1300, MALACHITE)):
         p.glow(x, y, 340, 220, colour, 0.25)
+    land.patches(p, (0, 160, 800, 1500), OCHRE, 45, 0.05)
     land.ridge(p, 130, 110, INDIGO, 0.3, span=110)
     _sea_and_rivers(p)
     _roads(p)

@@ -204,7 +204,9 @@ def lantern(p, x, y, size, colour="#d5502f"):
 def banner(p, x, y, height, colour=CINNABAR, flip=False):
     with p.at(x, y, height / 200, flip):
         p.shape(stroke([(0, 0), (0, -212)], 4.5, lambda t: 1 - 0.6 * t), p.ink)
-        block(p, spline([(2, -196), (2, -196), (32, -192), (60, -174), (100, -168), (100, -168), (66, -150), (34, -144),
-                         (2, -128), (2, -128)], 4), colour, 1)
+        fringe = [(lerp(104, 2, i / 14) + i % 2 * 13, lerp(-166, -120, i / 14) + i % 2 * 8) for i in range(15)]
+        block(p, [(2, -190), *fringe], mix(GAMBOGE, PAPER, 0.4), 1)
+        block(p, spline([(2, -196), (2, -196), (32, -193), (64, -177), (106, -169), (106, -169), (54, -147), (2, -124),
+                         (2, -124)], 4), colour, 1)
+        p.fill([stroke(spline([(10, y), (30, y + 1), (56, (y - 165) / 2 + 3)], 3), 3) for y in (-180, -160)], p.ink, 0.25)
         p.shape(stroke(spline([(2, -200), (30, -210), (58, -198), (88, -202)]), 4), p.tone(colour))
-        p.ellipse(28, -167, 11, 12, p.tone(PAPER), 0.8)

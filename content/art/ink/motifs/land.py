@@ -7,16 +7,19 @@ from ..geometry import lerp, resample, smoothstep, spline
 from ..palette import INDIGO, INK, OCHRE, mix
 
 
-def ridge(p, base, height, colour=INDIGO, opacity=0.3, left=0, right=None, span=230):
-    """A distant range in one wash, without contour. It sinks to nothing where it ends inside the sheet."""
+def ridge(p, base, height, colour=INDIGO, opacity=0.3, left=0, right=None, span=230, hides=False):
+    """A distant range in one wash, which the sky shows through unless it `hides` what is behind it."""
     right = p.width if right is None else right
     noise, detail = p.noise(), p.noise()
     crest = []
     for x in range(left, right + 7, 7):
-        rise = 0.25 + 0.75 * (1 - abs(noise(x / span, 2))) ** 2.2 + 0.09 * detail(x / span * 6, 3)
+        rise = 0.25 + 0.72 * math.exp(-3.2 * math.hypot(noise(x / span, 2), 0.2) + 0.64) + 0.09 * detail(x / span * 6, 3)
         room = min(x - left if left > 0 else math.inf, right - x if right < p.width else math.inf)
         crest.append((x, base - height * rise * min(1, max(0, room) / span) ** 0.8))
-    p.shape([(left, base), *crest, (right, base)], p.fade(base - height, base, colour), opacity)
+    outline = [(left, base), *crest, (right, base)]
+    if hides:
+        p.shape(outline, p.fade(base - height * 0.3, base, p.air))
+    p.shape(outline, p.fade(base - height, base, colour), opacity)
 
 
 def contour(p, line, width, paint, opacity=0.85, run=9):
@@ -60,7 +63,7 @@ def peak(p, x, base, width, height, colour, blunt=0.5, foot=OCHRE, trees=0, weig
         points = []
         for i in range(steps + 1):
             t = (i / steps) ** 1.5
-            reach = blunt * t**0.4 + (1 - blunt) * t**1.4 + 0.2 * min(1, t * 6) * wobble(i / steps * 5, 3)
+            reach = blunt * t**0.4 + (1 - blunt) * t**1.4 + 0.2 * min(1, t * 3.5) * wobble(i / steps * 5, 3)
             sag = ledges(i * 0.6) * min(width, height) * 0.035 * min(1, i / 2)
             points.append((x + lean * (1 - t) + side * reach * width / 2, top + t * height + sag))
         return points
@@ -91,7 +94,7 @@ def peak(p, x, base, width, height, colour, blunt=0.5, foot=OCHRE, trees=0, weig
     p.fill(hairs, ink, 0.5)
     contour(p, outline, 3.4 * weight, ink)
     crown = outline[steps // 2:-steps // 2]
-    moss(p, crown, 6 * weight, steps // 4)
+    moss(p, [(lerp(cx, x + lean, 0.14), cy + 4) for cx, cy in crown], min(6, width / 36) * weight, steps // 4)
     if trees:
         crest = [point for point, after in zip(crown, crown[1:]) if abs(after[0] - point[0]) > abs(after[1] - point[1])]
         firs(p, [(tx + p.between(-5, 5), ty + 5) for tx, ty in crest if p.rng.random() < 0.6], trees)
@@ -216,15 +219,16 @@ def patches(p, box, colour, count, opacity=0.08):
 
 def road(p, points, width, colour, opacity=0.9):
     """A path or stream that comes out of the distance and widens towards the viewer."""
-    line = spline(points, 8)
+    line = spline(points, 14)
     halves = [width / 2 * lerp(0.04, 1, (i / (len(line) - 1)) ** 1.4) for i in range(len(line))]
     noise = p.noise()
-    sides = [[(x + side * half * (1 + 0.4 * noise(i * 0.5 + side * 9, 2)), y)
+    sides = [[(x + side * half * (1 + 0.3 * noise(i * 0.2 + side * 9, 3)), y)
               for i, ((x, y), half) in enumerate(zip(line, halves))] for side in (-1, 1)]
     start, end = line[0][1], line[-1][1]
     p.shape(sides[0] + sides[1][::-1], p.fade(lerp(start, end, 0.35), end, colour), opacity)
     for side in sides:
-        contour(p, side, 2.6, p.fade(start, end, p.ink), 0.5, 5)
+        moss(p, side[6:len(side) * 2 // 3], 7, 7)
+        contour(p, side, 2.6, p.fade(start, end, p.ink), 0.5, 8)
 
 
 def dune(p, x, top, width, height, colour):

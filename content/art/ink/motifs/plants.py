@@ -40,10 +40,11 @@ def pine(p, x, y, height, lean=0.2, colour=PINE_GREEN, snow=False):
         pads += [(bough[at][0], bough[at][1] - height * 0.018, height * p.between(0.08, 0.125)) for at in (6, 12)]
         side = -side
     p.fill(boughs, p.ink)
+    p.glow(x, y, height * 0.14, height * 0.025, p.ink, 0.4)
     _bole(p, line, height * 0.065, mix(UMBER, OCHRE, 0.45))
-    for opacity, spread in ((0.3, 1.2), (0.55, 0.9)):
-        p.fill([blob(px, py - size * 0.1, size * spread, size * spread * 0.3, p.rng, 0.3) for px, py, size in pads],
-               p.tone(colour), opacity)
+    for opacity, spread in ((0.22, 1.15), (0.35, 1), (0.6, 0.8)):
+        p.fill([blob(px, py - size * 0.1, size * spread, size * spread * 0.32, p.rng, 0.22, 14 + int(size / 3))
+                for px, py, size in pads], p.tone(colour), opacity)
     needles = []
     fans, spokes = (8, 9) if height > 330 else (4, 6) if height > 140 else (2, 5)
     for px, py, size in pads:
@@ -61,13 +62,13 @@ def pine(p, x, y, height, lean=0.2, colour=PINE_GREEN, snow=False):
 def _branch(p, x, y, angle, length, width, depth, limbs, tips):
     line = [(x, y)]
     for _ in range(4):
-        angle += p.between(-0.33, 0.33)
+        angle = lerp(angle, -math.pi / 2, 0.08) + p.between(-0.3, 0.3)
         line.append((line[-1][0] + length / 4 * math.cos(angle), line[-1][1] + length / 4 * math.sin(angle)))
     limbs.append(stroke(line, width, lambda t: 1 - (0.4 if depth else 0.85) * t))
     if depth < 2:
         tips += line[2::2]
     if depth:
-        for at, turn in ((4, -0.45), (4, 0.45), (2, p.rng.choice((-0.95, 0.95))))[:3 if depth > 1 else 2]:
+        for at, turn in ((4, -0.6), (4, 0.6), (2, p.rng.choice((-0.95, 0.95))))[:3 if depth > 1 else 2]:
             _branch(p, *line[at], angle + turn, length * p.between(0.6, 0.8), width * 0.56, depth - 1, limbs, tips)
 
 
@@ -80,8 +81,8 @@ def tree(p, x, y, height, colour=JADE, lean=0, leaves=5, depth=3):
     size = height * 0.07
     if leaves > 2:
         for _ in range(2):
-            p.fill([blob(tx, ty, size * 1.7, size * 1.15, p.rng, 0.3, 11) for tx, ty in p.rng.sample(tips, len(tips) // 3)],
-                   p.tone(colour), 0.05 * leaves)
+            p.fill([blob(tx, ty, size * 1.7, size * 1.15, p.rng, 0.18, 14)
+                    for tx, ty in p.rng.sample(tips, len(tips) // 3)], p.tone(colour), 0.04 * leaves)
     p.fill(limbs, p.tone(mix(INK, UMBER, 0.35)))
     dot = min(15, 4 + height * 0.026)
     count = int(len(tips) * leaves / 3 * min(1, height / 300))

@@ -74,7 +74,7 @@ def ripples(p, box, count, colour=None, opacity=0.3):
     p.fill(marks, colour or p.ink, opacity)
 
 
-def waves(p, top, bottom, colour, rows=7):
+def waves(p, top, bottom, colour, rows):
     """Open sea: rows of combed swells with foam on their crests."""
     for row in range(rows):
         t = row / (rows - 1)
@@ -82,31 +82,33 @@ def waves(p, top, bottom, colour, rows=7):
         bodies, combs, foam = [], [], []
         x = -p.between(0, size)
         while x < p.width + size:
-            rise, level = size * p.between(0.2, 0.36), y + p.between(-0.07, 0.07) * size
+            rise, level = size * p.between(0.22, 0.46), y + p.between(-0.13, 0.13) * size
 
             def swell(k):
                 return [(x + size * (i / 6 - 1) + k * rise * 0.7 * math.sin(i * math.pi / 12),
                          level - k * rise * math.sin(i * math.pi / 12) ** 2) for i in range(13)]
 
-            bodies.append(swell(1) + [(x + size, level + size * 0.3), (x - size, level + size * 0.3)])
+            bodies.append(swell(1) + [(x + size, y + size * 0.5), (x - size, y + size * 0.5)])
             combs += [swell(k)[2:11] for k in (0.78, 0.55, 0.3)]
             foam.append(stroke(swell(1)[1:12], 3 + 6 * t))
             x += size * p.between(1.35, 1.7)
-        p.fill(bodies, p.linear(0, y - size * 0.35, 0, y + size * 0.25, [
-            (0, mix(colour, p.air, 0.4 - 0.35 * t), 1), (0.6, mix(colour, p.air, 0.62), 1), (1, p.air, 0)]))
+        p.fill(bodies, p.linear(0, y - size * 0.35, 0, y + size * 0.5, [
+            (0, mix(colour, p.air, 0.4 - 0.35 * t), 1), (0.55, mix(colour, p.air, 0.55), 1), (1, mix(colour, p.air, 0.7), 0)]))
         p.lines(combs, mix(colour, p.ink, 0.5), 1, 0.5)
         p.fill(foam, WHITE, 0.9)
 
 
 def waterfall(p, x, top, bottom, width):
     def thread(across, first=0, last=12):
-        return [(x + across * width * (0.3 + 0.3 * i / 12) + width * 0.25 * math.sqrt(i / 12), lerp(top, bottom, i / 12))
+        return [(x + across * width * (0.08 + 0.55 * math.sqrt(i / 12)) + width * 0.25 * math.sqrt(i / 12), lerp(top, bottom, i / 12))
                 for i in range(first, last + 1)]
 
     p.fill([stroke(thread(side), width * 0.8, rng=p.rng) for side in (-1.2, 1.2)], p.fade(top, bottom, p.ink), 0.5)
     p.shape(thread(-1) + thread(1)[::-1], p.fade(lerp(top, bottom, 0.7), bottom, WHITE))
     starts = [p.rng.randint(0, 6) for _ in range(9)]
     p.fill([stroke(thread(p.between(-0.9, 0.9), first, first + 5), 1.6) for first in starts], INDIGO, 0.4)
+    p.fill([dab(x - width * 0.7, top + p.between(-6, 8), width * p.between(0.6, 1.3), width * 0.4, p.between(-30, 30))
+            for _ in range(4)], p.ink, 0.7)
     p.glow(x, bottom - width, width * 4, width * 2, WHITE, 0.9)
 
 
