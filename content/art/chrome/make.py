@@ -28,7 +28,8 @@ def title_stroke(colour):
     line = spline([(8, 76), (150, 70), (400, 70), (598, 64)])
     p.fill(dry_stroke(line, 120, p.rng, lambda t: min(1, 0.72 + t * 2), 60, 0.05), colour, 0.6)
     p.fill(dry_stroke(line, 106, p.rng, lambda t: min(1, 0.8 + t * 3) - 0.12 * t, 44, 0.76), colour)
-    p.fill([blob(p.between(520, 592), p.between(14, 126), r, r, p.rng, count=8) for r in (1, 1.4, 2, 1.2, 2.4, 1)], colour, 0.7)
+    p.fill([blob(p.between(520, 592), p.between(14, 126), r, r, p.rng, count=8) for r in (1, 1.4, 2, 1.2, 2.4, 1)],
+           colour, 0.7)
     return p
 
 
@@ -36,13 +37,15 @@ def divider():
     p = Painting("divider", 900, 24)
     for end in (4, 896):
         start = 450 + math.copysign(26, end - 450)
-        p.shape(stroke([(start + (end - start) * i / 30, 12 + 0.8 * math.sin(i / 3)) for i in range(31)], 4, nail), INK, 0.5)
+        p.shape(stroke([(start + (end - start) * i / 30, 12 + 0.8 * math.sin(i / 3)) for i in range(31)], 4, nail), INK,
+                0.5)
     p.shape([(437, 12), (450, 3), (463, 12), (450, 21)], GOLD)
     return p
 
 
 def brush_circle(p, x, y, radius, width, colour):
-    line = [(px + 0.02 * radius * math.sin(i / 9), py) for i, (px, py) in enumerate(arc(x, y, radius, radius, 115, 462, 70))]
+    line = [(px + 0.02 * radius * math.sin(i / 9), py)
+            for i, (px, py) in enumerate(arc(x, y, radius, radius, 115, 462, 70))]
     p.fill(dry_stroke(line, width * 1.15, p.rng, lambda t: 1 - 0.35 * t, 14, 0.3), colour, 0.3)
     p.fill(dry_stroke(line, width, p.rng, lambda t: 1 - 0.5 * t, 20, 0.55), colour, 0.95)
 

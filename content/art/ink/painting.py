@@ -8,6 +8,9 @@ from .geometry import Noise, spline
 from .palette import INK, PAPER, UMBER, WHITE, mix
 from .svg import Svg
 
+EDGES_PER_PATH = 120
+LINES_PER_PATH = 16
+
 
 class Painting(Svg):
     def __init__(self, seed, width=1080, height=1920, air=PAPER):
@@ -36,6 +39,21 @@ class Painting(Svg):
         before, self._haze = self._haze, haze
         yield
         self._haze = before
+
+    def fill(self, shapes, paint, opacity=1):
+        """Lays marks down a handful at a time: Qt's rasteriser is slower on a path of thousands of edges."""
+        batch, edges = [], 0
+        for shape in shapes:
+            batch.append(shape)
+            edges += len(shape)
+            if edges > EDGES_PER_PATH:
+                super().fill(batch, paint, opacity)
+                batch, edges = [], 0
+        super().fill(batch, paint, opacity)
+
+    def lines(self, lines, paint, width, opacity=1):
+        for start in range(0, len(lines), LINES_PER_PATH):
+            super().lines(lines[start:start + LINES_PER_PATH], paint, width, opacity)
 
     def sky(self, *bands):
         """Covers the sheet with a wash graded through (y, colour) bands."""

@@ -27,7 +27,7 @@ class Svg:
             self.raw(f'<path d="{data}" fill="{paint}"{self._opacity("fill", opacity)}/>')
 
     def fill(self, shapes, paint, opacity=1):
-        """Fills a list of outlines as one path, which Qt draws much faster than many."""
+        """Fills a list of outlines as one path, so that they do not darken where they overlap."""
         self.path("".join(self._data(shape) + "z" for shape in shapes if len(shape) > 2), paint, opacity)
 
     def shape(self, outline, paint, opacity=1):

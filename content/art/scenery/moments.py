@@ -1,7 +1,7 @@
 """Backdrops of things the hero does: fighting, meditating, forging, climbing, competing and growing old."""
 
 import figures
-from ink import CINNABAR, GOLD, INK, JADE, PAPER, arc, dab, lerp, mix, stroke
+from ink import CINNABAR, GOLD, INK, JADE, PAPER, arc, dab, lerp, mix, spline, stroke
 from ink.motifs import buildings, land, life, plants, weather
 from ink.motifs.buildings import block, box
 from ink.painting import Painting
@@ -76,12 +76,14 @@ def seclusion():
     land.ridge(p, 940, 240, INDIGO, 0.45, span=150)
     rock = "#46585e"
     land.cliff(p, [(-30, 1500), (-30, -30), (1110, -30), (1110, 1500), (880, 1500), (850, 1050), (930, 850), (950, 600),
-                   (870, 370), (740, 240), (700, 215), (668, 300), (620, 195), (440, 180), (395, 265), (350, 215), (210, 350),
+                   (870, 370), (740, 240), (700, 215), (668, 300), (620, 195), (440, 180), (395, 265), (350, 215),
+                   (210, 350),
                    (130, 600), (150, 850), (230, 1050), (200, 1500)], "#2f4048", 0.05)
     weather.waterfall(p, 990, 480, 1150, 26)
     land.cliff(p, [(230, 1260), (290, 1010), (350, 950), (730, 950), (800, 1020), (860, 1260)], "#74878a")
     with p.at(540, 540, 0.4):
         figures.seated(p, INDIGO)
+    land.stone(p, 190, 1130, 110, "#74878a")
     plants.bamboo(p, 170, 1080, 440, 2, 0.12)
     weather.mist(p, 1180, 90)
     land.ridge(p, 1960, 260, INDIGO, 0.25)
@@ -111,14 +113,16 @@ def forge():
         p.glow(0, 850, 400, 340, "#f0873a", 0.55)
         for colour, reach in (("#d5502f", 240), ("#f0a040", 170), ("#ffeab0", 100)):
             flames = [(x, reach * p.between(0.7, 1) * (1 - abs(x) / 190)) for x in range(-84, 85, 24)]
-            p.fill([stroke(figures.curve(f"{x},928 {x + 12},{928 - tall * 0.35} {x - 10},{928 - tall * 0.7} {x + 6},{928 - tall}"),
-                           44, lambda t: (0.6 + 1.6 * t) * (1 - t)) for x, tall in flames], colour)
+            tongues = [spline([(x, 928), (x + 12, 928 - tall * 0.35), (x - 10, 928 - tall * 0.7), (x + 6, 928 - tall)])
+                       for x, tall in flames]
+            p.fill([stroke(tongue, 44, lambda t: (0.6 + 1.6 * t) * (1 - t)) for tongue in tongues], colour)
         block(p, box(-140, 915, 280, 26), "#5a4234", 3)
     p.glow(540, 1170, 280, 30, SOOT, 0.4)
     block(p, [(450, 1090), (630, 1090), (646, 1170), (434, 1170)], UMBER, 3)
     figures.cloth(p, "370,1000! 680,1000! 676,1030! 600,1046 620,1092! 460,1092! 478,1046 420,1030", "#3c4648")
     p.glow(540, 990, 220, 40, GAMBOGE, 0.7)
-    p.shape([(380, 992), (410, 983), (660, 983), (660, 999), (410, 999)], p.linear(380, 0, 660, 0, [(0, "#fff3c4", 1), (1, CINNABAR, 1)]))
+    p.shape([(380, 992), (410, 983), (660, 983), (660, 999), (410, 999)],
+            p.linear(380, 0, 660, 0, [(0, "#fff3c4", 1), (1, CINNABAR, 1)]))
     p.fill([box(660, 972, 10, 38), box(670, 985, 64, 12)], SOOT)
     _weapon_rack(p, 200, 1070)
     figures.cloth(p, "810,950! 950,950! 966,1010 940,1080! 820,1080! 794,1010", "#6b5646")
@@ -175,7 +179,8 @@ def arena():
     for y, scale in ((1120, 1.5), (1180, 1.7)):
         for x in range(20, 1080, 74):
             life.traveller(p, x + p.between(-22, 22), y + p.between(-12, 12), scale,
-                           mix(p.rng.choice((INDIGO, OCHRE, JADE, UMBER, WHITE)), PAPER, 0.25), p.rng.random() < 0.3, x > 540)
+                           mix(p.rng.choice((INDIGO, OCHRE, JADE, UMBER, WHITE)), PAPER, 0.25), p.rng.random() < 0.3,
+                           x > 540)
     p.veil(1090, 1200)
     land.patches(p, (0, 1300, 1080, 1900), OCHRE, 21, 0.05)
     return p
@@ -190,7 +195,8 @@ def dusk():
     land.ridge(p, 820, 190, "#7a5a70", 0.85, span=280, hides=True)
     land.ridge(p, 890, 150, "#5f5468", 0.55)
     weather.ripples(p, (560, 880, 720, 1180), 20, CINNABAR, 0.4)
-    land.cliff(p, [(-20, 930), (200, 920), (420, 945), (450, 985), (340, 1080), (280, 1320), (-20, 1320)], "#5f5458", -0.3)
+    land.cliff(p, [(-20, 930), (200, 920), (420, 945), (450, 985), (340, 1080), (280, 1320), (-20, 1320)], "#5f5458",
+               -0.3)
     plants.tree(p, 90, 935, 540, "#b5482f", 0.1, 3)
     life.traveller(p, 350, 940, 2.2, "#4a4650", hat=True)
     p.lines([[(380, 860), (392, 944)]], INK, 3)

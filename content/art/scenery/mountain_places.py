@@ -18,16 +18,18 @@ def sanqing():
         for x, height in ((610, 640), (900, 590), (750, 790)):
             land.mountain(p, x, 1000, 250, height, "#4d8790", 0.88, 3, trees=22)
     weather.mist(p, 960, 110, colour=WHITE)
-    land.cliff(p, [(-20, 800), (90, 770), (450, 775), (490, 820), (440, 930), (470, 1040), (400, 1200), (420, 1420), (-20, 1420)],
+    land.cliff(p, [(-20, 800), (90, 770), (450, 775), (490, 820), (440, 930), (470, 1040), (400, 1200), (420, 1420),
+                   (-20, 1420)],
                "#7d9c8c", -0.1)
     buildings.hall(p, 120, 775, 0.8, tiles=INDIGO)
     buildings.hall(p, 290, 785, 1.15, 2, tiles=INDIGO)
     buildings.stairs(p, [(130, 1150), (240, 1040), (190, 930), (290, 795)], 70)
     life.traveller(p, 222, 1020, 1, WHITE)
-    plants.pine(p, 455, 960, 230, 0.6)
+    plants.pine(p, 425, 950, 230, 0.7)
     weather.cloud(p, 830, 930, 0.85)
     life.crane(p, 330, 360, 0.75)
     weather.mist(p, 1330, 150)
+    land.ridge(p, 1750, 330, AZURITE, 0.25, span=150)
     land.mountain(p, 900, 1950, 560, 620, "#4d8790", 0.8, 3, trees=30)
     return p
 

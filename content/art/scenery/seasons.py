@@ -18,14 +18,15 @@ def season(number):
     sky, rock, ground, foliage, leaves = SEASONS[number]
     winter = number == 4
     p = Painting("season", 800, 800, "#e9edec" if winter else PAPER)
-    p.ellipse(400, 400, 372, 372, p.linear(0, 30, 0, 770, [(0, sky, 1), (0.6, p.air, 1), (1, mix(p.air, AZURITE, 0.35), 1)]))
+    p.ellipse(400, 400, 372, 372, p.linear(0, 30, 0, 770,
+                                           [(0, sky, 1), (0.6, p.air, 1), (1, mix(p.air, AZURITE, 0.35), 1)]))
     weather.sun(p, 300, 190, 42, WHITE if number > 2 else CINNABAR)
     land.ridge(p, 470, 200, INDIGO, 0.3, 40, 760, 120)
     land.mountain(p, 510, 520, 420, 350, rock, 0.5, 3, trees=16, foot=INDIGO if winter else GOLD)
     land.bank(p, [(60, 545), (220, 520), (420, 535), (620, 590)], 60, ground)
     buildings.cottage(p, 390, 555, 1, WHITE if winter else buildings.THATCH, lit=number > 2)
     plants.tree(p, 215, 560, 290, foliage, -0.05, leaves)
-    weather.ripples(p, (260, 650, 560, 720), 7)
+    weather.ripples(p, (300, 640, 500, 710), 7)
     if number == 1:
         life.birds(p, 380, 130, 3, 17)
         plants.flowers(p, (400, 560, 540, 600), 18, GAMBOGE, 7)

@@ -16,8 +16,8 @@ def _river_and_peaks(p):
     p.sky((0, "#e2d2b0"), (420, PAPER), (800, "#f4e6c8"), (1300, PAPER))
     weather.sun(p, middle + 130, 760, 105)
     weather.streaks(p, middle + 160, 800, 560, PAPER, 0.7)
-    land.ridge(p, 1020, 290, INDIGO, 0.3, span=260, hides=True)
-    land.ridge(p, 1090, 240, AZURITE, 0.32, span=210)
+    land.ridge(p, 1040, 210, INDIGO, 0.3, span=260, hides=True)
+    land.ridge(p, 1110, 220, AZURITE, 0.32, span=210)
     with p.far(0.42):
         land.mountain(p, middle + 430, 1130, 480, 500, BLUE_GREEN, 0.6, 2, trees=14)
         land.mountain(p, middle - 90, 1130, 380, 330, BLUE_GREEN, 0.55, 1)
@@ -40,8 +40,8 @@ def _river_and_peaks(p):
 def title():
     p = Painting("title")
     _river_and_peaks(p)
-    land.ridge(p, 1960, 230, INDIGO, 0.3)
-    land.cliff(p, [(-20, 1560), (150, 1550), (235, 1570), (200, 1660), (170, 1780), (240, 1990), (-20, 1990)], NEAR_ROCK, -0.2)
+    land.cliff(p, [(-20, 1560), (150, 1550), (235, 1570), (200, 1660), (170, 1780), (240, 1990), (-20, 1990)],
+               NEAR_ROCK, -0.2)
     with p.at(110, 1562, 0.5):
         figures.swordsman(p)
     plants.reeds(p, 1020, 1930, 300)
@@ -57,16 +57,18 @@ def title_wide():
                 land.peak(p, 40, 1200, 420, 380, BLUE_GREEN)
             land.cliff(p, [(-20, 1400), (120, 1385), (340, 1395), (395, 1430), (330, 1520), (270, 1660), (290, 1930),
                            (-20, 1930)], NEAR_ROCK, -0.25)
-            if flip:
-                plants.tree(p, 0, 1400, 720, "#d9788a", -0.12, 5)
-            else:
-                plants.pine(p, -40, 1420, 1000, 0.04)
-            p.glow(200, 1080, 190, 330, PAPER, 0.55)
+            with p.at(-50, 800, turn=38 if flip else 12):
+                if flip:
+                    plants.tree(p, 0, 0, 400, "#d9788a", leaves=6)
+                else:
+                    plants.pine(p, 0, 60, 520, 0.15)
             with p.at(195, 1400, 0.86 if flip else 0.92):
                 p.glow(10, 0, 130, 14, INK, 0.5)
                 figure(p)
             land.tufts(p, [(p.between(20, 340), 1408) for _ in range(9)], 28)
-    land.ridge(p, 1960, 230, INDIGO, 0.3, 250, 1670)
+    with p.far(0.45):
+        for x, height in ((400, 240), (1470, 280)):
+            plants.reeds(p, x, 1930, height, 10)
     weather.drift(p, (1300, 700, 1900, 1400), 36, "#d9788a")
     return p
 

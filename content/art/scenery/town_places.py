@@ -17,7 +17,8 @@ def _street(p, top, far_half, near_half):
         joints = [-1, *(u / 3.5 - 1 + 0.14 * (row % 2) for u in range(1, 7)), 1]
         for left, right in zip(joints, joints[1:]):
             p.rng.choice(flags).append([(540 + left * half + 1, y + 1), (540 + right * half - 1, y + 1),
-                                        (540 + right * next_half - 1, next_y - 1), (540 + left * next_half + 1, next_y - 1)])
+                                        (540 + right * next_half - 1, next_y - 1),
+                                        (540 + left * next_half + 1, next_y - 1)])
     for stones, opacity in zip(flags, (0.4, 0.52, 0.64)):
         p.fill(stones, p.fade(top, 1920, "#b3a98f", 1, 0.15), opacity)
 
@@ -48,7 +49,8 @@ def jingshi():
         buildings.lantern(p, x, 895, 15)
     _street(p, 1030, 60, 420)
     land.patches(p, (0, 1060, 1080, 1900), OCHRE, 24)
-    for x, y, robe in ((440, 1075, INDIGO), (640, 1080, JADE), (560, 1110, WHITE), (300, 1100, OCHRE), (790, 1110, ROUGE)):
+    for x, y, robe in ((440, 1075, INDIGO), (640, 1080, JADE), (560, 1110, WHITE), (300, 1100, OCHRE),
+                       (790, 1110, ROUGE)):
         life.traveller(p, x, y, 1, robe, x < 400, x > 600)
     for x in (150, 930):
         buildings.banner(p, x, 1120, 230, INDIGO)
@@ -73,6 +75,7 @@ def yangzhou():
     for crest in ([(-10, 810), (200, 810), (440, 850)], [(650, 850), (850, 810), (1090, 810)]):
         land.bank(p, crest, 130, "#aab590")
     plants.tree(p, 330, 820, 210, ROUGE)
+    land.bank(p, [(-10, 905), (150, 905), (290, 945)], 40, "#aab590")
     for x, y, scale, tall in ((70, 820, 1.05, 110), (230, 850, 0.95, 70), (1010, 825, 1.1, 80), (90, 930, 1.15, 62)):
         buildings.house(p, x, y, scale, tall)
     buildings.hall(p, 830, 850, 1, 3, 66, timber="#8f4a30")
@@ -85,7 +88,7 @@ def yangzhou():
     buildings.bridge(p, 540, 1000, 1.08)
     weather.ripples(p, (0, 1040, 1080, 1850), 40)
     life.boat(p, 340, 1130, 1.05)
-    plants.willow(p, 1010, 1010, 430, -0.12)
+    plants.willow(p, 1040, 1000, 360, -0.04)
     plants.lotus(p, 170, 1730, 80)
     plants.lotus(p, 950, 1820, 70, 4)
     life.birds(p, 190, 350, 4)
@@ -139,7 +142,8 @@ def niujia():
     plants.grove(p, 60, 520, 750, 85)
     land.road(p, [(540, 780), (560, 880), (480, 1000), (600, 1200), (480, 1930)], 620, "#eadab2")
     for x, y in ((440, 690), (735, 790)):
-        p.shape(stroke(spline([(x, y), (x + 10, y - 50), (x - 12, y - 100), (x + 24, y - 160), (x + 70, y - 200)]), 16), WHITE, 0.7)
+        p.shape(stroke(spline([(x, y), (x + 10, y - 50), (x - 12, y - 100), (x + 24, y - 160), (x + 70, y - 200)]), 16),
+                WHITE, 0.7)
     buildings.cottage(p, 420, 780, 0.9)
     buildings.cottage(p, 720, 910, 1.25)
     plants.tree(p, 100, 930, 470, JADE, 0.12, 7)

@@ -48,7 +48,8 @@ def penglai():
             plants.tree(p, -200, 0, 170, ROUGE, -0.3, depth=2)
             plants.tree(p, 130, 4, 150, ROUGE, 0.2, depth=2)
             weather.waterfall(p, 190, 6, 420, 22)
-    for x, y, scale, flip in ((130, 680, 0.6, False), (950, 790, 0.65, True), (290, 1010, 1, False), (820, 1100, 0.9, True)):
+    for x, y, scale, flip in ((130, 680, 0.6, False), (950, 790, 0.65, True), (290, 1010, 1, False),
+                              (820, 1100, 0.9, True)):
         weather.cloud(p, x, y, scale, flip, GOLD)
     life.crane(p, 830, 270, 0.85)
     life.crane(p, 200, 840, 0.7, True)
@@ -92,7 +93,8 @@ def mingsha():
     p.sky((0, "#d9925a"), (480, "#f0cb8e"), (900, p.air))
     weather.sun(p, 720, 380, 120, "#c8452a")
     weather.streaks(p, 640, 430, 700, "#f6dcae", 0.6)
-    for haze, x, top, width, height in ((0.5, 950, 500, 560, 260), (0.35, 250, 430, 720, 380), (0.15, 700, 580, 760, 380),
+    for haze, x, top, width, height in ((0.5, 950, 500, 560, 260), (0.35, 250, 430, 720, 380),
+                                        (0.15, 700, 580, 760, 380),
                                         (0.05, 60, 660, 600, 340)):
         with p.far(haze):
             land.dune(p, x, top, width, height, "#dda55a")
@@ -123,7 +125,8 @@ def yinma():
     with p.far(0.3):
         land.bank(p, [(-10, 630), (300, 610), (700, 640), (1090, 590)], 200, "#93b078")
     land.bank(p, [(-10, 690), (260, 660), (600, 730), (1090, 720)], 900, "#a6b86f")
-    land.road(p, [(800, 728), (900, 770), (690, 840), (820, 930), (480, 1080), (620, 1400), (380, 1930)], 900, "#a9cfd6", 1)
+    land.road(p, [(800, 728), (900, 770), (690, 840), (820, 930), (480, 1080), (620, 1400), (380, 1930)], 900,
+              "#a9cfd6", 1)
     weather.ripples(p, (480, 1040, 680, 1500), 14, WHITE, 0.8)
     buildings.hall(p, 250, 730, 1, 1, 90, buildings.THATCH, "#c9a878", UMBER)
     for x in (70, 440):

@@ -130,12 +130,14 @@ HILLS = ((620, 150, 240), (800, 170, 200), (330, 480, 150), (680, 620, 190), (70
 
 def _roughened(p, points, count):
     dx, dy = p.noise(), p.noise()
-    return [(x + 16 * dx(i * 0.25, 3), y + 14 * dy(i * 0.25, 3)) for i, (x, y) in enumerate(resample(spline(points), count))]
+    return [(x + 16 * dx(i * 0.25, 3), y + 14 * dy(i * 0.25, 3))
+            for i, (x, y) in enumerate(resample(spline(points), count))]
 
 
 def _sea_and_rivers(p):
     coast = _roughened(p, COAST, 170)
-    p.shape([*coast, (420, 1520), (1100, 1520), (1100, 130)], p.linear(700, 0, 1080, 0, [(0, SEA, 1), (1, "#86adb8", 1)]))
+    p.shape([*coast, (420, 1520), (1100, 1520), (1100, 130)],
+            p.linear(700, 0, 1080, 0, [(0, SEA, 1), (1, "#86adb8", 1)]))
     for offset, opacity in ((10, 0.6), (24, 0.3)):
         p.lines([[(x + offset, y + offset * 0.5) for x, y in coast]], WHITE, 2.5, opacity)
     land.contour(p, coast, 3.5, p.ink, 0.7)
@@ -171,7 +173,8 @@ def world():
     with p.far(0.45):
         for x, y, width in HILLS:
             for dx, scale in ((0.2, 0.5), (-0.15, 0.38)):
-                land.peak(p, x + dx * width, y, width * 0.75, width * scale, AZURITE if y < 700 else MALACHITE, 0.4, weight=0.6)
+                land.peak(p, x + dx * width, y, width * 0.75, width * scale, AZURITE if y < 700 else MALACHITE, 0.4,
+                          weight=0.6)
             plants.grove(p, x - width * 0.3, x + width * 0.1, y + 4, 22)
     for x, y, paint in sorted(LANDMARKS.values(), key=lambda landmark: landmark[1]):
         with p.at(x, y, 0.66):

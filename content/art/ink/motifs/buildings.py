@@ -25,7 +25,8 @@ def roof(p, y, half, ridge, rise, colour):
     """A hipped roof over x = 0 whose eaves lie at y and sweep up at the corners."""
     def rafter(u):
         lift = min(half * 0.15, rise * 0.5) * abs(u) ** 4
-        return [(u * lerp(ridge, half, t**1.7), y - rise * (1 - t) ** 1.35 - lift * t**4) for t in (i / 6 for i in range(7))]
+        return [(u * lerp(ridge, half, t**1.7), y - rise * (1 - t) ** 1.35 - lift * t**4)
+                for t in (i / 6 for i in range(7))]
 
     eave = [rafter(i / 10)[-1] for i in range(-10, 11)]
     p.shape(eave + [(half * 0.72, y + 8), (-half * 0.72, y + 8)], p.tone(mix(SOOT, colour, 0.25)))
@@ -112,7 +113,8 @@ def house(p, x, y, scale=1, tall=58, lit=False):
         steps = ((38, 18), (52, 40), (76, 18))
         block(p, [(38, 0), (38, -tall - 18), (52, -tall - 18), (52, -tall - 40), (76, -tall - 40), (76, -tall - 18),
                   (90, -tall - 18), (90, 0)], mix(WHITE, STONE, 0.3), 1)
-        p.fill([box(u - 4, -tall - up - 4, 32 if up > 20 else 21, 5) for u, up in steps] + [box(59, 4 - tall, 10, 14)], p.ink)
+        p.fill([box(u - 4, -tall - up - 4, 32 if up > 20 else 21, 5) for u, up in steps] + [box(59, 4 - tall, 10, 14)],
+               p.ink)
 
 
 def cottage(p, x, y, scale=1, thatch=THATCH, lit=False):
@@ -125,7 +127,8 @@ def cottage(p, x, y, scale=1, thatch=THATCH, lit=False):
         block(p, spline([(-80, -40), (-80, -40), (-60, -68), (-42, -90), (0, -89), (42, -91), (60, -68), (80, -40),
                          (80, -40), (0, -42)], 3, True), thatch, 1.6)
         straws = [(p.between(-1, 1), p.between(0, 0.7)) for _ in range(44)]
-        p.lines([[(u * lerp(40, 77, k), lerp(-88, -38, k)) for k in (t, t + 0.3)] for u, t in straws], p.tone(UMBER), 1, 0.6)
+        p.lines([[(u * lerp(40, 77, k), lerp(-88, -38, k)) for k in (t, t + 0.3)] for u, t in straws], p.tone(UMBER), 1,
+                0.6)
 
 
 def rampart(p, left, right, y, height, colour=STONE, gates=()):
@@ -181,13 +184,15 @@ def stairs(p, points, width):
     line = spline(points, 9)
     halves = [width / 2 * lerp(1, 0.45, i / len(line)) for i in range(len(line))]
     treads = [[(x - half, y), (x + half, y)] for (x, y), half in zip(line, halves)]
-    p.shape([tread[0] for tread in treads] + [tread[1] for tread in treads[::-1]], p.tone(mix(STONE, WHITE, 0.55)), 0.92)
-    p.lines(treads, p.ink, 1.5, 0.55)
+    p.shape([tread[0] for tread in treads] + [tread[1] for tread in treads[::-1]],
+            p.fade(line[5][1], line[0][1], p.tone(mix(STONE, WHITE, 0.55))), 0.92)
+    p.lines(treads[2:], p.ink, 1.5, 0.55)
 
 
 def fence(p, points, height, colour=UMBER, pointed=False):
     line = spline(points, 12)
-    stakes = [stroke([(x, y), (x + p.between(-2, 2), y - height * p.between(0.85, 1.1))], height * (0.2 if pointed else 0.08),
+    stakes = [stroke([(x, y), (x + p.between(-2, 2), y - height * p.between(0.85, 1.1))],
+                     height * (0.2 if pointed else 0.08),
                      lambda t: 0 if pointed and t == 1 else 1) for x, y in line]
     p.fill(stakes, p.tone(colour))
     p.lines([[(x, y - height * up) for x, y in line] for up in (0.3, 0.62)], p.ink, 1.6, 0.7)
@@ -198,7 +203,8 @@ def lantern(p, x, y, size, colour="#d5502f"):
     p.lines([[(x, y - size * 2), (x, y + size * 2.1)]], p.ink, size * 0.12)
     p.ellipse(x, y, size, size * 1.1, p.radial([(0, mix(colour, "#ffe9a8", 0.7), 1), (1, colour, 1)]))
     p.lines([arc(x, y, size * 0.5, size * 1.1, count=12)], UMBER, size * 0.05, 0.5)
-    p.fill([box(x - size * 0.4, y + side * size * 1.1 - size * 0.12, size * 0.8, size * 0.24) for side in (-1, 1)], p.ink)
+    p.fill([box(x - size * 0.4, y + side * size * 1.1 - size * 0.12, size * 0.8, size * 0.24) for side in (-1, 1)],
+           p.ink)
 
 
 def banner(p, x, y, height, colour=CINNABAR, flip=False):
@@ -208,5 +214,6 @@ def banner(p, x, y, height, colour=CINNABAR, flip=False):
         block(p, [(2, -190), *fringe], mix(GAMBOGE, PAPER, 0.4), 1)
         block(p, spline([(2, -196), (2, -196), (32, -193), (64, -177), (106, -169), (106, -169), (54, -147), (2, -124),
                          (2, -124)], 4), colour, 1)
-        p.fill([stroke(spline([(10, y), (30, y + 1), (56, (y - 165) / 2 + 3)], 3), 3) for y in (-180, -160)], p.ink, 0.25)
+        p.fill([stroke(spline([(10, y), (30, y + 1), (56, (y - 165) / 2 + 3)], 3), 3) for y in (-180, -160)], p.ink,
+               0.25)
         p.shape(stroke(spline([(2, -200), (30, -210), (58, -198), (88, -202)]), 4), p.tone(colour))

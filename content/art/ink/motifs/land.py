@@ -13,7 +13,8 @@ def ridge(p, base, height, colour=INDIGO, opacity=0.3, left=0, right=None, span=
     noise, detail = p.noise(), p.noise()
     crest = []
     for x in range(left, right + 7, 7):
-        rise = 0.25 + 0.72 * math.exp(-3.2 * math.hypot(noise(x / span, 2), 0.2) + 0.64) + 0.09 * detail(x / span * 6, 3)
+        rise = 0.25 + 0.72 * math.exp(-3.2 * math.hypot(noise(x / span, 2), 0.2) + 0.64) + 0.09 * detail(x / span * 6,
+                                                                                                         3)
         room = min(x - left if left > 0 else math.inf, right - x if right < p.width else math.inf)
         crest.append((x, base - height * rise * min(1, max(0, room) / span) ** 0.8))
     outline = [(left, base), *crest, (right, base)]
@@ -48,7 +49,8 @@ def firs(p, spots, height, colour=None):
     for x, y in spots:
         tall = height * p.between(0.65, 1.25)
         side = [(0.03, 0), (0.03, 0.2), (0.27, 0.17), (0.06, 0.4), (0.21, 0.38), (0.04, 0.6), (0.14, 0.59)]
-        marks.append([(x + u * tall, y - v * tall) for u, v in [*side, (0, 1), *((-u, v + 0.03) for u, v in side[::-1])]])
+        marks.append([(x + u * tall, y - v * tall)
+                      for u, v in [*side, (0, 1), *((-u, v + 0.03) for u, v in side[::-1])]])
     p.fill(marks, colour or p.ink, 0.8)
 
 
@@ -213,7 +215,8 @@ def patches(p, box, colour, count, opacity=0.08):
     """Level pools of thin wash that make bare paper read as ground. `box` is (left, top, right, bottom)."""
     left, top, right, bottom = box
     for _ in range(3):
-        p.fill([blob(p.between(left, right), p.between(top, bottom), p.between(60, 210), p.between(6, 22), p.rng, 0.4, 26)
+        p.fill([blob(p.between(left, right), p.between(top, bottom), p.between(60, 210), p.between(6, 22), p.rng, 0.4,
+                     26)
                 for _ in range(count // 3)], colour, opacity)
 
 

@@ -12,7 +12,8 @@ def birds(p, x, y, count=7, size=16, colour=None):
     for i in range(count):
         bx, by = x + i * size * 2 + p.between(-6, 6), y + (i * 0.9 if i % 2 else -i * 0.35) * size
         span, beat = size * (1 - 0.05 * i), p.between(0.2, 0.8)
-        wings += [stroke(spline([(bx, by), (bx + side * span * 0.45, by - span * 0.45), (bx + side * span, by - span * beat)], 3),
+        wings += [stroke(spline([(bx, by), (bx + side * span * 0.45, by - span * 0.45),
+                                 (bx + side * span, by - span * beat)], 3),
                          span * 0.22, nail) for side in (-1, 1)]
     p.fill(wings, colour or p.ink, 0.85)
 
@@ -24,7 +25,8 @@ def crane(p, x, y, scale=1, flip=False):
         for turn in (-32, 0):
             with p.at(0, 0, 1 + turn / 200, turn=turn):
                 p.fill([dab(18 + i * 1.6, -8 - i * 7.5, 24 + i * 1.5, 8, 8 - i * 8) for i in range(8)], p.ink)
-                block(p, spline([(-14, 0), (-12, -28), (6, -50), (40, -76), (40, -76), (32, -40), (20, 0)], 4), WHITE, 0.9)
+                block(p, spline([(-14, 0), (-12, -28), (6, -50), (40, -76), (40, -76), (32, -40), (20, 0)], 4), WHITE,
+                      0.9)
         p.fill([dab(22, 2, 26, 9, angle) for angle in (-8, 10)], p.ink)
         block(p, spline([(-28, 0), (-8, -7), (18, -6), (34, 3), (10, 11), (-12, 9)], 4, True), WHITE, 0.9)
         p.fill([stroke(spline([(-24, 2), (-42, 0), (-58, -7), (-70, -8)], 4), 7, lambda t: 1 - 0.35 * t),
@@ -60,7 +62,8 @@ def boat(p, x, y, scale=1, flip=False, sail=False):
             p.shape(arc(-31, -6, 10, 26, 180, 360, 8), p.ink, 0.85)
             traveller(p, 58, -9, 0.85, mix(INDIGO, PAPER, 0.3), hat=True)
             p.lines([[(58, -62), (94, 20)]], p.ink, 1.5)
-        block(p, spline([(-92, -20), (-92, -20), (-50, -9), (40, -8), (90, -18), (90, -18), (58, 3), (-54, 3)], 4, True),
+        block(p, spline([(-92, -20), (-92, -20), (-50, -9), (40, -8), (90, -18), (90, -18), (58, 3), (-54, 3)], 4,
+                        True),
               UMBER, 1.8)
 
 
@@ -74,8 +77,10 @@ def horse(p, x, y, scale=1, colour=UMBER, grazing=False, flip=False):
               [(28, -58), (37, -28), (36, 0)], [(22, -56), (26, -28), (19, 0)])
         neck, head = ([(-20, -62), (-46, -54), (-60, -30)], [(-58, -36), (-66, -4)]) if grazing else (
             [(-20, -58), (-36, -80), (-47, -98)], [(-44, -100), (-69, -80)])
-        p.fill([stroke(spline(neck, 4), 27, lambda t: 1 - 0.52 * t), stroke(head, 15, lambda t: 1 - 0.48 * t)], p.tone(colour))
-        p.shape(spline([(-35, -58), (-22, -73), (2, -69), (28, -74), (40, -60), (28, -44), (0, -42), (-24, -43)], 4, True),
+        p.fill([stroke(spline(neck, 4), 27, lambda t: 1 - 0.52 * t), stroke(head, 15, lambda t: 1 - 0.48 * t)],
+               p.tone(colour))
+        p.shape(spline([(-35, -58), (-22, -73), (2, -69), (28, -74), (40, -60), (28, -44), (0, -42), (-24, -43)], 4,
+                       True),
                 p.tone(colour))
         p.fill([stroke(spline([(36, -70), (49, -62), (50, -40), (57, -22)], 4), 9), dab(*head[0], 15, 5, -110),
                 stroke(spline([(u + 3, v - 13 + 3 * i) for i, (u, v) in enumerate(neck)], 4), 8)], p.ink)
@@ -85,8 +90,10 @@ def camel(p, x, y, scale=1, colour=UMBER, rider=None):
     with p.at(x, y, scale):
         _legs(p, colour, 11, [(-22, -56), (-29, -28), (-33, 0)], [(-16, -56), (-13, -28), (-7, 0)],
               [(28, -60), (37, -30), (42, 0)], [(22, -56), (22, -28), (14, 0)])
-        p.shape(spline([(-30, -72), (-17, -96), (-4, -80), (8, -80), (20, -96), (37, -70), (30, -50), (-4, -46), (-36, -50),
-                        (-56, -62), (-62, -86), (-77, -88), (-74, -97), (-55, -99), (-48, -75)], 4, True), p.tone(colour))
+        p.shape(spline([(-30, -72), (-17, -96), (-4, -80), (8, -80), (20, -96), (37, -70), (30, -50), (-4, -46),
+                        (-36, -50),
+                        (-56, -62), (-62, -86), (-77, -88), (-74, -97), (-55, -99), (-48, -75)], 4, True),
+                p.tone(colour))
         if rider:
             traveller(p, 2, -62, 0.95, rider, hat=True, flip=True)
         else:
@@ -100,7 +107,9 @@ def ox(p, x, y, scale=1):
         _legs(p, hide, 19, [(-28, -40), (-31, -18), (-32, 0)], [(-16, -40), (-13, -18), (-11, 0)],
               [(38, -44), (46, -20), (44, 0)], [(26, -40), (29, -18), (24, 0)])
         traveller(p, 8, -50, 0.85, CINNABAR, hat=True, flip=True)
-        p.shape(spline([(-44, -60), (-24, -70), (8, -64), (40, -66), (53, -48), (38, -26), (0, -21), (-36, -28), (-54, -38),
+        p.shape(spline([(-44, -60), (-24, -70), (8, -64), (40, -66), (53, -48), (38, -26), (0, -21), (-36, -28),
+                        (-54, -38),
                         (-76, -30), (-80, -41), (-64, -61)], 4, True), p.tone(hide))
         p.fill([stroke(spline(line, 4), 6, nail) for line in (
-            [(-62, -58), (-50, -70), (-52, -84)], [(-66, -58), (-78, -68), (-74, -82)], [(50, -58), (59, -44), (58, -20)])], p.ink)
+            [(-62, -58), (-50, -70), (-52, -84)], [(-66, -58), (-78, -68), (-74, -82)],
+            [(50, -58), (59, -44), (58, -20)])], p.ink)

@@ -76,7 +76,8 @@ def tree(p, x, y, height, colour=JADE, lean=0, leaves=5, depth=3):
     """A broad tree: dotted green, red or pink for its season, or bare when `leaves` is 0."""
     limbs, tips = [], []
     _branch(p, x, y, lean - math.pi / 2, height * 0.4, height * 0.05, depth, limbs, tips)
-    limbs.append(stroke([(x, y + 3), (x + lean * height * 0.07, y - height * 0.07)], height * 0.11, lambda t: 1 - t**0.6))
+    limbs.append(stroke([(x, y + 3), (x + lean * height * 0.07, y - height * 0.07)], height * 0.11,
+                        lambda t: 1 - t**0.6))
     p.glow(x, y + 3, height * 0.24, height * 0.035, p.ink, 0.3)
     size = height * 0.07
     if leaves > 2:
@@ -87,13 +88,15 @@ def tree(p, x, y, height, colour=JADE, lean=0, leaves=5, depth=3):
     dot = min(15, 4 + height * 0.026)
     count = int(len(tips) * leaves / 3 * min(1, height / 300))
     for shade in (mix(colour, INK, 0.25), colour, mix(colour, WHITE, 0.5)):
-        p.fill([dab(tx + p.rng.gauss(0, size * 0.7), ty + p.rng.gauss(0, size * 0.5), dot * p.between(0.7, 1.2), dot * 0.7,
+        p.fill([dab(tx + p.rng.gauss(0, size * 0.7), ty + p.rng.gauss(0, size * 0.5), dot * p.between(0.7, 1.2),
+                    dot * 0.7,
                     p.between(0, 180)) for tx, ty in p.rng.choices(tips, k=count)], p.tone(shade), 0.85)
 
 
 def grove(p, left, right, y, size, colour=JADE):
     """A belt of trees in the middle distance, in wet dots."""
-    crowns = [(p.between(left, right), y - size * p.between(0.45, 1)) for _ in range(int((right - left) / size * 2.2) + 1)]
+    crowns = [(p.between(left, right), y - size * p.between(0.45, 1))
+              for _ in range(int((right - left) / size * 2.2) + 1)]
     p.fill([stroke([(x, y + 4), (x + p.between(-4, 4), top)], size * 0.08, trunk) for x, top in crowns], p.ink, 0.7)
     for half in (crowns[::2], crowns[1::2]):
         p.fill([blob(x, top, size * 0.45, size * 0.36, p.rng, 0.25, 13) for x, top in half], p.tone(colour), 0.6)
@@ -108,7 +111,8 @@ def willow(p, x, y, height, lean=0.15, colour="#7fa25c"):
     for spread in (-0.36, -0.2, -0.05, 0.12, 0.27, 0.42):
         sx, sy = line[p.rng.randint(10, 15)]
         top = y - height * (1 - abs(spread) * 0.5)
-        limb = spline([(sx, sy), (sx + spread * height * 0.35, lerp(sy, top, 0.7)), (sx + spread * height * 0.8, top)], 5)
+        limb = spline([(sx, sy), (sx + spread * height * 0.35, lerp(sy, top, 0.7)), (sx + spread * height * 0.8, top)],
+                      5)
         limbs.append(stroke(limb, height * 0.022, nail))
         p.glow(limb[-1][0], top + height * 0.22, height * 0.17, height * 0.33, p.tone(colour), 0.45)
         for _ in range(9 if height > 250 else 5):
@@ -119,14 +123,16 @@ def willow(p, x, y, height, lean=0.15, colour="#7fa25c"):
     p.fill(limbs, p.ink, 0.9)
     _bole(p, line, height * 0.075)
     p.lines(strands, p.tone(mix(colour, INK, 0.45)), 1, 0.8)
-    p.fill([dab(sx + p.between(-2, 2), sy + p.between(-9, 9), 6 + height * 0.025, 2 + height * 0.005, p.between(55, 125))
+    p.fill([dab(sx + p.between(-2, 2), sy + p.between(-9, 9), 6 + height * 0.025, 2 + height * 0.005,
+                p.between(55, 125))
             for strand in strands for sx, sy in strand[5:]], p.tone(mix(colour, INK, 0.12)), 0.85)
 
 
 def bamboo(p, x, y, height, stems=4, lean=0.08, colour=PINE_GREEN):
     for stem in range(stems):
         shade = p.tone(mix(colour, p.air, 0.5 * (1 - (stem + 1) / stems)))
-        root, tall, bend = x + p.between(-0.09, 0.09) * height, height * p.between(0.7, 1), lean + p.between(-0.09, 0.09)
+        root, tall, bend = x + p.between(-0.09, 0.09) * height, height * p.between(0.7, 1), lean + p.between(-0.09,
+                                                                                                             0.09)
         nodes = [(root + tall * bend * (i / 9) ** 2, y - tall * i / 9) for i in range(10)]
         marks = [stroke([a, (lerp(a[0], b[0], 0.96), lerp(a[1], b[1], 0.96))], height * 0.017 * (1 - i / 12),
                         lambda t: 0.8 + 1.2 * (t - 0.5) ** 2) for i, (a, b) in enumerate(zip(nodes, nodes[1:]))]

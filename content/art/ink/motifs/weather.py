@@ -93,14 +93,16 @@ def waves(p, top, bottom, colour, rows):
             foam.append(stroke(swell(1)[1:12], 3 + 6 * t))
             x += size * p.between(1.35, 1.7)
         p.fill(bodies, p.linear(0, y - size * 0.35, 0, y + size * 0.5, [
-            (0, mix(colour, p.air, 0.4 - 0.35 * t), 1), (0.55, mix(colour, p.air, 0.55), 1), (1, mix(colour, p.air, 0.7), 0)]))
+            (0, mix(colour, p.air, 0.4 - 0.35 * t), 1), (0.55, mix(colour, p.air, 0.55), 1),
+            (1, mix(colour, p.air, 0.7), 0)]))
         p.lines(combs, mix(colour, p.ink, 0.5), 1, 0.5)
         p.fill(foam, WHITE, 0.9)
 
 
 def waterfall(p, x, top, bottom, width):
     def thread(across, first=0, last=12):
-        return [(x + across * width * (0.08 + 0.55 * math.sqrt(i / 12)) + width * 0.25 * math.sqrt(i / 12), lerp(top, bottom, i / 12))
+        return [(x + across * width * (0.08 + 0.55 * math.sqrt(i / 12)) + width * 0.25 * math.sqrt(i / 12),
+                 lerp(top, bottom, i / 12))
                 for i in range(first, last + 1)]
 
     p.fill([stroke(thread(side), width * 0.8, rng=p.rng) for side in (-1.2, 1.2)], p.fade(top, bottom, p.ink), 0.5)
