@@ -38,3 +38,34 @@ entity("M_OstrelTouXiangWuQi", "The weapon shown on the hero's back for one sect
   { "bingqi", "BingQiType", "The kind of the weapon worn." },
   { "buwei", "string", "The part drawn, an M_OstrelTouXiangBuWei key." },
 })
+
+entity("M_Face", "A ready-made portrait, which `M_Npc.touxiang` names. Its parts are named as the hero's are.", {
+  { "name", "key", "The portrait key." },
+  { "wearers", "strings", "The shown names of the characters to whom the bake gives this face." },
+  { "old", "int", "The age that it shows." },
+  { "houbei", "string", "The weapon on the back." },
+  { "lianshi", "string", "The face." },
+  { "houfa", "string", "The eyes." },
+  { "meimao", "string", "The brows." },
+  { "maozi", "string", "The mouth." },
+  { "huzi", "string", "The beard." },
+  { "qianfa", "string", "The head: hair and headwear." },
+  { "yifu", "string", "The clothes." },
+})
+
+entity("M_FaceRecipe", "How the bake makes up a face. The first recipe that fits a character is used.", {
+  { "name", "key", "What sort of person it is for." },
+  { "sex", "Sex", "The sex that it is for." },
+  { "words", "strings", "It fits a character whose name, sect or kind holds one of these; without any it fits all." },
+  { "wicked", "bool", "It fits only characters of low chivalry." },
+  { "youngest", "int", "The lowest age; 0 leaves the age to the character's rank." },
+  { "oldest", "int", "The highest age." },
+  { "features", "strings", "The image groups from which face, eyes, brows, mouth and beard are each drawn." },
+  { "heads", "strings", "The groups from which the head is drawn; without any, it is the sect's." },
+  { "robes", "strings", "The groups from which someone without a sect is dressed." },
+})
+
+entity("M_PortraitChoice", "A part on offer at character creation; the selectors keep the order of these rows.", {
+  { "name", "key", "The part, an M_OstrelTouXiangBuWei key." },
+  { "isdefault", "bool", "Preselected for its kind and sex." },
+})

@@ -36,8 +36,9 @@ void Checker::expect(bool holds, const QString& otherwise)
 
 bool Checker::hasPicture(const QString& path)
 {
-    return std::ranges::all_of(path.split('|'),
-                               [](const QString& layer) { return QFile::exists(sharePath("art/" + layer + ".svg")); });
+    return std::ranges::all_of(path.split('|'), [](const QString& layer) {
+        return QFile::exists(sharePath("art/" + layer.section('~', 0, 0) + ".svg"));
+    });
 }
 
 QString Checker::noRow(const Table& table, const QString& key)

@@ -8,6 +8,8 @@
 #include "tools/generators/QingYuanTest.h"
 #include "tools/generators/YaoQingTest.h"
 #include "tools/generators/cast.h"
+#include "tools/generators/character_faces.h"
+#include "tools/generators/portrait_catalogue.h"
 
 namespace liunian {
 namespace {
@@ -46,6 +48,8 @@ void runGenerators()
     seedRandom(1);
     MingZi::fillNamePools();
     generateCharacters();
+    buildPortraitCatalogue();
+    giveEveryoneAFace();
     generateLevelTemplates();
     generateFriendships();
 }

@@ -1,0 +1,111 @@
+#include "shell/PortraitLayers.h"
+
+namespace liunian {
+namespace {
+
+using Slot = TouXiangWeiZhi;
+
+constexpr int firstBeardAge = 18;
+
+const std::vector<Slot>& slotsOf(TouXiangPartType type)
+{
+    // In the order of the part types.
+    static const std::vector<Slot> covered[] = {
+        {Slot::武器},
+        {Slot::脸型, Slot::皱纹},
+        {Slot::头发, Slot::头发后下},
+        {Slot::发饰前, Slot::发饰后},
+        {Slot::头发后上},
+        {Slot::眉毛},
+        {Slot::眼睛},
+        {Slot::嘴巴},
+        {Slot::胡子上, Slot::胡子下},
+        {Slot::衣服},
+        {Slot::头发, Slot::头发后下, Slot::头发后上, Slot::发饰前, Slot::发饰后},
+    };
+    return covered[static_cast<int>(type)];
+}
+
+QString pictureFor(Slot slot, const QStringList& imageNames)
+{
+    Row<M_OstrelTouXiangParts> first;
+    for (const QString& name : imageNames) {
+        const auto image = M_OstrelTouXiangParts::GetEntity(name);
+        if (image && image->f_weizhi == slot && (!first || image->Index() < first->Index()))
+            first = image;
+    }
+    return first ? "Texture/" + first->f_path : QString();
+}
+
+QString tint(int grey, int alpha)
+{
+    return QString::asprintf("~%02x%02x%02x%02x", grey, grey, grey, alpha);
+}
+
+} // namespace
+
+int getHairColor(int old)
+{
+    if (old < 40)
+        return 50;
+    if (old < 50)
+        return 50 + 6 * (old - 40);
+    if (old < 60)
+        return 110 + 12 * (old - 50);
+    return std::min(255, 230 + 3 * (old - 60));
+}
+
+int getZhouWenColor(int old)
+{
+    if (old < 40)
+        return std::max(0, old - 30);
+    if (old < 50)
+        return 10 + 3 * (old - 40);
+    if (old < 60)
+        return 40 + 6 * (old - 50);
+    return old < 70 ? 2 * old : 120;
+}
+
+int getHeShangColor(int old)
+{
+    if (old < 50)
+        return 150 + 3 * std::max(0, old - 40);
+    if (old < 60)
+        return 180 + 6 * (old - 50);
+    return std::min(255, 240 + 2 * (old - 60));
+}
+
+void PortraitLayers::show(TouXiangPartType type, const Row<M_OstrelTouXiangBuWei>& part, bool preferWhite)
+{
+    const bool isWhite = part && preferWhite && part->f_has_white;
+    const QStringList images = !part ? QStringList() : isWhite ? part->f_white_parts : part->f_normal_parts;
+    for (const Slot slot : slotsOf(type))
+        m_layers[static_cast<size_t>(slot)] = {pictureFor(slot, images), isWhite};
+    if (type == TouXiangPartType::头部)
+        m_isShaven = part && part->f_name == shavenHead;
+}
+
+QString PortraitLayers::path(int old) const
+{
+    QStringList pictures;
+    for (size_t position = 0; position < m_layers.size(); ++position) {
+        const auto& [picture, isWhite] = m_layers[position];
+        const auto slot = static_cast<Slot>(position);
+        const bool isBeard = slot == Slot::胡子上 || slot == Slot::胡子下;
+        if (picture.isEmpty() || (isBeard && old < firstBeardAge))
+            continue;
+
+        if (slot == Slot::皱纹) {
+            if (const int alpha = getZhouWenColor(old); alpha > 0)
+                pictures << picture + tint(255, alpha);
+        } else if (!isWhite || slot == Slot::发饰前 || slot == Slot::发饰后) {
+            pictures << picture;
+        } else {
+            const bool isStubble = m_isShaven && slot == Slot::头发;
+            pictures << picture + tint(isStubble ? getHeShangColor(old) : getHairColor(old), 255);
+        }
+    }
+    return pictures.join('|');
+}
+
+} // namespace liunian

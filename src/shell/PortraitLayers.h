@@ -1,0 +1,36 @@
+// The fourteen layers of a composed portrait, and what age does to them.
+#pragma once
+
+#include "tables/tables.h"
+
+#include <array>
+
+namespace liunian {
+
+// The head of a monk. Its hair layer is only the shadow of the stubble.
+inline const QString shavenHead = QStringLiteral("putimen");
+
+// Each from 0 to 255: the grey that white hair is darkened to, how much of the wrinkles shows, the grey of stubble.
+int getHairColor(int old);
+int getZhouWenColor(int old);
+int getHeShangColor(int old);
+
+class PortraitLayers {
+public:
+    // Fills the layers that a part of this type covers; no part empties them.
+    void show(TouXiangPartType type, const Row<M_OstrelTouXiangBuWei>& part, bool preferWhite);
+
+    // The picture path of someone of that age. A layer that ends in "~RRGGBBAA" is multiplied by that colour.
+    QString path(int old) const;
+
+private:
+    struct Layer {
+        QString picture;
+        bool isWhite = false;
+    };
+
+    std::array<Layer, static_cast<size_t>(TouXiangWeiZhi::待定)> m_layers;
+    bool m_isShaven = false;
+};
+
+} // namespace liunian

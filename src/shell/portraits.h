@@ -1,0 +1,22 @@
+// Who looks like what. A portrait is a picture path: the layers of a person joined by "|", or the one picture of a
+// beast or a place.
+#pragma once
+
+#include "tables/tables.h"
+
+namespace liunian {
+
+// The portrait that a key names; "ZhuJue" is the hero's.
+QString portraitOf(const QString& touxiang);
+// A character made without a portrait gets a villager's.
+QString portraitOf(const M_Npc& npc);
+
+QString heroPortrait();
+QString slotPortrait(const M_CunDangs& slot);
+
+// The robe that goes with a rank: 0 for disciples, 1 for elders and guardians, 2 for the leader.
+int robeTierOf(const M_Npc& npc);
+// Those without a sect dress by their renown.
+int robeTierOf(Dengji renown);
+
+} // namespace liunian

@@ -1,0 +1,180 @@
+#include "tools/generators/character_faces.h"
+
+#include "engine/log.h"
+#include "engine/random.h"
+#include "shell/PortraitLayers.h"
+#include "shell/portraits.h"
+#include "tools/generators/portrait_catalogue.h"
+
+#include <map>
+
+namespace liunian {
+namespace {
+
+constexpr int wickedBelow = -30;
+
+const std::map<JueSeType, QString> picturesOfThings = {
+    {JueSeType::宝箱, "BaoXiang"}, {JueSeType::练功, "LianGong"}, {JueSeType::练武, "LianWu"},
+    {JueSeType::砍柴, "KanChai"},  {JueSeType::挑水, "TiaoShui"}, {JueSeType::打扫, "DaSao"},
+    {JueSeType::挖矿, "WaKuang"},  {JueSeType::采药, "CaiYao"},   {JueSeType::打猎, "DaLie"},
+};
+
+// A beast is known by the last character of its name.
+const std::pair<QString, QString> picturesOfBeasts[] = {
+    {"狼", "Lang"}, {"虎", "Hu"},     {"豹", "Bao"},  {"熊", "Xiong"}, {"猪", "YeZhu"},  {"蛇蟒", "She"},
+    {"鹿", "Lu"},   {"猿猴", "Yuan"}, {"狐", "HuLi"}, {"蝎", "Xie"},   {"鹰雕", "Ying"}, {"鳄", "E"},
+};
+
+QString shownName(const M_Npc& npc)
+{
+    return npc.f_xing + npc.f_ming;
+}
+
+QString readyPicture(const M_Npc& npc)
+{
+    if (!needsFace(npc))
+        return picturesOfThings.at(npc.f_type);
+    const QString name = shownName(npc);
+    for (const auto& [endings, picture] : picturesOfBeasts) {
+        if (npc.f_type == JueSeType::野怪 && !name.isEmpty() && endings.contains(name.back()))
+            return picture;
+    }
+    const auto picked = M_Face::FindEntity([&](const M_Face& face) { return face.f_wearers.contains(name); });
+    return picked ? QString(picked->f_name) : QString();
+}
+
+Row<M_FaceRecipe> recipeFor(const M_Npc& npc)
+{
+    const QString about = QStringList{shownName(npc), enumName(npc.f_menpai), enumName(npc.f_type)}.join(' ');
+    return M_FaceRecipe::FindEntity([&](const M_FaceRecipe& recipe) {
+        const auto isMentioned = [&](const QString& word) { return about.contains(word); };
+        return recipe.f_sex == npc.f_sex && (!recipe.f_wicked || npc.f_xiayi < wickedBelow) &&
+               (recipe.f_words.isEmpty() || std::ranges::any_of(recipe.f_words, isMentioned));
+    });
+}
+
+std::uint64_t seedOf(const QString& name)
+{
+    std::uint64_t seed = 0;
+    for (const QChar character : name)
+        seed = seed * 65599 + character.unicode();
+    return seed;
+}
+
+// Makes up the face of one character.
+class Painter {
+public:
+    Painter(const M_Npc& npc, const M_FaceRecipe& recipe) : m_npc(npc), m_recipe(recipe), m_dice(seedOf(npc.f_name)) {}
+
+    void paint(M_Face& face)
+    {
+        face.f_old = age();
+        face.f_lianshi = anyPart(m_recipe.f_features, {"脸型"});
+        face.f_houfa = anyPart(m_recipe.f_features, {"眼睛"});
+        face.f_meimao = anyPart(m_recipe.f_features, {"眉毛"});
+        face.f_maozi = anyPart(m_recipe.f_features, {"嘴巴"});
+        if (face.f_old > m_dice.integer(26, 42))
+            face.f_huzi = anyPart(m_recipe.f_features, {"胡子1", "胡子"});
+        face.f_qianfa = head();
+        face.f_yifu = anyPart(hasSect() ? QStringList{sect()} : m_recipe.f_robes, {robeKind(robeTierOf(m_npc))});
+        face.f_houbei = weapon();
+    }
+
+private:
+    bool hasSect() const { return m_npc.f_menpai != MenPai::江湖; }
+    QString sect() const { return enumName(m_npc.f_menpai); }
+
+    int age()
+    {
+        if (m_recipe.f_youngest > 0)
+            return m_dice.integer(m_recipe.f_youngest, m_recipe.f_oldest + 1);
+        if (m_npc.f_type == JueSeType::高人)
+            return m_dice.integer(62, 70);
+        // Hair between black and white is a dull grey, so seniors are either in their prime or old.
+        const int tier = robeTierOf(m_npc);
+        const int chanceOfOld = m_npc.f_sex == Sex::男 ? 30 * tier : 0;
+        if (m_dice.integer(0, 100) < chanceOfOld)
+            return m_dice.integer(57, 68);
+        return tier > 0 ? m_dice.integer(34, 45) : m_dice.integer(18, 31);
+    }
+
+    QString head()
+    {
+        // The nameless wear their sect's headwear, and so does every third of the others.
+        const bool isUniform = hasSect() && (m_npc.f_type == JueSeType::龙套 || m_dice.integer(0, 3) == 0);
+        if (m_recipe.f_heads == QStringList{shavenHead})
+            return shavenHead;
+        return anyPart(isUniform || m_recipe.f_heads.isEmpty() ? QStringList{sect()} : m_recipe.f_heads, {"头部"});
+    }
+
+    QString weapon() const
+    {
+        const auto worn = M_OstrelTouXiangWuQi::FindEntity([&](const M_OstrelTouXiangWuQi& row) {
+            return row.f_menpai == m_npc.f_menpai && row.f_sex == m_npc.f_sex && row.f_bingqi == m_npc.f_bingqitype;
+        });
+        return worn ? worn->f_buwei : QString();
+    }
+
+    QString anyPart(const QStringList& groups, const QStringList& kinds)
+    {
+        QStringList drawn;
+        for (const QString& group : groups) {
+            for (const QString& kind : kinds) {
+                if (const QString name = partName(m_npc.f_sex, group, kind); M_OstrelTouXiangBuWei::GetEntity(name))
+                    drawn << name;
+            }
+        }
+        return drawn.value(m_dice.integer(0, static_cast<int>(drawn.size())));
+    }
+
+    const M_Npc& m_npc;
+    const M_FaceRecipe& m_recipe;
+    Random m_dice;
+};
+
+QString madeUpFace(const M_Npc& npc)
+{
+    QString name = freeFaceName(npc);
+    if (M_Face::GetEntity(name))
+        return name;
+    const auto recipe = recipeFor(npc);
+    if (!recipe) {
+        logError("no face recipe fits " + npc.f_name);
+        return {};
+    }
+    const auto face = M_Face::NewEntity();
+    face->f_name = name;
+    Painter(npc, *recipe).paint(*face);
+    return name;
+}
+
+} // namespace
+
+bool needsFace(const M_Npc& npc)
+{
+    return !picturesOfThings.contains(npc.f_type);
+}
+
+QString freeFaceName(const M_Npc& npc)
+{
+    QString base = "NV_" + shownName(npc);
+    if (!M_Face::GetEntity(base))
+        return base;
+    for (int digit = 0; digit < 10; ++digit) {
+        if (QString name = base + QString::number(digit); !M_Face::GetEntity(name))
+            return name;
+    }
+    return base;
+}
+
+void giveEveryoneAFace()
+{
+    M_Npc::ForEachEntity([](M_Npc& npc) {
+        if (npc.f_touxiang.isEmpty())
+            npc.f_touxiang = readyPicture(npc);
+        if (npc.f_touxiang.isEmpty())
+            npc.f_touxiang = madeUpFace(npc);
+    });
+}
+
+} // namespace liunian
