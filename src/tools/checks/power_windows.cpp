@@ -141,7 +141,8 @@ const ContentCheck templateWindows([](Checker& check) {
         const Population duellists = ofSect(relation->f_menpai);
         for (int low = 28'000; low <= 46'000; low += 2000)
             duellists.needs(1, {low, low + 6000});
-        duellists.needsAround(1, 1.25f, 1.65f, heroAmongTemplates);
+        // Whoever steals a sect's manual meets its guard.
+        duellists.needsAround(1, 1.25f, 1.65f, {1000, heroAmongTemplates.second});
     }
     for (const MenPai sect : joinableSects)
         ofSect(sect).needsInEach(1, {{4000, 7500}, {12'000, 20'000}});

@@ -1,6 +1,7 @@
 #include "tools/generators/cast.h"
 
 #include "engine/numbers.h"
+#include "engine/random.h"
 #include "life/GongLi.h"
 #include "life/character_levels.h"
 #include "life/characters.h"
@@ -129,8 +130,11 @@ void fitToPower(const Row<M_Npc>& npc)
 
 void fitCast()
 {
-    for (const auto& npc : M_Npc::FindEntities([](const M_Npc& it) { return it.f_gongli > 0 && it.f_lvli == 0; }))
+    for (const auto& npc : M_Npc::FindEntities([](const M_Npc& it) { return it.f_gongli > 0 && it.f_lvli == 0; })) {
+        // Each has dice of its own, so that adding one character does not reroll everyone after it.
+        seedRandom(qChecksum(npc->f_name.toUtf8()));
         fitToPower(npc);
+    }
 }
 
 } // namespace liunian

@@ -12,7 +12,7 @@ namespace liunian {
 // Authored chivalry, fame and hobbies are kept. An authored life skill is the character's trade, and grows to mastery.
 void fitToPower(const Row<M_Npc>& npc);
 
-// Fits every character that has a power but no attributes yet.
+// Fits every character that has a power but no attributes yet. Reseeds the dice.
 void fitCast();
 
 } // namespace liunian
