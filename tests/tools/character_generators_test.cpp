@@ -45,7 +45,8 @@ TEST_F(CharacterGenerators, GrowthAboveTheCapGoesToTheOtherAttributes)
     EXPECT_NEAR(npc->f_lvli + npc->f_gengu + npc->f_tipo + npc->f_shenfa, 3600, 2);
     EXPECT_EQ(npc->f_rare, NPC_Rare::超凡);
 
-    npc->f_chushizhi = npc->f_zuizhongzhi = 1200;
+    npc->f_chushizhi = 999;
+    npc->f_zuizhongzhi = 1200;
     NPCLayer(npc).attrRandom();
     EXPECT_EQ(npc->f_gengu + npc->f_tipo + npc->f_shenfa, 3 * 999);
 
