@@ -78,13 +78,20 @@ local function person(columns, entry)
   return write(columns, entry)
 end
 
+-- The nearest entry above or below. Outside a sect nothing binds people but their morals.
+local function friendOf(menpai, entries, index, direction)
+  for other = index + direction, direction > 0 and #entries or 1, direction do
+    if menpai ~= "江湖" or (entries[other].xiayi < 0) == (entries[index].xiayi < 0) then return entries[other] end
+  end
+end
+
 -- The people of one sect who live on the map and can be befriended, from the weakest to the strongest:
 --   { key, sex, rank, district, weapon, growth type, attribute average at level 10, power, column = value ... }
 -- A life skill written as a column is the person's trade, which grows to mastery. Each has its neighbours in the
 -- list for friends, who stand by it in an ambush.
 function cast.members(menpai, entries)
   for index, entry in ipairs(entries) do
-    local junior, senior = entries[index - 1], entries[index + 1]
+    local junior, senior = friendOf(menpai, entries, index, -1), friendOf(menpai, entries, index, 1)
     cast.residents[#cast.residents + 1] = person({
       name = entry[1], type = "普通", menpai = menpai, sex = entry[2], diwei = entry[3], area = entry[4],
       bingqitype = entry[5], changzhangtype = entry[6], zuizhongzhi = entry[7], gongli = entry[8],

@@ -32,8 +32,8 @@ cast.fixture { "算命先生", "任务NPC橙", shown = "算命/先生" }
 -- Sect quests find a sect's extras by the given names 弟子 and 长老. Elders of the orthodox sects must be met at home.
 local SECTS = {
   { "少林寺", "菩提门", "男", "拳", gate = "sss_sm" },
-  { "武当派", "真武教", "男", "剑", gate = "wds_jjc", hall = "wds_zxdd" },
-  { "丐帮", "十方寨", "男", "棍", gate = "gbzd_dm", hall = "gbzd_zst" },
+  { "武当派", "真武教", "男", "剑", gate = "wds_jjc", hall = "wds_zxdd", store = "wds_yxg" },
+  { "丐帮", "十方寨", "男", "棍", gate = "gbzd_dm", hall = "gbzd_zst", store = "gbzd_yst" },
   { "逍遥派", "长生门", "女", "暗器", gate = "pmf_sm" },
   { "古墓派", "玄女斋", "女", "拳", gate = "hsrm_gmrk", hall = "hsrm_zt" },
   { "日月神教", "幽冥教", "男", "剑", gate = "hmy_sm", hall = "hmy_cdd" },
@@ -47,7 +47,7 @@ for _, sect in ipairs(SECTS) do
   local menpai, shown, sex, weapon = table.unpack(sect)
   cast.fighters({ menpai = menpai, shown = shown .. "/弟子", diwei = "入门弟子" }, {
     { menpai .. "弟子1", sex, weapon, 900, area = sect.gate },
-    { menpai .. "弟子2", sex, weapon, 2400 },
+    { menpai .. "弟子2", sex, weapon, 2400, area = sect.store },
   })
   if sect.hall then
     cast.fighters({ menpai = menpai, shown = shown .. "/长老", diwei = "长老" }, {

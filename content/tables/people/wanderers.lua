@@ -55,3 +55,11 @@ cast.members("江湖", {
   { "熊镇岳", "男", "记名弟子", "gs_hg", "拳", "膂力", 920, 58000, xiayi = -65 },
   { "谢孤鸿", "男", "记名弟子", "hs_hsjd", "剑", "膂力身法", 970, 70000, xiayi = 40 },
 })
+
+-- The neighbours of the hero's childhood, and townsfolk.
+cast.fighters({ xiayi = 15 }, {
+  { "牛村长", "男", "棍", 150, shown = "牛/老村长", area = "njc_ck" },
+  { "牛春妮", "女", "拳", 110, area = "njc_ck" },
+  { "牛猎户", "男", "枪", 320, area = "njc_hs" },
+  { "东林院先生", "男", "剑", 700, shown = "东林/书生", area = "gs_yzw" },
+})
