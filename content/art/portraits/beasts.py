@@ -16,7 +16,8 @@ def _shaggy(half, depth):
 def _body(layer, colour, half=170, bib=None):
     layer.shaded(_shaggy(f"0,200 {half * 0.6},250 {half * 0.85},350 {half},480", 9), darker(colour, 0.12))
     if bib:
-        layer.shape(_shaggy(f"0,280 {half * 0.42},320 {half * 0.34},410 0,474", 8), bib, "none")
+        for x, y in along(f"{-half * 0.42},380 {-half * 0.24},440 0,468 {half * 0.24},440 {half * 0.42},380", 9):
+            layer.wash(swell([(x * 0.8, 270), (x * 1.15, (y + 270) / 2), (x, y)], 34), bib)
     for side in (1, -1):
         for x, y in along(f"{half * 0.55},330 {half * 0.66},390 {half * 0.72},450", 4):
             layer.stroke(moved([(x, y - 18), (x + 6, y), (x + 6, y + 20)], side), 2.4, darker(colour, 0.6), 0.6)
@@ -204,7 +205,8 @@ def scorpion(layer):
     _eyes(layer, 26, 352, "#f0c83c", 0.7)
     for side in (1, -1):
         layer.band(moved("50,364 100,372! 116,400", side), 20, colour)
-        layer.shaded(moved("116,376 146,410 120,452 56,462! 98,432! 50,424! 84,394", side), lighter(colour, 0.12), INK, 2)
+        claw = moved("116,376 146,410 120,452 56,462! 98,432! 50,424! 84,394", side)
+        layer.shaded(claw, lighter(colour, 0.12), INK, 2)
 
 
 def crocodile(layer):

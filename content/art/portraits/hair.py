@@ -51,9 +51,9 @@ def _aside(layer, tone, female):
 def _fringe(layer, tone, female):
     _parted(layer, tone, female)
     if female:
-        edge = "0,92 44,112 68,178! 50,173! 46,156! 43,172! 20,170! 17,150! 14,170! 0,170"
+        edge = "0,92 46,112 70,186! 50,176! 46,158! 44,174! 19,171! 17,152! 15,171! 0,171"
         layer.wash(whole(edge), tone.body)
-        layer.strands("-6,94 -44,122 -64,174", "6,94 44,122 64,174", 14, tone.strand)
+        layer.strands("-6,94 -44,120 -62,167", "6,94 44,120 62,167", 14, tone.strand)
     else:
         for spine in ("20,100 56,140 68,196", "14,100 36,138 40,178", "0,98 -52,134 -70,200", "8,98 -28,134 -44,180",
                       "14,98 0,138 -10,184"):
@@ -65,9 +65,9 @@ def _wild(layer, tone, female):
         for spine in ("10,92 54,74 92,84", "40,96 86,112 110,146", "62,124 94,168 106,212", "72,170 88,220 98,256"):
             _lock(layer, tone, moved(spine, side, 0, lift), 27)
     _swept(layer, tone, female)
-    for spine in ("6,120 -20,88 -48,66", "0,116 10,86 32,62", "4,112 -30,136 -48,176", "6,112 40,134 60,178",
-                  "4,114 -4,144 6,172"):
-        _lock(layer, tone, spine, 19)
+    for spine in ("6,120 -20,88 -48,66", "0,116 10,86 32,62", "4,108 -38,134 -62,192", "6,108 44,134 66,192",
+                  "4,112 -16,136 -24,160", "6,112 22,136 24,160"):
+        _lock(layer, tone, spine, 27)
 
 
 def _balding(layer, tone, _female):
@@ -161,6 +161,12 @@ def top(kind, tone):
     elif kind == "cloud":
         _bun(layer, tone, 62, 84, 48, 36, 35)
         _bun(layer, tone, 8, 58, 46, 30, -8)
+    elif kind == "side":
+        _lock(layer, tone, "84,150 122,190 118,290 140,380", 38)
+        _bun(layer, tone, 84, 130, 34, 40, -20)
+    elif kind == "spiral":
+        for x, y, radius in ((-30, 30, 15), (-16, 46, 25), (-2, 70, 38)):
+            _bun(layer, tone, x, y, radius, radius * 0.7, -20)
     elif kind == "high":
         _bun(layer, tone, -2, 44, 30, 30)
         _bun(layer, tone, -3, 76, 58, 27)
@@ -196,10 +202,11 @@ def beard(kind, tone):
     layer = Layer(TURN)
     if kind == "stubble":
         rng = random.Random(5)
-        for _ in range(110):
-            x, y = rng.choice(between("-62,266 -40,298 0,316 40,298 62,266", "-48,266 -28,290 0,299 28,290 48,266",
+        layer.wash(whole("0,298 24,294 42,276 66,256! 52,292 24,315 0,320"), tone.shade, 0.13)
+        for _ in range(130):
+            x, y = rng.choice(between("-58,268 -38,298 0,315 38,298 58,268", "-48,266 -28,290 0,299 28,290 48,266",
                                       rng.random(), 40))
-            layer.line([(x, y), (x * 1.02, y + 3)], 1.1, tone.shade, 0.7)
+            layer.line([(x, y), (x * 1.01, y + 2)], 0.9, tone.shade, 0.4)
     elif kind in ("full", "bristling"):
         outer, inner = "77,222! 84,264 72,306 38,338 0,350", "0,302 22,299 38,284 60,268 71,240"
         if kind == "bristling":
@@ -207,8 +214,8 @@ def beard(kind, tone):
                 _lock(layer, tone, [(x * 0.9, y - 8), (x * 1.14, y + 8), (x * 1.4, y + 34 - abs(x) * 0.3)], 20)
         layer.shape(whole(points(inner) + points(outer)), tone.body, tone.edge)
         for side in (1, -1):
-            layer.strands(moved("0,303 0,330 0,356", side), moved("44,280 52,304 44,338", side), 7, tone.strand)
-            layer.strands(moved("44,280 52,304 44,338", side), moved("74,240 81,266 75,300", side), 5, tone.strand)
+            layer.strands(moved("0,308 0,330 0,348", side), moved("46,288 48,306 38,334", side), 7, tone.strand)
+            layer.strands(moved("46,288 48,306 38,334", side), moved("77,250 80,270 71,302", side), 5, tone.strand)
     else:
         half, end = {"tuft": (10, 344), "goatee": (19, 376), "flowing": (36, 440)}[kind]
         edge = f"{half * 0.8},304 {half},320 {half * 0.7},{(320 + end) / 2} 0,{end}!"

@@ -89,8 +89,6 @@ def turban(layer, colour):
 
 
 def straw(layer, colour):
-    for cord in both("78,170 64,280 6,332"):
-        layer.line(cord, 1.6, "#6a4a34")
     layer.shaded(whole("0,40! 70,88 178,146! 100,162 0,160"), colour)
     layer.strands("0,42 -70,90 -174,146", "0,42 0,100 0,159", 7, darker(colour, 0.35))
     layer.strands("0,42 70,90 174,146", "0,42 0,100 0,159", 7, darker(colour, 0.35))
@@ -166,8 +164,8 @@ def dangle(layer, colour):
 
 def bows(layer, colour):
     for side in (1, -1):
-        for spine, width in (("74,118 100,150 102,204", 9), ("74,118 108,134 122,172", 9), ("74,118 92,110 108,114", 16),
-                             ("74,118 62,104 52,90", 16)):
+        for spine, width in (("74,118 100,150 102,204", 9), ("74,118 108,134 122,172", 9),
+                             ("74,118 92,110 108,114", 16), ("74,118 62,104 52,90", 16)):
             layer.shape(swell(moved(spine, side), width, 0.6, 0.2), colour, INK, 1.1)
         layer.dot(side * 74, 118, 6, GOLD, INK)
 
@@ -196,9 +194,10 @@ def horns(layer, colour):
 
 
 def veil(layer, colour):
-    layer.wash(whole("0,240 40,242 77,230! 76,290 50,346 0,376!"), colour, 0.72)
+    layer.wash(whole("0,240 40,242 77,230! 76,280 70,326! 0,342"), colour, 0.5)
+    layer.line("-70,326 0,342 70,326", 1.8, GOLD)
     layer.line("-77,230 -40,242 0,240 40,242 77,230", 1.8, GOLD)
-    layer.strands("-70,240 -66,290 -44,346", "70,240 66,290 44,346", 5, WHITE, 1, 0.5)
+    layer.strands("-70,240 -68,290 -66,326", "70,240 68,290 66,326", 5, WHITE, 1, 0.5)
     circlet(layer, CINNABAR)
 
 

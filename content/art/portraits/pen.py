@@ -135,12 +135,11 @@ class Layer:
         return x - self.turn * max(0.0, 1 - (x / 80) ** 2)
 
     def _data(self, curve, closed):
-        def text(p):
-            return f"{round(self._x(p[0]), 1):g} {round(p[1], 1):g}"
-
-        segments = list(_segments(curve, closed))
-        data = "".join("C" + " ".join(map(text, s[1:])) for s in segments)
-        return f"M{text(segments[0][0])}{data}{'Z' if closed else ''}"
+        # Steps are shorter to write than places; they are taken between rounded places so that errors do not add up.
+        segments = [[(round(self._x(x) * 10), round(y * 10)) for x, y in s] for s in _segments(curve, closed)]
+        steps = " ".join(f"{(x - s[0][0]) / 10:g} {(y - s[0][1]) / 10:g}" for s in segments for x, y in s[1:])
+        x, y = segments[0][0]
+        return f"M{x / 10:g} {y / 10:g}c{steps.replace(' -', '-')}{'z' if closed else ''}"
 
     def _gradient(self, kind, geometry, stops):
         name = f"g{len(self._defs)}"

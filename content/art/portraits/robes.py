@@ -20,7 +20,8 @@ class Robe(Layer):
 
 def gown(robe):
     robe.shaded(whole(f"0,392! 35,328! {SHOULDER} 0,476!"), robe.cloth)
-    for curve in ("138,384 124,426 126,476", "164,424 150,450 148,476", "70,362 100,378 124,382", "92,416 70,452 40,476"):
+    for curve in ("138,384 124,426 126,476", "164,424 150,450 148,476", "70,362 100,378 124,382",
+                  "92,416 70,452 40,476"):
         for side in both(curve):
             robe.stroke(moved(side, 1, 4), 11, darker(robe.cloth, 0.5), 0.16)
             robe.stroke(side, 2, darker(robe.cloth, 0.6), 0.8)
@@ -87,7 +88,7 @@ def patches(robe):
 
 
 def strap(robe):
-    robe.band("-104,362 -20,424 56,480", 19, "#6e4a32")
+    robe.band("-98,368 -20,424 56,480", 19, "#6e4a32")
     robe.shape(oval(-40, 410, 11, 14, 35), GOLD)
     robe.dot(-40, 410, 4.5, "#6e4a32")
 

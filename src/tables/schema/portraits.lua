@@ -61,7 +61,7 @@ entity("M_FaceRecipe", "How the bake makes up a face. The first recipe that fits
   { "youngest", "int", "The lowest age; 0 leaves the age to the character's rank." },
   { "oldest", "int", "The highest age." },
   { "features", "strings", "The image groups from which face, eyes, brows, mouth and beard are each drawn." },
-  { "heads", "strings", "The groups from which the head is drawn; without any, it is the sect's." },
+  { "heads", "strings", "The groups from which the head is drawn; a sect's nameless disciples wear the sect's." },
   { "robes", "strings", "The groups from which someone without a sect is dressed." },
 })
 

@@ -95,16 +95,27 @@ private:
         const int chanceOfOld = m_npc.f_sex == Sex::男 ? 30 * tier : 0;
         if (m_dice.integer(0, 100) < chanceOfOld)
             return m_dice.integer(57, 68);
-        return tier > 0 ? m_dice.integer(34, 45) : m_dice.integer(18, 31);
+        return tier > 0 ? m_dice.integer(32, 42) : m_dice.integer(18, 31);
     }
 
     QString head()
     {
-        // The nameless wear their sect's headwear, and so does every third of the others.
-        const bool isUniform = hasSect() && (m_npc.f_type == JueSeType::龙套 || m_dice.integer(0, 3) == 0);
         if (m_recipe.f_heads == QStringList{shavenHead})
             return shavenHead;
-        return anyPart(isUniform || m_recipe.f_heads.isEmpty() ? QStringList{sect()} : m_recipe.f_heads, {"头部"});
+        if (hasSect() && m_npc.f_type == JueSeType::龙套 && m_npc.f_diwei < DiWei::入室弟子)
+            return partName(m_npc.f_sex, sect(), "头部");
+
+        // At a glance people are told apart by their heads, so those who live together share as few as possible.
+        std::map<int, QStringList> groupsByWearers;
+        for (const QString& group : m_recipe.f_heads) {
+            const QString name = partName(m_npc.f_sex, group, "头部");
+            const int wearers = M_Npc::CountEntities([&](const M_Npc& other) {
+                const auto face = other.f_menpai == m_npc.f_menpai ? M_Face::GetEntity(other.f_touxiang) : nullptr;
+                return face && face->f_qianfa == name;
+            });
+            groupsByWearers[wearers] << group;
+        }
+        return groupsByWearers.empty() ? QString() : anyPart(groupsByWearers.begin()->second, {"头部"});
     }
 
     QString weapon() const
