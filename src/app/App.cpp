@@ -1,0 +1,35 @@
+#include "app/App.h"
+
+#include "engine/rich_text.h"
+#include "engine/service.h"
+#include "shell/sound.h"
+
+namespace liunian {
+
+App& App::instance()
+{
+    return service<App>();
+}
+
+void App::setCanvasScale(qreal scale)
+{
+    if (!qFuzzyCompare(std::exchange(m_canvasScale, scale), scale))
+        emit canvasScaleChanged();
+}
+
+QString App::toHtml(const QString& markup) const
+{
+    return liunian::toHtml(markup);
+}
+
+QString App::toPlainText(const QString& markup) const
+{
+    return liunian::toPlainText(markup);
+}
+
+void App::playButton() const
+{
+    Play(SE::Button);
+}
+
+} // namespace liunian

@@ -1,0 +1,41 @@
+// Shows a picture by its resource path (see PictureRequest), sharp at any size of the window. It shows the whole
+// picture, centred, unless it `crops` or `stretches`. An empty path shows nothing.
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+
+namespace liunian {
+
+class PictureItem : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QString path MEMBER m_path NOTIFY requestChanged)
+    Q_PROPERTY(bool crops MEMBER m_crops NOTIFY requestChanged)
+    Q_PROPERTY(bool stretches MEMBER m_stretches NOTIFY requestChanged)
+    Q_PROPERTY(qreal pan MEMBER m_pan NOTIFY requestChanged)
+    Q_PROPERTY(bool isRound MEMBER m_isRound NOTIFY requestChanged)
+
+public:
+    explicit PictureItem(QQuickItem* parent = nullptr);
+
+signals:
+    void requestChanged();
+
+protected:
+    // Every change of size draws the picture anew: animate `scale`, not the size.
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+private:
+    QString m_path;
+    bool m_crops = false;
+    bool m_stretches = false;
+    qreal m_pan = 0.5;
+    bool m_isRound = false;
+
+    QImage m_image;
+    bool m_isImageNew = false;
+};
+
+} // namespace liunian

@@ -1,0 +1,50 @@
+#include "app/GameView.h"
+#include "app/RealTime.h"
+#include "app/SoundPlayer.h"
+#include "app/pictures.h"
+#include "engine/random.h"
+#include "engine/service.h"
+#include "shell/launch.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QRandomGenerator>
+#include <QScreen>
+
+using namespace liunian;
+
+namespace {
+
+QSize initialSize()
+{
+    const int height = std::min(1280, QGuiApplication::primaryScreen()->availableSize().height() * 9 / 10);
+    return {height * 9 / 16, height};
+}
+
+int play()
+{
+    const RealTime realTime;
+    const SoundPlayer soundPlayer;
+    launchGame();
+
+    GameView view(initialSize());
+    if (view.status() != QQuickView::Ready)
+        return 1;
+    view.setIcon(QPixmap::fromImage(drawPicture({"Ui/icon", {128, 128}})));
+    view.show();
+    return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName("liunian");
+    QGuiApplication::setDesktopFileName("liunian");
+    seedRandom(QRandomGenerator::system()->generate64());
+
+    const int status = play();
+    resetServices();
+    return status;
+}

@@ -1,0 +1,123 @@
+#include "app/pictures.h"
+
+#include "engine/files.h"
+#include "engine/log.h"
+
+#include <QCache>
+#include <QFile>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSemaphore>
+#include <QSet>
+#include <QSvgRenderer>
+#include <QThreadPool>
+#include <span>
+
+namespace liunian {
+namespace {
+
+constexpr qsizetype cacheBytes = 20 << 20;
+
+QImage blankImage(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QRectF placeOf(QSizeF drawing, const PictureRequest& request)
+{
+    const QSizeF frame = request.size;
+    if (request.fit == PictureRequest::Fit::Stretch)
+        return {QPointF(), frame};
+    const bool crops = request.fit == PictureRequest::Fit::Crop;
+    const QSizeF size = drawing.scaled(frame, crops ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    const QSizeF spare = frame - size;
+    return {QPointF(spare.width() * (crops ? request.pan : 0.5), spare.height() / 2), size};
+}
+
+void drawFile(QImage& image, const QString& path, const PictureRequest& request, QStringList& unreadable)
+{
+    const QString file = sharePath("art/" + path + ".svg");
+    QSvgRenderer drawing;
+    if (QFile::exists(file) && drawing.load(file)) {
+        QPainter painter(&image);
+        drawing.render(&painter, placeOf(drawing.defaultSize(), request));
+    } else {
+        unreadable << file;
+    }
+}
+
+void reportOnce(const QStringList& unreadable)
+{
+    static QSet<QString> reported;
+    for (const QString& file : unreadable) {
+        if (!reported.contains(file))
+            logError("Cannot read the picture " + file);
+        reported.insert(file);
+    }
+}
+
+void multiply(QImage& image, quint32 rgba)
+{
+    const auto channel = [rgba](int shift) { return static_cast<int>(rgba >> shift & 0xff); };
+    const QRgb by = qPremultiply(qRgba(channel(24), channel(16), channel(8), channel(0)));
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb))) {
+        pixel = qRgba(qRed(pixel) * qRed(by) / 255, qGreen(pixel) * qGreen(by) / 255, qBlue(pixel) * qBlue(by) / 255,
+                      qAlpha(pixel) * qAlpha(by) / 255);
+    }
+}
+
+void cutToCircle(QImage& image)
+{
+    QPainterPath corners;
+    corners.addRect(image.rect());
+    corners.addEllipse(image.rect());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter.fillPath(corners, Qt::black);
+}
+
+QImage draw(const PictureRequest& request, QStringList& unreadable)
+{
+    QImage image = blankImage(request.size);
+    for (const QString& layer : request.path.split('|', Qt::SkipEmptyParts)) {
+        if (!layer.contains('~')) {
+            drawFile(image, layer, request, unreadable);
+            continue;
+        }
+        QImage tinted = blankImage(request.size);
+        drawFile(tinted, layer.section('~', 0, 0), request, unreadable);
+        multiply(tinted, layer.section('~', 1).toUInt(nullptr, 16));
+        QPainter(&image).drawImage(0, 0, tinted);
+    }
+    if (request.isRound)
+        cutToCircle(image);
+    return image;
+}
+
+} // namespace
+
+QImage drawPicture(const PictureRequest& request)
+{
+    static QCache<QString, QImage> cache(cacheBytes);
+    const QString key = request.path + QString::asprintf(" %d %d %d %g %d", request.size.width(), request.size.height(),
+                                                         static_cast<int>(request.fit), request.pan, request.isRound);
+    if (const QImage* kept = cache.object(key))
+        return *kept;
+    QStringList unreadable;
+    // Drawn from any other thread, Qt hands each span of a gradient to the pool and waits for it, which is far slower.
+    QImage image;
+    QSemaphore drawn;
+    QThreadPool::globalInstance()->start([&] {
+        image = draw(request, unreadable);
+        drawn.release();
+    });
+    drawn.acquire();
+    reportOnce(unreadable);
+    cache.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+} // namespace liunian

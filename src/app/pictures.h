@@ -1,0 +1,23 @@
+// Draws the game's pictures from their SVG files, at exactly the size at which they are shown.
+#pragma once
+
+#include <QImage>
+
+namespace liunian {
+
+struct PictureRequest {
+    enum class Fit { Whole, Crop, Stretch };
+
+    // A resource path such as "Ui/paper". Several, joined by "|", are drawn over each other, and a layer that ends in
+    // "~RRGGBBAA" is multiplied by that colour.
+    QString path;
+    QSize size;
+    Fit fit = Fit::Whole;
+    qreal pan = 0.5; // Which part a crop keeps: 0 the left edge, 1 the right.
+    bool isRound = false;
+};
+
+// Recently drawn pictures are kept. A layer that is missing or damaged is logged, once, and left out.
+QImage drawPicture(const PictureRequest& request);
+
+} // namespace liunian

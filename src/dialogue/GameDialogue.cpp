@@ -1,0 +1,154 @@
+#include "dialogue/GameDialogue.h"
+
+#include "dialogue/GameQuest.h"
+#include "dialogue/screens/DialogPage.h"
+#include "encounters/affairs/GameAffair.h"
+#include "engine/ConversationRunner.h"
+#include "engine/Stage.h"
+#include "engine/service.h"
+#include "life/hero.h"
+#include "shell/Ads.h"
+
+namespace liunian {
+namespace {
+
+struct Partner {
+    Row<M_Npc> npc;
+};
+
+void beginAnew()
+{
+    GameDialogue::stop();
+    GameDialogue::setVariable("xingdongli", hero()->f_xingdongli);
+}
+
+void startFromMenu(const Row<M_Npc>& npc, bool mayShowAnother)
+{
+    beginAnew();
+    const QuestDialogueInfo info = GameDialogue::collectMenu(npc);
+    GameDialogue::SetVariables(info);
+    const bool showsAnother = mayShowAnother && info.tempNpc;
+    GameDialogue::SetNPC(showsAnother ? info.tempNpc : npc);
+    if (showsAnother)
+        overlay<DialogPage>().hideDetailButton();
+    // Nobody may have business with the character just now.
+    GameDialogue::start(info.conversation.isEmpty() ? "NothingToSay" : info.conversation);
+}
+
+} // namespace
+
+void GameDialogue::StartConversation(const Row<M_Npc>& npc, const QuestDialogueInfo& info)
+{
+    beginAnew();
+    SetVariables(info);
+    SetNPC(npc);
+    start(info.conversation);
+}
+
+void GameDialogue::BackToStart()
+{
+    beginAnew();
+    start("Start");
+}
+
+void GameDialogue::JiGouStart(const Row<M_Npc>& npc)
+{
+    startFromMenu(npc, false);
+}
+
+void GameDialogue::QuestNPCStart(const Row<M_Npc>& npc)
+{
+    startFromMenu(npc, true);
+}
+
+void GameDialogue::start(const QString& title)
+{
+    conversations().start(title);
+}
+
+void GameDialogue::stop()
+{
+    conversations().stop();
+}
+
+bool GameDialogue::isShowing()
+{
+    return conversations().isActive();
+}
+
+Row<M_Npc> GameDialogue::Npc()
+{
+    // Taking back a loss replaces every row; the character is then found again by name.
+    Row<M_Npc>& npc = service<Partner>().npc;
+    if (npc.isDeleted()) {
+        if (const Row<M_Npc> reloaded = M_Npc::GetEntity(npc->f_name))
+            npc = reloaded;
+    }
+    return npc;
+}
+
+void GameDialogue::SetNPC(const Row<M_Npc>& npc)
+{
+    // A character who has just been deleted may still say a last word.
+    if (npc == nullptr) {
+        overlay<DialogPage>().showNobody();
+        return;
+    }
+    if (npc->f_name != Ads::hostessKey)
+        service<Partner>().npc = npc;
+    overlay<DialogPage>().show(npc);
+}
+
+void GameDialogue::ShowZhuJueTouXiang()
+{
+    overlay<DialogPage>().showHero();
+}
+
+void GameDialogue::Reset()
+{
+    stop();
+    conversations().clearVariables();
+    service<Partner>() = {};
+    SetNPC(nullptr);
+}
+
+void GameDialogue::SetVariables(const QuestDialogueInfo& info)
+{
+    for (auto entry = info.variables.begin(); entry != info.variables.end(); ++entry)
+        setVariable(entry.key(), entry.value());
+}
+
+void GameDialogue::setVariable(const QString& name, const QVariant& value)
+{
+    conversations().setVariable(name, value);
+}
+
+QVariant GameDialogue::variable(const QString& name)
+{
+    return conversations().variable(name);
+}
+
+void GameDialogue::clearMisson()
+{
+    for (int slot = 1; slot <= QuestDialogueInfo::menuSlots; ++slot)
+        setVariable("mission" + QString::number(slot), QString());
+}
+
+QuestDialogueInfo GameDialogue::collectMenu(const Row<M_Npc>& npc)
+{
+    QuestDialogueInfo info = GameQuest::CheckNPC(npc);
+    GameAffair::CheckNPC(npc, info);
+    return info;
+}
+
+void GameDialogue::sendToQuests(const QString& message, const QString& param)
+{
+    QuestMsg msg(Npc(), message);
+    msg.stringParam = param;
+    const QuestDialogueInfo answer = GameQuest::ReceiveMsg(msg);
+    SetVariables(answer);
+    if (answer.tempNpc)
+        SetNPC(answer.tempNpc);
+}
+
+} // namespace liunian

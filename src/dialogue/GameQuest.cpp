@@ -1,0 +1,133 @@
+#include "dialogue/GameQuest.h"
+
+#include "dialogue/Quest.h"
+#include "engine/log.h"
+#include "engine/service.h"
+#include "life/display_texts.h"
+#include "life/hero.h"
+#include "life/number_tables.h"
+#include "shell/screens/GameMiddle.h"
+
+namespace liunian {
+namespace {
+
+struct LiveQuests {
+    std::vector<std::shared_ptr<Quest>> questList;
+    bool isBuilt = false;
+};
+
+std::map<QuestType, QuestFactory>& factories()
+{
+    static std::map<QuestType, QuestFactory> byType;
+    return byType;
+}
+
+std::shared_ptr<Quest> makeQuest(QuestType type)
+{
+    if (GameQuest::hasKind(type))
+        return factories().at(type)();
+    logInfo("No quest is of the type " + enumName(type));
+    return nullptr;
+}
+
+// Walks a copy of the list, so that a quest is free to change it.
+template <class Visit>
+void forEachValidQuest(Visit visit)
+{
+    GameQuest::Init();
+    const auto quests = service<LiveQuests>().questList;
+    for (const std::shared_ptr<Quest>& quest : quests) {
+        if (quest->isValid())
+            visit(*quest);
+    }
+}
+
+void dropEndedQuests()
+{
+    std::erase_if(service<LiveQuests>().questList, [](const auto& quest) { return quest->isDelete(); });
+    GameMiddle::JiYaoAlert();
+}
+
+void describeAgency(MenPai agency, QuestDialogueInfo& info)
+{
+    static const QMap<MenPai, QString> titles{
+        {MenPai::长风镖局, "YunBiao"}, {MenPai::追魂阁, "ShaShou"}, {MenPai::六扇门, "LiuShanMen"}};
+
+    if (titles.contains(agency)) {
+        const int level = GetJiGouLv(heroPowerInHand());
+        info.conversation = titles[agency];
+        info.variables["jigou_lv"] = level;
+        info.variables["jigou_lvname"] = GetJiGouLvName(level);
+    }
+    info.variables["mission_step"] = 0;
+    info.variables["mission_jueseid"] = 0;
+}
+
+} // namespace
+
+void detail::registerQuest(QuestType type, QuestFactory factory)
+{
+    factories()[type] = factory;
+}
+
+void GameQuest::Init()
+{
+    LiveQuests& live = service<LiveQuests>();
+    if (std::exchange(live.isBuilt, true))
+        return;
+    for (const Row<M_RenWu>& row : M_RenWu::FindEntities([](const M_RenWu& row) { return !row.f_isfinish; })) {
+        if (const std::shared_ptr<Quest> quest = makeQuest(row->f_questtype)) {
+            quest->Init(row);
+            live.questList.push_back(quest);
+        }
+    }
+}
+
+void GameQuest::Reset()
+{
+    service<LiveQuests>() = {};
+}
+
+bool GameQuest::hasKind(QuestType type)
+{
+    return factories().contains(type);
+}
+
+QuestDialogueInfo GameQuest::CreateQuest(const QuestInfo& request)
+{
+    Init();
+    QuestDialogueInfo info;
+    if (const std::shared_ptr<Quest> quest = makeQuest(request.questType)) {
+        quest->Create(request, info);
+        service<LiveQuests>().questList.push_back(quest);
+        GameMiddle::JiYaoAlert();
+    }
+    return info;
+}
+
+QuestDialogueInfo GameQuest::ReceiveMsg(const QuestMsg& msg)
+{
+    QuestDialogueInfo info;
+    forEachValidQuest([&](Quest& quest) { quest.ReceiveMsg(msg, info); });
+    dropEndedQuests();
+    return info;
+}
+
+QuestDialogueInfo GameQuest::CheckNPC(const Row<M_Npc>& npc)
+{
+    QuestDialogueInfo info;
+    if (npc->f_type == JueSeType::委托人)
+        describeAgency(npc->f_menpai, info);
+    forEachValidQuest([&](Quest& quest) { quest.Check(npc, info); });
+    return info;
+}
+
+bool GameQuest::nextYear()
+{
+    bool hasLapsed = false;
+    forEachValidQuest([&](Quest& quest) { hasLapsed |= quest.NextYear(); });
+    dropEndedQuests();
+    return hasLapsed;
+}
+
+} // namespace liunian

@@ -1,0 +1,25 @@
+// The list of live quests, and the only way in which the rest of the game reaches one. A quest may send messages and
+// create quests while it is being called.
+#pragma once
+
+#include "dialogue/quest_records.h"
+
+namespace liunian::GameQuest {
+
+// Rebuilds the list from the unfinished rows, unless it is built already: it outlives the trip to a battle.
+void Init();
+// Forgets the list, when a life is left.
+void Reset();
+
+// Whether the game has a class for the type. Menus offer only those that it has.
+bool hasKind(QuestType type);
+
+// A type without a class is refused, with an empty answer.
+QuestDialogueInfo CreateQuest(const QuestInfo& request);
+QuestDialogueInfo ReceiveMsg(const QuestMsg& msg);
+// The quests' conversation and menu entries for a character.
+QuestDialogueInfo CheckNPC(const Row<M_Npc>& npc);
+// Ages every quest by a year; true if any has lapsed unfinished.
+bool nextYear();
+
+} // namespace liunian::GameQuest

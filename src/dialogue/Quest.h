@@ -1,0 +1,60 @@
+// The base of every quest. All that must last lies in the quest's M_RenWu row, which it finds again by name, because
+// loading a save or taking back a loss replaces every row.
+#pragma once
+
+#include "dialogue/quest_records.h"
+
+#include <memory>
+
+namespace liunian {
+
+class Quest {
+public:
+    virtual ~Quest() = default;
+
+    // Only a valid quest is checked, sent messages and aged.
+    virtual bool isValid() const { return renwu() && renwu()->f_valid; }
+    // The quest has ended: its row is gone.
+    bool isDelete() const { return !renwu(); }
+
+    // Makes the row, with createRow(), and may answer with variables.
+    virtual void Create(const QuestInfo& request, QuestDialogueInfo& info) = 0;
+    // Binds the quest to the row that it has in a loaded life.
+    virtual void Init(const Row<M_RenWu>& row) { _renwuID = row->f_name; }
+    // Offers a menu entry or a conversation, if the character concerns the quest at its present step.
+    virtual void Check(const Row<M_Npc>& npc, QuestDialogueInfo& info) = 0;
+    virtual void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info) = 0;
+    // True if the quest has just lapsed unfinished.
+    virtual bool NextYear() = 0;
+
+protected:
+    Row<M_RenWu> renwu() const { return _renwuID.isEmpty() ? nullptr : M_RenWu::GetEntity(_renwuID); }
+    // A new row under a fresh key, with the quest's type set.
+    Row<M_RenWu> createRow(QuestType type);
+
+    // Adds the quest's entry to a menu, and remembers the slot for the two below.
+    void offer(QuestDialogueInfo& info, const MenuEntry& entry) { _missionId = info.addMenuEntry(entry); }
+    void changeOffer(QuestDialogueInfo& info, const MenuEntry& entry) const { info.setMenuEntry(_missionId, entry); }
+    void withdrawOffer(QuestDialogueInfo& info) const { changeOffer(info, {}); }
+
+private:
+    QString _renwuID;
+    int _missionId = 0;
+};
+
+using QuestFactory = std::shared_ptr<Quest> (*)();
+
+namespace detail {
+void registerQuest(QuestType type, QuestFactory factory);
+}
+
+// Defining one puts a class into the factory: `const QuestKind<QM_DaZa> kind(QuestType::门派_打杂);`
+template <class T>
+struct QuestKind {
+    explicit QuestKind(QuestType type)
+    {
+        detail::registerQuest(type, []() -> std::shared_ptr<Quest> { return std::make_shared<T>(); });
+    }
+};
+
+} // namespace liunian

@@ -1,0 +1,58 @@
+// The plain records that pass between conversations and the quests, affairs and events behind them.
+#pragma once
+
+#include "tables/tables.h"
+
+#include <QVariantMap>
+
+namespace liunian {
+
+// A request to create a quest.
+struct QuestInfo {
+    QuestType questType{};
+    Row<M_Npc> npc; // Who gives it.
+    int intParam = 0;
+    QString stringParam;
+    Row<M_ShangBing> shangBing;
+};
+
+// A message to every live quest or affair. Each reacts only to the keys it knows.
+struct QuestMsg {
+    explicit QuestMsg(QString message, QString strParam = {})
+        : message(std::move(message)), stringParam(std::move(strParam))
+    {
+    }
+    QuestMsg(Row<M_Npc> npc, QString message, bool isWin = false)
+        : message(std::move(message)), boolParam(isWin), npc(std::move(npc))
+    {
+    }
+
+    QString message;
+    QString stringParam;
+    bool boolParam = false; // After a fight: whether it was won.
+    Row<M_Npc> npc;
+};
+
+// An entry that a quest or affair adds to a character's menu.
+struct MenuEntry {
+    QString text;
+    QString conversation; // Runs when the entry is chosen, with the two below as "mission_step" and "mission_param".
+    int step = 0;
+    QString param;
+};
+
+// What the game hands to a conversation: `{"NoComplete", {{"zhujuename", name}}}`.
+struct QuestDialogueInfo {
+    static constexpr int menuSlots = 6;
+
+    // Takes the first free slot and returns its number, counted from 1; 0 if the menu is full.
+    int addMenuEntry(const MenuEntry& entry);
+    // Writes a slot anew; an empty entry clears it. Slot 0 is ignored.
+    void setMenuEntry(int slot, const MenuEntry& entry);
+
+    QString conversation;  // Used only where a conversation is being opened.
+    QVariantMap variables; // Whole numbers, flags and texts.
+    Row<M_Npc> tempNpc;    // Shown in place of the character talked to.
+};
+
+} // namespace liunian

@@ -1,0 +1,136 @@
+#include "dialogue/screens/DialogPage.h"
+
+#include "dialogue/GameDialogue.h"
+#include "engine/ConversationRunner.h"
+#include "engine/Stage.h"
+#include "life/hero.h"
+#include "shell/character_detail.h"
+#include "shell/portraits.h"
+#include "shell/screens/LoadScene.h"
+
+namespace liunian {
+namespace {
+
+constexpr const char* plainName = "#000000";
+
+struct NameCard {
+    const char* color;
+    bool hasDetail;
+};
+
+// Spots and objects have none.
+std::optional<NameCard> nameCardOf(JueSeType type)
+{
+    using enum JueSeType;
+    const auto isAmong = [type](std::initializer_list<JueSeType> types) { return std::ranges::count(types, type) > 0; };
+    if (isAmong({宝箱, 练功, 挖矿, 采药, 打猎, 砍柴, 挑水, 打扫, 任务互动橙, 任务互动红}))
+        return std::nullopt;
+    if (isAmong({野怪, 任务NPC红}))
+        return NameCard{"#d54441", false};
+    if (isAmong({教头, 商人, 医生, 百晓生, 委托人, 任务NPC橙, 高人}))
+        return NameCard{"#a48a45", false};
+    return NameCard{type == 龙套 ? "#969696" : plainName, true};
+}
+
+} // namespace
+
+DialogPage::DialogPage()
+{
+    ScreenStack* windows = stage().windows();
+    connect(&conversations(), &ConversationRunner::changed, this, &DialogPage::refresh);
+    connect(&conversations(), &ConversationRunner::started, this,
+            [this, windows] { m_windowsCovered = windows->count(); });
+    connect(windows, &ScreenStack::countChanged, this, [this, windows] {
+        m_windowsCovered = std::min(m_windowsCovered, windows->count());
+        refresh();
+    });
+    connect(&stage(), &Stage::sceneEnding, this, [this] {
+        conversations().stop();
+        showNobody();
+    });
+}
+
+void DialogPage::show(const Row<M_Npc>& npc)
+{
+    if (const std::optional<NameCard> card = nameCardOf(npc->f_type))
+        setSpeaker({fullName(npc), card->color, portraitOf(*npc), card->hasDetail});
+    else
+        showNobody();
+}
+
+void DialogPage::hideDetailButton()
+{
+    m_speaker.hasDetail = false;
+    refresh();
+}
+
+DialogPage::Speaker DialogPage::heroAsSpeaker()
+{
+    return {fullName(hero()), plainName, heroPortrait(), false, true};
+}
+
+void DialogPage::setSpeaker(Speaker speaker)
+{
+    m_speaker = std::move(speaker);
+    refresh();
+}
+
+DialogPage::Speaker DialogPage::speaker() const
+{
+    switch (conversations().line().voice) {
+    case ConversationRunner::Voice::Player: return heroAsSpeaker();
+    case ConversationRunner::Voice::Narrator: return {};
+    case ConversationRunner::Voice::Partner: break;
+    }
+    return m_speaker;
+}
+
+QVariantMap DialogPage::speakerForView() const
+{
+    const Speaker shown = speaker();
+    return {{"name", shown.name},
+            {"color", shown.name.isEmpty() ? plainName : shown.nameColor},
+            {"portrait", shown.portrait},
+            {"hasDetail", shown.hasDetail},
+            {"isHero", shown.isHero}};
+}
+
+bool DialogPage::isShown() const
+{
+    return conversations().isActive() && stage().windows()->count() <= m_windowsCovered;
+}
+
+QString DialogPage::text() const
+{
+    return conversations().line().text;
+}
+
+QStringList DialogPage::choices() const
+{
+    return conversations().choices();
+}
+
+bool DialogPage::takesAnswers() const
+{
+    return isShown() && !LoadScene::isCovering();
+}
+
+void DialogPage::advance()
+{
+    if (takesAnswers())
+        conversations().advance();
+}
+
+void DialogPage::choose(int index)
+{
+    if (takesAnswers())
+        conversations().choose(index);
+}
+
+void DialogPage::showNPCDetail()
+{
+    if (takesAnswers() && speaker().hasDetail && GameDialogue::Npc())
+        showCharacterDetail(GameDialogue::Npc());
+}
+
+} // namespace liunian

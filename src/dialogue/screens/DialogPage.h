@@ -1,0 +1,53 @@
+// The panel in which conversations are shown: the line, its speaker's portrait and name card, and the choices.
+// Features reach it through GameDialogue.
+#pragma once
+
+#include "engine/Screen.h"
+#include "tables/tables.h"
+
+namespace liunian {
+
+class DialogPage : public Screen {
+    Q_OBJECT
+    Q_PROPERTY(bool isShown READ isShown NOTIFY changed)
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+    Q_PROPERTY(QStringList choices READ choices NOTIFY changed)
+    Q_PROPERTY(QVariantMap speaker READ speakerForView NOTIFY changed)
+
+public:
+    DialogPage();
+
+    void show(const Row<M_Npc>& npc);
+    void showHero() { setSpeaker(heroAsSpeaker()); }
+    void showNobody() { setSpeaker({}); }
+    void hideDetailButton();
+
+    // A conversation covers the windows that were open when it began, and waits behind those opened since.
+    bool isShown() const;
+    QString text() const;
+    QStringList choices() const;
+
+    Q_INVOKABLE void advance();
+    Q_INVOKABLE void choose(int index);
+    Q_INVOKABLE void showNPCDetail();
+
+private:
+    struct Speaker {
+        QString name;
+        QString nameColor;
+        QString portrait;
+        bool hasDetail = false;
+        bool isHero = false;
+    };
+
+    static Speaker heroAsSpeaker();
+    void setSpeaker(Speaker speaker);
+    Speaker speaker() const;
+    QVariantMap speakerForView() const;
+    bool takesAnswers() const;
+
+    Speaker m_speaker;
+    int m_windowsCovered = 0;
+};
+
+} // namespace liunian

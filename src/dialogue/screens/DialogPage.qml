@@ -1,0 +1,136 @@
+import QtQuick
+import ui
+
+Item {
+    id: root
+
+    required property var screen
+    readonly property var speaker: screen.speaker
+    readonly property var choices: screen.choices
+    // Many short choices stand in two columns.
+    readonly property int columns: choices.length > 4 && choices.every(choice => Theme.plain(choice).length <= 10) ? 2 : 1
+
+    z: Theme.dialogueLayer
+    visible: screen.isShown
+    onChoicesChanged: {
+        menu.contentY = 0
+        settling.restart()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.alpha(Theme.night, 0.3) }
+            GradientStop { position: 1; color: Qt.alpha(Theme.night, 0.82) }
+        }
+    }
+
+    MouseArea { objectName: "dialogue.advance"; anchors.fill: parent; onClicked: root.screen.advance() }
+
+    Picture {
+        x: root.speaker.isHero ? parent.width - width - 30 : 30
+        anchors { bottom: sheet.top; bottomMargin: -6 }
+        width: Math.min(640, sheet.y - 20)
+        height: width
+        path: root.speaker.portrait
+    }
+
+    Panel {
+        id: sheet
+
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 24 }
+        height: menu.y + menu.height + (root.choices.length > 0 ? 36 : 60)
+        color: Theme.paperLight
+
+        Label {
+            id: line
+
+            x: 52
+            y: root.speaker.name !== "" ? 76 : 48
+            width: parent.width - 2 * x
+            height: root.screen.text === "" ? 0 : Math.max(implicitHeight, root.choices.length > 0 ? 0 : 230)
+            markup: root.screen.text
+            size: 44
+            color: root.speaker.name !== "" ? Theme.ink : Theme.inkSoft
+        }
+
+        Flickable {
+            id: menu
+
+            x: 36
+            y: line.y + line.height + (line.height > 0 && root.choices.length > 0 ? 24 : 0)
+            width: parent.width - 2 * x
+            height: Math.min(contentHeight, root.height - y - 420)
+            contentHeight: grid.height
+            interactive: contentHeight > height
+            clip: true
+
+            Grid {
+                id: grid
+
+                columns: root.columns
+                spacing: 14
+                enabled: !settling.running
+
+                Repeater {
+                    model: root.choices
+
+                    InkButton {
+                        required property string modelData
+                        required property int index
+
+                        objectName: "dialogue.choice" + index
+                        width: (menu.width - (root.columns - 1) * grid.spacing) / root.columns
+                        text: modelData
+                        wraps: true
+                        dimsWhenDisabled: false
+                        onTapped: root.screen.choose(index)
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            anchors { right: parent.right; bottom: parent.bottom; margins: 42 }
+            width: 22
+            height: 22
+            rotation: 45
+            color: Theme.cinnabar
+            visible: root.choices.length === 0
+        }
+    }
+
+    Rectangle {
+        x: root.speaker.isHero ? parent.width - width - 64 : 64
+        anchors.verticalCenter: sheet.top
+        width: Math.max(240, name.implicitWidth + 80)
+        height: 88
+        radius: 8
+        visible: root.speaker.name !== ""
+        color: Theme.paper
+        border { color: Theme.ink; width: 3 }
+
+        Rectangle { x: 14; anchors.verticalCenter: parent.verticalCenter; width: 8; height: 52; color: Theme.cinnabar }
+        Label {
+            id: name
+
+            anchors.centerIn: parent
+            markup: root.speaker.name
+            size: Theme.large
+            color: Qt.darker(root.speaker.color, 1.2)
+            font.bold: true
+        }
+    }
+
+    InkButton {
+        anchors { right: sheet.right; rightMargin: 36; bottom: sheet.top; bottomMargin: 16 }
+        width: 230
+        visible: root.speaker.hasDetail
+        icon: "Icon/nav/search"
+        text: "详情"
+        onTapped: root.screen.showNPCDetail()
+    }
+
+    // The second half of a double tap must not land on the choice that has just appeared.
+    Timer { id: settling; interval: 220 }
+}

@@ -1,0 +1,22 @@
+// The affairs of the year: encounters that stand on the map, and modifiers of prices, rewards and yields.
+#pragma once
+
+#include "dialogue/quest_records.h"
+
+namespace liunian::GameAffair {
+
+// Rebuilds the list of live affairs from their rows, unless it is built already.
+void Init();
+// Forgets the list, when a life is left.
+void Reset();
+
+// Draws the year's affairs.
+void RandomAffair();
+// Lets every live affair age by a year.
+void nextYear();
+
+// Adds the affairs' conversation and menu entries for a character to those of the quests.
+void CheckNPC(const Row<M_Npc>& npc, QuestDialogueInfo& info);
+QuestDialogueInfo ReceiveMsg(const QuestMsg& msg);
+
+} // namespace liunian::GameAffair

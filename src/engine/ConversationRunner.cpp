@@ -1,0 +1,261 @@
+#include "engine/ConversationRunner.h"
+
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/service.h"
+
+#include <QRegularExpression>
+#include <lua.hpp>
+
+namespace liunian {
+namespace {
+
+// Conversations that keep starting each other without a line between them would never hand back to the player.
+constexpr int maxRestarts = 100;
+
+// The words that have to be Lua, because they call back into scripts that may yield.
+constexpr const char* prelude = R"lua(
+local present, script = present, script
+_G.present, _G.script = nil, nil
+
+local function define(name, action) rawset(_G, name, action) end
+
+local function offer(text, entries)
+  local last, offered, labels = 0, {}, {}
+  for position in pairs(entries) do last = math.max(last, position) end
+  for position = 1, last do
+    local entry = entries[position]
+    if entry then
+      offered[#offered + 1] = entry
+      labels[#offered] = entry[1] or error("a choice has no text", 2)
+    end
+  end
+  if #offered == 0 then error("there is nothing to choose", 2) end
+  local action = offered[present(text, 0, labels)][2]
+  if action then return action() end
+end
+
+for voice, name in ipairs { "say", "me", "narrate" } do
+  define(name, function(text) present(text or error("a line has no text", 2), voice - 1) end)
+end
+define("ask", offer)
+define("choose", function(entries) return offer(nil, entries) end)
+define("play", function(title, ...) return script(title)(...) end)
+define("jump", function(title, ...)
+  script(title)(...)
+  stop()
+end)
+)lua";
+
+} // namespace
+
+ConversationRunner& conversations()
+{
+    return service<ConversationRunner>();
+}
+
+Status ConversationRunner::load(const QString& folder)
+{
+    stop();
+    m_scripts.clear();
+    m_lua = std::make_unique<LuaSandbox>(folder);
+    defineLanguage();
+    defineVariables();
+    if (Status status = m_lua->runText(prelude, "conversation"); !status)
+        return status;
+    return m_lua->runFolder();
+}
+
+void ConversationRunner::defineLanguage()
+{
+    m_lua->define("conversation", [this](lua_State* state) { return declare(state); });
+    m_lua->define("script", [this](lua_State* state) { return pushScript(state); });
+    m_lua->define("present", [this](lua_State* state) { return present(state); });
+    m_lua->define("stop", [this](lua_State* state) {
+        stop();
+        return lua_yield(state, 0);
+    });
+    m_lua->define("pick", [](lua_State* state) {
+        luaL_checktype(state, 1, LUA_TTABLE);
+        lua_rawgeti(state, 1, 1 + randomInt(0, static_cast<int>(lua_rawlen(state, 1))));
+        return 1;
+    });
+    m_lua->define("call", [this](lua_State* state) {
+        const char* name = luaL_checkstring(state, 1);
+        const auto handler = Handlers::all().constFind(name);
+        if (handler == Handlers::all().cend())
+            return luaL_error(state, "unknown handler '%s'", name);
+        return callHandler(state, *handler, LuaSandbox::toValue(state, 2));
+    });
+    for (const Handler& function : std::as_const(HostFunctions::all())) {
+        m_lua->define(qPrintable(function.name), [this, function](lua_State* state) {
+            return callHandler(state, function, LuaSandbox::toValue(state, 1));
+        });
+    }
+}
+
+void ConversationRunner::defineVariables()
+{
+    m_lua->define("read", [this](lua_State* state) {
+        LuaSandbox::pushValue(state, variable(luaL_checkstring(state, 2)));
+        return 1;
+    });
+    m_lua->define("write", [this](lua_State* state) {
+        setVariable(luaL_checkstring(state, 2), LuaSandbox::toValue(state, 3));
+        return 0;
+    });
+    const Status status = m_lua->runText("rawset(_G, 'var', setmetatable({}, { __index = read, __newindex = write }))\n"
+                                         "read, write = nil, nil",
+                                         "conversation");
+    if (!status)
+        logError(status.message());
+}
+
+int ConversationRunner::declare(lua_State* state)
+{
+    const char* title = luaL_checkstring(state, 1);
+    luaL_checktype(state, 2, LUA_TFUNCTION);
+    if (m_scripts.contains(title))
+        return luaL_error(state, "two conversations are titled '%s'", title);
+    lua_settop(state, 2);
+    m_scripts.insert(title, luaL_ref(state, LUA_REGISTRYINDEX));
+    return 0;
+}
+
+int ConversationRunner::pushScript(lua_State* state)
+{
+    const char* title = luaL_checkstring(state, 1);
+    if (!m_scripts.contains(title))
+        return luaL_error(state, "no conversation is titled '%s'", title);
+    emit entered(title);
+    lua_rawgeti(state, LUA_REGISTRYINDEX, m_scripts.value(title));
+    return 1;
+}
+
+// Takes a text or nil, a voice, and the labels of the choices if there are any.
+int ConversationRunner::present(lua_State* state)
+{
+    if (!lua_isnil(state, 1))
+        m_line = {withVariables(luaL_checkstring(state, 1)), static_cast<Voice>(lua_tointeger(state, 2))};
+    for (int i = 1; lua_istable(state, 3) && lua_rawgeti(state, 3, i) != LUA_TNIL; ++i) {
+        m_choices << withVariables(LuaSandbox::toText(state, -1));
+        lua_pop(state, 1);
+    }
+    return lua_yield(state, 0);
+}
+
+int ConversationRunner::callHandler(lua_State* state, const Handler& handler, const QVariant& argument)
+{
+    if (!m_isRunning)
+        return luaL_error(state, "'%s' is called outside a conversation", qUtf8Printable(handler.name));
+    if (!handler.call(argument))
+        return luaL_error(state, "'%s' takes another kind of argument", qUtf8Printable(handler.name));
+    return m_isAbandoned ? lua_yield(state, 0) : 0;
+}
+
+void ConversationRunner::start(const QString& title)
+{
+    stop();
+    if (!m_scripts.contains(title)) {
+        logError("No conversation is titled \"" + title + '"');
+        return;
+    }
+    m_title = title;
+    emit started();
+    if (!m_isRunning)
+        run(0);
+}
+
+void ConversationRunner::stop()
+{
+    const bool wasActive = isActive();
+    m_title.clear();
+    m_line = {};
+    m_choices.clear();
+    if (m_isRunning) {
+        m_isAbandoned = true;
+        return;
+    }
+    releaseThread();
+    if (wasActive)
+        emit changed();
+}
+
+void ConversationRunner::advance()
+{
+    if (isActive() && !m_isRunning && m_choices.isEmpty())
+        run(0);
+}
+
+void ConversationRunner::choose(int index)
+{
+    if (m_isRunning || index < 0 || index >= m_choices.size())
+        return;
+    m_choices.clear();
+    lua_pushinteger(m_thread, index + 1);
+    run(1);
+}
+
+void ConversationRunner::run(int arguments)
+{
+    m_isRunning = true;
+    m_lua->resetWatchdog();
+    resume(arguments);
+    for (int restarts = 0; isActive() && !m_thread; ++restarts) {
+        if (restarts < maxRestarts)
+            resume(0);
+        else
+            logError("The conversation \"" + std::exchange(m_title, {}) + "\" restarts without end");
+    }
+    m_isRunning = false;
+    emit changed();
+}
+
+void ConversationRunner::resume(int arguments)
+{
+    lua_State* main = m_lua->state();
+    if (!m_thread) {
+        m_thread = lua_newthread(main);
+        m_threadReference = luaL_ref(main, LUA_REGISTRYINDEX);
+        lua_rawgeti(m_thread, LUA_REGISTRYINDEX, m_scripts.value(m_title));
+        emit entered(m_title);
+    }
+
+    m_isAbandoned = false;
+    int results = 0;
+    const int status = lua_resume(m_thread, main, arguments, &results);
+    if (status == LUA_YIELD && !m_isAbandoned)
+        return;
+
+    if (status != LUA_OK && status != LUA_YIELD) {
+        const QString place = LuaSandbox::where(m_thread);
+        const QString fault = lua_isstring(m_thread, -1) ? lua_tostring(m_thread, -1) : "the script failed";
+        logError(fault.contains(place) ? fault : place + ": " + fault);
+    }
+    if (!m_isAbandoned)
+        stop();
+    releaseThread();
+}
+
+void ConversationRunner::releaseThread()
+{
+    if (std::exchange(m_thread, nullptr))
+        luaL_unref(m_lua->state(), LUA_REGISTRYINDEX, m_threadReference);
+}
+
+QString ConversationRunner::withVariables(QString text) const
+{
+    static const QRegularExpression placeholder(R"(\[var=(\w+)\])");
+    qsizetype shift = 0;
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(QString(text))) {
+        const QVariant value = variable(match.captured(1));
+        if (!value.isValid())
+            logError("The conversation \"" + m_title + "\" shows the unset variable " + match.captured(1));
+        const QString shown = value.toString();
+        text.replace(match.capturedStart() + shift, match.capturedLength(), shown);
+        shift += shown.size() - match.capturedLength();
+    }
+    return text;
+}
+
+} // namespace liunian

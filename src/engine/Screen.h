@@ -1,0 +1,80 @@
+// Something the player sees: a scene, a page, a window or an overlay. What it shows is its properties, all notified by
+// `changed`, and what its buttons do is its invokables. The QML file named like the class draws it, if there is a
+// window.
+#pragma once
+
+#include <QObject>
+#include <QVariant>
+
+namespace liunian {
+
+class Screen : public QObject {
+    Q_OBJECT
+
+public:
+    // A screen with a parent is a part of that screen, and closes with it.
+    explicit Screen(Screen* parent = nullptr);
+    ~Screen() override;
+
+    // Runs once the screen is in its stack. Unlike the constructor it may open other screens, or close this one.
+    virtual void start() {}
+    // Has the properties read again. A screen that keeps what it shows overrides this to work it out anew.
+    virtual void refresh();
+    // The back key, which goes to the scene.
+    virtual void back() {}
+
+    // Safe inside the screen's own handler: it leaves its stack and loses its delayed calls at once, and is destroyed
+    // in the next frame.
+    void close();
+    bool isClosed() const { return m_isClosed; }
+
+    // Oldest first.
+    static const std::vector<Screen*>& openScreens();
+
+signals:
+    void changed();
+    void closed();
+
+private:
+    bool m_isClosed = false;
+};
+
+// The newest open screen of that class, or none.
+template <class T>
+T* findScreen()
+{
+    const std::vector<Screen*>& screens = Screen::openScreens();
+    for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
+        if (T* found = qobject_cast<T*>(*screen))
+            return found;
+    }
+    return nullptr;
+}
+
+// Does nothing while no such screen is open.
+template <class T>
+void refreshScreen()
+{
+    if (T* screen = findScreen<T>())
+        screen->refresh();
+}
+
+// A list for QML: `describe` turns each item into the QVariantMap that its delegate reads as `row`.
+template <class Items, class Describe>
+QVariantList listOf(const Items& items, Describe describe)
+{
+    QVariantList list;
+    list.reserve(static_cast<qsizetype>(std::size(items)));
+    for (const auto& item : items)
+        list.append(describe(item));
+    return list;
+}
+
+// Whether an index that came from the view lies in the list.
+template <class Items>
+bool isIndexOf(int index, const Items& items)
+{
+    return index >= 0 && index < static_cast<int>(std::size(items));
+}
+
+} // namespace liunian

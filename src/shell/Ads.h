@@ -1,0 +1,26 @@
+// Rewarded adverts: what each kind offers, how often, and what watching or declining it leads to.
+#pragma once
+
+#include "tables/tables.h"
+
+namespace liunian::Ads {
+
+// The character who presents the offers. She is shown, but never becomes the character talked to.
+inline const QString hostessKey = QStringLiteral("公孙大娘");
+
+// Whether a video is ready. It gates every advert button and choice.
+bool OK();
+// Whether the kind's allowance is not used up.
+bool IsCanShow(AdsType type);
+// Whether to offer the advert for inner energy in place of loading the scene: one even fight in five.
+bool ShowAds(Scene scene);
+
+// Offers an advert in a conversation.
+void ShowDialogue(AdsType type);
+// Plays one without asking: SetCurrentAds(), then play().
+void SetCurrentAds(AdsType type);
+void play();
+// The player has declined the current one.
+void noPlay();
+
+} // namespace liunian::Ads

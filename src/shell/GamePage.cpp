@@ -1,0 +1,94 @@
+#include "shell/GamePage.h"
+
+#include "engine/service.h"
+#include "shell/screens/MainScene.h"
+
+namespace liunian {
+namespace {
+
+using GamePage::Arrival;
+
+struct Navigation {
+    std::vector<GamePage::PageHistory> histories;
+    QString district;
+};
+
+std::vector<GamePage::PageHistory>& histories()
+{
+    return service<Navigation>().histories;
+}
+
+void showNewest(Arrival arrival)
+{
+    const auto make = histories().back().make;
+    findScreen<MainScene>()->showPage([&] { return make(arrival); });
+}
+
+bool isShowing(const char* pageClass)
+{
+    return !histories().empty() && histories().back().name == pageClass;
+}
+
+} // namespace
+
+void GamePage::open(PageHistory entry)
+{
+    if (!findScreen<MainScene>())
+        return;
+    remember(std::move(entry));
+    showNewest(Arrival::Opened);
+}
+
+void GamePage::remember(PageHistory entry)
+{
+    histories().push_back(std::move(entry));
+}
+
+void GamePage::replay()
+{
+    if (histories().empty())
+        ShowZhuJue();
+    else
+        showNewest(Arrival::SceneReloaded);
+}
+
+void GamePage::Back()
+{
+    if (!findScreen<MainScene>())
+        return;
+    rememberedDistrict().clear();
+    if (histories().size() < 2) {
+        ShowZhuJue();
+        return;
+    }
+    histories().pop_back();
+    showNewest(Arrival::Back);
+}
+
+void GamePage::Reset()
+{
+    service<Navigation>() = {};
+}
+
+bool GamePage::isShowingZhuJue()
+{
+    return isShowing("liunian::ZhuJuePage");
+}
+
+bool GamePage::isShowingXingNang()
+{
+    return isShowing("liunian::XingNangPage");
+}
+
+Screen* GamePage::current()
+{
+    MainScene* scene = findScreen<MainScene>();
+    return scene ? scene->pages()->top() : nullptr;
+}
+
+QString& rememberedDistrict()
+{
+    return service<Navigation>().district;
+}
+
+} // namespace liunian

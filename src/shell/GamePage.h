@@ -1,0 +1,81 @@
+// The page navigator of the main scene. Its history outlives scene loads, so that a player who leaves for a battle
+// comes back to the page they left. Outside the main scene nothing here shows anything.
+#pragma once
+
+#include "engine/Screen.h"
+#include "tables/tables.h"
+
+#include <functional>
+
+namespace liunian {
+
+// A jump target on the region page: it opens the district and talks to the character, if one is given.
+struct DiQuInfo {
+    DiDian diDian{};
+    Row<M_Area> area;
+    Row<M_Npc> npc;
+};
+
+namespace GamePage {
+
+// Each shows its page and adds it to the history. They are defined beside their pages, through open().
+void ShowZhuJue();
+void ShowJiYao();
+void ShowDaDiTu();
+void ShowDuiYou();
+void ShowDiQu(DiDian diDian);
+// The history restarts, so that Back leads to the world map.
+void ShowDiQuByInfo(const DiQuInfo& info);
+void ShowHuoDong(HuoDongType type);
+void ShowXingNang();
+void ShowWuGong();
+void ShowTuJian();
+void ShowMuBiao();
+void ShowBiGuan();
+void ShowMingKe();
+void ShowXiuXing();
+void ShowYouJian();
+void ShowFuBen();
+
+void Back();
+// Forgets the history and the region page's remembered district.
+void Reset();
+
+bool isShowingZhuJue();
+bool isShowingXingNang();
+// The page on screen, or none.
+Screen* current();
+
+// How a page came to be shown.
+enum class Arrival { Opened, Back, SceneReloaded };
+
+struct PageHistory {
+    QString name; // The page's class.
+    std::function<Screen*(Arrival)> make;
+};
+
+void open(PageHistory entry);
+// Adds an entry without showing its page, for Back to find.
+void remember(PageHistory entry);
+// Shows the newest entry again, or else the hero page. The main scene does this when it starts.
+void replay();
+
+// An entry for a page made from these arguments, which it keeps: pass keys and values, not rows.
+template <class Page, class... Arguments>
+PageHistory entryFor(Arguments... arguments)
+{
+    return {Page::staticMetaObject.className(), [=](Arrival) -> Screen* { return new Page(arguments...); }};
+}
+
+template <class Page, class... Arguments>
+void open(Arguments... arguments)
+{
+    open(entryFor<Page>(arguments...));
+}
+
+} // namespace GamePage
+
+// The district that the region page showed last. A battle leaves it alone; Back and Reset clear it.
+QString& rememberedDistrict();
+
+} // namespace liunian

@@ -1,0 +1,19 @@
+// How the game tells the player what an action came to: Begin(), then one Append() for each line of the toast.
+#pragma once
+
+#include "tables/tables.h"
+
+namespace liunian::GameResult {
+
+// Replaces the toast on screen with an empty one, unless it is held.
+void Begin();
+// A held toast gathers the lines of every later step until it has faded.
+void Begin(bool hold);
+void Append(const QString& text, ResultType type);
+// Hides the toast at once.
+void End();
+
+// An outcome of a single line.
+void Post(const QString& text, ResultType type);
+
+} // namespace liunian::GameResult

@@ -1,0 +1,10 @@
+// Opens the window that tells what is known of a character.
+#pragma once
+
+#include "tables/tables.h"
+
+namespace liunian {
+
+void showCharacterDetail(const Row<M_Npc>& npc);
+
+} // namespace liunian

@@ -1,0 +1,56 @@
+#include "shell/launch.h"
+
+#include "dialogue/GameDialogue.h"
+#include "dialogue/GameQuest.h"
+#include "dialogue/screens/DialogPage.h"
+#include "encounters/affairs/GameAffair.h"
+#include "engine/ConversationRunner.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/rich_text.h"
+#include "persistence/DB.h"
+#include "shell/GamePage.h"
+#include "shell/GameResult.h"
+#include "shell/GameWindow.h"
+#include "shell/screens/CommonWindow.h"
+#include "shell/screens/LoadScene.h"
+
+namespace liunian {
+namespace {
+
+void tellFault(const QString& title, const Status& fault)
+{
+    logError(fault.message());
+    GameWindow::Show<CommonWindow>(title, "请重新安装游戏；存档不受影响。\n\n" + literal(fault.message()));
+}
+
+} // namespace
+
+void launchGame()
+{
+    if (const Status design = loadDesignData(); !design) {
+        tellFault("无法读取游戏数据", design);
+        return;
+    }
+    DB::setProblemListener([](const QString& message) { GameResult::Post(message, ResultType::BAD); });
+    overlay<DialogPage>();
+    overlay<LoadScene>();
+
+    const Status scripts = conversations().load(sharePath("conversations"));
+    LoadScene::LoadAtOnce(Scene::StartScene);
+    if (!scripts)
+        scheduleOnce(&stage(), 0, [scripts] { tellFault("部分对话无法读取", scripts); });
+}
+
+void leaveLife(const ScenesParam::StartInfo& info)
+{
+    ScenesParam::startInfo() = info;
+    LoadScene::LoadAtOnce(Scene::StartScene);
+    GameDialogue::Reset();
+    GameQuest::Reset();
+    GameAffair::Reset();
+    GamePage::Reset();
+    DB::Clear();
+}
+
+} // namespace liunian

@@ -1,0 +1,14 @@
+// The beginning of a run of the game, and the way back to its start scene.
+#pragma once
+
+#include "shell/ScenesParam.h"
+
+namespace liunian {
+
+// Reads the design data and the conversations and asks for the start scene. What cannot be read is told in a window.
+void launchGame();
+
+// Forgets the life in memory, which the caller has saved or settled, and returns to the start scene.
+void leaveLife(const ScenesParam::StartInfo& info);
+
+} // namespace liunian

@@ -1,0 +1,82 @@
+#include "shell/screens/GameMiddle.h"
+
+#include "life/ZhuJue.h"
+#include "life/hero.h"
+#include "persistence/DB.h"
+#include "shell/GamePage.h"
+#include "shell/GameTutor.h"
+
+namespace liunian {
+
+void GameMiddle::setTurningYear(bool isTurning)
+{
+    if (GameMiddle* middle = findScreen<GameMiddle>()) {
+        middle->m_isTurningYear = isTurning;
+        middle->refresh();
+    }
+}
+
+bool GameMiddle::isOnHeroPage() const
+{
+    return GamePage::isShowingZhuJue();
+}
+
+bool GameMiddle::hasNewQuest() const
+{
+    return bool(M_RenWu::FindEntity([](const M_RenWu& quest) { return quest.f_valid && quest.f_isnew; }));
+}
+
+bool GameMiddle::hasGoalToClaim() const
+{
+    return bool(M_MuBiao::FindEntity([](const M_MuBiao& goal) { return goal.f_canget; }));
+}
+
+bool GameMiddle::hasMail() const
+{
+    return bool(M_Mail::FindEntity([](const M_Mail& mail) { return !mail.f_isget; }));
+}
+
+int GameMiddle::age() const
+{
+    return hero()->f_old;
+}
+
+void GameMiddle::nextyearclick()
+{
+    if (showsMainButtons())
+        ZhuJue::NextYear();
+}
+
+void GameMiddle::muBiao()
+{
+    if (showsMainButtons())
+        GamePage::ShowMuBiao();
+}
+
+void GameMiddle::tuJian()
+{
+    if (showsMainButtons())
+        GamePage::ShowTuJian();
+}
+
+void GameMiddle::showMail()
+{
+    if (showsMainButtons())
+        GamePage::ShowYouJian();
+}
+
+void GameMiddle::Back()
+{
+    if (isOnHeroPage())
+        return;
+    GameTutor::Next();
+    if (GamePage::isShowingXingNang()) {
+        for (const Row<M_XingNang>& item : heroItems())
+            item->f_redpoint = false;
+        if (!GameTutor::isShowing())
+            DB::Save();
+    }
+    GamePage::Back();
+}
+
+} // namespace liunian

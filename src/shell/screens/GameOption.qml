@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Layouts
+import ui
+
+WindowFrame {
+    id: root
+
+    required property var screen
+
+    component Entry: InkButton {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+    }
+
+    title: "设置"
+    onDismissed: screen.continueGame()
+    actions: InkButton { text: "继续游戏"; primary: true; width: 440; onTapped: root.screen.continueGame() }
+
+    GridLayout {
+        Layout.fillWidth: true
+        columns: 2
+        rowSpacing: Theme.gap
+        columnSpacing: Theme.gap
+
+        Entry { text: root.screen.bgmText; onTapped: root.screen.bgmClick() }
+        Entry { text: root.screen.seText; onTapped: root.screen.seClick() }
+        Entry { text: root.screen.menpaiText; onTapped: root.screen.AmenpaiClick() }
+        Entry { text: root.screen.xingdongliText; onTapped: root.screen.AxingdongliClick() }
+        Divider { Layout.columnSpan: 2; Layout.fillWidth: true }
+        Entry { text: "切换存档"; onTapped: root.screen.qieHuanCunDang() }
+        Entry { text: "回到标题"; onTapped: root.screen.backToStart() }
+        Entry { text: "退隐江湖"; Layout.columnSpan: 2; onTapped: root.screen.newGameClick() }
+        Entry { text: "隐私说明"; quiet: true; onTapped: root.screen.SiYin() }
+        Entry { text: "用户协议"; quiet: true; onTapped: root.screen.XieYi() }
+    }
+}

@@ -1,0 +1,93 @@
+#include "shell/screens/Top.h"
+
+#include "life/hero.h"
+#include "shell/Ads.h"
+#include "shell/GamePage.h"
+#include "shell/GameResult.h"
+#include "shell/GameTutor.h"
+#include "shell/GameWindow.h"
+#include "shell/portraits.h"
+#include "shell/screens/GameOption.h"
+
+namespace liunian {
+namespace {
+
+constexpr int mostActionPointsForAdvert = 8;
+
+} // namespace
+
+QString Top::gold() const
+{
+    const int gold = hero()->f_gold;
+    return gold >= 1000 ? QString("%1  贯   %2   文").arg(gold / 1000).arg(gold % 1000) : QString("%1  文").arg(gold);
+}
+
+int Top::actionPoints() const
+{
+    return hero()->f_xingdongli;
+}
+
+int Top::maxActionPoints() const
+{
+    return hero()->f_maxxingdongli;
+}
+
+QString Top::difficulty() const
+{
+    return enumName(option()->f_diffcult) + "难度";
+}
+
+QString Top::portrait() const
+{
+    return heroPortrait();
+}
+
+bool Top::offersGold() const
+{
+    return Ads::OK() && Ads::IsCanShow(AdsType::银两);
+}
+
+bool Top::offersActionPoints() const
+{
+    return Ads::OK() && Ads::IsCanShow(AdsType::行动力);
+}
+
+void Top::showZhuJue()
+{
+    if (GamePage::isShowingZhuJue())
+        return;
+    GameTutor::Next();
+    GamePage::Reset();
+    GamePage::ShowZhuJue();
+}
+
+void Top::showXingNang()
+{
+    if (GamePage::isShowingXingNang())
+        return;
+    GameTutor::Next();
+    GamePage::ShowXingNang();
+}
+
+void Top::ShowOption()
+{
+    GameWindow::Show<GameOption>();
+}
+
+void Top::AdGold()
+{
+    if (offersGold())
+        Ads::ShowDialogue(AdsType::银两);
+}
+
+void Top::AdXingDongLi()
+{
+    if (!offersActionPoints())
+        return;
+    if (actionPoints() <= mostActionPointsForAdvert)
+        Ads::ShowDialogue(AdsType::行动力);
+    else
+        GameResult::Post("当前行动力已达上限", ResultType::NORMAL);
+}
+
+} // namespace liunian

@@ -1,0 +1,126 @@
+import QtQuick
+import ui
+
+Item {
+    id: root
+
+    required property var screen
+
+    // A figure of the bar. While an advert is on offer, the whole of it is the button that asks for one.
+    component Figure: Tap {
+        id: figure
+
+        property string icon
+        property string text
+
+        height: 130
+        dimsWhenDisabled: false
+
+        Row {
+            y: 14
+            spacing: 8
+
+            Picture { path: figure.icon; width: 52; height: 52 }
+            Label { markup: figure.text; size: 34; anchors.verticalCenter: parent.verticalCenter }
+        }
+    }
+
+    component Plus: Rectangle {
+        width: 42
+        height: 42
+        radius: 21
+        color: Theme.gold
+
+        Rectangle { anchors.centerIn: parent; width: 22; height: 4; color: Theme.paperLight }
+        Rectangle { anchors.centerIn: parent; width: 4; height: 22; color: Theme.paperLight }
+    }
+
+    Rectangle {
+        width: parent.width
+        height: Theme.topBar - 14
+        color: Qt.alpha(Theme.paperLight, 0.94)
+
+        MouseArea { anchors.fill: parent }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 3; color: Theme.ink }
+        Rectangle { y: parent.height + 4; width: parent.width; height: 2; color: Qt.alpha(Theme.gold, 0.7) }
+    }
+
+    Tap {
+        objectName: "top.hero"
+        x: 20
+        y: 12
+        width: 130
+        height: 130
+        onTapped: root.screen.showZhuJue()
+
+        Avatar { anchors.fill: parent; path: root.screen.portrait }
+    }
+
+    Figure {
+        objectName: "top.gold"
+        x: 166
+        y: 12
+        width: 320
+        icon: "Icon/nav/coin"
+        text: root.screen.gold.replace(/ +/g, " ")
+        enabled: root.screen.offersGold
+        onTapped: root.screen.AdGold()
+
+        Row {
+            x: 6
+            y: 76
+            spacing: 16
+
+            Label { markup: root.screen.difficulty; size: Theme.small; color: Theme.inkSoft }
+            Plus { visible: root.screen.offersGold }
+        }
+    }
+
+    Figure {
+        objectName: "top.actionPoints"
+        x: 496
+        y: 12
+        width: 330
+        icon: "Icon/nav/action"
+        text: "行动力 " + root.screen.actionPoints
+        enabled: root.screen.offersActionPoints
+        onTapped: root.screen.AdXingDongLi()
+
+        Row {
+            x: 10
+            y: 76
+            height: 42
+            spacing: 7
+
+            Repeater {
+                model: Math.min(12, Math.max(root.screen.actionPoints, root.screen.maxActionPoints))
+
+                Rectangle {
+                    required property int index
+
+                    y: 5
+                    width: 15
+                    height: 32
+                    radius: 7
+                    color: index < root.screen.actionPoints ? Theme.jade : "transparent"
+                    border { color: Theme.jadeDeep; width: 2 }
+                }
+            }
+            Plus { visible: root.screen.offersActionPoints }
+        }
+    }
+
+    Row {
+        anchors { right: parent.right; rightMargin: 10 }
+        y: 10
+
+        IconButton {
+            objectName: "top.bag"
+            icon: "Icon/nav/bag"
+            text: "行囊"
+            iconSize: 88
+            onTapped: root.screen.showXingNang()
+        }
+        IconButton { icon: "Icon/nav/options"; text: "设置"; iconSize: 88; onTapped: root.screen.ShowOption() }
+    }
+}

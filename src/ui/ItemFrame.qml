@@ -1,0 +1,32 @@
+import QtQuick
+
+// The square in which an item or an art is shown: the frame of its grade (0 to 4, or -1 when empty), its picture, a count.
+Item {
+    id: root
+
+    property int grade: -1
+    property string icon
+    property string count
+    property bool selected: false
+
+    implicitWidth: 150
+    implicitHeight: 150
+
+    Picture { anchors.fill: parent; path: "Ui/grade_" + (root.grade < 0 ? "empty" : Math.min(root.grade, 4)) }
+    Picture { anchors { fill: parent; margins: root.width * 0.09 } path: root.icon }
+    Label {
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 12; bottomMargin: 6 }
+        markup: root.count
+        size: Theme.small
+        font.bold: true
+        style: Text.Outline
+        styleColor: Theme.paperLight
+    }
+    Rectangle {
+        anchors { fill: parent; margins: -3 }
+        visible: root.selected
+        radius: 12
+        color: "transparent"
+        border { color: Theme.cinnabar; width: 6 }
+    }
+}

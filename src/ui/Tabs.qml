@@ -1,0 +1,52 @@
+import QtQuick
+
+// A row of tabs. The screen owns `current`, and hears of a tap through `chosen`.
+Item {
+    id: root
+
+    property var labels: []
+    property int current: 0
+    property int size: 42
+
+    signal chosen(int index)
+
+    implicitWidth: 1008
+    implicitHeight: Theme.tap
+
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Qt.alpha(Theme.ink, 0.35) }
+
+    Row {
+        Repeater {
+            model: root.labels.length
+
+            Tap {
+                id: tab
+
+                required property int index
+                readonly property bool isCurrent: index === root.current
+
+                objectName: root.objectName + index
+                width: root.width / root.labels.length
+                height: root.height
+                onTapped: root.chosen(index)
+
+                Picture {
+                    anchors.centerIn: parent
+                    width: Math.min(parent.width + 10, 320)
+                    height: 96
+                    stretches: true
+                    path: tab.isCurrent ? "Ui/stroke" : ""
+                }
+                Label {
+                    anchors.centerIn: parent
+                    width: parent.width - 16
+                    horizontalAlignment: Text.AlignHCenter
+                    markup: root.labels[tab.index] ?? ""
+                    size: root.size
+                    fits: true
+                    color: tab.isCurrent ? Theme.paperLight : Theme.inkSoft
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,24 @@
+import QtQuick
+
+// A heading on a brush stroke.
+Item {
+    id: root
+
+    property string text
+    property int size: Theme.heading
+    property bool red: false
+
+    implicitWidth: Math.max(size * 7, label.implicitWidth * 1.25 + size * 2.6)
+    implicitHeight: size * 2.2
+
+    Picture { anchors.fill: parent; stretches: true; path: root.red ? "Ui/stroke_red" : "Ui/stroke" }
+    Label {
+        id: label
+
+        anchors.centerIn: parent
+        markup: root.text
+        size: root.size
+        color: Theme.paperLight
+        font.letterSpacing: 4
+    }
+}

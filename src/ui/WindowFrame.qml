@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A modal window: a hanging scroll over the dimmed scene. Its children form a column, and `actions` a row beneath it.
+// It is as high as they need; with `tall` it takes the whole screen, and children may fill its height.
+Item {
+    id: root
+
+    property string title
+    property bool tall: false
+    // Whether the cross and a tap beside the window dismiss it.
+    property bool dismissable: true
+    default property alias content: body.data
+    property alias actions: actionRow.data
+
+    signal dismissed
+
+    component Roller: Rectangle {
+        x: -20
+        width: parent.width + 40
+        height: 30
+        radius: 12
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.lighter(Theme.wood, 1.5) }
+            GradientStop { position: 1; color: Qt.darker(Theme.wood, 1.3) }
+        }
+
+        Rectangle { x: 14; width: 6; height: parent.height; color: Theme.gold }
+        Rectangle { x: parent.width - 20; width: 6; height: parent.height; color: Theme.gold }
+    }
+
+    Rectangle { anchors.fill: parent; color: Qt.alpha(Theme.night, 0.62) }
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: if (root.dismissable && !opening.running) root.dismissed()
+        onWheel: wheel => wheel.accepted = true
+    }
+
+    Rectangle {
+        id: sheet
+
+        readonly property int head: root.title !== "" || root.dismissable ? 164 : 56
+        readonly property int foot: actionRow.height > 0 ? actionRow.height + 84 : 52
+
+        anchors.centerIn: parent
+        width: 1000
+        height: Math.min(root.height - 150, root.tall ? Infinity : head + body.implicitHeight + foot)
+        color: Theme.paper
+
+        NumberAnimation on scale { id: opening; from: 0.94; to: 1; duration: 200; easing.type: Easing.OutCubic }
+
+        MouseArea { anchors.fill: parent }
+        Rectangle {
+            anchors { fill: parent; margins: 16; topMargin: 24; bottomMargin: 24 }
+            color: Qt.alpha(Theme.paperLight, 0.6)
+            border { color: Qt.alpha(Theme.gold, 0.7); width: 2 }
+
+            Picture { x: 4; y: 4; width: 80; height: 80; path: "Ui/corner" }
+            Picture { x: parent.width - 84; y: parent.height - 84; width: 80; height: 80; path: "Ui/corner"; rotation: 180 }
+        }
+        Roller { y: -18 }
+        Roller { y: parent.height - 12 }
+
+        Title { anchors.horizontalCenter: parent.horizontalCenter; y: 36; visible: text !== ""; text: root.title; size: 52 }
+        IconButton {
+            objectName: "window.close"
+            anchors { right: parent.right; rightMargin: 22 }
+            y: 32
+            visible: root.dismissable
+            icon: "Icon/nav/close"
+            iconSize: 76
+            onTapped: root.dismissed()
+        }
+
+        ColumnLayout {
+            id: body
+
+            anchors { fill: parent; margins: 48; topMargin: sheet.head; bottomMargin: sheet.foot }
+            spacing: Theme.gap
+        }
+
+        Row {
+            id: actionRow
+
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 52 }
+            spacing: 28
+        }
+    }
+}

@@ -1,0 +1,61 @@
+#include "staging/lives.h"
+
+#include "engine/Clock.h"
+#include "engine/log.h"
+#include "engine/service.h"
+#include "life/GongLi.h"
+#include "life/hero.h"
+#include "persistence/DB.h"
+#include "shell/launch.h"
+#include "shell/screens/LoadScene.h"
+
+namespace liunian {
+namespace {
+
+int firstSlot()
+{
+    return M_CunDangs::GetEntity(0)->f_slotid;
+}
+
+void enterMainScene()
+{
+    LoadScene::LoadAtOnce(Scene::MainScene);
+    Clock::advance(0);
+}
+
+} // namespace
+
+void beginLife(const LifeSetup& setup)
+{
+    launchGame();
+    Clock::advance(0);
+
+    option()->f_slotid = firstSlot();
+    hero()->f_xing = "沈";
+    hero()->f_ming = "听澜";
+    DB::InitDB();
+
+    const Row<M_ZhuJue> zhuJue = hero();
+    zhuJue->f_old = setup.age;
+    zhuJue->f_menpai = setup.sect;
+    zhuJue->f_diwei = setup.rank;
+    zhuJue->f_lvli = zhuJue->f_gengu = zhuJue->f_tipo = zhuJue->f_shenfa = setup.attributes;
+    zhuJue->f_gold = setup.gold;
+    zhuJue->f_xingdongli = zhuJue->f_maxxingdongli = 6;
+    M_Area::ForEachEntity([](M_Area& area) { area.f_islock = false; });
+    GongLi::Count(zhuJue);
+    enterMainScene();
+}
+
+void quitAndContinue()
+{
+    DB::Save();
+    resetServices();
+    launchGame();
+    Clock::advance(0);
+    if (!DB::Load(firstSlot()))
+        logError("The life cannot be continued");
+    enterMainScene();
+}
+
+} // namespace liunian

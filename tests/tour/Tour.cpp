@@ -1,0 +1,234 @@
+#include "tour/Tour.h"
+
+#include "app/GameView.h"
+#include "dialogue/screens/DialogPage.h"
+#include "engine/Clock.h"
+#include "engine/Stage.h"
+#include "engine/rich_text.h"
+
+#include <QAnimationDriver>
+#include <QInputMethodEvent>
+#include <QQuickItem>
+#include <QTest>
+#include <QVariantAnimation>
+
+namespace liunian {
+namespace {
+
+constexpr int frameMilliseconds = 20;
+constexpr int framesPerDrawing = 25;
+constexpr double afterTap = 0.3;
+
+// In the order in which they are drawn.
+void collectVisible(QQuickItem* item, QList<QQuickItem*>& found)
+{
+    if (!item->isVisible() || item->opacity() == 0)
+        return;
+    found << item;
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem* child : children)
+        collectVisible(child, found);
+}
+
+// A list keeps cells beyond its edges.
+bool isInView(const QQuickItem* item)
+{
+    const QPointF centre = item->boundingRect().center();
+    for (const QQuickItem* around = item->parentItem(); around; around = around->parentItem()) {
+        if (around->clip() && !around->contains(item->mapToItem(around, centre)))
+            return false;
+    }
+    return true;
+}
+
+QString wordsOf(const QQuickItem* item)
+{
+    return toPlainText(item->property("markup").toString());
+}
+
+} // namespace
+
+class Tour::AnimationTime : public QAnimationDriver {
+public:
+    AnimationTime()
+    {
+        install();
+        // While only pauses are running Qt would time them itself, by the wall clock.
+        m_keepAlive.setStartValue(0);
+        m_keepAlive.setEndValue(1);
+        m_keepAlive.setLoopCount(-1);
+        m_keepAlive.start();
+    }
+
+    qint64 elapsed() const override { return m_elapsed; }
+    void step()
+    {
+        m_elapsed += frameMilliseconds;
+        advance();
+    }
+
+private:
+    qint64 m_elapsed = 0;
+    QVariantAnimation m_keepAlive;
+};
+
+Tour::Tour(QString outputFolder, QSize windowSize)
+    : m_outputFolder(std::move(outputFolder)), m_animationTime(std::make_unique<AnimationTime>()),
+      m_view(std::make_unique<GameView>(windowSize))
+{
+    m_view->show();
+    m_view->requestActivate();
+    settle();
+}
+
+Tour::~Tour() = default;
+
+void Tour::settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    // Views are made and laid out as a frame is prepared, so have one prepared now.
+    QEvent frame(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(m_view.get(), &frame);
+}
+
+void Tour::wait(double seconds)
+{
+    settle();
+    for (int frame = 1; frame * frameMilliseconds <= seconds * 1000; ++frame) {
+        Clock::advance(frameMilliseconds / 1000.0);
+        m_animationTime->step();
+        QCoreApplication::sendPostedEvents();
+        if (frame % framesPerDrawing == 0)
+            settle();
+    }
+    settle();
+}
+
+void Tour::shot(const QString& name)
+{
+    wait(afterTap);
+    if (!m_view->grabWindow().save(m_outputFolder + '/' + name + ".png", nullptr, 80))
+        throw Lost{"cannot write the picture " + name};
+}
+
+QQuickItem& Tour::canvas() const
+{
+    return *m_view->rootObject()->findChild<QQuickItem*>("canvas");
+}
+
+QQuickItem* Tour::find(const QString& target)
+{
+    settle();
+    QList<QQuickItem*> items;
+    collectVisible(&canvas(), items);
+    std::ranges::reverse(items);
+
+    const std::function<bool(const QQuickItem*)> tests[] = {
+        [&](const QQuickItem* item) { return item->objectName() == target; },
+        [&](const QQuickItem* item) { return wordsOf(item) == target; },
+        [&](const QQuickItem* item) { return wordsOf(item).contains(target); }};
+    for (const auto& matches : tests) {
+        for (QQuickItem* item : items) {
+            if (matches(item) && isInView(item))
+                return item;
+        }
+    }
+    return nullptr;
+}
+
+bool Tour::sees(const QString& target)
+{
+    return find(target) != nullptr;
+}
+
+QPointF Tour::centreOf(const QString& target)
+{
+    const QQuickItem* item = find(target);
+    if (!item)
+        throw Lost{"nothing on screen is \"" + target + '"'};
+    return item->mapToItem(&canvas(), item->boundingRect().center());
+}
+
+QPoint Tour::toWindow(QPointF point) const
+{
+    return canvas().mapToScene(point).toPoint();
+}
+
+void Tour::press(QPointF point)
+{
+    settle();
+    QTest::mousePress(m_view.get(), Qt::LeftButton, {}, toWindow(point));
+}
+
+void Tour::moveTo(QPointF point)
+{
+    QTest::mouseMove(m_view.get(), toWindow(point));
+    wait(0.04);
+}
+
+void Tour::release(QPointF point)
+{
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, toWindow(point));
+    wait(afterTap);
+}
+
+void Tour::tapAt(QPointF point)
+{
+    press(point);
+    release(point);
+}
+
+void Tour::tap(const QString& target)
+{
+    tapAt(centreOf(target));
+}
+
+void Tour::hold(const QString& target)
+{
+    press(centreOf(target));
+    QTest::qWait(1100); // Qt times a long press by the wall clock.
+    wait(afterTap);
+}
+
+void Tour::type(const QString& target, const QString& text)
+{
+    tap(target);
+    QTest::keyClick(m_view.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m_view.get(), Qt::Key_Delete);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(m_view->focusObject(), &commit);
+    settle();
+}
+
+void Tour::pressEscape()
+{
+    QTest::keyClick(m_view.get(), Qt::Key_Escape);
+    wait(afterTap);
+}
+
+void Tour::listen()
+{
+    const DialogPage& dialogue = overlay<DialogPage>();
+    wait(afterTap);
+    for (int line = 0; dialogue.isShown() && dialogue.choices().isEmpty(); ++line) {
+        if (line > 200)
+            throw Lost{"the conversation does not go on"};
+        tap("dialogue.advance");
+    }
+}
+
+void Tour::choose(const QString& words)
+{
+    listen();
+    const QStringList choices = overlay<DialogPage>().choices();
+    const auto found =
+        std::ranges::find_if(choices, [&](const QString& choice) { return toPlainText(choice).contains(words); });
+    if (found == choices.end())
+        throw Lost{"no choice \"" + words + "\" among " + choices.join(" / ")};
+    tap("dialogue.choice" + QString::number(found - choices.begin()));
+}
+
+} // namespace liunian

@@ -1,0 +1,70 @@
+// Drives the real window with real pointer events, on virtual time, and takes pictures of it.
+#pragma once
+
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+class QQuickItem;
+
+namespace liunian {
+
+class GameView;
+
+class Tour {
+public:
+    // Thrown when something to tap is not there. It ends the chapter.
+    struct Lost {
+        QString message;
+    };
+
+    Tour(QString outputFolder, QSize windowSize);
+    ~Tour();
+
+    // A target is the objectName of a visible item, or else the words of a visible text: all of them, or else some.
+    // Of several, the topmost counts.
+    bool sees(const QString& target);
+    void tap(const QString& target);
+    void hold(const QString& target);
+    void type(const QString& target, const QString& text);
+    void pressEscape();
+
+    // Points are on the logical canvas.
+    QPointF centreOf(const QString& target);
+    void tapAt(QPointF point);
+    void press(QPointF point);
+    void moveTo(QPointF point);
+    void release(QPointF point);
+
+    // Taps through the lines of a conversation until a choice is due or it has ended.
+    void listen();
+    void choose(const QString& words);
+
+    // Lets game time and animations pass.
+    void wait(double seconds);
+    // Writes NAME.png.
+    void shot(const QString& name);
+
+    GameView& view() { return *m_view; }
+
+private:
+    class AnimationTime;
+
+    QQuickItem* find(const QString& target);
+    QQuickItem& canvas() const;
+    QPoint toWindow(QPointF point) const;
+    void settle();
+
+    QString m_outputFolder;
+    std::unique_ptr<AnimationTime> m_animationTime;
+    std::unique_ptr<GameView> m_view;
+};
+
+// Defining one adds a chapter to the tour. Each begins before the launch, with an empty data folder.
+struct TourChapter {
+    using Walk = void (*)(Tour&);
+    TourChapter(const char* name, Walk walk);
+};
+
+} // namespace liunian

@@ -1,0 +1,80 @@
+// liunian-tour: walks through every screen of the real window, offscreen, and writes a picture of each.
+// It fails on any logged error, which includes every QML warning.
+
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/service.h"
+#include "tour/Tour.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+namespace liunian {
+namespace {
+
+std::map<QString, TourChapter::Walk>& chapters()
+{
+    static std::map<QString, TourChapter::Walk> byName;
+    return byName;
+}
+
+void walk(const QString& name, const QString& outputFolder, QSize windowSize)
+{
+    const QTemporaryDir dataFolder;
+    setDataFolder(dataFolder.path());
+    seedRandom(1);
+    {
+        Tour tour(outputFolder, windowSize);
+        try {
+            chapters().at(name)(tour);
+        } catch (const Tour::Lost& lost) {
+            logError(name + ": " + lost.message);
+            tour.shot(name + "-lost");
+        }
+    }
+    resetServices();
+}
+
+} // namespace
+
+TourChapter::TourChapter(const char* name, Walk walk)
+{
+    chapters()[name] = walk;
+}
+
+} // namespace liunian
+
+int main(int argc, char** argv)
+{
+    using namespace liunian;
+
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
+    const QGuiApplication application(argc, argv);
+
+    QCommandLineParser arguments;
+    arguments.addHelpOption();
+    arguments.addOptions({{"out", "Where the pictures go.", "DIR", "tour"},
+                          {"size", "The window's size.", "WxH", "540x960"},
+                          {"only", "Only the chapters whose names begin like this.", "NAME"}});
+    arguments.process(application);
+    const QString size = arguments.value("size");
+    QDir().mkpath(arguments.value("out"));
+
+    int errors = 0;
+    int walked = 0;
+    const LogListener listener([&](LogLevel level, const QString&) { errors += level == LogLevel::Error; });
+    for (const auto& [name, chapter] : chapters()) {
+        if (!name.startsWith(arguments.value("only")))
+            continue;
+        walk(name, arguments.value("out"), {size.section('x', 0, 0).toInt(), size.section('x', 1).toInt()});
+        ++walked;
+    }
+    std::printf("%d chapters, %d errors\n", walked, errors);
+    return errors == 0 && walked > 0 ? 0 : 1;
+}
