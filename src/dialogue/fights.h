@@ -1,0 +1,17 @@
+// The fights that begin in an everyday conversation, and the way back into it. The battle's outcome handlers have
+// given the rewards and taken the action point before they call these.
+#pragma once
+
+#include "tables/tables.h"
+
+namespace liunian::GameDialogue {
+
+void YeGuaiStart(const Row<M_Npc>& spot);
+
+void QieCuoBack(bool isWin, const Row<M_Npc>& npc);
+void XiJiBack(bool isWin, const Row<M_Npc>& npc);
+void YeGuaiBack(bool isWin, const Row<M_Npc>& npc);
+// The rival is the sect of the character talked to before the duel.
+void BiWuBack(bool isWin);
+
+} // namespace liunian::GameDialogue

@@ -1,0 +1,21 @@
+// Gifts to the character talked to, and the wishes that a character confides once the friendship is close enough.
+#pragma once
+
+#include "tables/tables.h"
+
+namespace liunian::GameDialogue {
+
+bool likes(const M_Npc& npc, const M_XingNang& gift);
+// Hands over one piece: raises the intimacy, plays the sound, appends the line to the current result and writes
+// "islike" and "liwuname". Does not save.
+void giveGift(const Row<M_Npc>& npc, const Row<M_XingNang>& gift);
+
+// The character's first wish that is due and not fulfilled, or none. Wishes without a quest class never fall due.
+Row<M_QingYuan> dueWish(const M_Npc& npc);
+// Refreshes the friendship goals, saves, and starts the current character's due wish. True if one started.
+bool checkQingYuan();
+
+// The gift window has closed; `hasSong` if a gift was accepted.
+void SongLiBack(bool hasSong);
+
+} // namespace liunian::GameDialogue

@@ -1,0 +1,14 @@
+// What the everyday conversation is told about a character: one sentence of description, and the flags and option
+// texts from which the script builds its menu.
+#pragma once
+
+#include "tables/tables.h"
+
+namespace liunian::GameDialogue {
+
+// Writes all of it, and collects the quests' and affairs' menu entries. Neither starts a conversation nor shows anyone.
+void setNPCInfo(const Row<M_Npc>& npc);
+// The same with a shorter sentence, for the first companion of a new disciple.
+void setTutorialInfo(const Row<M_Npc>& npc);
+
+} // namespace liunian::GameDialogue
