@@ -19,4 +19,7 @@ void nextYear();
 void CheckNPC(const Row<M_Npc>& npc, QuestDialogueInfo& info);
 QuestDialogueInfo ReceiveMsg(const QuestMsg& msg);
 
+// Takes back the losses of the affair just played, and ends it.
+void CancelResult();
+
 } // namespace liunian::GameAffair

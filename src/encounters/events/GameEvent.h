@@ -1,0 +1,21 @@
+// The random event that may open a year. At most one runs, in memory only; the year's chain waits until it has ended.
+#pragma once
+
+#include "dialogue/quest_records.h"
+#include "encounters/events/EventMsg.h"
+
+namespace liunian::GameEvent {
+
+// The yearly draw. True when an event has opened its conversation.
+bool RandomEvent();
+bool HasEvent();
+// Drops the running event without ending it: at the turn of the year, and when a life is left.
+void ClearEvent();
+
+// Hands a message to the running event, if there is one, and resumes the year when that ends it.
+QuestDialogueInfo ReceiveMsg(const EventMsg& msg);
+
+// Takes back the losses of the running event, or else of an affair, and ends it.
+void CancelResult();
+
+} // namespace liunian::GameEvent

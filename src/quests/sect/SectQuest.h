@@ -1,0 +1,72 @@
+// What every duty that a sect hands out has in common: its row, the report to the giver, the reward, giving up, and the
+// lapse at the turn of the year. A quest class adds its story: how it is set up, and what its own messages do.
+#pragma once
+
+#include "dialogue/Quest.h"
+
+namespace liunian {
+
+class SectQuest : public Quest {
+public:
+    void Create(const QuestInfo& request, QuestDialogueInfo& info) final;
+    void Check(const Row<M_Npc>& npc, QuestDialogueInfo& info) final;
+    void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info) final;
+    bool NextYear() final;
+
+protected:
+    // The steps that all share. Those in between are each quest's own.
+    static constexpr int handedOut = 1;
+    static constexpr int reportDue = 10;
+
+    struct Assignment {
+        QString target; // The key of a character, a district or an item.
+        int contribution = 0;
+        QString speech;  // What the giver says.
+        QString journal; // What the quest log shows.
+    };
+
+    // Sets the stage. The row exists already, and takes the quest's parameters.
+    virtual Assignment assign(QuestDialogueInfo& info) = 0;
+    // Every message but the report and giving up.
+    virtual void react(const QuestMsg& msg, QuestDialogueInfo& info) = 0;
+    // The grade of the art item that comes with the contribution.
+    virtual ItemRare giftGrade() const = 0;
+
+    // What the giver's menu offers: the report, once it is due.
+    virtual void meetGiver(QuestDialogueInfo& info);
+    // What anyone else has to say to the quest.
+    virtual void meet(const Row<M_Npc>&, QuestDialogueInfo&) {}
+    // Called with the toast open, before the reward. False refuses the report.
+    virtual bool handOver() { return true; }
+    // Whatever the giver adds to the reward.
+    virtual void payExtra() {}
+    virtual int lapsePenalty() const { return renwu()->f_rewardvalue / 3; }
+    // Removes what the quest has put into the world, however the quest ends.
+    virtual void clearStage() {}
+
+    int step() const { return renwu()->f_step; }
+    Row<M_Npc> giver() const { return M_Npc::GetEntity(renwu()->f_faqijuese); }
+    // The target, if that is a character.
+    Row<M_Npc> target() const { return M_Npc::GetEntity(renwu()->f_missiontarget); }
+
+    // Moves to a step, or stays at it, with news for the quest log, and saves.
+    void advance(int step, const QString& journal);
+    // The work is done: `complete("已清理门户")`.
+    void complete(const QString& deed);
+    void offerReport(QuestDialogueInfo& info);
+    // Spares the hero the walk back.
+    void openReport() const;
+
+    // A fight costs an action point and takes the foe off the map, whoever has won it.
+    static void settleFight(const Row<M_Npc>& foe);
+    // Opens one of the quest's conversations at a step.
+    static void tell(const QString& conversation, int step, const Row<M_Npc>& speaker, QVariantMap variables = {});
+    // Ends the quest with neither reward nor penalty, and saves.
+    void close();
+
+private:
+    void reward(QuestDialogueInfo& info);
+    void remove();
+};
+
+} // namespace liunian
