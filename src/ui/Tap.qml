@@ -7,6 +7,8 @@ Item {
 
     property bool dimsWhenDisabled: true
     property bool sounds: true
+    // A double tap counts once, except on a control that is meant to be tapped in quick succession.
+    property bool repeats: false
     // A press held for a second is then `held`, and no tap.
     property bool holdable: false
     readonly property bool down: area.pressed && area.containsMouse
@@ -33,8 +35,7 @@ Item {
                 App.playButton()
             root.tapped()
         }
-        // Swallowed, so that a double tap never does a thing twice.
-        onDoubleClicked: mouse => mouse.accepted = true
+        onDoubleClicked: mouse => mouse.accepted = !root.repeats
         onPressAndHold: mouse => {
             mouse.accepted = root.holdable
             if (root.holdable)

@@ -48,7 +48,6 @@ Item {
             x: 52
             y: root.speaker.name !== "" ? 76 : 48
             width: parent.width - 2 * x
-            height: root.screen.text === "" ? 0 : Math.max(implicitHeight, root.choices.length > 0 ? 0 : 230)
             markup: root.screen.text
             size: 44
             color: root.speaker.name !== "" ? Theme.ink : Theme.inkSoft
@@ -58,7 +57,7 @@ Item {
             id: menu
 
             x: 36
-            y: line.y + line.height + (line.height > 0 && root.choices.length > 0 ? 24 : 0)
+            y: line.y + (root.choices.length === 0 ? Math.max(line.height, 230) : line.markup === "" ? 0 : line.height + 24)
             width: parent.width - 2 * x
             height: Math.min(contentHeight, root.height - y - 420)
             contentHeight: grid.height
