@@ -20,7 +20,6 @@ namespace GamePage {
 
 // Each shows its page and adds it to the history. They are defined beside their pages, through open().
 void ShowZhuJue();
-void ShowJiYao();
 void ShowDaDiTu();
 void ShowDuiYou();
 void ShowDiQu(DiDian diDian);

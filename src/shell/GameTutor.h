@@ -3,10 +3,25 @@
 
 #include "tables/tables.h"
 
-namespace liunian::GameTutor {
+namespace liunian {
 
+#ifndef Q_MOC_RUN
+enum class TutorListen { 练功, 行囊, 门派任务, 战斗, 队友, 赚钱, 铭刻, 闭关, 无 };
+#endif
+
+namespace GameTutor {
+
+// Replaces a running tutorial, whose ending is then left out.
+void StartTutor(TutorListen listen);
 // Every control that a tutorial can point at calls this when it is used. It does nothing while none runs.
 void Next();
+// Ends the running tutorial, with all that follows its last page.
+void Skip();
 bool isShowing();
 
-} // namespace liunian::GameTutor
+// The objectName of the one control that can be tapped now. Empty while the tutorial leaves the screen to the player,
+// as it does during a conversation.
+QString awaitedControl();
+
+} // namespace GameTutor
+} // namespace liunian

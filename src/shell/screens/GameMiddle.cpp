@@ -5,6 +5,8 @@
 #include "persistence/DB.h"
 #include "shell/GamePage.h"
 #include "shell/GameTutor.h"
+#include "shell/GameWindow.h"
+#include "shell/screens/JiYaoWindow.h"
 
 namespace liunian {
 
@@ -45,6 +47,25 @@ void GameMiddle::nextyearclick()
 {
     if (showsMainButtons())
         ZhuJue::NextYear();
+}
+
+void GameMiddle::ShowHideJiYao()
+{
+    if (!showsMainButtons())
+        return;
+    M_RenWu::ForEachEntity([](M_RenWu& quest) {
+        if (quest.f_valid)
+            quest.f_isnew = false;
+    });
+    refresh();
+    GameWindow::Show<JiYaoWindow>(JiYaoWindow::Quests);
+    GameTutor::Next();
+}
+
+void GameMiddle::showChuanWen()
+{
+    if (showsMainButtons())
+        GameWindow::Show<JiYaoWindow>(JiYaoWindow::Rumours);
 }
 
 void GameMiddle::muBiao()

@@ -34,6 +34,8 @@ public:
     int age() const;
 
     Q_INVOKABLE void nextyearclick();
+    Q_INVOKABLE void ShowHideJiYao();
+    Q_INVOKABLE void showChuanWen();
     Q_INVOKABLE void muBiao();
     Q_INVOKABLE void tuJian();
     Q_INVOKABLE void showMail();

@@ -21,6 +21,14 @@ Item {
             spacing: 16
 
             IconButton {
+                objectName: "middle.chronicle"
+                icon: "Icon/nav/chronicle"
+                text: "纪要"
+                alert: root.screen.hasNewQuest
+                onTapped: root.screen.ShowHideJiYao()
+            }
+            IconButton { icon: "Icon/nav/rumour"; text: "传闻"; onTapped: root.screen.showChuanWen() }
+            IconButton {
                 icon: "Icon/nav/goal"
                 text: "目标"
                 alert: root.screen.hasGoalToClaim
