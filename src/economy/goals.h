@@ -1,0 +1,30 @@
+// The hero's goals. Those of a kind form a ladder: every unclaimed rung counts, but only the current one can be
+// claimed.
+#pragma once
+
+#include "tables/tables.h"
+
+namespace liunian {
+
+// Each touches the unclaimed goals of a kind: all of them, or those for one grade, talent or rank, named by `param`.
+void setGoalProgress(MuBiaoType kind, int value, const std::optional<QString>& param = {});
+void raiseGoalProgress(MuBiaoType kind, const std::optional<QString>& param = {});
+
+// Count afresh from the tables: known arts, present companions by talent, and close friends.
+void recountArtGoals();
+void recountTalentGoals();
+void recountFriendGoals();
+
+// A piece of equipment that the hero has come to own, and anything that the hero has made.
+void countObtainedGear(const M_XingNang& piece);
+void countProduct(const M_XingNang& product);
+
+// One for each kind: those to claim first, those exhausted last.
+Rows<M_MuBiao> currentGoals();
+QString rewardText(const M_MuBiao& goal);
+// Pays a reached goal and moves on to the next rung. For a title it opens the choice, which then does so.
+void claimGoal(const Row<M_MuBiao>& goal);
+// The answer to that choice, counted from 0.
+void SelectChengHao(int index);
+
+} // namespace liunian

@@ -1,0 +1,23 @@
+// What ItemCell.qml shows of an item: its `name` (markup), `grade`, `icon` and `count`. A screen may add `alert` (the
+// red dot) and `trend` (1 or -1, the price arrow). An empty map is an empty cell.
+#pragma once
+
+#include "tables/tables.h"
+
+#include <QVariantMap>
+
+namespace liunian {
+
+QVariantMap itemCell(const M_XingNang& item);
+QVariantMap itemCell(const M_XingNang& item, const QString& count);
+QVariantMap itemCell(const M_GItem& item, const QString& count = {});
+// The product of a recipe.
+QVariantMap itemCell(const M_PeiFang& recipe);
+
+// What EquipmentSlot.qml shows of a worn piece, or of none.
+QVariantMap equipmentSlot(const Row<M_XingNang>& piece);
+
+// The design item behind a bag row.
+Row<M_GItem> designOf(const M_XingNang& item);
+
+} // namespace liunian

@@ -1,0 +1,34 @@
+// The goals page: the current rung of every ladder with its reward, and the title that the hero shows.
+#pragma once
+
+#include "economy/goals.h"
+#include "engine/Screen.h"
+
+namespace liunian {
+
+class MuBiaoPage : public Screen {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(QVariantMap chenghao READ chenghao NOTIFY changed)
+    Q_PROPERTY(bool hasTitles READ hasTitles NOTIFY changed)
+
+public:
+    // Every source of equipment calls this once for each piece, whether or not the page is open.
+    static void GetItem(const Row<M_XingNang>& item) { countObtainedGear(*item); }
+
+    MuBiaoPage();
+    void refresh() override;
+
+    const Rows<M_MuBiao>& goals() const { return m_goals; }
+    QVariantList rows() const;
+    QVariantMap chenghao() const;
+    bool hasTitles() const;
+
+    Q_INVOKABLE void getReward(int index);
+    Q_INVOKABLE void showChengHaoWindow();
+
+private:
+    Rows<M_MuBiao> m_goals;
+};
+
+} // namespace liunian
