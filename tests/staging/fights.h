@@ -1,0 +1,16 @@
+// Plays the pending fight on the real battle scene and returns to the main scene, where its result has then been handed
+// on. Call these once the fight has been asked for; without a pending fight they log an error.
+#pragma once
+
+namespace liunian::fights {
+
+// Whether a fight's scene is up, or on its way.
+bool isPending();
+
+// Lets the computer fight for the hero to the end. True if the hero won.
+bool play();
+// Decides the fight by decree.
+void win();
+void lose();
+
+} // namespace liunian::fights
