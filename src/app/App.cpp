@@ -1,14 +1,20 @@
 #include "app/App.h"
 
 #include "engine/rich_text.h"
-#include "engine/service.h"
 #include "shell/sound.h"
 
 namespace liunian {
 
 App& App::instance()
 {
-    return service<App>();
+    static App app;
+    return app;
+}
+
+App* App::create(QQmlEngine*, QJSEngine*)
+{
+    QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
+    return &instance();
 }
 
 void App::setCanvasScale(qreal scale)

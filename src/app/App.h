@@ -3,18 +3,21 @@
 
 #include "engine/Stage.h"
 
+#include <QQmlEngine>
+
 namespace liunian {
 
 class App : public QObject {
     Q_OBJECT
-    Q_PROPERTY(liunian::Stage* stage READ stage CONSTANT)
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QVariant stage READ stage CONSTANT)
 
 public:
-    using QObject::QObject;
-
     static App& instance();
+    static App* create(QQmlEngine*, QJSEngine*);
 
-    static Stage* stage() { return &liunian::stage(); }
+    static QVariant stage() { return QVariant::fromValue(&liunian::stage()); }
 
     // Window units for one unit of the logical canvas.
     qreal canvasScale() const { return m_canvasScale; }
@@ -28,6 +31,8 @@ signals:
     void canvasScaleChanged();
 
 private:
+    App() = default;
+
     qreal m_canvasScale = 1;
 };
 

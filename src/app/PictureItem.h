@@ -9,6 +9,7 @@ namespace liunian {
 
 class PictureItem : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString path MEMBER m_path NOTIFY requestChanged)
     Q_PROPERTY(bool crops MEMBER m_crops NOTIFY requestChanged)
     Q_PROPERTY(bool stretches MEMBER m_stretches NOTIFY requestChanged)

@@ -8,6 +8,7 @@ namespace liunian {
 
 class ScreenView : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QObject* screen READ screen WRITE setScreen NOTIFY screenChanged)
 
 public:

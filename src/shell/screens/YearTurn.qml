@@ -6,7 +6,7 @@ Rectangle {
     id: root
 
     property int age
-    property real season: 0
+    property real season
 
     color: Qt.alpha(Theme.paper, 0.96)
 

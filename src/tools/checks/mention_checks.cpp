@@ -1,0 +1,96 @@
+// Code, views and conversations name each other, and the pictures and sounds, by plain texts. Without these checks a
+// misspelt name would only show when a player came upon it.
+
+#include "engine/ConversationRunner.h"
+#include "engine/files.h"
+#include "tools/checks/Checker.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+
+namespace liunian {
+namespace {
+
+// A way of writing a name in a kind of file; the pattern's first group is the name.
+struct Mention {
+    const char* files;
+    const char* pattern;
+    const char* kind;
+    bool (*exists)(const QString& name);
+};
+
+bool isHandler(const QString& name)
+{
+    return Handlers::all().contains(name);
+}
+
+bool isTitle(const QString& name)
+{
+    return conversations().titles().contains(name);
+}
+
+bool isCharacter(const QString& name)
+{
+    return name == "ZhuJue" || M_Npc::GetEntity(name);
+}
+
+constexpr Mention inScripts[] = {
+    {"*.lua", R"re(\bcall[ (]"(\w+)"(?! *\.\.))re", "handler", isHandler},
+    {"*.lua", R"re(\b(?:play|jump)[ (]"(\w+)"(?! *\.\.))re", "conversation", isTitle},
+    {"*.lua", R"re(\bTX[ (]"([^":]+)"(?! *\.\.))re", "character", isCharacter},
+};
+
+constexpr Mention inCode[] = {
+    {"*.cpp", R"re(StartConversation\([^;{"]*\{"(\w+)"(?! *\+))re", "conversation", isTitle},
+    {"*.cpp", R"re((?:GameDialogue::start\(|\.conversation = |QuestDialogueInfo \w+\{)"(\w+)"(?! *\+))re",
+     "conversation", isTitle},
+    {"*.cpp", R"re("((?:Ui|Icon|Scenery|Texture)/[^"%]*[^"/_%])"(?! *\+))re", "picture", Checker::hasPicture},
+    {"*.qml", R"re("((?:Ui|Icon|Scenery|Texture)/[^"]*[^"/_])"(?! *\+))re", "picture", Checker::hasPicture},
+};
+
+void checkMentions(Checker& check, const QString& folder, const Mention& mention)
+{
+    const QRegularExpression pattern(mention.pattern);
+    const QDir root(check.sourceFolder());
+    for (QDirIterator files(root.filePath(folder), {mention.files}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        QByteArray bytes;
+        const Status status = readFile(files.next(), bytes);
+        check.expect(bool(status), status.message());
+        const QString text = QString::fromUtf8(bytes);
+        for (const QRegularExpressionMatch& match : pattern.globalMatch(text)) {
+            if (mention.exists(match.captured(1)))
+                continue;
+            const qsizetype line = text.first(match.capturedStart()).count('\n') + 1;
+            check.expect(false, QString("%1:%2: no %3 \"%4\"")
+                                    .arg(root.relativeFilePath(files.filePath()), QString::number(line), mention.kind,
+                                         match.captured(1)));
+        }
+    }
+}
+
+const ContentCheck names([](Checker& check) {
+    const Status loaded = conversations().load(check.sourceFolder() + "/content/conversations");
+    check.expect(bool(loaded), loaded.message());
+    for (const Mention& mention : inScripts)
+        checkMentions(check, "content/conversations", mention);
+    for (const Mention& mention : inCode)
+        checkMentions(check, "src", mention);
+});
+
+template <class Sound>
+void checkSounds(Checker& check, const QString& folder)
+{
+    for (const Sound sound : enumMembers<Sound>()) {
+        const QString file = "sound/" + folder + '/' + enumName(sound) + ".wav";
+        check.expect(QFile::exists(sharePath(file)), "no " + file);
+    }
+}
+
+const ContentCheck sounds([](Checker& check) {
+    checkSounds<BGM>(check, "music");
+    checkSounds<SE>(check, "effects");
+});
+
+} // namespace
+} // namespace liunian

@@ -1,0 +1,110 @@
+#include "engine/ConversationRunner.h"
+#include "engine/files.h"
+#include "staging/talk.h"
+#include "support/GameTest.h"
+
+#include <QDir>
+
+namespace liunian {
+namespace {
+
+using testing::HasSubstr;
+
+QStringList trace;
+
+const Handlers handlers{
+    {"Note", [](const QString& text) { trace << text; }},
+    {"Double", [](int number) { conversations().setVariable("doubled", 2 * number); }},
+    {"Replace",
+     [](const QString& title) {
+         conversations().start(title);
+         trace << "handler returns";
+     }},
+};
+
+class Conversations : public GameTest {
+protected:
+    static Status load(const QMap<QString, QByteArray>& files)
+    {
+        trace.clear();
+        QDir().mkpath(dataPath("scripts"));
+        for (const QString& name : files.keys())
+            EXPECT_TRUE(replaceFile(dataPath("scripts/" + name), files[name]));
+        return conversations().load(dataPath("scripts"));
+    }
+};
+
+TEST_F(Conversations, LinesChoicesAndVariablesGoBothWays)
+{
+    ASSERT_TRUE(load({{"a.lua", R"(
+        conversation("Shop", function()
+          call("Double", var.price)
+          ask("[var=who]，[var=doubled] 文。", {
+            var.never_set and { "赊账" },
+            { "成交", function() var.sold = true; jump "Bye" end },
+            { "算了" },
+          })
+          say "不送。"
+        end)
+        conversation("Bye", function() me "告辞。" end))"}}));
+    conversations().setVariable("price", 21);
+    conversations().setVariable("who", "客官");
+    conversations().start("Shop");
+
+    conversations().advance();
+    EXPECT_EQ(talk::listen(), "客官，42 文。");
+    EXPECT_EQ(talk::choices(), QStringList({"成交", "算了"}));
+    talk::choose("成交");
+    EXPECT_EQ(conversations().line().voice, ConversationRunner::Voice::Player);
+    EXPECT_EQ(talk::listen(), "告辞。");
+    EXPECT_FALSE(conversations().isActive());
+    EXPECT_EQ(conversations().variable("sold"), true);
+}
+
+TEST_F(Conversations, AHandlerReplacesItsOwnConversationOnceItHasReturned)
+{
+    ASSERT_TRUE(load({{"a.lua", R"(
+        conversation("First", function() call("Replace", "Second"); call("Note", "first goes on") end)
+        conversation("Second", function() call("Note", "second begins"); say "二" end))"}}));
+    conversations().start("First");
+
+    EXPECT_EQ(trace, QStringList({"handler returns", "second begins"}));
+    EXPECT_EQ(conversations().title(), "Second");
+    EXPECT_EQ(talk::listen(), "二");
+}
+
+TEST_F(Conversations, AFaultEndsTheConversationAndNamesItsPlace)
+{
+    const std::pair<QByteArray, const char*> faults[] = {
+        {"while true do end", "runs without end"},   {"sya 'x'", "unknown global 'sya'"},
+        {"counter = 1", "unknown global 'counter'"}, {"io.open('x')", "unknown global 'io'"},
+        {"call 'Nothing'", "unknown handler"},       {"call('Double', 'two')", "another kind of argument"},
+        {"choose { false }", "nothing to choose"},   {"play 'Missing'", "no conversation is titled"},
+    };
+    for (const auto& [body, complaint] : faults) {
+        ASSERT_TRUE(load({{"a.lua", "conversation('Bad', function()\n" + body + "\nend)"}}));
+        conversations().start("Bad");
+        EXPECT_FALSE(conversations().isActive());
+        EXPECT_THAT(takeErrors().toStdString(), testing::AllOf(HasSubstr("a.lua:2"), HasSubstr(complaint)));
+    }
+}
+
+TEST_F(Conversations, EndlessRestartsAndUnknownTitlesOpenNothing)
+{
+    ASSERT_TRUE(load({{"a.lua", "conversation('Loop', function() call('Replace', 'Loop') end)"}}));
+    for (const char* title : {"Loop", "Missing"}) {
+        conversations().start(title);
+        EXPECT_FALSE(conversations().isActive());
+        EXPECT_THAT(takeErrors().toStdString(), HasSubstr(title));
+    }
+}
+
+TEST_F(Conversations, ABrokenFileLeavesTheOthersWorking)
+{
+    const Status status = load({{"a.lua", "\nconversation("}, {"b.lua", "conversation('Fine', function() end)"}});
+    EXPECT_THAT(status.message().toStdString(), HasSubstr("a.lua:2"));
+    EXPECT_EQ(conversations().titles(), QStringList{"Fine"});
+}
+
+} // namespace
+} // namespace liunian

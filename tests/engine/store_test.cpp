@@ -1,0 +1,67 @@
+#include "support/GameTest.h"
+#include "tables/describe.h"
+
+namespace liunian {
+namespace {
+
+using Store = GameTest;
+
+Row<M_Mail> addMail(const QString& name)
+{
+    Row<M_Mail> mail = M_Mail::NewEntity();
+    mail->f_name = name;
+    return mail;
+}
+
+TEST_F(Store, AHandleOutlivesItsRowAndKnowsIt)
+{
+    const Row<M_Mail> first = addMail("a");
+    const Row<M_Mail> second = addMail("b");
+    first.Delete();
+    first.Delete();
+
+    EXPECT_TRUE(first.isDeleted());
+    EXPECT_EQ(first->f_name, "a");
+    EXPECT_EQ(second->Index(), 0);
+
+    ASSERT_TRUE(tableStore().restore(tableStore().snapshot()));
+    EXPECT_FALSE(second);
+    second.Delete();
+    EXPECT_TRUE(M_Mail::GetEntity("b"));
+}
+
+TEST_F(Store, LookupByNameFindsTheFirstMatchThroughEveryChange)
+{
+    const Row<M_Mail> original = addMail("a");
+    const Row<M_Mail> copy = original.Duplicate();
+    EXPECT_EQ(M_Mail::GetEntity("a"), original);
+    original->f_name = "b";
+    EXPECT_EQ(M_Mail::GetEntity("a"), copy);
+    copy.Delete();
+    EXPECT_FALSE(M_Mail::GetEntity("a"));
+}
+
+TEST_F(Store, UsingNoRowIsAnErrorAndNoCrash)
+{
+    M_Mail::GetEntity("nobody")->f_title = "x";
+    EXPECT_THAT(takeErrors().toStdString(), testing::HasSubstr("M_Mail"));
+}
+
+TEST_F(Store, ASnapshotOfAnOlderSchemaStillLoads)
+{
+    Table older(describeTable<M_Mail>("M_Mail", true,
+                                      {{"name", ColumnKind::String, cellOf<&M_Mail::f_name>},
+                                       {"dropped_since", ColumnKind::String, cellOf<&M_Mail::f_title>},
+                                       {"isget", ColumnKind::Bool, cellOf<&M_Mail::f_isget>}}));
+    auto& mail = static_cast<M_Mail&>(*older.append());
+    mail.f_name = "a";
+    mail.f_title = "lost";
+    mail.f_isget = true;
+
+    ASSERT_TRUE(tableStore().restore(TableStore({&older}).snapshot()));
+    EXPECT_TRUE(M_Mail::GetEntity("a")->f_isget);
+    EXPECT_EQ(M_Mail::GetEntity("a")->f_title, "");
+}
+
+} // namespace
+} // namespace liunian
