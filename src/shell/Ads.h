@@ -23,4 +23,15 @@ void play();
 // The player has declined the current one.
 void noPlay();
 
+// Whether a lost fight can be tried again with a strong ally: a video is ready, and someone is strong enough.
+bool HasGaoShou();
+
+// The channel that this copy of the game came through; empty until the application layer has named it.
+QString SubPackID();
+
+// The application layer's messages: the state of a video, the channel, and whether the game has the focus.
+void ReturnInfo(const QString& text);
+void SubPackageId(const QString& text);
+void setFocus(bool hasFocus);
+
 } // namespace liunian::Ads

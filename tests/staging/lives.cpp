@@ -7,6 +7,7 @@
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "shell/launch.h"
+#include "shell/new_life.h"
 #include "shell/screens/LoadScene.h"
 
 namespace liunian {
@@ -30,10 +31,8 @@ void beginLife(const LifeSetup& setup)
     launchGame();
     Clock::advance(0);
 
-    option()->f_slotid = firstSlot();
-    hero()->f_xing = "沈";
-    hero()->f_ming = "听澜";
-    DB::InitDB();
+    prepareSlot(firstSlot());
+    setUpNewLife({"沈听澜", Sex::男, Difficult::普通, {}});
 
     const Row<M_ZhuJue> zhuJue = hero();
     zhuJue->f_old = setup.age;

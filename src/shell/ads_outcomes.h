@@ -1,0 +1,17 @@
+// What each kind of advert leads to once it is over.
+#pragma once
+
+#include "tables/tables.h"
+
+namespace liunian::Ads {
+
+inline const QString tonicKey = QStringLiteral("十全大补丸");
+inline const QString forgettingPillKey = QStringLiteral("忘尘丹");
+
+void RewardAction(AdsType type);
+// The video failed or was cancelled: whatever waited for it goes on without the reward.
+void FailAction(AdsType type);
+// The same for an offer that was turned down or could not be made.
+void DeclineAction(AdsType type);
+
+} // namespace liunian::Ads

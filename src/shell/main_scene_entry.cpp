@@ -1,0 +1,98 @@
+#include "shell/main_scene_entry.h"
+
+#include "dialogue/GameDialogue.h"
+#include "encounters/affairs/GameAffair.h"
+#include "engine/handlers.h"
+#include "life/display_texts.h"
+#include "life/hero.h"
+#include "persistence/DB.h"
+#include "shell/GameWindow.h"
+#include "shell/new_life.h"
+#include "shell/scenarios.h"
+#include "shell/screens/GameMiddle.h"
+#include "shell/screens/GameOverWindow.h"
+
+namespace liunian {
+namespace {
+
+struct Opening {
+    GameZhuJue hero;
+    const char* character;
+    const char* conversation;
+};
+
+constexpr Opening presetOpenings[]{
+    {GameZhuJue::乔云龙, "汪剑髯", "ZX_QiaoYL"},
+    {GameZhuJue::令狐浪, "欧阳慕雪", "ZX_LingHuL01"},
+    {GameZhuJue::白湘, "白湘青龙会头领", "ZX_BaiX01"},
+    {GameZhuJue::白羽飞, "齐万山2", "ZX_BaiYF01"},
+};
+
+void sendWelcomeMail()
+{
+    const QString key = "Mail_02";
+    if (M_Mail::GetEntity(key))
+        return;
+    const Row<M_Mail> mail = M_Mail::NewEntity();
+    mail->f_name = key;
+    mail->f_title = "写给初入江湖的你";
+    mail->f_desc = "少侠，见字如面。\n\n"
+                   "江湖很大，一生却只有几十个春秋。每年的行动力有限，练功、谋生、访友，总得有所取舍；"
+                   "想好了，便点「下一年」。\n\n"
+                   "走错几步也不打紧。一世终了，毕生修为会化作真元，用来打通经脉，来世便能走得更远。\n\n"
+                   "愿你不负流年。";
+    GameMiddle::checkMail();
+}
+
+void openOwnLife()
+{
+    if (hero()->f_old != startingAge)
+        return;
+    GameDialogue::StartConversation(M_Npc::GetEntity(instructorKey),
+                                    {"ZhuXian_00", {{"mission_step", 0}, {"zhujueming", GetNiCheng(hero())}}});
+    sendWelcomeMail();
+}
+
+void openScenario()
+{
+    const Row<M_VandorJuBen> scenario = scenarioOf(option()->f_zhujue);
+    if (!scenario || hero()->f_old != scenario->f_old || hero()->f_zhuxian_point > 0)
+        return;
+    for (const Opening& opening : presetOpenings) {
+        if (opening.hero == scenario->f_zhujue) {
+            GameDialogue::StartConversation(M_Npc::GetEntity(QString(opening.character)),
+                                            {opening.conversation, {{"mission_step", 0}}});
+        }
+    }
+}
+
+// A preset hero's opening leaves no quest behind, so the stage mark remembers that it has been heard.
+void ScenarioOpeningEnd()
+{
+    hero()->f_zhuxian_point = 1;
+    GameAffair::RandomAffair();
+    DB::Save();
+}
+
+const Handlers handlers{{"ScenarioOpeningEnd", ScenarioOpeningEnd}};
+
+} // namespace
+
+void checkNewGame()
+{
+    if (M_RenWu::CountEntities() > 0 || option()->f_isgameover)
+        return;
+    if (isNormalMode())
+        openOwnLife();
+    else
+        openScenario();
+}
+
+void checkGameOver()
+{
+    // The fight that the scene is returning from may have opened the window already.
+    if (option()->f_isgameover && !findScreen<GameOverWindow>())
+        GameWindow::Show<GameOverWindow>(true);
+}
+
+} // namespace liunian
