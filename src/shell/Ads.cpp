@@ -132,7 +132,6 @@ const Handlers handlers{
     {"PlayAds", Ads::play},
     {"NoAds", Ads::noPlay},
     {"PlayHeJieAds", +[] { playKind(AdsType::和解); }},
-    {"PlayEventAds", +[] { playKind(AdsType::事件负面); }},
 };
 
 const HostFunctions hostFunctions{{"AD", +[] { playKind(AdsType::新事件负面); }}};

@@ -11,14 +11,29 @@
 namespace liunian {
 namespace {
 
-constexpr std::array eventNames{
-    "kaishiyouxi", "moshi_renshengju", "moshi_vandorzhuan", "cishu_renshengju", "cishu_vandorzhuan", "nielian",
-    "nandu", "yindao", "menpai", "zhuxianrenwu", "menpaidengji", "zhize", "nianling", "jingmai", "xingbie_boy",
-    "xingbie_girl", "time", "jianghumiling"};
+constexpr std::array eventNames{"kaishiyouxi",
+                                "moshi_renshengju",
+                                "moshi_vandorzhuan",
+                                "cishu_renshengju",
+                                "cishu_vandorzhuan",
+                                "nielian",
+                                "nandu",
+                                "yindao",
+                                "menpai",
+                                "zhuxianrenwu",
+                                "menpaidengji",
+                                "zhize",
+                                "nianling",
+                                "jingmai",
+                                "xingbie_boy",
+                                "xingbie_girl",
+                                "time",
+                                "jianghumiling"};
 static_assert(eventNames.size() == size_t(DS_Event::jianghumiling) + 1);
 
 const QStringList difficultyWords{"jiandan", "putong", "kunnan", "emeng"};
-const QStringList tutorialWords{"liangong", "xingnang", "menpairenwu", "zhandou", "duiyou", "zuanqian", "mingke", "biguan"};
+const QStringList tutorialWords{"liangong", "xingnang", "menpairenwu", "zhandou",
+                                "duiyou",   "zuanqian", "mingke",      "biguan"};
 const QStringList sectWords{"puti", "zhenwu", "shifang", "", "", "changsheng", "xuannv", "", "youming", "baihua"};
 const QStringList rankWords{"jimingdizi", "rumendizi", "rushidizi", "dichuandizi", "zhanglao", "hufa", "zhangmen"};
 const QStringList meridianWords{"renmai", "dumai", "chongmai", "daimai"};

@@ -60,8 +60,8 @@ QString epitaph(bool isRetirement)
         text += name + "闯荡江湖多年后与世长辞，享年" + age + "岁。\n\n";
     if (hasSect)
         text += name + "14岁时便拜入了" + sect + "门下，一直以来勤练武功，为门派争光，不负韶华。\n\n";
-    return text + name + "为人" + getXiaYiDetail(zhuJue->f_xiayi) + "，喜好" + getJiaoYouDetail() + "，在江湖上"
-        + getMingShengDetail(zhuJue->f_mingsheng) + "。";
+    return text + name + "为人" + getXiaYiDetail(zhuJue->f_xiayi) + "，喜好" + getJiaoYouDetail() + "，在江湖上" +
+           getMingShengDetail(zhuJue->f_mingsheng) + "。";
 }
 
 QString scenarioStory(GameZhuJue zhuJue)

@@ -94,14 +94,15 @@ JingMai Meridians::current()
 bool Meridians::areParentsOpen(const M_JingMai& acupoint)
 {
     return !M_JingMai::FindEntity([&](const M_JingMai& other) {
-        return other.f_jingmai == acupoint.f_jingmai && !other.f_ischongxue && acupoint.f_parent.contains(other.f_index);
+        return other.f_jingmai == acupoint.f_jingmai && !other.f_ischongxue &&
+               acupoint.f_parent.contains(other.f_index);
     });
 }
 
 bool Meridians::canOpen(const M_JingMai& acupoint)
 {
-    return !acupoint.f_ischongxue && acupoint.f_cost <= points() && isUnlocked(acupoint.f_jingmai)
-        && areParentsOpen(acupoint);
+    return !acupoint.f_ischongxue && acupoint.f_cost <= points() && isUnlocked(acupoint.f_jingmai) &&
+           areParentsOpen(acupoint);
 }
 
 bool Meridians::canOpenAny()
@@ -120,7 +121,8 @@ void Meridians::open(M_JingMai& acupoint)
 int Meridians::totalOf(const Gift& gift)
 {
     int total = 0;
-    M_JingMai::ForEachEntity([&](const M_JingMai& acupoint) { total += acupoint.f_ischongxue ? acupoint.*gift.amount : 0; });
+    M_JingMai::ForEachEntity(
+        [&](const M_JingMai& acupoint) { total += acupoint.f_ischongxue ? acupoint.*gift.amount : 0; });
     return total;
 }
 

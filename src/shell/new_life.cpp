@@ -66,8 +66,9 @@ bool isFitHeroName(const QString& typed)
 
 Row<M_OstrelTouXiangBuWei> defaultPart(Sex sex, TouXiangPartType type)
 {
-    return M_OstrelTouXiangBuWei::FindEntity(
-        [=](const M_OstrelTouXiangBuWei& part) { return part.f_isdefault && part.f_sex == sex && part.f_type == type; });
+    return M_OstrelTouXiangBuWei::FindEntity([=](const M_OstrelTouXiangBuWei& part) {
+        return part.f_isdefault && part.f_sex == sex && part.f_type == type;
+    });
 }
 
 void setUpNewLife(const NewHero& choices)
