@@ -1,0 +1,129 @@
+-- A member's dealings with the steward: the rank ceremony, the yearly duties, and the reckoning for neglecting them or
+-- for straying from the sect's side.
+
+local voices = use "life/voices"
+
+local function voice()
+  call "ReadMenPai"
+  return voices[var.zhujue_menpai]
+end
+
+local function handOverManuals(words)
+  if var.wugong == "" then return end
+  call "ShowChuanShou"
+  say(words)
+end
+
+local function welcome()
+  say(voice().welcome)
+  say "今日起，你便是[em6][var=menpai][/em6]的[em6][var=diwei][/em6]。往后替门中办事，攒够了[em6]门派贡献[/em6]，自有晋升之日。"
+  say(voice().rule)
+  handOverManuals "这[var=wugong]是本门的根基，拿去用心研读。"
+  call "ShowXinShouZhuangBei"
+  say "兵刃和衣甲也一并给你，都收在[em6]行囊[/em6]里了。"
+  ZX(1)
+  call "StartXingNangTutor"
+  call "ToNextYear"
+end
+
+local privileges = {
+  ["入门弟子"] = "从今年起，你每年可领一份俸禄，差事也不再只是洒扫了。",
+  ["入室弟子"] = "得空去找教头[em6][var=jiaotou][/em6]演武，你的[em6][var=jingtong][/em6]还大有可为。",
+  ["嫡传弟子"] = "五年一度的[em6]武林大会[/em6]就在[em6][var=nian][/em6]，你已有资格替本门出战。",
+  ["长老"] = "做了长老，门中杂务便不强派给你了。只是真有大事，还得你来担。",
+  ["护法"] = "护法之上，只剩一个位子。待你功劳够了，自有一场[em6]试炼[/em6]等着你。",
+}
+
+local function promote()
+  say(voice().promoted)
+  say "即日起，你便是[var=menpai]的[em6][var=diwei][/em6]。[var=fenglu]"
+  say(privileges[var.diwei])
+  handOverManuals "按门中规矩，[var=wugong]也该传给你了。"
+  call("NextYearDialogue", 2)
+end
+
+conversation("MenPaiShengJi", function()
+  if var.diwei == "记名弟子" then welcome() else promote() end
+end)
+
+local firstDutyAge = 15
+local towerInvitationAge = 22
+
+local function chooseDuty()
+  if var.zhujue_diwei == 0 then
+    say(var.old == firstDutyAge and "入门一年，规矩也学得差不多了。新弟子都从杂活做起，你也不例外。" or "今年还是老规矩，先把杂活做好。")
+    call("SelectMenPaiQuest", 0)
+    return
+  end
+  call "GetFengLu"
+  local choices = {}
+  for slot = 0, 3 do
+    local label = var["menpai_renwu" .. slot]
+    if label ~= "" then
+      choices[#choices + 1] = { label, function() call("SelectMenPaiQuest", slot) end }
+    end
+  end
+  ask("这是今年的俸禄。" .. pick(voice().duties), choices)
+end
+
+local function briefDuty()
+  say(var.menpaimissiondesc)
+  if var.shengchantutor then
+    say "你还不会做[em6][var=itemname][/em6]吧？这份[em6][var=tuzhiname][/em6]拿去，在行囊里读过便会了。"
+  end
+  call "MenPaiRenWuEnd"
+end
+
+local function offerDuties()
+  chooseDuty()
+  if var.nomission then say(voice().idle) else briefDuty() end
+  if var.old == firstDutyAge then
+    call "StartRenWuTutor"
+  elseif var.old == towerInvitationAge then
+    say "且慢。海外来了一位客人，指名要见你。"
+    call "VandorDaoYaoQing"
+  end
+end
+
+local function hearReport()
+  ask("[var=zhujuename]，交代你的事办得如何了？", {
+    { "幸不辱命", function()
+      QM "门派奖励"
+      say(voice().thanks .. "功劳给你记下了，这点东西也拿去。")
+    end },
+    { "容后再禀" },
+    { "这件差事，弟子不办了", function()
+      ask("此时撒手不算你的过错，可功劳也就没有了。想清楚了？", {
+        { "再想想" },
+        { "想清楚了", function() QM "结束门派任务" end },
+      })
+    end },
+  })
+end
+
+conversation("MenPaiRenWu", function()
+  if var.mission_step == 0 then
+    offerDuties()
+  elseif var.mission_step == 1 then
+    briefDuty()
+  else
+    hearReport()
+  end
+end)
+
+conversation("NoComplete", function()
+  say(voice() and voice().lapsed or "期限已过，应下的事终究没能办成。")
+  call "ToNextYear"
+end)
+
+conversation("MianBi", function()
+  say(voice().strayed)
+  local sentence = "记你[em6][var=chengfa]次[/em6]过，拿[em6]门派贡献[/em6]来抵。抵不够的，便耗[em6]行动力[/em6]去面壁。"
+  if var.menpai == "少林寺" or var.menpai == "武当派" then
+    sentence = "罚你面壁思过，耗去今年[em6][var=chengfa]点行动力[/em6]。"
+  end
+  ask(sentence, {
+    { "甘愿领罚", function() call "MianBi" end },
+    var.canads and { "请人说情<size=60>  [em7]观看广告[/em7]</size>", function() call "MianBiAds" end },
+  })
+end)

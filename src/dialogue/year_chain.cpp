@@ -1,0 +1,94 @@
+// What the conversations around the turn of the year call: its confirmation, the childhood questions, the steps of the
+// year-end chain, and the end of a life.
+
+#include "dialogue/year_chain.h"
+
+#include "dialogue/GameDialogue.h"
+#include "engine/handlers.h"
+#include "life/StartQuestion.h"
+#include "life/ZhuJue.h"
+#include "life/hero.h"
+#include "life/sect_career.h"
+#include "life/sect_leadership.h"
+#include "persistence/DB.h"
+#include "shell/DS.h"
+#include "shell/GameTutor.h"
+#include "shell/GameWindow.h"
+#include "shell/screens/GameOverWindow.h"
+#include "shell/screens/Top.h"
+#include "shell/sound.h"
+
+namespace liunian {
+namespace {
+
+using namespace GameDialogue;
+
+void ToNextYear()
+{
+    stop();
+    ZhuJue::ToNextYear();
+}
+
+void stopAlert(int reminder)
+{
+    (reminder != 0 ? option()->f_alert_xingdongli : option()->f_alert_menpai) = false;
+    DB::Save();
+}
+
+// The new year has been set up, and is the player's to spend.
+void handYearToPlayer()
+{
+    DB::Save();
+    ZhuJue::UpdateInfo();
+    Top::UpdateTop();
+    DS::setEvent(DS_Event::nianling, hero()->f_old);
+}
+
+void StartQuestionEnd()
+{
+    Play(SE::DanYao);
+    StartQuestion::End();
+    handYearToPlayer();
+}
+
+void showEndOfLife(bool isRetirement)
+{
+    stop();
+    GameWindow::Show<GameOverWindow>(isRetirement);
+}
+
+const Handlers handlers{
+    {"NextYear2", ZhuJue::NextYear2},
+    {"ToNextYear", ToNextYear},
+    {"NextYearDialogue", ZhuJue::NextYearDialogue},
+    {"stopAlert", stopAlert},
+    {"StartQuestionSelect", StartQuestion::Select},
+    {"StartQuestionEnd", StartQuestionEnd},
+    {"GetFengLu", ZhuJue::GetFengLu},
+    {"MenPaiRenWuEnd", MenPaiRenWuEnd},
+    {"SaveGame", [] { DB::Save(); }},
+    {"GameOverEnd", [] { showEndOfLife(false); }},
+    {"NewGameEnd", [] { showEndOfLife(true); }},
+};
+
+} // namespace
+
+void GameDialogue::MenPaiRenWuEnd()
+{
+    handYearToPlayer();
+    if (hero()->f_diwei != DiWei::掌门)
+        return;
+    if (!option()->f_mingke_tutor && sectInfo()->f_lv >= SectLevel::engraving)
+        GameTutor::StartTutor(TutorListen::铭刻);
+    else if (!option()->f_biguan_tutor && sectInfo()->f_lv >= SectLevel::seclusion)
+        GameTutor::StartTutor(TutorListen::闭关);
+}
+
+void GameDialogue::GameOver()
+{
+    stop();
+    ShowZhuJueTouXiang();
+    start("GameOver");
+}
+
+} // namespace liunian

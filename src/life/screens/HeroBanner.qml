@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Layouts
+import ui
+
+// The head of the hero page: the portrait in a brushed circle, and beside it name, power, age and standing.
+Item {
+    id: root
+
+    required property var identity
+    required property var standing
+
+    implicitHeight: 530
+
+    Item {
+        x: -14
+        y: -6
+        width: 520
+        height: 520
+
+        Avatar { anchors { fill: parent; margins: 46 } path: root.identity.portrait; ring: Theme.gold }
+        Picture { anchors.fill: parent; path: "Ui/enso" }
+    }
+
+    Seal {
+        x: 246 - width / 2
+        y: 448
+        visible: text !== ""
+        text: root.identity.title
+        size: 40
+    }
+
+    Rectangle {
+        anchors { fill: facts; margins: -16 }
+        radius: 24
+        color: Qt.alpha(Theme.paperLight, 0.72)
+    }
+
+    ColumnLayout {
+        id: facts
+
+        anchors { left: parent.left; leftMargin: 524; right: parent.right; rightMargin: 16 }
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            markup: root.identity.name
+            size: 80
+            fits: true
+            font { bold: true; letterSpacing: 8 }
+        }
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            markup: root.identity.sect
+            fits: true
+            color: Theme.inkSoft
+        }
+        Title { objectName: "hero.power"; Layout.fillWidth: true; text: root.identity.power; size: 50 }
+        Bar { Layout.fillWidth: true; implicitHeight: 48; value: root.identity.lifeSpent; color: Theme.gold; text: root.identity.age }
+        Bar {
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            implicitHeight: 48
+            visible: text !== ""
+            value: root.standing.promotion
+            text: root.standing.contribution
+        }
+        RowLayout {
+            Layout.topMargin: 4
+
+            Label { Layout.fillWidth: true; Layout.leftMargin: 12; markup: root.standing.fame }
+            Label { Layout.rightMargin: 12; markup: root.standing.chivalry }
+        }
+    }
+}

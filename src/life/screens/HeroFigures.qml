@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Layouts
+import ui
+
+// The sheet of the hero page: attributes, masteries, life skills and health.
+Panel {
+    id: root
+
+    required property var screen
+    readonly property var attributes: screen.attributes
+
+    component Attribute: Label {
+        required property var attribute
+        property string separator: " "
+
+        horizontalAlignment: Text.AlignHCenter
+        markup: "<b>" + attribute.name + "</b>" + separator + attribute.text
+        size: 36
+    }
+
+    InkScroll {
+        anchors { fill: parent; margins: 24; leftMargin: 30; rightMargin: 18 }
+        spacing: 12
+
+        RowLayout {
+            spacing: 28
+
+            ColumnLayout {
+                Layout.preferredWidth: 540
+                Layout.fillWidth: false
+
+                Section { text: "属性" }
+                Item {
+                    objectName: "hero.attributes"
+                    Layout.fillWidth: true
+                    implicitHeight: 360
+
+                    HelpButton { x: -14; y: -12; onTapped: root.screen.showHelp() }
+                    FourShuXingSquare {
+                        id: square
+
+                        anchors.centerIn: parent
+                        width: 260
+                        values: root.attributes.map(attribute => attribute.total)
+                    }
+                    Attribute {
+                        anchors { horizontalCenter: square.horizontalCenter; bottom: square.top }
+                        attribute: root.attributes[0]
+                    }
+                    Attribute {
+                        anchors { verticalCenter: square.verticalCenter; left: parent.left; right: square.left }
+                        attribute: root.attributes[1]
+                        separator: "\n"
+                        fits: true
+                    }
+                    Attribute {
+                        anchors { verticalCenter: square.verticalCenter; left: square.right; right: parent.right }
+                        attribute: root.attributes[2]
+                        separator: "\n"
+                        fits: true
+                    }
+                    Attribute {
+                        anchors { horizontalCenter: square.horizontalCenter; top: square.bottom }
+                        attribute: root.attributes[3]
+                    }
+                }
+            }
+
+            ColumnLayout {
+                Layout.alignment: Qt.AlignTop
+                spacing: 15
+
+                Section { text: "武学修为 " + root.screen.cultivation }
+                Repeater {
+                    model: root.screen.masteries
+
+                    RowLayout {
+                        id: mastery
+
+                        required property var modelData
+
+                        spacing: 10
+
+                        Picture { implicitWidth: 56; implicitHeight: 56; path: mastery.modelData.icon }
+                        Label { markup: mastery.modelData.name; size: 36 }
+                        Bar {
+                            Layout.fillWidth: true
+                            implicitWidth: 0
+                            color: Theme.indigo
+                            value: mastery.modelData.share
+                            text: mastery.modelData.text
+                        }
+                    }
+                }
+            }
+        }
+
+        Section { text: "技艺" }
+        GridLayout {
+            columns: 3
+            rowSpacing: 10
+
+            Repeater {
+                model: root.screen.skills
+
+                RowLayout {
+                    id: skill
+
+                    required property var modelData
+
+                    spacing: 12
+
+                    Label { Layout.leftMargin: 8; markup: skill.modelData.name; size: 36 }
+                    JiYi { Layout.fillWidth: true; level: skill.modelData.level }
+                }
+            }
+        }
+
+        Section { text: "身体" }
+        Label {
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+            markup: root.screen.health.join("\n")
+            size: 36
+            color: root.screen.isInjured ? Theme.crimson : Theme.jadeDeep
+        }
+    }
+}

@@ -1,0 +1,33 @@
+#include "life/screens/ShouShangWindow.h"
+
+#include "dialogue/GameQuest.h"
+#include "encounters/affairs/GameAffair.h"
+#include "encounters/events/GameEvent.h"
+#include "engine/Clock.h"
+
+namespace liunian {
+namespace {
+
+// A moment longer than the view takes to fade out and in again.
+constexpr float blackoutSeconds = 11.5f;
+
+} // namespace
+
+void ShouShangWindow::start()
+{
+    scheduleOnce(this, blackoutSeconds, [this] { Finish(); });
+}
+
+void ShouShangWindow::Finish()
+{
+    close();
+    const QuestMsg message(m_battleInfo.npc, m_battleInfo.missionMsg);
+    if (m_battleInfo.type == BattleType::任务)
+        GameQuest::ReceiveMsg(message);
+    else if (m_battleInfo.type == BattleType::事件 && GameEvent::HasEvent())
+        GameEvent::ReceiveMsg(EventMsg(message.message));
+    else if (m_battleInfo.type == BattleType::事件)
+        GameAffair::ReceiveMsg(message);
+}
+
+} // namespace liunian
