@@ -1,8 +1,8 @@
 // What the conversations of a sect call: joining it, its gifts, its yearly duties and policy, and its penalty.
 
+#include "dialogue/sect_membership.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
-#include "dialogue/sect_membership.h"
 #include "dialogue/year_chain.h"
 #include "engine/handlers.h"
 #include "engine/log.h"

@@ -23,8 +23,8 @@ struct Span {
 
 // By kind and grade. An internal injury costs ceiling and lifespan, an external one attribute and ceiling.
 constexpr std::pair<Span, Span> effects[2][3] = {
-    { { { 10, 25 }, { 0, 0 } }, { { 40, 65 }, { 1, 2 } }, { { 75, 100 }, { 3, 5 } } },
-    { { { 10, 25 }, { 0, 0 } }, { { 50, 75 }, { 10, 25 } }, { { 100, 150 }, { 30, 50 } } },
+    {{{10, 25}, {0, 0}}, {{40, 65}, {1, 2}}, {{75, 100}, {3, 5}}},
+    {{{10, 25}, {0, 0}}, {{50, 75}, {10, 25}}, {{100, 150}, {30, 50}}},
 };
 
 // Swaps the effects that the hero suffers from this injury for others.
@@ -59,7 +59,7 @@ void shiftGrade(M_ShangBing& injury, int grades)
 
 void CreateMission(const Row<M_ShangBing>& injury)
 {
-    GameQuest::CreateQuest({ .questType = QuestType::伤病, .shangBing = injury });
+    GameQuest::CreateQuest({.questType = QuestType::伤病, .shangBing = injury});
 }
 
 Row<M_ShangBing> injuryAt(group spot)
@@ -79,8 +79,8 @@ std::vector<group> vulnerableSpots()
     std::vector<group> spots;
     for (const ShangBingBuWei part : enumMembers<ShangBingBuWei>()) {
         for (const ShangBingType kind : enumMembers<ShangBingType>()) {
-            if (canWorsen({ part, kind }))
-                spots.push_back({ part, kind });
+            if (canWorsen({part, kind}))
+                spots.push_back({part, kind});
         }
     }
     return spots;
@@ -138,7 +138,7 @@ bool GetShangBing(bool notEvent)
     if (!chance(hero()->f_old))
         return false;
     const ShangBingType kind = pick(enumMembers<ShangBingType>());
-    const group spot{ pick(enumMembers<ShangBingBuWei>()), kind };
+    const group spot{pick(enumMembers<ShangBingBuWei>()), kind};
 
     const bool isHurt = canWorsen(spot);
     if (isHurt && notEvent)
@@ -188,7 +188,7 @@ void ZhiYu(const Row<M_ShangBing>& injury)
 Rows<M_ShangBing> current()
 {
     return M_ShangBing::FindEntities([](const M_ShangBing& injury) { return !injury.f_iscure; },
-        [](const M_ShangBing& a, const M_ShangBing& b) { return a.f_type > b.f_type; });
+                                     [](const M_ShangBing& a, const M_ShangBing& b) { return a.f_type > b.f_type; });
 }
 
 QString describe(const M_ShangBing& injury)

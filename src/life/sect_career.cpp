@@ -35,7 +35,7 @@ void dressForRank(M_ZhuJue& zhuJue)
     const int robeLevel = zhuJue.f_diwei == DiWei::掌门 ? 2 : zhuJue.f_diwei == DiWei::长老 ? 1 : 0;
     const auto robe = M_OstrelTouXiangBuWei::FindEntity([&](const M_OstrelTouXiangBuWei& part) {
         return part.f_type == TouXiangPartType::衣服 && part.f_menpai == zhuJue.f_menpai &&
-            part.f_menpai_lv == robeLevel && part.f_sex == zhuJue.f_sex;
+               part.f_menpai_lv == robeLevel && part.f_sex == zhuJue.f_sex;
     });
     if (robe)
         zhuJue.f_yifu = robe->f_name;
@@ -57,7 +57,9 @@ QuestDialogueInfo ceremonyFor(MenPai sect, DiWei rank)
     QuestDialogueInfo ceremony{"MenPaiShengJi"};
     ceremony.variables["menpai"] = ToShowString(sect);
     ceremony.variables["diwei"] = ToShowString(rank);
-    ceremony.variables["fenglu"] = rank >= DiWei::入室弟子 ? "每年的俸禄会增加到[em6]" + moneyText(liunian::GetFengLu(rank)) + "[/em6]。" : QString();
+    ceremony.variables["fenglu"] = rank >= DiWei::入室弟子
+                                       ? "每年的俸禄会增加到[em6]" + moneyText(liunian::GetFengLu(rank)) + "[/em6]。"
+                                       : QString();
 
     if (const SectProfile* profile = profileOf(sect); profile && rank == DiWei::入室弟子) {
         ceremony.variables["jingtong"] = QString(profile->mastery);
@@ -178,7 +180,7 @@ bool CheckShengJi()
 
 void ZhangMenShiLian()
 {
-    talkWithSteward(GameQuest::CreateQuest({ .questType = QuestType::掌门试炼 }));
+    talkWithSteward(GameQuest::CreateQuest({.questType = QuestType::掌门试炼}));
 }
 
 void GetFengLu()

@@ -23,11 +23,11 @@ struct Strength {
     int M_MenPaiInfo::*column;
 };
 
-constexpr std::array<Strength, 3> strengths{ {
-    { "战斗力", &M_MenPaiInfo::f_zhandouli },
-    { "生产力", &M_MenPaiInfo::f_shengchanli },
-    { "凝聚力", &M_MenPaiInfo::f_ningjuli },
-} };
+constexpr std::array<Strength, 3> strengths{{
+    {"战斗力", &M_MenPaiInfo::f_zhandouli},
+    {"生产力", &M_MenPaiInfo::f_shengchanli},
+    {"凝聚力", &M_MenPaiInfo::f_ningjuli},
+}};
 
 struct Policy {
     FangZhen policy;
@@ -36,12 +36,8 @@ struct Policy {
 };
 
 constexpr Policy policies[] = {
-    { FangZhen::战2凝1, 1, { 2, 0, 1 } },
-    { FangZhen::生2凝1, 1, { 0, 2, 1 } },
-    { FangZhen::凝2战1生1, 2, { 1, 1, 2 } },
-    { FangZhen::战3凝1, 3, { 3, 0, 1 } },
-    { FangZhen::生3凝1, 4, { 0, 3, 1 } },
-    { FangZhen::战2生2凝2, 5, { 2, 2, 2 } },
+    {FangZhen::战2凝1, 1, {2, 0, 1}}, {FangZhen::生2凝1, 1, {0, 2, 1}}, {FangZhen::凝2战1生1, 2, {1, 1, 2}},
+    {FangZhen::战3凝1, 3, {3, 0, 1}}, {FangZhen::生3凝1, 4, {0, 3, 1}}, {FangZhen::战2生2凝2, 5, {2, 2, 2}},
 };
 
 // Past a thousand, a point of strength is worth a tenth.
@@ -73,17 +69,19 @@ QString drawSuddenTurn(M_MenPaiInfo& sect)
         const bool isGood = sect.f_ningjuli > sect.f_zhandouli;
         sect.f_exp = roundToInt(float(sect.f_exp) * (isGood ? 1.5f : 0.5f));
         sect.f_exptufa = isGood ? MenPaiTuFa::上升 : MenPaiTuFa::下降;
-        return isGood
-            ? "启禀掌门，由于今年尚武之风盛行，大家热衷于相互切磋，乐此不疲，[em6]经验获得[/em6]大幅[em6]提升[/em6]。"
-            : "启禀掌门，由于今年门派不断被打压，风光不再，门派上下均垂头丧气，[em6]经验获得[/em6]大幅[em6]下降[/em6]。";
+        return isGood ? "启禀掌门，由于今年尚武之风盛行，大家热衷于相互切磋，乐此不疲，[em6]经验获得[/"
+                        "em6]大幅[em6]提升[/em6]。"
+                      : "启禀掌门，由于今年门派不断被打压，风光不再，门派上下均垂头丧气，[em6]经验获得[/"
+                        "em6]大幅[em6]下降[/em6]。";
     }
     if (lot < combatLots + productionLots) {
         const bool isGood = sect.f_ningjuli > sect.f_shengchanli;
         sect.f_fenglu *= isGood ? 1.5f : 0.5f;
         sect.f_fenglutufa = isGood ? MenPaiTuFa::上升 : MenPaiTuFa::下降;
-        return isGood
-            ? "启禀掌门，由于今年门派副业经营得当，财源滚滚，大家均获利不菲，[em6]俸禄加成[/em6]大幅[em6]提升[/em6]。"
-            : "启禀掌门，由于今年门派整顿收效极微，甚至引起了大家的厌恶，[em6]俸禄加成[/em6]大幅[em6]下降[/em6]。";
+        return isGood ? "启禀掌门，由于今年门派副业经营得当，财源滚滚，大家均获利不菲，[em6]俸禄加成[/"
+                        "em6]大幅[em6]提升[/em6]。"
+                      : "启禀掌门，由于今年门派整顿收效极微，甚至引起了大家的厌恶，[em6]俸禄加成[/em6]大幅[em6]下降[/"
+                        "em6]。";
     }
     return {};
 }
@@ -122,7 +120,7 @@ std::vector<FangZhen> drawPolicies(const M_MenPaiInfo& sect)
             offers.push_back(policy.policy);
     }
     if (offers.empty())
-        return { FangZhen::扩大规模 };
+        return {FangZhen::扩大规模};
     while (int(offers.size()) > policySlots)
         offers.erase(offers.begin() + randomInt(0, int(offers.size())));
     return offers;
@@ -217,7 +215,7 @@ QuestDialogueInfo SelectFangZhen(FangZhen fangZhen)
 
 void showMenPaiChengGuo()
 {
-    talkWithSteward({ "MenPaiChengGuo", { { "chengguo", carryOutPolicy(*sectInfo()) } } });
+    talkWithSteward({"MenPaiChengGuo", {{"chengguo", carryOutPolicy(*sectInfo())}}});
 }
 
 QString GetMenPaiInfo()
@@ -225,7 +223,7 @@ QString GetMenPaiInfo()
     const M_MenPaiInfo& sect = *sectInfo();
     const QString cap = sect.f_lv < SectLevel::top ? QString("/%1").arg(GetMenPaiMaxAttr(sect.f_lv)) : QString();
 
-    QStringList lines{ QString("门派规模：%1级").arg(sect.f_lv) };
+    QStringList lines{QString("门派规模：%1级").arg(sect.f_lv)};
     for (const Strength& strength : strengths)
         lines << QString("%1：%2").arg(strength.name).arg(sect.*strength.column) + cap;
     if (const SectProfile* profile = profileOf(hero()->f_menpai)) {

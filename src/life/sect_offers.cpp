@@ -28,11 +28,11 @@ struct MenuEntry {
 std::vector<SectOffer> poolOf(DiWei rank)
 {
     switch (rank) {
-    case DiWei::入门弟子: return { Chores, Gathering, Skirmish };
-    case DiWei::入室弟子: return { Chores, Gathering, Skirmish, Production, Challenge };
-    case DiWei::嫡传弟子: return { Gathering, Skirmish, Production, Challenge, Errand };
-    case DiWei::长老: return { FreeYear, Gathering, Production, Challenge, Errand, Purge };
-    default: return { FreeYear, Gathering, Production, Errand, Purge, Campaign };
+    case DiWei::入门弟子: return {Chores, Gathering, Skirmish};
+    case DiWei::入室弟子: return {Chores, Gathering, Skirmish, Production, Challenge};
+    case DiWei::嫡传弟子: return {Gathering, Skirmish, Production, Challenge, Errand};
+    case DiWei::长老: return {FreeYear, Gathering, Production, Challenge, Errand, Purge};
+    default: return {FreeYear, Gathering, Production, Errand, Purge, Campaign};
     }
 }
 
@@ -65,7 +65,7 @@ std::vector<MenuEntry> drawMenu(const SectProfile& sect, DiWei rank)
         if (const auto quest = questOf(offer, sect.sect); quest && !GameQuest::hasKind(*quest))
             continue;
         if (const QString label = labelOf(offer, sect); !label.isEmpty() && !label.endsWith("（无）"))
-            menu.push_back({ offer, label });
+            menu.push_back({offer, label});
     }
     const int kept = randomInt(2, std::min(menuSlots, int(menu.size())) + 1);
     while (int(menu.size()) > kept)
@@ -85,7 +85,7 @@ void offerDuties(const SectProfile& sect)
         offer.variables["menpai_renwu_index0"] = int(Chores);
     } else {
         auto menu = drawMenu(sect, rank);
-        menu.resize(menuSlots, { Chores, {} });
+        menu.resize(menuSlots, {Chores, {}});
         for (int slot = 0; slot < menuSlots; ++slot) {
             offer.variables[QString("menpai_renwu%1").arg(slot)] = menu[slot].label;
             offer.variables[QString("menpai_renwu_index%1").arg(slot)] = int(menu[slot].offer);

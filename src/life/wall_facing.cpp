@@ -21,7 +21,7 @@ SectSide heroSide()
 // The evil sects take contribution for as many units as it covers. Gives the units left over.
 int payInContribution(M_ZhuJue& zhuJue, int units)
 {
-    constexpr int pricesByRank[] = { 10, 30, 50, 80, 120, 200, 10 };
+    constexpr int pricesByRank[] = {10, 30, 50, 80, 120, 200, 10};
     const int price = pricesByRank[int(zhuJue.f_diwei)];
     const int paid = std::min(units, zhuJue.f_gongxian / price);
     if (paid < 1)
@@ -43,8 +43,7 @@ bool CheckMianBi()
     if (units < 1)
         return false;
 
-    talkWithSteward({ "MianBi",
-        { { "chengfa", units }, { "menpai", enumName(zhuJue->f_menpai) }, { "canads", Ads::OK() } } });
+    talkWithSteward({"MianBi", {{"chengfa", units}, {"menpai", enumName(zhuJue->f_menpai)}, {"canads", Ads::OK()}}});
     return true;
 }
 

@@ -16,8 +16,8 @@
 #include "persistence/DB.h"
 #include "shell/Ads.h"
 #include "shell/DS.h"
-#include "shell/screens/GameMiddle.h"
 #include "shell/GameResult.h"
+#include "shell/screens/GameMiddle.h"
 #include "shell/screens/Top.h"
 
 namespace liunian::ZhuJue {
@@ -41,7 +41,7 @@ void openSectChoice()
     const auto instructor = M_Npc::GetEntity(instructorKey);
     if (instructor)
         instructor->f_isteammate = false;
-    GameDialogue::StartConversation(instructor, { "XuanZeMenPai", { { "zhujueming", GetNiCheng(hero()) } } });
+    GameDialogue::StartConversation(instructor, {"XuanZeMenPai", {{"zhujueming", GetNiCheng(hero())}}});
 }
 
 bool hasPolicyResults()
@@ -58,7 +58,7 @@ void closeOldYear()
     if (hero()->f_old == Age::sectChoice && isNormalMode())
         openSectChoice();
     else if (hasQuestLapsed)
-        talkWithSteward({ "NoComplete" });
+        talkWithSteward({"NoComplete"});
     else if (hasPolicyResults())
         showMenPaiChengGuo();
     else
@@ -85,7 +85,7 @@ void openNewYear()
         DS::setEvent(DS_Event::nianling, age);
     } else if (isNormalMode() && age >= Age::firstQuestions) {
         StartQuestion::Start();
-        GameDialogue::StartConversation(M_Npc::GetEntity(instructorKey), { "KaiJuWenDa", { { "zhujueold", age } } });
+        GameDialogue::StartConversation(M_Npc::GetEntity(instructorKey), {"KaiJuWenDa", {{"zhujueold", age}}});
     }
 }
 
@@ -101,8 +101,8 @@ void NextYear()
         NextYear2();
         return;
     }
-    GameDialogue::StartConversation(
-        {}, { "ConfirmNextYear", { { "ismenpai", warnsOfQuest }, { "isxingdongli", warnsOfPoints } } });
+    GameDialogue::StartConversation({},
+                                    {"ConfirmNextYear", {{"ismenpai", warnsOfQuest}, {"isxingdongli", warnsOfPoints}}});
 }
 
 void NextYear2()

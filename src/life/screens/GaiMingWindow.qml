@@ -27,6 +27,7 @@ WindowFrame {
         InkField {
             id: nameField
 
+            objectName: "sect.name"
             anchors { fill: parent; margins: 36 }
             color: Theme.paperLight
             text: root.screen.currentName

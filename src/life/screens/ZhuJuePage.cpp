@@ -150,7 +150,9 @@ QVariantList ZhuJuePage::skills() const
         {"挖矿", zhuJue->f_wakuang}, {"采药", zhuJue->f_caiyao},  {"打猎", zhuJue->f_dalie},
         {"锻造", zhuJue->f_duanzao}, {"炼丹", zhuJue->f_liandan}, {"裁缝", zhuJue->f_caifeng},
     };
-    return listOf(levels, [](const auto& skill) { return QVariantMap{{"name", skill.first}, {"level", skill.second}}; });
+    return listOf(levels, [](const auto& skill) {
+        return QVariantMap{{"name", skill.first}, {"level", skill.second}};
+    });
 }
 
 QStringList ZhuJuePage::health() const

@@ -1,0 +1,91 @@
+#include "life/ShangBing.h"
+#include "life/ZhuJue.h"
+#include "life/hero.h"
+#include "life/screens/ShouShangWindow.h"
+#include "life/sect_career.h"
+#include "shell/GameWindow.h"
+#include "staging/lives.h"
+#include "tour/Tour.h"
+
+namespace liunian {
+namespace {
+
+const TourChapter childhood("childhood", [](Tour& tour) {
+    beginLife({.age = 12, .sect = MenPai::江湖, .rank = DiWei::记名弟子, .attributes = 100, .gold = 0});
+    tour.shot("hero-child");
+    tour.tap("下一年");
+    tour.shot("year-confirm");
+    tour.tap("dialogue.choice0");
+    tour.wait(1.2);
+    tour.listen();
+    tour.shot("year-questions");
+    for (const char* answer : {"旧剑", "背后", "好人"})
+        tour.choose(answer);
+    tour.listen();
+    tour.shot("year-questions-gains");
+    tour.wait(4);
+
+    ZhuJue::NextYear2();
+    tour.listen();
+    tour.shot("sect-choice");
+    tour.choose("真武教");
+    tour.shot("sect-choice-about");
+    tour.choose("就拜入");
+    tour.listen();
+    tour.wait(1.2);
+    tour.shot("sect-joined");
+});
+
+const TourChapter sectLife("sect-life", [](Tour& tour) {
+    beginLife({.age = 34, .sect = MenPai::丐帮, .rank = DiWei::嫡传弟子, .attributes = 520});
+    const auto zhuJue = hero();
+    zhuJue->f_chenghao = "锋芒初露";
+    zhuJue->f_gongxian = 960;
+    zhuJue->f_lvli = 730;
+    zhuJue->f_genfu_plus = 45;
+    zhuJue->f_wuxuexiuwei = 86;
+    zhuJue->f_qiangbang = 78;
+    zhuJue->f_neigong = 52;
+    zhuJue->f_duanzao = 3;
+    zhuJue->f_wakuang = 2;
+    ShangBing::AddShangBing();
+    ShangBing::AddShangBing();
+    ZhuJue::UpdateInfo();
+    tour.shot("hero");
+    ZhuJue::SelectMenPaiRenWu();
+    tour.shot("sect-duties");
+    tour.tap("dialogue.choice0");
+    tour.listen();
+    tour.wait(4);
+
+    GameWindow::Show<ShouShangWindow>(ScenesParam::BattleInfo(BattleType::剧情, nullptr));
+    tour.wait(1.5);
+    tour.shot("blackout");
+    tour.wait(10);
+});
+
+const TourChapter leadership("leadership", [](Tour& tour) {
+    beginLife({.age = 50, .sect = MenPai::逍遥派, .rank = DiWei::掌门, .attributes = 900});
+    sectInfo()->f_lv = 3;
+    sectInfo()->f_zhandouli = 320;
+    sectInfo()->f_shengchanli = 210;
+    sectInfo()->f_ningjuli = 280;
+    option()->f_mingke_tutor = true;
+    ZhuJue::SelectMenPaiRenWu();
+    tour.wait(4);
+    tour.tap("dialogue.advance");
+    tour.shot("sect-panel");
+    tour.listen();
+    tour.shot("sect-policies");
+    tour.tap("dialogue.choice0");
+    tour.wait(4);
+    tour.choose("名号");
+    tour.type("sect.name", "摘星楼");
+    tour.shot("sect-rename");
+    tour.tap("题匾");
+    tour.listen();
+    tour.shot("hero-leader");
+});
+
+} // namespace
+} // namespace liunian
