@@ -56,13 +56,14 @@ void GamePage::Back()
 {
     if (!findScreen<MainScene>())
         return;
-    rememberedDistrict().clear();
     if (histories().size() < 2) {
         ShowZhuJue();
-        return;
+    } else {
+        histories().pop_back();
+        showNewest(Arrival::Back);
     }
-    histories().pop_back();
-    showNewest(Arrival::Back);
+    // Last, so that a region page to which this leads back still opens its district.
+    rememberedDistrict().clear();
 }
 
 void GamePage::Reset()

@@ -1,0 +1,32 @@
+import QtQuick
+import ui
+
+// The card of a character who stands in a district.
+Tap {
+    id: root
+
+    required property var npc
+
+    objectName: "region.npc." + npc.key
+
+    Avatar { anchors.horizontalCenter: parent.horizontalCenter; width: 196; height: 196; path: root.npc.portrait }
+
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 180
+        width: parent.width - 24
+        height: 58
+        radius: 8
+        color: Theme.night
+        border { color: Theme.gold; width: 2 }
+
+        Label {
+            anchors.centerIn: parent
+            width: parent.width - 16
+            horizontalAlignment: Text.AlignHCenter
+            markup: root.npc.name
+            color: root.npc.color
+            fits: true
+        }
+    }
+}

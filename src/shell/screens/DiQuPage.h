@@ -1,0 +1,53 @@
+// One place of the world: its picture, a sign for each district, and the people of the district that is open. Tapping
+// one of them is how the player reaches every quest, shop and fight.
+#pragma once
+
+#include "shell/GamePage.h"
+
+namespace liunian {
+
+class DiQuPage : public Screen {
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QVariantList signs READ signs NOTIFY changed)
+    Q_PROPERTY(QString districtName READ districtName NOTIFY changed)
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
+
+public:
+    // A district and a character in it, by their keys. Either may be empty.
+    struct Target {
+        QString area;
+        QString npc;
+    };
+
+    DiQuPage(DiDian place, Target target, GamePage::Arrival arrival);
+
+    void start() override;
+    void refresh() override;
+
+    DiDian place() const { return m_place; }
+    Rows<M_Area> districts() const;
+    // The open district, or none.
+    Row<M_Area> district() const { return M_Area::GetEntity(m_district); }
+    const Rows<M_Npc>& people() const { return m_people; }
+
+    QString title() const;
+    QVariantList signs() const;
+    QString districtName() const;
+    QVariantList cards() const;
+
+    Q_INVOKABLE void gotoQuyu(int index);
+    Q_INVOKABLE void talk(int index);
+
+private:
+    bool enter(const Row<M_Area>& district);
+    void talkTo(const Row<M_Npc>& npc);
+
+    DiDian m_place;
+    Target m_target;
+    GamePage::Arrival m_arrival;
+    QString m_district;
+    Rows<M_Npc> m_people;
+};
+
+} // namespace liunian

@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Layouts
+import ui
+
+PageFrame {
+    id: root
+
+    required property var screen
+    readonly property var signs: screen.signs
+    readonly property var cards: screen.cards
+    readonly property bool isDistrictOpen: screen.districtName !== ""
+
+    title: screen.title
+    backdrop: "Scenery/place/" + screen.title
+
+    Item { Layout.fillHeight: true }
+
+    // The signs hang from a beam, every other one on a longer cord.
+    Item {
+        Layout.fillWidth: true
+        Layout.leftMargin: -24
+        Layout.rightMargin: -24
+        implicitHeight: 340
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: signRow.width + 16
+            height: 16
+            radius: 8
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.lighter(Theme.wood, 1.6) }
+                GradientStop { position: 1; color: Theme.wood }
+            }
+        }
+
+        Row {
+            id: signRow
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 14
+
+            Repeater {
+                model: root.signs.length
+
+                QuYu {
+                    required property int index
+
+                    width: Math.min(150, 1016 / root.signs.length)
+                    cord: index % 2 === 0 ? 22 : 62
+                    district: root.signs[index]
+                    onTapped: root.screen.gotoQuyu(index)
+                }
+            }
+        }
+    }
+
+    Panel {
+        objectName: "region.people"
+        Layout.fillWidth: true
+        implicitHeight: 112 + people.cellHeight * (root.cards.length > people.columns ? 2 : 1)
+
+        Section {
+            x: 30
+            y: 24
+            width: parent.width - 2 * x
+            text: root.isDistrictOpen ? root.screen.districtName : root.screen.title
+        }
+
+        InkGrid {
+            id: people
+
+            anchors { fill: parent; margins: 16; topMargin: 96 }
+            columns: 4
+            cellHeight: 256
+            rows: root.cards
+            delegate: DiQuNPC {
+                required property var row
+                required property int index
+
+                width: people.cellWidth
+                height: people.cellHeight
+                npc: row
+                onTapped: root.screen.talk(index)
+            }
+        }
+
+        Row {
+            anchors.centerIn: people
+            visible: root.cards.length === 0
+            spacing: 24
+
+            Picture { width: 300; height: 216; path: "Ui/empty" }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                markup: root.isDistrictOpen ? "四下无人，唯有风声。" : "点一块路牌，过去看看。"
+                size: 42
+                color: Theme.inkSoft
+            }
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+MouseArea {
+    required property var screen
+
+    hoverEnabled: true
+}

@@ -1,0 +1,50 @@
+// The world map. It leads to each place, and shows the ride of an escort: from 扬州 to an ambush part of the way, and
+// on to the consignee once the quest has settled it.
+#pragma once
+
+#include "engine/Screen.h"
+#include "tables/tables.h"
+
+#include <QPointF>
+#include <functional>
+
+namespace liunian {
+
+// A window with nothing in it, which keeps every tap and the back key away while the escort rides.
+class EscortRide : public Screen {
+    Q_OBJECT
+};
+
+class JiangHuPage : public Screen {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList places READ places CONSTANT)
+    Q_PROPERTY(QString portrait READ portrait CONSTANT)
+    Q_PROPERTY(QVariantMap leg MEMBER m_leg NOTIFY legChanged)
+
+public:
+    // Sets out, if the map is on screen. The ambush is the quest message "运镖遇劫".
+    static void Yunbiao(DiDian target, const QString& area, const QString& npc);
+    // Rides on as soon as the map is on screen, which may be after a battle.
+    static void YunbiaoContinue();
+    static void YunbiaoFail();
+
+    void start() override;
+
+    QVariantList places() const;
+    QString portrait() const;
+
+    // The index is that of the place, which is also its number in DiDian.
+    Q_INVOKABLE void showDiQu(int index);
+
+signals:
+    void legChanged();
+
+private:
+    void ride(QPointF from, QPointF to, float seconds, std::function<void()> arrive);
+    void rideOnIfDue();
+
+    // The stretch that the marker rides; empty while there is no marker.
+    QVariantMap m_leg;
+};
+
+} // namespace liunian

@@ -1,0 +1,81 @@
+import QtQuick
+import ui
+
+Item {
+    id: root
+
+    required property var screen
+    readonly property var leg: screen.leg
+
+    function follow() {
+        if (leg.from === undefined)
+            return
+        ride.from = leg.from
+        ride.to = leg.to
+        ride.duration = leg.seconds * 1000
+        ride.restart()
+    }
+
+    onLegChanged: follow()
+    Component.onCompleted: follow()
+
+    Item {
+        id: map
+
+        anchors { centerIn: parent; verticalCenterOffset: (Theme.topBar - Theme.bottomBar) / 2 }
+        width: 1080
+        height: 1500
+
+        Picture { anchors.fill: parent; path: "Scenery/world" }
+
+        MapCloud { y: 110; width: 360; path: "Ui/cloud_1"; start: 0.78 }
+        MapCloud { y: 610; width: 300; path: "Ui/cloud_2"; start: 0.38; speed: 9 }
+        MapCloud { y: 1240; width: 400; path: "Ui/cloud_3"; start: 0.72; speed: 14 }
+
+        Repeater {
+            model: root.screen.places
+
+            Tap {
+                id: place
+
+                required property var modelData
+                required property int index
+
+                objectName: "world." + modelData.name
+                x: modelData.position.x - width / 2
+                y: modelData.position.y - 110
+                width: 200
+                height: 180
+                onTapped: root.screen.showDiQu(index)
+
+                Seal {
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                    text: place.modelData.name
+                    size: Theme.body
+                    color: place.modelData.isHome ? Theme.cinnabar : Theme.ink
+                }
+            }
+        }
+
+        Item {
+            id: marker
+
+            property point position
+
+            objectName: "world.marker"
+            x: position.x
+            y: position.y
+            visible: root.leg.from !== undefined
+
+            Rectangle { x: -16; y: -42; width: 32; height: 32; rotation: 45; color: Theme.cinnabar }
+            Avatar { x: -60; y: -140; width: 120; height: 120; ring: Theme.cinnabar; path: root.screen.portrait }
+        }
+
+        Roller { y: -height + 4 }
+        Roller { y: parent.height - 4 }
+    }
+
+    Title { anchors { right: parent.right; rightMargin: 16 } y: parent.height - (Theme.bottomBar + height) / 2; text: "江湖"; size: 52 }
+
+    PropertyAnimation { id: ride; target: marker; property: "position"; easing.type: Easing.OutQuad }
+}
