@@ -4,6 +4,7 @@
 #include "dialogue/GameQuest.h"
 #include "dialogue/screens/DialogPage.h"
 #include "encounters/affairs/GameAffair.h"
+#include "encounters/events/GameEvent.h"
 #include "engine/ConversationRunner.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -49,6 +50,7 @@ void leaveLife(const ScenesParam::StartInfo& info)
     GameDialogue::Reset();
     GameQuest::Reset();
     GameAffair::Reset();
+    GameEvent::ClearEvent();
     GamePage::Reset();
     DB::Clear();
 }

@@ -12,7 +12,9 @@ void Reset();
 
 // Draws the year's affairs.
 void RandomAffair();
-// Lets every live affair age by a year.
+// Adds an affair of a kind that weighs something this year.
+void begin(AffairType type);
+// Lets every live affair age by a year. None is live from then until the next draw.
 void nextYear();
 
 // Adds the affairs' conversation and menu entries for a character to those of the quests.

@@ -8,6 +8,8 @@ namespace liunian::GameEvent {
 
 // The yearly draw. True when an event has opened its conversation.
 bool RandomEvent();
+// Opens an event of a kind that weighs something this year.
+void begin(Events kind);
 bool HasEvent();
 // Drops the running event without ending it: at the turn of the year, and when a life is left.
 void ClearEvent();

@@ -1,0 +1,110 @@
+// The affairs that nobody plays: for a year they move a price, a commission's reward or a yield. Each is only a rumour
+// and a signed percentage in its row, which the market, the agencies and the gathering spots look up.
+
+#include "encounters/affairs/AffairClass.h"
+#include "encounters/emphasis.h"
+#include "engine/random.h"
+
+namespace liunian {
+namespace {
+
+constexpr const char* green = "#085C00FF";
+constexpr const char* red = "#A0373AFF";
+
+struct Swing {
+    const char* word;
+    const char* colour;
+    int sign;
+    int least; // In percent, both ends included.
+    int most;
+};
+
+class Modifier : public AffairClass {
+protected:
+    // The rumour is the subject, followed by the way it went.
+    Row<M_ShiJian> createSwing(const QString& label, const QString& subject, const Swing& down, const Swing& up)
+    {
+        const Swing& swing = randomInt(0, 2) == 0 ? down : up;
+        Row<M_ShiJian> row = createRow(label, subject + colored(swing.word, swing.colour) + "。");
+        row->f_intparam1 = swing.sign * randomInt(swing.least, swing.most + 1);
+        return row;
+    }
+};
+
+class PriceModifier : public Modifier {
+public:
+    PriceModifier(const char* goods, const char* itemTypes, const char* crashColour = green)
+        : _goods(goods), _itemTypes(itemTypes), _crashColour(crashColour)
+    {
+    }
+
+    int GetPetcent() const override { return 2; }
+
+    void Create() override
+    {
+        const Swing crash{"暴跌", _crashColour, -1, 15, 39};
+        const Swing boom{"暴涨", red, +1, 30, 59};
+        createSwing("价格", "各地" + inRumour(_goods) + "价格", crash, boom)->f_missiontarget = _itemTypes;
+    }
+
+private:
+    const char* _goods;
+    const char* _itemTypes;
+    const char* _crashColour;
+};
+
+constexpr Swing fall{"下降", green, -1, 20, 49};
+constexpr Swing rise{"提升", red, +1, 50, 79};
+
+class RewardModifier : public Modifier {
+public:
+    RewardModifier(const char* agency, const char* work) : _agency(agency), _work(work) {}
+
+    int GetPetcent() const override { return 7; }
+    void Create() override { createSwing("奖励", "今年" + inRumour(_agency) + _work + "奖励", fall, rise); }
+
+private:
+    const char* _agency;
+    const char* _work;
+};
+
+class YieldModifier : public Modifier {
+public:
+    YieldModifier(const char* spots, ItemType goods) : _spots(spots), _goods(goods) {}
+
+    int GetPetcent() const override { return 7; }
+
+    void Create() override
+    {
+        const QString goods = enumName(_goods);
+        createSwing("采集", "今年各地" + inRumour(_spots) + "的" + goods + "数量", fall, rise)->f_strparam1 = goods;
+    }
+
+private:
+    const char* _spots;
+    ItemType _goods;
+};
+
+const AffairKind<PriceModifier> A_Price_Qin(AffairType::琴价格, "琴谱", "琴谱");
+const AffairKind<PriceModifier> A_Price_Qi(AffairType::棋价格, "棋谱", "棋谱");
+const AffairKind<PriceModifier> A_Price_Shu(AffairType::书价格, "书法", "书法");
+const AffairKind<PriceModifier> A_Price_Hua(AffairType::画价格, "绘画", "绘画");
+const AffairKind<PriceModifier> A_Price_Cha(AffairType::茶价格, "茶类", "茶类");
+const AffairKind<PriceModifier> A_Price_Jiu(AffairType::酒价格, "酒类", "酒类");
+const AffairKind<PriceModifier> A_Price_DanYao(AffairType::丹药价格, "丹药", "丹药");
+const AffairKind<PriceModifier> A_Price_FangJu(AffairType::防具价格, "防具", "防具");
+const AffairKind<PriceModifier> A_Price_QuanTao(AffairType::拳套价格, "拳套", "拳套");
+const AffairKind<PriceModifier> A_Price_DaoJian(AffairType::刀剑价格, "刀剑", "刀,剑");
+const AffairKind<PriceModifier> A_Price_QiangBang(AffairType::枪棒价格, "枪棒", "枪,棍");
+const AffairKind<PriceModifier> A_Price_Anqi(AffairType::暗器价格, "暗器", "暗器", red);
+
+const AffairKind<RewardModifier> A_Weituo_LSM(AffairType::六扇门奖励, "锦衣卫", "追捕悬赏");
+const AffairKind<RewardModifier> A_Weituo_CFBJ(AffairType::镖局奖励, "厉风镖局", "运镖委托");
+const AffairKind<RewardModifier> A_Weituo_ZHG(AffairType::追魂阁奖励, "追魂阁", "行刺密令");
+
+const AffairKind<YieldModifier> A_CaiJi_WK(AffairType::挖矿数量, "挖矿点", ItemType::矿石);
+const AffairKind<YieldModifier> A_CaiJi_CY(AffairType::采药数量, "采药点", ItemType::草药);
+const AffairKind<YieldModifier> A_CaiJi_DL(AffairType::打猎数量, "打猎点", ItemType::皮毛);
+
+} // namespace
+} // namespace liunian

@@ -1,0 +1,50 @@
+#include "encounters/cast.h"
+
+#include "engine/numbers.h"
+#include "life/characters.h"
+#include "life/hero.h"
+#include "persistence/ID.h"
+
+namespace liunian {
+
+PowerWindow relativeToHero(float above, float below)
+{
+    const auto power = float(hero()->f_gongli);
+    return PowerWindow::between(floorToInt(power * above), floorToInt(power * below));
+}
+
+Rows<M_Npc> ordinaryCharacters(PowerWindow window, const CharacterFilter& filter)
+{
+    return M_Npc::FindEntities([&](const M_Npc& npc) {
+        return npc.f_type == JueSeType::普通 && !npc.f_isteammate && !npc.f_area.isEmpty()
+               && window.contains(npc.f_gongli) && (!filter || filter(npc));
+    });
+}
+
+bool isOfAnotherSect(const M_Npc& npc)
+{
+    return npc.f_menpai != hero()->f_menpai;
+}
+
+Row<M_Npc> lookalikeOf(const Row<M_Npc>& npc)
+{
+    Row<M_Npc> stranger = Duplicate(npc, ID::create());
+    stranger->f_area.clear();
+    stranger->f_type = JueSeType::任务NPC橙;
+    RandomName(stranger);
+    return stranger;
+}
+
+Rows<M_Area> freeAreas()
+{
+    return M_Area::FindEntities([](const M_Area& area) {
+        return !area.f_islock && area.f_defaultnpc.isEmpty() && area.f_didian != DiDian::牛家村;
+    });
+}
+
+QString addressOf(const Row<M_Area>& area)
+{
+    return enumName(area->f_didian) + area->f_chnname;
+}
+
+} // namespace liunian

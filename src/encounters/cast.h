@@ -1,0 +1,31 @@
+// Finding the people and the places with which an event, an affair or a quest is staged.
+#pragma once
+
+#include "life/power_windows.h"
+
+namespace liunian {
+
+using CharacterFilter = std::function<bool(const M_Npc&)>;
+
+// Strictly between two multiples of the hero's power, each rounded down.
+PowerWindow relativeToHero(float above, float below);
+
+// Those who live an ordinary life somewhere on the map, apart from the hero's companions.
+Rows<M_Npc> ordinaryCharacters(PowerWindow window, const CharacterFilter& filter = {});
+bool isOfAnotherSect(const M_Npc& npc);
+
+// Enough candidates that the part does not fall to the same face every time.
+inline bool isCrowd(const Rows<M_Npc>& candidates)
+{
+    return candidates.size() >= 4;
+}
+
+// A copy of a character under a new key and name, who stands nowhere. Whoever makes one deletes it.
+Row<M_Npc> lookalikeOf(const Row<M_Npc>& npc);
+
+// The open districts in which no host speaks up. The hero's home village is left in peace.
+Rows<M_Area> freeAreas();
+// The place and then the district: "扬州柳堤".
+QString addressOf(const Row<M_Area>& area);
+
+} // namespace liunian
