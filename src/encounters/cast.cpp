@@ -16,8 +16,8 @@ PowerWindow relativeToHero(float above, float below)
 Rows<M_Npc> ordinaryCharacters(PowerWindow window, const CharacterFilter& filter)
 {
     return M_Npc::FindEntities([&](const M_Npc& npc) {
-        return npc.f_type == JueSeType::普通 && !npc.f_isteammate && !npc.f_area.isEmpty()
-               && window.contains(npc.f_gongli) && (!filter || filter(npc));
+        return npc.f_type == JueSeType::普通 && !npc.f_isteammate && !npc.f_area.isEmpty() &&
+               window.contains(npc.f_gongli) && (!filter || filter(npc));
     });
 }
 

@@ -1,5 +1,5 @@
-// The base of every affair. All that must last lies in the affair's M_ShiJian row, which it finds again by name, because
-// loading a save or taking back a loss replaces every row. An affair that can be played goes:
+// The base of every affair. All that must last lies in the affair's M_ShiJian row, which it finds again by name,
+// because loading a save or taking back a loss replaces every row. An affair that can be played goes:
 //
 //   Create() -> meet() at its character -> react() to choices and fights -> settle() -> "结束" ends it
 //

@@ -1,5 +1,5 @@
-// The shape of a drawn event: someone comes to the hero, one conversation plays, and "结束" ends it. Characters are kept
-// by key, because taking back a loss replaces every row.
+// The shape of a drawn event: someone comes to the hero, one conversation plays, and "结束" ends it. Characters are
+// kept by key, because taking back a loss replaces every row.
 #pragma once
 
 #include "encounters/events/EventClass.h"
