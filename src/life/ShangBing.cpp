@@ -187,8 +187,7 @@ void ZhiYu(const Row<M_ShangBing>& injury)
 
 Rows<M_ShangBing> current()
 {
-    return M_ShangBing::FindEntities([](const M_ShangBing& injury) { return !injury.f_iscure; },
-                                     [](const M_ShangBing& a, const M_ShangBing& b) { return a.f_type > b.f_type; });
+    return M_ShangBing::FindEntities([](const M_ShangBing& injury) { return !injury.f_iscure; });
 }
 
 QString describe(const M_ShangBing& injury)

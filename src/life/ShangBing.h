@@ -24,7 +24,7 @@ void ChiYao(const Row<M_GItem>& pill);
 // Cures an injury fully, deletes its row and recounts the hero's power.
 void ZhiYu(const Row<M_ShangBing>& injury);
 
-// The uncured injuries, external ones first.
+// The uncured injuries.
 Rows<M_ShangBing> current();
 // An injury's line on the hero page: where, how bad, for how long, and what it costs.
 QString describe(const M_ShangBing& injury);

@@ -90,15 +90,19 @@ TEST_F(Injuries, PillsPickTheirInjuryAndWeakOnesOnlyEaseIt)
 
 TEST_F(Injuries, AreListedByKindOnTheHeroPage)
 {
-    const auto* page = findScreen<ZhuJuePage>();
-    EXPECT_EQ(page->health(), QStringList{"身体健康"});
+    const auto health = [] {
+        QStringList cells;
+        for (const QVariant& group : findScreen<ZhuJuePage>()->health())
+            cells << group.toMap()["kind"].toString() << group.toMap()["lines"].toString();
+        return cells.join('|');
+    };
+    EXPECT_EQ(health(), "身体健康|");
 
     addInjury(ShangBingType::内伤, ShangBingChengDu::轻伤, 0)->f_value1 = -12;
     const auto fracture = addInjury(ShangBingType::外伤, ShangBingChengDu::致命伤, 2);
     fracture->f_value1 = -120;
     fracture->f_value2 = -40;
-    EXPECT_EQ(page->health().join('|'),
-              "外伤：|胸背骨折（2年）：体魄-120，体魄最大值-40|内伤：|胸背淤阻（永久）：体魄最大值-12");
+    EXPECT_EQ(health(), "外伤|胸背骨折（2年）：体魄-120，体魄最大值-40|内伤|胸背淤阻（永久）：体魄最大值-12");
 }
 
 TEST_F(Injuries, TheBlackoutEndsByItself)

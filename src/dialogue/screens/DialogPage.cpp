@@ -8,6 +8,8 @@
 #include "shell/portraits.h"
 #include "shell/screens/LoadScene.h"
 
+#include <QRegularExpression>
+
 namespace liunian {
 namespace {
 
@@ -30,6 +32,18 @@ std::optional<NameCard> nameCardOf(JueSeType type)
     if (isAmong({教头, 商人, 医生, 百晓生, 委托人, 任务NPC橙, 高人}))
         return NameCard{"#a48a45", false};
     return NameCard{type == 龙套 ? "#969696" : plainName, true};
+}
+
+// A conversation's text is sized on a scale on which its ordinary lines measure about 90, twice what they do here.
+QString onPanelScale(QString markup)
+{
+    constexpr int smallestLegible = 32;
+    static const QRegularExpression sizeTag(R"(<size=(\d+)>)");
+    for (auto tag = sizeTag.match(markup); tag.hasMatch(); tag = sizeTag.match(markup, tag.capturedStart(1))) {
+        const int size = std::max(smallestLegible, tag.captured(1).toInt() / 2);
+        markup.replace(tag.capturedStart(1), tag.capturedLength(1), QString::number(size));
+    }
+    return markup;
 }
 
 } // namespace
@@ -102,12 +116,14 @@ bool DialogPage::isShown() const
 
 QString DialogPage::text() const
 {
-    return conversations().line().text;
+    return onPanelScale(conversations().line().text);
 }
 
 QStringList DialogPage::choices() const
 {
-    return conversations().choices();
+    QStringList choices = conversations().choices();
+    std::ranges::transform(choices, choices.begin(), onPanelScale);
+    return choices;
 }
 
 bool DialogPage::takesAnswers() const

@@ -9,21 +9,21 @@ Item {
     required property var identity
     required property var standing
 
-    implicitHeight: 530
+    implicitHeight: 506
 
     Item {
         x: -14
-        y: -6
+        y: -12
         width: 520
         height: 520
 
-        Avatar { anchors { fill: parent; margins: 46 } path: root.identity.portrait; ring: Theme.gold }
-        Picture { anchors.fill: parent; path: "Ui/enso" }
+        Picture { anchors.fill: parent; path: "Ui/enso"; opacity: 0.9 }
+        Avatar { anchors { fill: parent; margins: 44 } path: root.identity.portrait; ring: Theme.gold; color: Theme.paper }
     }
 
     Seal {
         x: 246 - width / 2
-        y: 448
+        y: 436
         visible: text !== ""
         text: root.identity.title
         size: 40
@@ -58,7 +58,13 @@ Item {
             color: Theme.inkSoft
         }
         Title { objectName: "hero.power"; Layout.fillWidth: true; text: root.identity.power; size: 50 }
-        Bar { Layout.fillWidth: true; implicitHeight: 48; value: root.identity.lifeSpent; color: Theme.gold; text: root.identity.age }
+        Bar {
+            Layout.fillWidth: true
+            implicitHeight: 48
+            value: root.identity.lifeSpent
+            color: Theme.gold
+            text: root.identity.age
+        }
         Bar {
             Layout.fillWidth: true
             Layout.topMargin: 6

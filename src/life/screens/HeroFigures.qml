@@ -33,7 +33,7 @@ Panel {
                 Item {
                     objectName: "hero.attributes"
                     Layout.fillWidth: true
-                    implicitHeight: 360
+                    implicitHeight: 350
 
                     HelpButton { x: -14; y: -12; onTapped: root.screen.showHelp() }
                     FourShuXingSquare {
@@ -116,13 +116,25 @@ Panel {
             }
         }
 
-        Section { text: "身体" }
-        Label {
-            Layout.fillWidth: true
-            Layout.leftMargin: 8
-            markup: root.screen.health.join("\n")
-            size: 36
-            color: root.screen.isInjured ? Theme.crimson : Theme.jadeDeep
+        Divider { Layout.fillWidth: true }
+        Repeater {
+            model: root.screen.health
+
+            RowLayout {
+                id: ailment
+
+                required property var modelData
+
+                spacing: 18
+
+                Seal {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.leftMargin: 4
+                    text: ailment.modelData.kind
+                    color: ailment.modelData.lines === "" ? Theme.jade : Theme.crimson
+                }
+                Label { Layout.fillWidth: true; markup: ailment.modelData.lines; size: 36; color: Theme.crimson }
+            }
         }
     }
 }

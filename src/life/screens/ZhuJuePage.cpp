@@ -155,20 +155,21 @@ QVariantList ZhuJuePage::skills() const
     });
 }
 
-QStringList ZhuJuePage::health() const
+QVariantList ZhuJuePage::health() const
 {
-    QStringList lines;
-    for (const auto& injury : ShangBing::current()) {
-        if (const QString heading = enumName(injury->f_type) + "："; !lines.contains(heading))
-            lines << heading;
-        lines << ShangBing::describe(*injury);
+    QVariantList groups;
+    for (const ShangBingType kind : {ShangBingType::外伤, ShangBingType::内伤}) {
+        QStringList lines;
+        for (const auto& injury : ShangBing::current()) {
+            if (injury->f_type == kind)
+                lines << ShangBing::describe(*injury);
+        }
+        if (!lines.isEmpty())
+            groups << QVariantMap{{"kind", enumName(kind)}, {"lines", lines.join('\n')}};
     }
-    return lines.isEmpty() ? QStringList{"身体健康"} : lines;
-}
-
-bool ZhuJuePage::isInjured() const
-{
-    return !ShangBing::current().empty();
+    if (groups.isEmpty())
+        groups << QVariantMap{{"kind", "身体健康"}, {"lines", ""}};
+    return groups;
 }
 
 QVariantMap ZhuJuePage::locks() const

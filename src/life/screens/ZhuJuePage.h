@@ -13,8 +13,7 @@ class ZhuJuePage : public Screen {
     Q_PROPERTY(int cultivation READ cultivation NOTIFY changed)
     Q_PROPERTY(QVariantList masteries READ masteries NOTIFY changed)
     Q_PROPERTY(QVariantList skills READ skills NOTIFY changed)
-    Q_PROPERTY(QStringList health READ health NOTIFY changed)
-    Q_PROPERTY(bool isInjured READ isInjured NOTIFY changed)
+    Q_PROPERTY(QVariantList health READ health NOTIFY changed)
     Q_PROPERTY(QVariantMap locks READ locks NOTIFY changed)
     Q_PROPERTY(bool hasSectButton READ hasSectButton NOTIFY changed)
     Q_PROPERTY(bool hasNewItems READ hasNewItems NOTIFY changed)
@@ -31,8 +30,7 @@ public:
     QVariantList masteries() const;
     QVariantList skills() const;
     // The injuries under a heading for each kind, or a word of good health.
-    QStringList health() const;
-    bool isInjured() const;
+    QVariantList health() const;
 
     // Which of the buttons that open with age still look shut.
     QVariantMap locks() const;
