@@ -12,8 +12,10 @@ Item {
     implicitHeight: 506
 
     Item {
+        id: portrait
+
         x: -14
-        y: -12
+        anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: -5 }
         width: 520
         height: 520
 
@@ -22,8 +24,7 @@ Item {
     }
 
     Seal {
-        x: 246 - width / 2
-        y: 436
+        anchors { horizontalCenter: portrait.horizontalCenter; bottom: portrait.bottom; bottomMargin: 8 }
         visible: text !== ""
         text: root.identity.title
         size: 40

@@ -59,6 +59,8 @@ Item {
 
         HeroBanner {
             Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: implicitHeight
             identity: root.screen.identity
             standing: root.screen.standing
 
@@ -77,6 +79,8 @@ Item {
         HeroFigures {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredHeight: 860
+            Layout.maximumHeight: 900
             screen: root.screen
         }
 
