@@ -15,6 +15,7 @@ import badges
 import goods
 import interface
 import materials
+import training
 from colours import BLUE, BROWN, GOLD, GREEN, IRON, PURPLE, STONE, TINTS
 from pen import Pen
 
@@ -47,7 +48,7 @@ def icons():
     for name, (colour, emblem) in {**badges.BOONS, **badges.HARMS}.items():
         harmful = name in badges.HARMS
         yield f"Icon/state/{name}", partial(badges.state_badge, colour=colour, emblem=emblem, harmful=harmful)
-    for name, draw in interface.ACTIVITIES.items():
+    for name, draw in {**interface.ACTIVITIES, **training.PICTURES}.items():
         yield f"Icon/activity/{name}", draw
     for name, draw in interface.NAVIGATION.items():
         yield f"Icon/nav/{name}", draw

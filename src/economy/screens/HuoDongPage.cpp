@@ -1,0 +1,150 @@
+#include "economy/screens/HuoDongPage.h"
+
+#include "economy/life_skills.h"
+#include "economy/screens/ShengchanWindow.h"
+#include "economy/screens/VandorWindow.h"
+#include "economy/training.h"
+#include "life/attributes.h"
+#include "life/hero.h"
+#include "life/world_update.h"
+#include "shell/GameTutor.h"
+#include "shell/GameWindow.h"
+
+namespace liunian {
+namespace {
+
+using Options = HuoDongList::Options;
+using Action = std::function<void()>;
+
+constexpr int sectLevelForEngraving = 2;
+constexpr int sectLevelForSeclusion = 4;
+
+// The reason why an activity is locked, or nothing.
+QString lockedIf(bool isLocked, const QString& reason)
+{
+    return isLocked ? reason : QString();
+}
+
+QString lockedBelowSectLevel(int level)
+{
+    return lockedIf(sectInfo()->f_lv < level, QString("门派规模%1级解锁").arg(level));
+}
+
+HuoDongOptionParam activity(const QString& title, const QString& icon, const QString& lock, Action action)
+{
+    return {.title = title, .detail = lock, .icon = icon, .action = std::move(action), .interactable = lock.isEmpty()};
+}
+
+Action toPage(HuoDongType kind)
+{
+    return [kind] { GamePage::ShowHuoDong(kind); };
+}
+
+Action toWindow(HuoDongType kind)
+{
+    return [kind] { GameWindow::Show<HuoDongWindow>(kind); };
+}
+
+// For a row that a tutorial points at.
+Action taught(Action action)
+{
+    return [action = std::move(action)] {
+        action();
+        GameTutor::Next();
+    };
+}
+
+Options mainMenu()
+{
+    using enum HuoDongType;
+    const QString ageLock = lockedIf(isNormalMode() && hero()->f_old < Age::comingOfAge, "20岁解锁");
+    Options menu{activity("练功", "练功", {}, taught(toPage(练功))),
+                 activity("修行", "修行", ageLock, GamePage::ShowXiuXing)};
+    if (areCommissionsOffered())
+        menu.push_back(activity("委托", "委托", ageLock, taught(toWindow(委托))));
+    menu.push_back(activity("采集", "采集", ageLock, toPage(采集)));
+    menu.push_back(activity("生产", "生产", ageLock, toPage(生产)));
+    menu.push_back(activity("买卖", "买卖", ageLock, toWindow(买卖)));
+    menu.push_back(activity("侠客", "侠客", ageLock, [] { GameWindow::Show<VandorWindow>(); }));
+
+    const auto seclusion = [](const QString& lock) {
+        return activity("闭关", "练武", lock, taught(GamePage::ShowBiGuan));
+    };
+    const bool isLeader = hero()->f_diwei == DiWei::掌门;
+    if (isNormalMode() || (isLeader && hero()->f_menpai != MenPai::江湖)) {
+        menu.push_back(activity("比武", "踢馆", lockedIf(!isLeader, "成为掌门后解锁"), toWindow(比武)));
+        menu.push_back(
+            activity("铭刻", "铭刻", lockedBelowSectLevel(sectLevelForEngraving), taught(GamePage::ShowMingKe)));
+        menu.push_back(seclusion(lockedBelowSectLevel(sectLevelForSeclusion)));
+    } else if (option()->f_zhujue == GameZhuJue::白湘) {
+        menu.push_back(seclusion(lockedIf(hero()->f_zhuxian_point < 1, "剧情解锁")));
+    }
+    return menu;
+}
+
+Options training()
+{
+    Options rows;
+    for (const ShuXingType attribute : allAttributes) {
+        const int value = attributeOf(*hero(), attribute);
+        const int cap = attributeCap(attribute);
+        rows.push_back({.title = enumName(attribute),
+                        .detail = QString("%1 / %2").arg(value).arg(cap),
+                        .icon = enumName(attribute),
+                        .action = taught([attribute] { ConfirmLianGong(attribute); }),
+                        .interactable = value < cap,
+                        .costsActionPoint = true,
+                        .progress = float(value) / float(std::max(1, cap))});
+    }
+    return rows;
+}
+
+HuoDongOptionParam skillRow(const QString& skill, Action action)
+{
+    return {skill, QString("队伍累计%1等级：%2级").arg(skill).arg(partyLevel(skill)), skill, std::move(action)};
+}
+
+Options crafts()
+{
+    Options rows;
+    for (const ShengChanType craft : {ShengChanType::锻造, ShengChanType::炼丹, ShengChanType::裁缝})
+        rows.push_back(skillRow(enumName(craft), [craft] { GameWindow::Show<ShengchanWindow>(craft); }));
+    return rows;
+}
+
+Options gathering()
+{
+    Options rows;
+    for (const HuoDongType kind : {HuoDongType::挖矿, HuoDongType::采药, HuoDongType::打猎})
+        rows.push_back(skillRow(enumName(kind), toWindow(kind)));
+    return rows;
+}
+
+} // namespace
+
+void GamePage::ShowHuoDong(HuoDongType type)
+{
+    open<HuoDongPage>(type);
+}
+
+QString HuoDongPage::backdrop() const
+{
+    switch (m_kind) {
+    case HuoDongType::练功: return "Scenery/arena";
+    case HuoDongType::生产: return "Scenery/forge";
+    case HuoDongType::采集: return "Scenery/place/九嶷山";
+    default: return "Scenery/home";
+    }
+}
+
+Options HuoDongPage::createOptions()
+{
+    switch (m_kind) {
+    case HuoDongType::练功: return training();
+    case HuoDongType::生产: return crafts();
+    case HuoDongType::采集: return gathering();
+    default: return mainMenu();
+    }
+}
+
+} // namespace liunian

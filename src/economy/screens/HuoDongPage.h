@@ -1,0 +1,27 @@
+// Where the year's action points are spent: the menu of activities, and its lists for training, crafts and gathering.
+#pragma once
+
+#include "economy/screens/HuoDongList.h"
+#include "tables/tables.h"
+
+namespace liunian {
+
+class HuoDongPage : public HuoDongList {
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString backdrop READ backdrop CONSTANT)
+
+public:
+    explicit HuoDongPage(HuoDongType kind) : m_kind(kind) {}
+
+    HuoDongType kind() const { return m_kind; }
+    QString title() const { return enumName(m_kind); }
+    QString backdrop() const;
+
+private:
+    Options createOptions() override;
+
+    HuoDongType m_kind;
+};
+
+} // namespace liunian

@@ -1,0 +1,28 @@
+// The directory of one activity. Each row takes the hero to the character with whom that business is done.
+#pragma once
+
+#include "economy/destinations.h"
+#include "economy/screens/HuoDongList.h"
+
+namespace liunian {
+
+class HuoDongWindow : public HuoDongList {
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title CONSTANT)
+
+public:
+    explicit HuoDongWindow(HuoDongType kind = {}) : m_kind(kind) {}
+
+    virtual QString title() const { return enumName(m_kind); }
+    // In the order of the rows.
+    virtual std::vector<Destination> destinations() const { return destinationsFor(m_kind); }
+
+    Q_INVOKABLE void dismiss();
+
+private:
+    Options createOptions() override;
+
+    HuoDongType m_kind;
+};
+
+} // namespace liunian
