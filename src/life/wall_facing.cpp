@@ -43,7 +43,11 @@ bool CheckMianBi()
     if (units < 1)
         return false;
 
-    talkWithSteward({"MianBi", {{"chengfa", units}, {"menpai", enumName(zhuJue->f_menpai)}, {"canads", Ads::OK()}}});
+    talkWithSteward({"MianBi",
+                     {{"chengfa", units},
+                      {"menpai", enumName(zhuJue->f_menpai)},
+                      {"iszhangmen", zhuJue->f_diwei == DiWei::掌门},
+                      {"canads", Ads::OK()}}});
     return true;
 }
 

@@ -21,6 +21,7 @@ bool CheckZhuXian()
         return quest.f_missiontype == MissionType::主线任务 && quest.f_qixian < 1 && !quest.f_missiontarget.isEmpty();
     });
     return std::ranges::any_of(due, [](const Row<M_RenWu>& chapter) {
+        GameDialogue::stop();
         const auto answer = GameQuest::ReceiveMsg({M_Npc::GetEntity(instructorKey), chapter->f_missiontarget});
         return !answer.conversation.isEmpty() || GameDialogue::isShowing();
     });

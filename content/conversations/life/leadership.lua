@@ -19,8 +19,8 @@ conversation("ZhangMenFangZhen", function()
   choosePolicy()
   call "MenPaiRenWuEnd"
   ask("「[em6][var=fangzhen][/em6]」，属下这就传令下去。掌门还有别的吩咐么？", {
-    { "去办吧" },
     { "本门的名号，我想改一改", function() call "showGaiMing" end },
+    { "去办吧" },
   })
 end)
 

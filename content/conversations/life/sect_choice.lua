@@ -34,8 +34,8 @@ local function consider(sect)
     return false
   end
   return ask(about, {
-    { "就拜入" .. sect.name, function() return true end },
     { "再听听别家" },
+    { "就拜入" .. sect.name, function() return true end },
   })
 end
 

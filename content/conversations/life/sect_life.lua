@@ -91,13 +91,13 @@ local function hearReport()
       QM "门派奖励"
       say(voice().thanks .. "功劳给你记下了，这点东西也拿去。")
     end },
-    { "容后再禀" },
     { "这件差事，弟子不办了", function()
       ask("此时撒手不算你的过错，可功劳也就没有了。想清楚了？", {
-        { "再想想" },
         { "想清楚了", function() QM "结束门派任务" end },
+        { "再想想" },
       })
     end },
+    { "容后再禀" },
   })
 end
 
@@ -117,13 +117,13 @@ conversation("NoComplete", function()
 end)
 
 conversation("MianBi", function()
-  say(voice().strayed)
-  local sentence = "记你[em6][var=chengfa]次[/em6]过，拿[em6]门派贡献[/em6]来抵。抵不够的，便耗[em6]行动力[/em6]去面壁。"
+  say(var.iszhangmen and "掌门近来行善太多，下头已有闲话。祖宗立下的规矩，便是掌门也绕不过去。" or voice().strayed)
+  local sentence = "记[em6][var=chengfa]次[/em6]过，拿[em6]门派贡献[/em6]来抵。抵不够的，便耗[em6]行动力[/em6]去面壁。"
   if var.menpai == "少林寺" or var.menpai == "武当派" then
     sentence = "罚你面壁思过，耗去今年[em6][var=chengfa]点行动力[/em6]。"
   end
   ask(sentence, {
-    { "甘愿领罚", function() call "MianBi" end },
     var.canads and { "请人说情<size=60>  [em7]观看广告[/em7]</size>", function() call "MianBiAds" end },
+    { "甘愿领罚", function() call "MianBi" end },
   })
 end)
