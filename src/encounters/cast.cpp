@@ -35,6 +35,14 @@ Row<M_Npc> lookalikeOf(const Row<M_Npc>& npc)
     return stranger;
 }
 
+Row<M_Npc> placeFoe(const Row<M_Area>& area, PowerWindow window, const TemplateFilter& filter)
+{
+    Row<M_Npc> foe = createStranger(window, filter);
+    foe->f_type = JueSeType::任务NPC红;
+    foe->f_area = area->f_name;
+    return foe;
+}
+
 Rows<M_Area> freeAreas()
 {
     return M_Area::FindEntities([](const M_Area& area) {

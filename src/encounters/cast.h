@@ -22,6 +22,8 @@ inline bool isCrowd(const Rows<M_Npc>& candidates)
 
 // A copy of a character under a new key and name, who stands nowhere. Whoever makes one deletes it.
 Row<M_Npc> lookalikeOf(const Row<M_Npc>& npc);
+// A freshly built stranger who waits in a district, and talks only as a quest or affair says. Its maker deletes it.
+Row<M_Npc> placeFoe(const Row<M_Area>& area, PowerWindow window, const TemplateFilter& filter = {});
 
 // The open districts in which no host speaks up. The hero's home village is left in peace.
 Rows<M_Area> freeAreas();

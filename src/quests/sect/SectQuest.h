@@ -40,7 +40,8 @@ protected:
     virtual bool handOver() { return true; }
     // Whatever the giver adds to the reward.
     virtual void payExtra() {}
-    virtual int lapsePenalty() const { return renwu()->f_rewardvalue / 3; }
+    // The year has turned with the quest still open. That costs a third of what it would have paid.
+    virtual void lapse() { forfeit(renwu()->f_rewardvalue / 3); }
     // Removes what the quest has put into the world, however the quest ends.
     virtual void clearStage() {}
 
@@ -59,10 +60,11 @@ protected:
 
     // A fight costs an action point and takes the foe off the map, whoever has won it.
     static void settleFight(const Row<M_Npc>& foe);
-    // Opens one of the quest's conversations at a step.
+    // Opens one of the quest's conversations at a step. Its lines may name the sect as "menpai".
     static void tell(const QString& conversation, int step, const Row<M_Npc>& speaker, QVariantMap variables = {});
+    static void forfeit(int contribution);
     // Ends the quest with neither reward nor penalty, and saves.
-    void close();
+    void close(QuestDialogueInfo& info);
 
 private:
     void reward(QuestDialogueInfo& info);

@@ -1,0 +1,68 @@
+// A stranger of another sect is jeering at the gate. One fight settles it, for better or worse.
+
+#include "battle/GameBattle.h"
+#include "encounters/cast.h"
+#include "encounters/emphasis.h"
+#include "life/characters.h"
+#include "life/display_texts.h"
+#include "life/hero.h"
+#include "quests/sect/SectQuest.h"
+#include "quests/sect/sect_grounds.h"
+
+namespace liunian {
+namespace {
+
+class QM_YingZhan : public SectQuest {
+    static constexpr int defeated = 3;
+    static constexpr const char* conversation = "TiGuanTiaoZhan";
+
+    Assignment assign(QuestDialogueInfo&) override
+    {
+        const Row<M_Area> gate = heroSectGrounds().gate;
+        const Row<M_Npc> challenger = placeFoe(gate, PowerWindow::inclusive(4000, 7500), [](const M_NpcGongLi& row) {
+            return row.f_menpai != hero()->f_menpai;
+        });
+        return {
+            .target = challenger->f_name,
+            .contribution = 80,
+            .speech = "有人在" + inSpeech(gate->f_chnname)
+                      + "外不断寻衅挑事，挑战本派权威，你去处理一下，切记不可辱没本派名声。",
+            .journal = "将在" + inJournal(gate->f_chnname) + "外寻衅挑事的人赶跑。",
+        };
+    }
+
+    void meet(const Row<M_Npc>& npc, QuestDialogueInfo& info) override
+    {
+        if (npc != target())
+            return;
+        info.conversation = conversation;
+        info.variables["mission_step"] = step();
+        info.variables["menpai"] = ToShowString(hero()->f_menpai);
+    }
+
+    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    {
+        if (msg.message == "门派挑战开始")
+            GameBattle::Quest_3v1(target(), "门派挑战战斗");
+        else if (msg.message == "门派挑战战斗")
+            afterFight(msg.boolParam, info);
+    }
+
+    void afterFight(bool isWin, QuestDialogueInfo& info)
+    {
+        settleFight(target());
+        if (isWin)
+            complete("已完成赶走闹事之人");
+        else
+            close(info);
+        tell(conversation, isWin ? reportDue : defeated, nullptr);
+    }
+
+    ItemRare giftGrade() const override { return ItemRare::三阶; }
+    void clearStage() override { Delete(target(), true); }
+};
+
+const QuestKind<QM_YingZhan> kind(QuestType::门派_挑战);
+
+} // namespace
+} // namespace liunian

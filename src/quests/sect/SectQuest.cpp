@@ -1,0 +1,164 @@
+#include "quests/sect/SectQuest.h"
+
+#include "dialogue/GameDialogue.h"
+#include "engine/random.h"
+#include "life/bag_items.h"
+#include "life/display_texts.h"
+#include "life/hero.h"
+#include "persistence/DB.h"
+#include "shell/GameResult.h"
+#include "shell/screens/Top.h"
+
+namespace liunian {
+namespace {
+
+bool isArtItem(ItemType type)
+{
+    using enum ItemType;
+    return std::ranges::count(std::array{琴谱, 棋谱, 书法, 绘画, 茶类, 酒类}, type) > 0;
+}
+
+// One of the pieces that the shops do not always have in stock.
+void giveArtItem(ItemRare grade)
+{
+    const Row<M_Shop> offer = pick(M_Shop::FindEntities([&](const M_Shop& row) {
+        return row.f_rare == grade && isArtItem(row.f_type) && row.f_chuxianjilv < 1.0f;
+    }));
+    if (!offer)
+        return;
+    const Row<M_GItem> item = M_GItem::GetEntity(offer->f_daojuname);
+    const int quantity = randomInt(1, 3);
+    AddToXingNang(item, heroKey, quantity);
+    GameResult::Append(QString("获得了「%1」×%2").arg(item->f_chnname).arg(quantity), ResultType::GOOD);
+}
+
+} // namespace
+
+void SectQuest::Create(const QuestInfo& request, QuestDialogueInfo& info)
+{
+    const Row<M_RenWu> row = createRow(request.questType);
+    row->f_missiontype = MissionType::门派任务;
+    row->f_renwuname = "门派任务";
+    row->f_qixian = 1;
+    row->f_faqijuese = request.npc->f_name;
+    row->f_valid = true;
+    row->f_step = handedOut;
+
+    const Assignment assignment = assign(info);
+    row->f_missiontarget = assignment.target;
+    row->f_detail = assignment.journal;
+    row->f_rewardtype = RewardType::贡献值;
+    row->f_rewardvalue = assignment.contribution;
+    row->f_reward = QString("%1门派贡献").arg(assignment.contribution);
+    row->f_isnew = true;
+
+    info.variables["menpaimissiondesc"] = assignment.speech;
+    info.variables["mission_step"] = handedOut;
+}
+
+void SectQuest::Check(const Row<M_Npc>& npc, QuestDialogueInfo& info)
+{
+    if (npc->f_name == renwu()->f_faqijuese)
+        meetGiver(info);
+    else
+        meet(npc, info);
+}
+
+void SectQuest::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
+{
+    if (msg.message == "门派奖励")
+        reward(info);
+    else if (msg.message == "结束门派任务")
+        close(info);
+    else
+        react(msg, info);
+}
+
+bool SectQuest::NextYear()
+{
+    lapse();
+    remove();
+    return true;
+}
+
+void SectQuest::meetGiver(QuestDialogueInfo& info)
+{
+    if (step() == reportDue)
+        offerReport(info);
+}
+
+void SectQuest::advance(int step, const QString& journal)
+{
+    renwu()->f_step = step;
+    renwu()->f_detail = journal;
+    renwu()->f_isnew = true;
+    DB::Save();
+}
+
+void SectQuest::complete(const QString& deed)
+{
+    advance(reportDue, deed + "，向" + fullName(giver()) + "报告任务。");
+}
+
+void SectQuest::offerReport(QuestDialogueInfo& info)
+{
+    offer(info, {"门派任务", "MenPaiRenWu", reportDue});
+    info.variables["zhujuename"] = GetNiCheng(hero());
+}
+
+void SectQuest::openReport() const
+{
+    tell("MenPaiRenWu", reportDue, giver(), {{"zhujuename", GetNiCheng(hero())}});
+}
+
+void SectQuest::settleFight(const Row<M_Npc>& foe)
+{
+    --hero()->f_xingdongli;
+    foe->f_isescape = true;
+    Top::UpdateTop();
+}
+
+void SectQuest::tell(const QString& conversation, int step, const Row<M_Npc>& speaker, QVariantMap variables)
+{
+    variables["mission_step"] = step;
+    variables["menpai"] = ToShowString(hero()->f_menpai);
+    GameDialogue::StartConversation(speaker, {conversation, std::move(variables)});
+}
+
+void SectQuest::forfeit(int contribution)
+{
+    const int penalty = std::min(hero()->f_gongxian, contribution);
+    if (penalty <= 0)
+        return;
+    hero()->f_gongxian -= penalty;
+    GameResult::Post(QString("门派贡献 -%1").arg(penalty), ResultType::BAD);
+}
+
+void SectQuest::close(QuestDialogueInfo& info)
+{
+    remove();
+    withdrawOffer(info);
+    DB::Save();
+}
+
+void SectQuest::reward(QuestDialogueInfo& info)
+{
+    GameResult::Begin();
+    if (!handOver())
+        return;
+    const int contribution = renwu()->f_rewardvalue;
+    hero()->f_gongxian += contribution;
+    GameResult::Append(QString("获得了 %1 点门派贡献").arg(contribution), ResultType::GOOD);
+    giveArtItem(giftGrade());
+    payExtra();
+    close(info);
+}
+
+void SectQuest::remove()
+{
+    clearStage();
+    renwu().Delete();
+    Top::UpdateTop();
+}
+
+} // namespace liunian
