@@ -50,7 +50,7 @@ Rows<M_Area> freeAreas()
     });
 }
 
-QString addressOf(const Row<M_Area>& area)
+QString placeAndDistrict(const Row<M_Area>& area)
 {
     return enumName(area->f_didian) + area->f_chnname;
 }

@@ -27,7 +27,7 @@ Row<M_Npc> placeFoe(const Row<M_Area>& area, PowerWindow window, const TemplateF
 
 // The open districts in which no host speaks up. The hero's home village is left in peace.
 Rows<M_Area> freeAreas();
-// The place and then the district: "扬州柳堤".
-QString addressOf(const Row<M_Area>& area);
+// As it is spoken: "扬州柳堤".
+QString placeAndDistrict(const Row<M_Area>& area);
 
 } // namespace liunian

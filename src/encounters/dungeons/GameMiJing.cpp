@@ -58,7 +58,7 @@ QString difficultyOf(int gongli)
     return "出类拔萃";
 }
 
-// The guards have fixed keys, so that those of a fight that was called off, or quit, are found and removed later.
+// The guards have fixed keys, so that those of a fight that the player quit are found and removed later.
 QString guardKey(int position)
 {
     return QString("秘境守关%1").arg(position + 1);
@@ -90,7 +90,8 @@ QuestDialogueInfo keeperTalk(Step step)
                             {"cantiaozhan", hero()->f_vandordaotimes > 0}}};
     const Rows<M_VandorDao> floors = offeredFloors();
     for (int i = 0; i < floorsOffered; ++i)
-        info.variables[QString("lv%1").arg(i + 1)] = i < int(floors.size()) ? QString("第%1层").arg(floors[i]->f_lv) : "";
+        info.variables[QString("lv%1").arg(i + 1)] =
+            i < int(floors.size()) ? QString("第%1层").arg(floors[i]->f_lv) : "";
     return info;
 }
 
@@ -129,7 +130,8 @@ const Handlers handlers{
 
 void TalkStart(const Row<M_Npc>& npc)
 {
-    if (getCurrentLv() == oldTopFloor && std::ranges::any_of(templatesOf(floorAt(oldTopFloor + 1)), &QString::isEmpty)) {
+    if (getCurrentLv() == oldTopFloor &&
+        std::ranges::any_of(templatesOf(floorAt(oldTopFloor + 1)), &QString::isEmpty)) {
         CheckNewLevel();
         RandomNext();
     }

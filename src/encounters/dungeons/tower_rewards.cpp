@@ -52,14 +52,15 @@ void getChengHao(ChengHaoRare grade)
 {
     Rows<M_ChengHao> titles = drawableTitles(grade);
     if (titles.empty())
-        titles = M_ChengHao::FindEntities([&](const M_ChengHao& row) { return row.f_rare == grade && !row.f_isspecil; });
+        titles =
+            M_ChengHao::FindEntities([&](const M_ChengHao& row) { return row.f_rare == grade && !row.f_isspecil; });
     getChengHao(pick(titles));
 }
 
 void getGear(const QStringList& products)
 {
-    const Row<M_PeiFang> recipe
-        = pick(M_PeiFang::FindEntities([&](const M_PeiFang& row) { return products.contains(row.f_chanwuname); }));
+    const Row<M_PeiFang> recipe =
+        pick(M_PeiFang::FindEntities([&](const M_PeiFang& row) { return products.contains(row.f_chanwuname); }));
     const Row<M_XingNang> piece = CreateZhuangBei(recipe);
     piece->f_juesename = heroKey;
     piece->f_isnew = piece->f_redpoint = true;
@@ -69,8 +70,8 @@ void getGear(const QStringList& products)
 
 void getBaoShi(ItemRare grade, int quantity)
 {
-    const Row<M_GItem> gem = pick(
-        M_GItem::FindEntities([&](const M_GItem& item) { return item.f_type == ItemType::玉石 && item.f_rare == grade; }));
+    const Row<M_GItem> gem = pick(M_GItem::FindEntities(
+        [&](const M_GItem& item) { return item.f_type == ItemType::玉石 && item.f_rare == grade; }));
     AddToXingNang(gem, heroKey, quantity);
     announce(gem, QString("×%1").arg(quantity));
 }

@@ -84,7 +84,7 @@ void QM_CaiJi::react(const QuestMsg& msg, QuestDialogueInfo& info)
         return;
     }
     info.variables["itemname"] = goods()->f_chnname;
-    info.variables["didian"] = addressOf(giverArea());
+    info.variables["didian"] = placeAndDistrict(giverArea());
     info.variables["zhangmen"] = fullName(giver());
     advance(reportDue, deliveryNote());
 }
@@ -116,7 +116,8 @@ bool QM_CaiJi::handOver()
 QString QM_CaiJi::request(QString (*emphasised)(const QString&)) const
 {
     const QString& name = goods()->f_chnname;
-    return "库房的" + emphasised(name) + "用完了，你去采集" + emphasised(QString::number(wanted()) + "份" + name) + "回来";
+    return "库房的" + emphasised(name) + "用完了，你去采集" + emphasised(QString::number(wanted()) + "份" + name) +
+           "回来";
 }
 
 QString QM_CaiJi::progressNote() const

@@ -21,7 +21,7 @@ class QM_DaGuai : public SectQuest {
         const Row<M_Area> wilds = heroSectGrounds().wilds;
         const Rows<M_Npc> foes = wildFoesIn(wilds->f_name);
         renwu()->f_intparam2 = int(foes.size());
-        renwu()->f_strparam1 = addressOf(wilds);
+        renwu()->f_strparam1 = placeAndDistrict(wilds);
         renwu()->f_strparam2 = foes.empty() ? QString() : fullName(foes.front());
         return {
             .target = wilds->f_name,
@@ -51,8 +51,8 @@ class QM_DaGuai : public SectQuest {
 
     QString progressNote() const
     {
-        return "把" + inJournal(quarry()) + "消灭了。\n" + renwu()->f_strparam2 + ":"
-               + tally(renwu()->f_intparam1, renwu()->f_intparam2);
+        return "把" + inJournal(quarry()) + "消灭了。\n" + renwu()->f_strparam2 + ":" +
+               tally(renwu()->f_intparam1, renwu()->f_intparam2);
     }
 };
 

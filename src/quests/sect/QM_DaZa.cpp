@@ -44,8 +44,8 @@ class QM_DaZa : public SectQuest {
     static Row<M_Area> chooseRoom()
     {
         const Rows<M_Area> rooms = M_Area::FindEntities([home = homeOf(hero()->f_menpai)](const M_Area& area) {
-            return area.f_didian == home && area.f_groundtype == BattleBackGround::室内 && !area.f_islock
-                   && area.f_defaultnpc.isEmpty();
+            return area.f_didian == home && area.f_groundtype == BattleBackGround::室内 && !area.f_islock &&
+                   area.f_defaultnpc.isEmpty();
         });
         return hero()->f_old == firstAge || rooms.empty() ? heroSectGrounds().hall : pick(rooms);
     }
@@ -61,8 +61,8 @@ class QM_DaZa : public SectQuest {
             .target = spot->f_name,
             .contribution = 20,
             .speech = inSpeech(room->f_chnname) + QString(chore.order).arg(inSpeech(chore.amount)),
-            .journal = inJournal(room->f_chnname) + QString(chore.firstNote).arg(inJournal(chore.amount)) + "\n"
-                       + enumName(chore.kind) + ":" + tally(0, rounds),
+            .journal = inJournal(room->f_chnname) + QString(chore.firstNote).arg(inJournal(chore.amount)) + "\n" +
+                       enumName(chore.kind) + ":" + tally(0, rounds),
         };
     }
 
@@ -85,8 +85,8 @@ class QM_DaZa : public SectQuest {
     {
         const Chore& chore = *std::ranges::find(chores, target()->f_type, &Chore::kind);
         const QString words = chore.kind == JueSeType::打扫 ? chore.firstNote : chore.order;
-        return inJournal(M_Area::GetEntity(target()->f_area)->f_chnname) + words.arg(inJournal(chore.amount)) + "\n"
-               + enumName(chore.kind) + "：" + tally(done, rounds);
+        return inJournal(M_Area::GetEntity(target()->f_area)->f_chnname) + words.arg(inJournal(chore.amount)) + "\n" +
+               enumName(chore.kind) + "：" + tally(done, rounds);
     }
 
     bool handOver() override

@@ -30,15 +30,14 @@ class QM_QingLiMenHu : public SectQuest {
         Rows<M_Area> hideouts = freeAreas();
         std::erase_if(hideouts, [](const Row<M_Area>& area) { return area->f_didian == homeOf(hero()->f_menpai); });
         const Row<M_Area> area = pick(hideouts);
-        const Row<M_Npc> traitor = placeFoe(area, PowerWindow::inclusive(12000, 20000), [](const M_NpcGongLi& row) {
-            return row.f_menpai == hero()->f_menpai;
-        });
+        const Row<M_Npc> traitor = placeFoe(area, PowerWindow::inclusive(12000, 20000),
+                                            [](const M_NpcGongLi& row) { return row.f_menpai == hero()->f_menpai; });
         const QString place = enumName(area->f_didian);
         return {
             .target = traitor->f_name,
             .contribution = 180,
-            .speech = "本派叛徒" + inSpeech(fullName(traitor)) + "被发现正藏身于" + inSpeech(place)
-                      + "之中，你带几名弟子尽快前往替本派清理门户。",
+            .speech = "本派叛徒" + inSpeech(fullName(traitor)) + "被发现正藏身于" + inSpeech(place) +
+                      "之中，你带几名弟子尽快前往替本派清理门户。",
             .journal = "前往" + inJournal(place) + "替本派清理叛徒" + inJournal(fullName(traitor)) + "。",
         };
     }
@@ -57,8 +56,8 @@ class QM_QingLiMenHu : public SectQuest {
         if (msg.message == "进入地图")
             arriveAt(msg.stringParam);
         else if (msg.message == "门派清理门户弟子报告")
-            advance(trackedDown,
-                    "前往" + inJournal(addressOf(hideout())) + "清理叛徒" + inJournal(fullName(target())) + "。");
+            advance(trackedDown, "前往" + inJournal(placeAndDistrict(hideout())) + "清理叛徒" +
+                                     inJournal(fullName(target())) + "。");
         else if (msg.message == "门派清理门户战斗开始")
             GameBattle::Quest_1v1(target(), "门派清理门户战斗");
         else if (msg.message == "门派清理门户战斗")

@@ -75,8 +75,8 @@ QString QM_ShengChan::getRenWu()
     const ShengChanType craft = pick(std::array{ShengChanType::锻造, ShengChanType::裁缝, ShengChanType::炼丹});
     const int level = partyLevel(craft);
     const Row<M_PeiFang> recipe = pick(M_PeiFang::FindEntities([&](const M_PeiFang& row) {
-        return row.f_isbasic && row.f_needlv <= level && row.f_chanwurare <= highestGrade()
-               && productOf(row.f_chanwutype).craft == craft;
+        return row.f_isbasic && row.f_needlv <= level && row.f_chanwurare <= highestGrade() &&
+               productOf(row.f_chanwutype).craft == craft;
     }));
     if (!recipe)
         return "生产（无）";
@@ -100,8 +100,8 @@ SectQuest::Assignment QM_ShengChan::assign(QuestDialogueInfo& info)
     return {
         .target = goods()->f_name,
         .contribution = getReward(recipe->f_chanwurare),
-        .speech = shortage() + "你领了这些材料，去生产一" + productOf(goods()->f_type).measureWord + goods()->f_chnname
-                  + "回来交给我。",
+        .speech = shortage() + "你领了这些材料，去生产一" + productOf(goods()->f_type).measureWord +
+                  goods()->f_chnname + "回来交给我。",
         .journal = progressNote(),
     };
 }
@@ -148,8 +148,8 @@ QString QM_ShengChan::shortage() const
 
 QString QM_ShengChan::progressNote() const
 {
-    return shortage() + "你去生产" + QString::number(wanted()) + productOf(goods()->f_type).measureWord
-           + inJournal(goods()->f_chnname) + "回来。" + countNote();
+    return shortage() + "你去生产" + QString::number(wanted()) + productOf(goods()->f_type).measureWord +
+           inJournal(goods()->f_chnname) + "回来。" + countNote();
 }
 
 } // namespace liunian

@@ -8,7 +8,8 @@ namespace liunian {
 
 class QM_ShengChan : public SupplyQuest {
 public:
-    // Picks the recipe of the next such quest, and returns its entry in the yearly offer; "生产（无）" if there is none.
+    // Picks the recipe of the next such quest, and returns its entry in the yearly offer; "生产（无）" if there is
+    // none.
     static QString getRenWu();
 
 private:

@@ -19,14 +19,13 @@ class QM_YingZhan : public SectQuest {
     Assignment assign(QuestDialogueInfo&) override
     {
         const Row<M_Area> gate = heroSectGrounds().gate;
-        const Row<M_Npc> challenger = placeFoe(gate, PowerWindow::inclusive(4000, 7500), [](const M_NpcGongLi& row) {
-            return row.f_menpai != hero()->f_menpai;
-        });
+        const Row<M_Npc> challenger = placeFoe(gate, PowerWindow::inclusive(4000, 7500),
+                                               [](const M_NpcGongLi& row) { return row.f_menpai != hero()->f_menpai; });
         return {
             .target = challenger->f_name,
             .contribution = 80,
-            .speech = "有人在" + inSpeech(gate->f_chnname)
-                      + "外不断寻衅挑事，挑战本派权威，你去处理一下，切记不可辱没本派名声。",
+            .speech = "有人在" + inSpeech(gate->f_chnname) +
+                      "外不断寻衅挑事，挑战本派权威，你去处理一下，切记不可辱没本派名声。",
             .journal = "将在" + inJournal(gate->f_chnname) + "外寻衅挑事的人赶跑。",
         };
     }

@@ -21,9 +21,8 @@ bool isArtItem(ItemType type)
 // One of the pieces that the shops do not always have in stock.
 void giveArtItem(ItemRare grade)
 {
-    const Row<M_Shop> offer = pick(M_Shop::FindEntities([&](const M_Shop& row) {
-        return row.f_rare == grade && isArtItem(row.f_type) && row.f_chuxianjilv < 1.0f;
-    }));
+    const Row<M_Shop> offer = pick(M_Shop::FindEntities(
+        [&](const M_Shop& row) { return row.f_rare == grade && isArtItem(row.f_type) && row.f_chuxianjilv < 1.0f; }));
     if (!offer)
         return;
     const Row<M_GItem> item = M_GItem::GetEntity(offer->f_daojuname);

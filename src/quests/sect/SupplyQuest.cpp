@@ -42,8 +42,9 @@ QString SupplyQuest::countNote() const
 
 QString SupplyQuest::deliveryNote() const
 {
-    return "已经获得了足够的" + inJournal(goods()->f_chnname) + "了，返回" + inJournal(enumName(giverArea()->f_didian))
-           + "向" + inJournal(fullName(giver())) + "报告任务。" + countNote();
+    return "已经获得了足够的" + inJournal(goods()->f_chnname) + "了，返回" +
+           inJournal(enumName(giverArea()->f_didian)) + "向" + inJournal(fullName(giver())) + "报告任务。" +
+           countNote();
 }
 
 void SupplyQuest::reportDelivery() const

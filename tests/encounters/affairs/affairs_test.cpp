@@ -1,0 +1,144 @@
+#include "dialogue/GameDialogue.h"
+#include "economy/prices.h"
+#include "encounters/affairs/AffairClass.h"
+#include "encounters/affairs/GameAffair.h"
+#include "encounters/events/EventResult.h"
+#include "encounters/stakes.h"
+#include "engine/rich_text.h"
+#include "life/hero.h"
+#include "persistence/DB.h"
+#include "staging/lives.h"
+#include "support/GameTest.h"
+
+namespace liunian {
+namespace {
+
+// An affair that can be played: for three years the old instructor takes the hero's money on a bet.
+class Wager : public AffairClass {
+public:
+    static constexpr auto type = AffairType(1000);
+
+    int GetPetcent() const override { return row() ? 0 : certain; }
+    void Create() override { createRow("赌局", "有人设局。", 3)->f_missiontarget = instructorKey; }
+
+    static Row<M_ShiJian> row()
+    {
+        return M_ShiJian::FindEntity([](const M_ShiJian& affair) { return affair.f_affairtype == type; });
+    }
+
+private:
+    void meet(QuestDialogueInfo& info) const override { info.conversation = "Wager"; }
+    void clearStage() override { character()->f_isescape = true; }
+
+    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    {
+        if (msg.message != "下注")
+            return;
+        EventResult::Begin();
+        allowUndo(info);
+        loseGold(500);
+        settle();
+    }
+};
+
+class Affairs : public GameTest {
+protected:
+    Affairs() { beginLife(); }
+    ~Affairs() override { affairKinds().erase(Wager::type); }
+
+    static void drawWithWager()
+    {
+        const AffairKind<Wager> kind(Wager::type);
+        GameAffair::RandomAffair();
+    }
+
+    static bool isOffered()
+    {
+        return GameDialogue::collectMenu(M_Npc::GetEntity(instructorKey)).conversation == "Wager";
+    }
+};
+
+TEST_F(Affairs, AYearDrawsThreeToSevenKindsAndItsEndRemovesThem)
+{
+    QSet<int> counts;
+    for (int year = 0; year < 60; ++year) {
+        GameAffair::RandomAffair();
+        QSet<int> kinds;
+        M_ShiJian::ForEachEntity([&](const M_ShiJian& row) { kinds << int(row.f_affairtype); });
+        EXPECT_EQ(kinds.size(), M_ShiJian::CountEntities());
+        counts << M_ShiJian::CountEntities();
+        GameAffair::nextYear();
+        EXPECT_EQ(M_ShiJian::CountEntities(), 0);
+    }
+    EXPECT_EQ(counts, QSet({3, 4, 5, 6, 7}));
+}
+
+TEST_F(Affairs, AModifierMovesItsOwnGoodsAsItsRumourSays)
+{
+    for (int year = 0; year < 40; ++year) {
+        GameAffair::begin(AffairType::枪棒价格);
+        GameAffair::begin(AffairType::采药数量);
+        const Row<M_ShiJian> price = M_ShiJian::GetEntity(0);
+        const Row<M_ShiJian> yield = M_ShiJian::GetEntity(1);
+
+        const float factor = marketFactor(ItemType::枪);
+        EXPECT_TRUE((factor > 0.605f && factor < 0.855f) || (factor > 1.295f && factor < 1.595f)) << factor;
+        EXPECT_EQ(marketFactor(ItemType::棍), factor);
+        EXPECT_EQ(marketFactor(ItemType::剑), 1.0f);
+        EXPECT_EQ(toPlainText(price->f_detail), factor < 1 ? "各地枪棒价格暴跌。" : "各地枪棒价格暴涨。");
+        EXPECT_EQ(yield->f_strparam1, "草药");
+        EXPECT_EQ(toPlainText(yield->f_detail),
+                  yield->f_intparam1 < 0 ? "今年各地采药点的草药数量下降。" : "今年各地采药点的草药数量提升。");
+
+        GameAffair::ReceiveMsg(QuestMsg(closingMessage));
+        EXPECT_FALSE(price->f_isfinish);
+        GameAffair::nextYear();
+        EXPECT_EQ(marketFactor(ItemType::枪), 1.0f);
+    }
+}
+
+TEST_F(Affairs, OneLeftUndecidedWaitsThroughQuittingAndRunsOutWithItsYears)
+{
+    drawWithWager();
+    GameAffair::ReceiveMsg(QuestMsg(closingMessage));
+    quitAndContinue();
+    EXPECT_TRUE(isOffered());
+
+    for (int year = 0; year < 2; ++year) {
+        GameAffair::nextYear();
+        EXPECT_FALSE(isOffered()) << "nothing is live until the draw";
+        GameAffair::RandomAffair();
+        EXPECT_TRUE(isOffered());
+    }
+    GameAffair::nextYear();
+    EXPECT_FALSE(Wager::row());
+    EXPECT_TRUE(M_Npc::GetEntity(instructorKey)->f_isescape);
+}
+
+TEST_F(Affairs, AnOutcomeOfAnotherLifeDoesNotEndTheAffairOfThisOne)
+{
+    drawWithWager();
+    GameAffair::ReceiveMsg(QuestMsg("下注"));
+    GameAffair::Reset();
+    GameAffair::ReceiveMsg(QuestMsg(closingMessage));
+    EXPECT_TRUE(isOffered());
+}
+
+TEST_F(Affairs, TheUndoRestoresTheLossAndStillEndsTheAffair)
+{
+    drawWithWager();
+    GameAffair::ReceiveMsg(QuestMsg("下注"));
+    EXPECT_EQ(hero()->f_gold, 49'500);
+    EXPECT_TRUE(DB::canUndo());
+
+    GameAffair::CancelResult();
+    EXPECT_EQ(hero()->f_gold, 50'000);
+    EXPECT_TRUE(Wager::row()->f_isfinish);
+    EXPECT_FALSE(isOffered());
+    EXPECT_FALSE(DB::canUndo());
+    GameAffair::nextYear();
+    EXPECT_FALSE(Wager::row());
+}
+
+} // namespace
+} // namespace liunian
