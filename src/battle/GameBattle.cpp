@@ -1,0 +1,268 @@
+#include "battle/GameBattle.h"
+
+#include "battle/screens/ChuZhanWindow.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "life/hero.h"
+#include "martial/JueSe.h"
+#include "shell/GameWindow.h"
+#include "shell/ScenesParam.h"
+#include "shell/screens/LoadScene.h"
+
+namespace liunian::GameBattle {
+namespace {
+
+constexpr int smallSide = 3;
+constexpr int largeSide = 7;
+
+// A fight as an entry point describes it. What is left out is the usual case.
+struct Fight {
+    BattleType type;
+    Rows<M_Npc> foes;
+    QString returnMsg;
+    // The most fighters that the player may field; 0 if there is nothing to choose.
+    int chosenSide = 0;
+    Rows<M_Npc> companions;
+    // Fights in place of the hero, and on its own ground.
+    Row<M_Npc> standIn;
+    std::optional<BattleBackGround> ground;
+    int zhuangtai = 100;
+    bool scalesFoes = true;
+    bool isTutor = false;
+    std::function<void(bool)> returnAction;
+};
+
+BattleBackGround groundOf(const Row<M_Npc>& npc)
+{
+    const Row<M_Area> area = npc->f_area.isEmpty() ? nullptr : M_Area::GetEntity(npc->f_area);
+    return area ? area->f_groundtype : BattleBackGround::野外;
+}
+
+BattleBackGround anyGround()
+{
+    return chance(50) ? BattleBackGround::室内 : BattleBackGround::野外;
+}
+
+Rows<M_Npc> withFriends(const Row<M_Npc>& npc)
+{
+    Rows<M_Npc> band{npc};
+    for (const QString& key : {npc->f_friend1, npc->f_friend2}) {
+        if (const Row<M_Npc> ally = key.isEmpty() ? nullptr : M_Npc::GetEntity(key))
+            band.push_back(ally);
+    }
+    return band;
+}
+
+Rows<M_Npc> copiesOf(const Row<M_Npc>& npc, int count)
+{
+    return Rows<M_Npc>(std::clamp(count, 0, smallSide), npc);
+}
+
+ScenesParam::BattleParams castSides(const Fight& fight)
+{
+    std::vector<JueSe> companions;
+    for (const Row<M_Npc>& npc : fight.companions)
+        companions.emplace_back(npc);
+    std::vector<JueSe> foes;
+    for (const Row<M_Npc>& npc : fight.foes)
+        foes.push_back(fight.scalesFoes ? DuiShou(npc) : JueSe(npc));
+
+    ScenesParam::BattleParams params(fight.standIn ? JueSe(fight.standIn) : JueSe(hero()), companions, foes,
+                                     fight.ground.value_or(groundOf(fight.standIn ? fight.standIn : fight.foes[0])));
+    params.zhuangtai = fight.zhuangtai;
+    params.isTutor = fight.isTutor;
+    return params;
+}
+
+void begin(const Fight& fight)
+{
+    if (fight.foes.empty()) {
+        logInfo("A fight without a foe was refused");
+        return;
+    }
+    ScenesParam::battleParams() = castSides(fight);
+
+    ScenesParam::BattleInfo info(fight.type, fight.foes[0], fight.returnMsg);
+    info.action = fight.returnAction;
+    if (fight.isTutor)
+        info.npc = fight.standIn;
+    ScenesParam::battleInfo() = info;
+
+    if (fight.chosenSide > 0)
+        GameWindow::Show<ChuZhanWindow>(fight.chosenSide);
+    else
+        LoadScene::Load(Scene::BattleScene);
+}
+
+} // namespace
+
+void QieCuo(const Row<M_Npc>& npc)
+{
+    begin({.type = BattleType::切磋, .foes = {npc}});
+}
+
+void XiJi(const Row<M_Npc>& npc)
+{
+    begin({.type = BattleType::袭击, .foes = withFriends(npc), .chosenSide = smallSide});
+}
+
+void YeGuai(const Row<M_Npc>& npc)
+{
+    // A spot keeps the number of its beasts in the experience column.
+    begin({.type = BattleType::野怪, .foes = copiesOf(npc, npc->f_exp), .chosenSide = smallSide});
+}
+
+void Quest_1v1(const Row<M_Npc>& npc, const QString& returnMsg, int zhuangtai)
+{
+    begin({.type = BattleType::任务, .foes = {npc}, .returnMsg = returnMsg, .zhuangtai = zhuangtai});
+}
+
+void Quest_1v1(const Row<M_Npc>& npc, const Row<M_Npc>& target, const QString& returnMsg)
+{
+    begin({.type = BattleType::任务, .foes = {target}, .returnMsg = returnMsg, .standIn = npc});
+}
+
+void Quest_1v3(const Row<M_Npc>& npc, const QString& returnMsg)
+{
+    Quest_1vN(copiesOf(npc, smallSide), returnMsg);
+}
+
+void Quest_1vN(const Rows<M_Npc>& npcs, const QString& returnMsg)
+{
+    begin({.type = BattleType::任务, .foes = npcs, .returnMsg = returnMsg});
+}
+
+void Quest_2v1(const Row<M_Npc>& duiyounpc, const Row<M_Npc>& npc, const QString& returnMsg)
+{
+    Quest_2vN(duiyounpc, {npc}, returnMsg);
+}
+
+void Quest_2vN(const Row<M_Npc>& duiyounpc, const Rows<M_Npc>& duishous, const QString& returnMsg)
+{
+    Quest_3v3({duiyounpc}, duishous, returnMsg);
+}
+
+void Quest_3v1(const Row<M_Npc>& npc, const QString& returnMsg)
+{
+    Quest_3v3(copiesOf(npc, 1), returnMsg);
+}
+
+void Quest_3v3(const Row<M_Npc>& npc, const QString& returnMsg)
+{
+    Quest_3v3(copiesOf(npc, smallSide), returnMsg);
+}
+
+void Quest_3v3(const Rows<M_Npc>& npcs, const QString& returnMsg)
+{
+    begin({.type = BattleType::任务, .foes = npcs, .returnMsg = returnMsg, .chosenSide = smallSide});
+}
+
+void Quest_3v3(const Rows<M_Npc>& duiyous, const Rows<M_Npc>& npcs, const QString& returnMsg)
+{
+    begin({.type = BattleType::任务, .foes = npcs, .returnMsg = returnMsg, .companions = duiyous});
+}
+
+void Quest_7v7(const Rows<M_Npc>& duishous, const QString& returnMsg, int zhuangtai)
+{
+    begin({.type = BattleType::任务,
+           .foes = duishous,
+           .returnMsg = returnMsg,
+           .chosenSide = largeSide,
+           .ground = BattleBackGround::野外,
+           .zhuangtai = zhuangtai});
+}
+
+void Event_1v1(const Row<M_Npc>& npc, const QString& returnMsg)
+{
+    Event_1vN({npc}, returnMsg);
+}
+
+void Event_1vN(const Rows<M_Npc>& npcs, const QString& returnMsg)
+{
+    begin({.type = BattleType::事件, .foes = npcs, .returnMsg = returnMsg});
+}
+
+void Event_2v1(const Row<M_Npc>& duiyounpc, const Row<M_Npc>& npc, const QString& returnMsg)
+{
+    begin({.type = BattleType::事件,
+           .foes = {npc},
+           .returnMsg = returnMsg,
+           .companions = {duiyounpc},
+           .scalesFoes = false});
+}
+
+void Event_2vN(const Row<M_Npc>& duiyounpc, const Rows<M_Npc>& npcs, const QString& returnMsg)
+{
+    begin({.type = BattleType::事件, .foes = npcs, .returnMsg = returnMsg, .companions = {duiyounpc}});
+}
+
+void Event_3v3(const Row<M_Npc>& npc, const QString& returnMsg)
+{
+    Event_3v3(withFriends(npc), returnMsg);
+}
+
+void Event_3v3(const Rows<M_Npc>& npcs, const QString& returnMsg)
+{
+    begin({.type = BattleType::事件, .foes = npcs, .returnMsg = returnMsg, .chosenSide = smallSide});
+}
+
+void Event_7v7(const Rows<M_Npc>& npcs, const QString& returnMsg)
+{
+    begin({.type = BattleType::事件, .foes = npcs, .returnMsg = returnMsg, .chosenSide = largeSide});
+}
+
+void Event_Tutor(const Row<M_Npc>& npc, const Row<M_Npc>& duishou, const QString& returnMsg)
+{
+    begin({.type = BattleType::事件,
+           .foes = {duishou},
+           .returnMsg = returnMsg,
+           .standIn = npc,
+           .scalesFoes = false,
+           .isTutor = true});
+}
+
+void MiJing_3v3(const Rows<M_Npc>& npcs, const QString& returnMsg)
+{
+    begin({.type = BattleType::秘境, .foes = npcs, .returnMsg = returnMsg, .chosenSide = smallSide});
+}
+
+void MuRenXiang_3v3(const Rows<M_Npc>& npcs, const QString& returnMsg)
+{
+    begin({.type = BattleType::木人巷,
+           .foes = npcs,
+           .returnMsg = returnMsg,
+           .chosenSide = smallSide,
+           .ground = BattleBackGround::室内});
+}
+
+void BiWu(const Rows<M_Npc>& duiyous, const Rows<M_Npc>& duishous)
+{
+    begin({.type = BattleType::比武, .foes = duishous, .companions = duiyous});
+}
+
+void FuBenType1(int zhuangtai, const Rows<M_Npc>& npcs, const QString& returnMsg)
+{
+    begin({.type = BattleType::副本,
+           .foes = npcs,
+           .returnMsg = returnMsg,
+           .chosenSide = smallSide,
+           .ground = anyGround(),
+           .zhuangtai = zhuangtai});
+}
+
+void FuBenBigType1(int zhuangtai, const Rows<M_Npc>& npcs, const QString& returnMsg)
+{
+    begin({.type = BattleType::副本,
+           .foes = npcs,
+           .returnMsg = returnMsg,
+           .chosenSide = largeSide,
+           .ground = anyGround(),
+           .zhuangtai = zhuangtai});
+}
+
+void Custom_1v1(const Row<M_Npc>& npc, std::function<void(bool)> returnAction)
+{
+    begin({.type = BattleType::自定义, .foes = {npc}, .returnAction = std::move(returnAction)});
+}
+
+} // namespace liunian::GameBattle

@@ -1,0 +1,59 @@
+// The tournament's entry in the chronicle. It counts down the years, starts the tournament, and never ends.
+
+#include "battle/WuLinDaHui.h"
+#include "dialogue/Quest.h"
+#include "persistence/DB.h"
+
+namespace liunian {
+namespace {
+
+constexpr int yearsBetween = 5;
+
+class QDH_WuLinDaHui : public Quest {
+public:
+    void Create(const QuestInfo&, QuestDialogueInfo&) override
+    {
+        const Row<M_RenWu> row = createRow(QuestType::武林大会);
+        row->f_missiontype = MissionType::武林大会;
+        row->f_renwuname = "武林大会";
+        row->f_missiontarget = row->f_faqijuese = WuLinDaHui::hostKey;
+        row->f_rewardtype = RewardType::金币;
+        row->f_valid = row->f_isnew = true;
+        announce(WuLinDaHui::GetYear());
+    }
+
+    void Check(const Row<M_Npc>&, QuestDialogueInfo&) override {}
+
+    void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo&) override
+    {
+        if (msg.message == "武林大会开始") {
+            WuLinDaHui::Start();
+        } else if (msg.message == "武林大会结束") {
+            renwu()->f_step = 1;
+            renwu()->f_detail = "今届武林大会已圆满结束。";
+            renwu()->f_qixian = yearsBetween;
+            DB::Save();
+        }
+    }
+
+    bool NextYear() override
+    {
+        renwu()->f_step = 0;
+        announce((renwu()->f_qixian - 1 + yearsBetween) % yearsBetween);
+        return false;
+    }
+
+private:
+    void announce(int years)
+    {
+        renwu()->f_qixian = years;
+        renwu()->f_detail = years > 0
+                                ? QString("下一届武林大会将于<color=#A0373A>%1年后</color>召开。").arg(years)
+                                : "武林大会<color=#A0373A>今年</color>在<color=#A0373A>京师英雄大会</color>会场召开。";
+    }
+};
+
+const QuestKind<QDH_WuLinDaHui> kind(QuestType::武林大会);
+
+} // namespace
+} // namespace liunian

@@ -1,0 +1,13 @@
+// The outcomes of the three fights that the hero picks in person: a spar, an ambush and a hunt for wild beasts. Each
+// costs an action point, saves, and returns to the conversation in which it began.
+#pragma once
+
+#include "tables/tables.h"
+
+namespace liunian::GameBattle {
+
+void qieCuoBack(const Row<M_Npc>& npc, bool isWin);
+void xijiBack(const Row<M_Npc>& npc, bool isWin);
+void yeguaiBack(const Row<M_Npc>& npc, bool isWin);
+
+} // namespace liunian::GameBattle

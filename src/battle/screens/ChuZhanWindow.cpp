@@ -1,0 +1,84 @@
+#include "battle/screens/ChuZhanWindow.h"
+
+#include "life/hero.h"
+#include "martial/JueSe.h"
+#include "shell/GameResult.h"
+#include "shell/ScenesParam.h"
+#include "shell/portraits.h"
+#include "shell/screens/LoadScene.h"
+
+namespace liunian {
+namespace {
+
+QVariantMap describeFighter(const QString& name, int power, const QString& portrait, bool isSelected)
+{
+    return {{"name", name}, {"power", QString("%1 功力").arg(power)}, {"portrait", portrait}, {"selected", isSelected}};
+}
+
+} // namespace
+
+ChuZhanWindow::ChuZhanWindow(int maxnum)
+    : _Max(maxnum),
+      _duiyouList(M_Npc::FindEntities([](const M_Npc& npc) { return npc.f_isteammate; },
+                                      [](const M_Npc& a, const M_Npc& b) { return a.f_gongli > b.f_gongli; }))
+{
+    for (int i = 0; isIndexOf(i, _duiyouList) && !isFull(); ++i) {
+        if (_duiyouList[i]->f_lastchuzhan)
+            _selectList.append(i);
+    }
+    for (int i = 0; isLargeFight() && isIndexOf(i, _duiyouList) && !isFull(); ++i) {
+        if (!_selectList.contains(i))
+            _selectList.append(i);
+    }
+}
+
+QVariantMap ChuZhanWindow::leader() const
+{
+    return describeFighter(fullName(hero()), heroPowerInHand(), heroPortrait(), true);
+}
+
+QVariantList ChuZhanWindow::describeTeammates() const
+{
+    int position = 0;
+    return listOf(_duiyouList, [&](const Row<M_Npc>& npc) {
+        return describeFighter(fullName(npc), npc->f_gongli, portraitOf(*npc), _selectList.contains(position++));
+    });
+}
+
+QString ChuZhanWindow::qtylabel() const
+{
+    return QString("%1 / %2").arg(_selectList.size() + 1).arg(_Max);
+}
+
+void ChuZhanWindow::SelectDuiYou(int i)
+{
+    if (isClosed() || !isIndexOf(i, _duiyouList))
+        return;
+    if (_selectList.contains(i))
+        _selectList.removeOne(i);
+    else if (isFull())
+        GameResult::Post("出战人数已满", ResultType::NORMAL);
+    else
+        _selectList.append(i);
+    refresh();
+}
+
+void ChuZhanWindow::ChuZhan()
+{
+    if (isClosed())
+        return;
+    std::vector<JueSe> companions;
+    for (const int i : std::as_const(_selectList))
+        companions.emplace_back(_duiyouList[i]);
+    ScenesParam::battleParams()->duiYou = companions;
+
+    if (!isLargeFight()) {
+        for (int i = 0; isIndexOf(i, _duiyouList); ++i)
+            _duiyouList[i]->f_lastchuzhan = _selectList.contains(i);
+    }
+    // The window goes first, so that it does not cover an advert offered in place of the load.
+    close();
+    LoadScene::Load(isLargeFight() ? Scene::BigBattleScene : Scene::BattleScene);
+}
+
+} // namespace liunian

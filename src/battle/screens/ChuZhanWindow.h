@@ -1,0 +1,40 @@
+// The choice of companions before a fight. The fight is already arranged, so the only way out is into it.
+#pragma once
+
+#include "engine/Screen.h"
+#include "tables/tables.h"
+
+namespace liunian {
+
+class ChuZhanWindow : public Screen {
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap leader READ leader NOTIFY changed)
+    Q_PROPERTY(QVariantList teammates READ describeTeammates NOTIFY changed)
+    Q_PROPERTY(QString qtylabel READ qtylabel NOTIFY changed)
+
+public:
+    // `maxnum` counts the hero.
+    explicit ChuZhanWindow(int maxnum);
+
+    // Strongest first.
+    const Rows<M_Npc>& listed() const { return _duiyouList; }
+    // Positions in that list, in the order in which they were chosen.
+    const QList<int>& chosen() const { return _selectList; }
+    bool isFull() const { return _selectList.size() + 1 >= _Max; }
+
+    QVariantMap leader() const;
+    QVariantList describeTeammates() const;
+    QString qtylabel() const;
+
+    Q_INVOKABLE void SelectDuiYou(int i);
+    Q_INVOKABLE void ChuZhan();
+
+private:
+    bool isLargeFight() const { return _Max > 3; }
+
+    int _Max;
+    Rows<M_Npc> _duiyouList;
+    QList<int> _selectList;
+};
+
+} // namespace liunian

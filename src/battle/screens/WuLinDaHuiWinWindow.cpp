@@ -1,0 +1,33 @@
+#include "battle/screens/WuLinDaHuiWinWindow.h"
+
+#include "life/display_texts.h"
+#include "life/hero.h"
+#include "shell/portraits.h"
+#include "shell/sound.h"
+
+namespace liunian {
+
+void WuLinDaHuiWinWindow::start()
+{
+    Play(SE::OK2);
+}
+
+QString WuLinDaHuiWinWindow::champion() const
+{
+    return ToShowString(hero()->f_menpai) + " · " + fullName(hero());
+}
+
+QString WuLinDaHuiWinWindow::portrait() const
+{
+    return heroPortrait();
+}
+
+void WuLinDaHuiWinWindow::claim()
+{
+    if (isClosed())
+        return;
+    close();
+    m_action();
+}
+
+} // namespace liunian
