@@ -35,7 +35,6 @@ public:
     Q_INVOKABLE void showWuGong(bool isNeiGong);
     Q_INVOKABLE void showWugongWindow(int index);
     Q_INVOKABLE void showLianSuo();
-    Q_INVOKABLE void showTuJian();
 
 private:
     bool m_isNeigong = false;

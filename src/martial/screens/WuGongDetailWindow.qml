@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Layouts
+import ui
+
+WindowFrame {
+    id: root
+
+    required property var screen
+    readonly property var art: screen.art
+
+    component Action: Column {
+        id: action
+
+        property string caption
+        property alias button: button
+
+        spacing: 8
+
+        Label { anchors.horizontalCenter: parent.horizontalCenter; height: 46; markup: action.caption; size: 36 }
+        InkButton { id: button; width: 380 }
+    }
+
+    title: art.kind
+    onDismissed: screen.dismiss()
+    actions: [
+        Action {
+            visible: root.screen.forgetText !== ""
+            caption: root.screen.pillText
+            button { objectName: "art.forget"; text: root.screen.forgetText; onTapped: root.screen.yiwang() }
+        },
+        Action {
+            visible: root.screen.isKnown
+            caption: root.screen.cost
+            button {
+                objectName: "art.practise"
+                text: root.screen.practiseText
+                primary: true
+                enabled: root.screen.canPractise
+                onTapped: root.screen.xiulian()
+            }
+        }
+    ]
+
+    BuffHint { id: hint; parent: root; z: 1 }
+
+    RowLayout {
+        spacing: 28
+
+        WuGongIcon { Layout.preferredWidth: 240; showsName: false; art: root.art }
+        ColumnLayout {
+            spacing: 12
+
+            Label { Layout.fillWidth: true; fits: true; markup: root.art.name; size: 64; color: root.art.color }
+            RowLayout {
+                spacing: Theme.gap
+
+                Seal { text: root.art.grade; color: root.art.color }
+                Label { markup: root.screen.jingjie }
+            }
+            Row {
+                spacing: 18
+
+                Repeater {
+                    model: root.art.chains
+
+                    Row {
+                        id: mark
+
+                        required property var modelData
+
+                        spacing: 4
+
+                        Picture { width: 64; height: 64; path: mark.modelData.picture }
+                        Label { anchors.verticalCenter: parent.verticalCenter; markup: mark.modelData.name; size: Theme.small }
+                    }
+                }
+            }
+        }
+    }
+
+    Section { text: "功效" }
+    Repeater {
+        model: root.screen.details
+
+        Label {
+            required property string modelData
+
+            Layout.fillWidth: true
+            Layout.leftMargin: 36
+            markup: modelData
+        }
+    }
+    Flow {
+        Layout.fillWidth: true
+        Layout.leftMargin: 36
+        Layout.topMargin: -28
+        Layout.bottomMargin: -20
+        visible: effects.count > 0
+
+        Label { height: Theme.tap; verticalAlignment: Text.AlignVCenter; markup: "特殊效果：" }
+        Repeater {
+            id: effects
+
+            model: root.screen.states
+
+            WuGongBuffText {
+                required property var modelData
+                required property int index
+
+                objectName: "art.effect" + index
+                effect: modelData
+                onTapped: hint.effect = effect
+            }
+        }
+    }
+
+    Divider { Layout.fillWidth: true; visible: !root.screen.isKnown }
+    Label { Layout.fillWidth: true; Layout.margins: 36; Layout.topMargin: 0; visible: !root.screen.isKnown; markup: root.screen.source }
+
+    ColumnLayout {
+        objectName: "art.training"
+        visible: root.screen.isKnown
+        spacing: Theme.gap
+
+        Section { text: "修炼" }
+        RowLayout {
+            Layout.leftMargin: 36
+            Layout.rightMargin: 20
+
+            Label { Layout.fillWidth: true; markup: root.art.level }
+            Label { markup: "武学经验 " + root.screen.experience }
+        }
+        ArtLevelBar { Layout.fillWidth: true; Layout.leftMargin: 36; Layout.rightMargin: 20; level: root.art.currentlv ?? 0; limit: root.art.maxlv ?? 0 }
+        Label {
+            Layout.fillWidth: true
+            Layout.leftMargin: 36
+            fits: true
+            markup: root.screen.cost !== "" ? root.screen.gains.join("　")
+                  : root.art.maxlv < 9 ? "须得下一卷秘笈，方能再进一步。" : "此功已臻圆满。"
+            color: root.screen.cost !== "" ? Theme.jadeDeep : Theme.inkSoft
+        }
+    }
+}
