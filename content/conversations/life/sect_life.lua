@@ -63,7 +63,7 @@ local function chooseDuty()
       choices[#choices + 1] = { label, function() call("SelectMenPaiQuest", slot) end }
     end
   end
-  ask("这是今年的俸禄。" .. pick(voice().duties), choices)
+  ask(pick(voice().duties) .. "俸禄也一并领去。", choices)
 end
 
 local function briefDuty()
