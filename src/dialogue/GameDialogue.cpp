@@ -1,12 +1,12 @@
 #include "dialogue/GameDialogue.h"
 
 #include "dialogue/GameQuest.h"
+#include "dialogue/effort.h"
 #include "dialogue/screens/DialogPage.h"
 #include "encounters/affairs/GameAffair.h"
 #include "engine/ConversationRunner.h"
 #include "engine/Stage.h"
 #include "engine/service.h"
-#include "life/hero.h"
 #include "shell/Ads.h"
 
 namespace liunian {
@@ -19,7 +19,7 @@ struct Partner {
 void beginAnew()
 {
     GameDialogue::stop();
-    GameDialogue::setVariable("xingdongli", hero()->f_xingdongli);
+    GameDialogue::writeActionPoints();
 }
 
 void startFromMenu(const Row<M_Npc>& npc, bool mayShowAnother)
@@ -126,6 +126,13 @@ void GameDialogue::setVariable(const QString& name, const QVariant& value)
 QVariant GameDialogue::variable(const QString& name)
 {
     return conversations().variable(name);
+}
+
+void GameDialogue::writeSlots(const QString& name, const QStringList& texts)
+{
+    const auto slot = [&](int index) { return name + QString::number(index + 1); };
+    for (int index = 0; index <= texts.size() || variable(slot(index)).isValid(); ++index)
+        setVariable(slot(index), texts.value(index));
 }
 
 void GameDialogue::clearMisson()

@@ -33,6 +33,8 @@ void Reset();
 void SetVariables(const QuestDialogueInfo& info);
 void setVariable(const QString& name, const QVariant& value);
 QVariant variable(const QString& name);
+// Hands a list to the script as `name`1, `name`2 and so on, and empties what is left of a longer one.
+void writeSlots(const QString& name, const QStringList& texts);
 // Empties the six menu slots.
 void clearMisson();
 // The quests' and then the affairs' conversation and menu entries for a character.

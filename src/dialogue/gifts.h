@@ -5,6 +5,8 @@
 
 namespace liunian::GameDialogue {
 
+// The kinds of goods that the character collects.
+std::vector<ItemType> likedKinds(const M_Npc& npc);
 bool likes(const M_Npc& npc, const M_XingNang& gift);
 // Hands over one piece: raises the intimacy, plays the sound, appends the line to the current result and writes
 // "islike" and "liwuname". Does not save.
@@ -12,6 +14,8 @@ void giveGift(const Row<M_Npc>& npc, const Row<M_XingNang>& gift);
 
 // The character's first wish that is due and not fulfilled, or none. Wishes without a quest class never fall due.
 Row<M_QingYuan> dueWish(const M_Npc& npc);
+// Whether the hero has taken on a wish of the character and not seen it through.
+bool hasOpenWish(const M_Npc& npc);
 // Refreshes the friendship goals, saves, and starts the current character's due wish. True if one started.
 bool checkQingYuan();
 

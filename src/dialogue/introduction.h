@@ -11,4 +11,9 @@ void setNPCInfo(const Row<M_Npc>& npc);
 // The same with a shorter sentence, for the first companion of a new disciple.
 void setTutorialInfo(const Row<M_Npc>& npc);
 
+// The talks with people who are there for their office alone.
+void JiaoTouStart(const Row<M_Npc>& npc);
+void ShangRenStart(const Row<M_Npc>& npc);
+void GaoRenStart(const Row<M_Npc>& npc);
+
 } // namespace liunian::GameDialogue

@@ -1,0 +1,31 @@
+// The choices that leave a conversation for a window: the character's shop, its deal of the year, its workshop, and the
+// choice of a gift.
+
+#include "dialogue/GameDialogue.h"
+#include "economy/screens/JiaoYiWindow.h"
+#include "economy/screens/ShengchanWindow.h"
+#include "economy/screens/SongLiWindow.h"
+#include "engine/handlers.h"
+#include "shell/GameWindow.h"
+
+namespace liunian {
+namespace {
+
+using namespace GameDialogue;
+
+template <class Window, class... Arguments>
+void leaveFor(Arguments... arguments)
+{
+    stop();
+    GameWindow::Show<Window>(arguments...);
+}
+
+const Handlers handlers{
+    {"MaiMai", [] { leaveFor<JiaoYiWindow>(Npc(), TradeMode::Shop); }},
+    {"JiaoYi", [] { leaveFor<JiaoYiWindow>(Npc(), TradeMode::Merchant); }},
+    {"ShengChan", [] { leaveFor<ShengchanWindow>(Npc()->f_shengchantype); }},
+    {"SongLi", [] { leaveFor<SongLiWindow>(ItemChoice::gift(Npc())); }},
+};
+
+} // namespace
+} // namespace liunian

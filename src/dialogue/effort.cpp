@@ -1,0 +1,29 @@
+#include "dialogue/effort.h"
+
+#include "dialogue/GameDialogue.h"
+#include "life/hero.h"
+#include "persistence/DB.h"
+#include "shell/screens/Top.h"
+#include "shell/sound.h"
+
+namespace liunian {
+
+void GameDialogue::writeActionPoints()
+{
+    setVariable("xingdongli", hero()->f_xingdongli);
+}
+
+void GameDialogue::finishActivity()
+{
+    --hero()->f_xingdongli;
+    writeActionPoints();
+    DB::Save();
+    Top::UpdateTop();
+}
+
+void GameDialogue::playOutcome(bool isBetter)
+{
+    Play(isBetter ? SE::OK2 : SE::OK1);
+}
+
+} // namespace liunian

@@ -1,0 +1,46 @@
+// Buying peace with a character whom the hero has wronged.
+
+#include "dialogue/GameDialogue.h"
+#include "engine/handlers.h"
+#include "life/display_texts.h"
+#include "life/hero.h"
+#include "persistence/DB.h"
+#include "shell/GameResult.h"
+#include "shell/screens/Top.h"
+
+namespace liunian {
+namespace {
+
+using namespace GameDialogue;
+
+// Seven times the character's purse for each ambush, which costs a hundred points of intimacy.
+int priceOfPeace(const M_Npc& npc)
+{
+    return npc.f_gold * std::max(1, std::abs(npc.f_qinmidu / 100)) * 7;
+}
+
+void HeJie()
+{
+    const int price = priceOfPeace(*Npc());
+    setVariable("hejiegold", moneyText(price));
+    setVariable("canhejie", hero()->f_gold >= price);
+}
+
+void HeJieConfirm()
+{
+    const Row<M_Npc> npc = Npc();
+    const int price = priceOfPeace(*npc);
+    hero()->f_gold -= price;
+    npc->f_qinmidu = 0;
+    setVariable("f_qinmidu", 0);
+    DB::Save();
+    Top::UpdateTop();
+
+    GameResult::Post("失去了 " + ToGoldString(price), ResultType::BAD);
+    GameResult::Append("你与" + fullName(npc) + "过去的恩怨一笔勾销了", ResultType::GOOD);
+}
+
+const Handlers handlers{{"HeJie", HeJie}, {"HeJieConfirm", HeJieConfirm}};
+
+} // namespace
+} // namespace liunian

@@ -1,0 +1,97 @@
+// What a tap on a character leads to, and what a script may ask about the one it has been opened with.
+
+#include "battle/GameMRX.h"
+#include "battle/WuLinDaHui.h"
+#include "dialogue/GameDialogue.h"
+#include "dialogue/fights.h"
+#include "dialogue/gathering.h"
+#include "dialogue/introduction.h"
+#include "dialogue/training.h"
+#include "encounters/dungeons/GameMiJing.h"
+#include "engine/handlers.h"
+#include "life/display_texts.h"
+#include "life/hero.h"
+#include "life/world_update.h"
+#include "shell/GamePage.h"
+
+namespace liunian {
+namespace {
+
+using namespace GameDialogue;
+
+bool isHeroYoung()
+{
+    return hero()->f_old < Age::comingOfAge && isNormalMode();
+}
+
+void talkToHost(const Row<M_Npc>& npc)
+{
+    if (npc->f_name == GameMiJing::keeperKey)
+        GameMiJing::TalkStart(npc);
+    else if (npc->f_name == "长眉罗汉")
+        GameMRX::TalkStart(npc);
+    else if (npc->f_name == WuLinDaHui::hostKey)
+        WuLinDaHui::TalkStart(npc);
+}
+
+// Lets a script give each kind of person a voice of its own.
+void DescribePartner()
+{
+    const Row<M_Npc> npc = Npc();
+    const bool teaches = bool(M_JiaoXue::FindEntity(
+        [&](const M_JiaoXue& course) { return course.f_juesename == npc->f_name && !course.f_islearn; }));
+    SetVariables({{},
+                  {{"partner_key", QString(npc->f_name)},
+                   {"partner_name", fullName(npc)},
+                   {"partner_kind", enumName(npc->f_type)},
+                   {"partner_sect", enumName(npc->f_menpai)},
+                   {"partner_rank", int(npc->f_diwei)},
+                   {"partner_chivalry", npc->f_xiayi},
+                   {"partner_pronoun", GetTA(npc->f_sex)},
+                   {"partner_is_fellow", npc->f_menpai == hero()->f_menpai && npc->f_menpai != MenPai::江湖},
+                   {"partner_teaches", teaches},
+                   {"partner_power", npc->f_gongli},
+                   {"hero_power", heroPowerInHand()},
+                   {"hero_rank", int(hero()->f_diwei)},
+                   {"hero_address", GetChengHu(hero()->f_sex)},
+                   {"hero_is_young", isHeroYoung()}}});
+}
+
+const Handlers handlers{{"DescribePartner", DescribePartner}};
+
+} // namespace
+
+void GameDialogue::TalkStart(const Row<M_Npc>& npc)
+{
+    stop();
+    setNPCInfo(npc);
+    StartConversation(npc, {isHeroYoung() ? "StartU20" : "Start"});
+}
+
+void GameDialogue::TalkTo(const Row<M_Npc>& npc)
+{
+    using enum JueSeType;
+    switch (npc->f_type) {
+    case 挖矿:
+    case 采药:
+    case 打猎: return CaiJiStart(npc);
+    case 砍柴:
+    case 挑水:
+    case 打扫: return DaZaStart(npc);
+    case 练功: return LianGongStart(npc);
+    case 练武: return GamePage::ShowWuGong();
+    case 野怪: return YeGuaiStart(npc);
+    case 委托人: return JiGouStart(npc);
+    case 任务NPC红:
+    case 任务NPC橙:
+    case 任务互动红:
+    case 任务互动橙: return QuestNPCStart(npc);
+    case 教头: return JiaoTouStart(npc);
+    case 商人: return ShangRenStart(npc);
+    case 高人: return GaoRenStart(npc);
+    case 百晓生: return talkToHost(npc);
+    default: return TalkStart(npc);
+    }
+}
+
+} // namespace liunian

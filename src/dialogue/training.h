@@ -1,0 +1,16 @@
+// Work on the hero's own body: chores, exercise at a training spot, weapon drill, and a sworn friend's breakthrough.
+#pragma once
+
+#include "tables/tables.h"
+
+namespace liunian::GameDialogue {
+
+void DaZaStart(const Row<M_Npc>& spot);
+void LianGongStart(const Row<M_Npc>& spot);
+
+// What one session adds to an attribute of that value. It shrinks as the attribute grows.
+int getShuXingUp(int value);
+// Whether the mastery that the character drills has room below the hero's cultivation.
+bool canDrillWith(const M_Npc& npc);
+
+} // namespace liunian::GameDialogue
