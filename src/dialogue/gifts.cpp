@@ -95,7 +95,8 @@ void GameDialogue::giveGift(const Row<M_Npc>& npc, const Row<M_XingNang>& gift)
 {
     const bool isLiked = likes(*npc, *gift);
     npc->f_qinmidu += favourOf(*npc, *gift);
-    GameResult::Append("你与" + fullName(npc) + (isLiked ? "的关系变得更为亲密了" : "的关系稍微变得更好了"), ResultType::GOOD);
+    GameResult::Append("你与" + fullName(npc) + (isLiked ? "的关系变得更为亲密了" : "的关系稍微变得更好了"),
+                       ResultType::GOOD);
     playOutcome(isLiked);
     setVariable("islike", isLiked);
     nameGift(*gift);

@@ -16,7 +16,8 @@ using namespace GameDialogue;
 
 Rows<M_ShangBing> curableInjuries()
 {
-    return M_ShangBing::FindEntities([](const M_ShangBing& injury) { return !injury.f_iscure && injury.f_nianxian > 0; });
+    return M_ShangBing::FindEntities(
+        [](const M_ShangBing& injury) { return !injury.f_iscure && injury.f_nianxian > 0; });
 }
 
 int priceOf(const Rows<M_ShangBing>& injuries)

@@ -35,7 +35,8 @@ QString giftednessOf(const M_Npc& npc)
 {
     if (npc.f_type != JueSeType::普通)
         return {};
-    return "拥有" + inColourOf(npc.f_rare, enumName(npc.f_rare)) + (npc.f_rare == NPC_Rare::特殊 ? "的才华，" : "的资质，");
+    return "拥有" + inColourOf(npc.f_rare, enumName(npc.f_rare)) +
+           (npc.f_rare == NPC_Rare::特殊 ? "的才华，" : "的资质，");
 }
 
 QString skillOf(const M_Npc& npc)
@@ -171,7 +172,7 @@ void GameDialogue::GaoRenStart(const Row<M_Npc>& npc)
     const auto saying = M_NPC_Word::FindEntity([&](const M_NPC_Word& row) { return row.f_juesename == npc->f_name; });
     QString word = saying ? saying->f_word : "大侠，你好。";
     if (saying && isNormalMode())
-        word += '\n' + footnote("*该侠客可在噩梦难度邀为队友");
+        word += '\n' + stressed("<size=72>*该侠客可在噩梦难度邀为队友</size>");
     StartConversation(npc, {"Start_GaoRen", {{"word", word}}});
 }
 

@@ -73,7 +73,8 @@ void YaoQing()
 {
     const QString key = Npc()->f_name;
     Requirements list("只要你能满足以下要求，我便陪你一起闯天涯。");
-    for (const auto& condition : M_GYaoQing::FindEntities([&](const M_GYaoQing& row) { return row.f_juesename == key; }))
+    for (const auto& condition :
+         M_GYaoQing::FindEntities([&](const M_GYaoQing& row) { return row.f_juesename == key; }))
         require(list, *condition);
     setVariable("yaoqingyaoqiu", list.text());
     setVariable("canyaoqing", list.areMet());
@@ -89,7 +90,8 @@ void ConfirmYaoQing()
     const Row<M_Npc> npc = Npc();
     npc->f_lastchuzhan = countTeammates([](const M_Npc& member) { return member.f_lastchuzhan; }) < fightingPlaces;
     npc->f_isteammate = npc->f_cengjingyaoqing = true;
-    setGoalProgress(MuBiaoType::累计队友, M_Npc::CountEntities([](const M_Npc& other) { return other.f_cengjingyaoqing; }));
+    setGoalProgress(MuBiaoType::累计队友,
+                    M_Npc::CountEntities([](const M_Npc& other) { return other.f_cengjingyaoqing; }));
     recountTalentGoals();
     DB::Save();
 

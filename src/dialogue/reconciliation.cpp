@@ -5,6 +5,7 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "shell/Ads.h"
 #include "shell/GameResult.h"
 #include "shell/screens/Top.h"
 
@@ -24,6 +25,7 @@ void HeJie()
     const int price = priceOfPeace(*Npc());
     setVariable("hejiegold", moneyText(price));
     setVariable("canhejie", hero()->f_gold >= price);
+    setVariable("advert_is_ready", Ads::OK() && Ads::IsCanShow(AdsType::和解));
 }
 
 void HeJieConfirm()

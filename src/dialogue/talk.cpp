@@ -40,6 +40,9 @@ void DescribePartner()
     const Row<M_Npc> npc = Npc();
     const bool teaches = bool(M_JiaoXue::FindEntity(
         [&](const M_JiaoXue& course) { return course.f_juesename == npc->f_name && !course.f_islearn; }));
+    const bool hasDeal = bool(M_ShiJian::FindEntity([&](const M_ShiJian& affair) {
+        return affair.f_missiontarget == npc->f_name && affair.f_renwuname.startsWith("交易:");
+    }));
     SetVariables({{},
                   {{"partner_key", QString(npc->f_name)},
                    {"partner_name", fullName(npc)},
@@ -51,6 +54,9 @@ void DescribePartner()
                    {"partner_is_fellow", npc->f_menpai == hero()->f_menpai && npc->f_menpai != MenPai::江湖},
                    {"partner_teaches", teaches},
                    {"partner_power", npc->f_gongli},
+                   {"partner_has_deal", hasDeal},
+                   {"f_qinmidu", npc->f_qinmidu},
+                   {"hero_is_leader", hero()->f_diwei == DiWei::掌门},
                    {"hero_power", heroPowerInHand()},
                    {"hero_rank", int(hero()->f_diwei)},
                    {"hero_address", GetChengHu(hero()->f_sex)},

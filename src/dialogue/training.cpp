@@ -28,7 +28,8 @@ void writeAttributes()
 {
     const M_ZhuJue& zhuJue = *hero();
     SetVariables(
-        {{}, {{"lvli", zhuJue.f_lvli}, {"gengu", zhuJue.f_gengu}, {"tipo", zhuJue.f_tipo}, {"shenfa", zhuJue.f_shenfa}}});
+        {{},
+         {{"lvli", zhuJue.f_lvli}, {"gengu", zhuJue.f_gengu}, {"tipo", zhuJue.f_tipo}, {"shenfa", zhuJue.f_shenfa}}});
 }
 
 void ConfirmDaZa()

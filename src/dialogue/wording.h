@@ -21,7 +21,7 @@ QString inColourOf(Grade grade, const QString& text)
 // A remark in small print.
 inline QString footnote(const QString& text)
 {
-    return stressed("<size=32>" + text + "</size>");
+    return stressed("<size=60>" + text + "</size>");
 }
 
 QString masteryName(BingQiType weapon);

@@ -27,6 +27,8 @@ int partyLevel(Kind skill)
     return partyLevel(enumName(skill));
 }
 
+// One level, with the gifts due at it. The lines join the current result.
+void raiseLifeSkill(const LifeSkill& skill);
 // One point of experience, and perhaps a level with the gifts due at it. The lines join the current result.
 void practiseLifeSkill(const QString& skill);
 
