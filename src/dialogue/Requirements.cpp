@@ -10,7 +10,7 @@ namespace liunian {
 void Requirements::add(const QString& demand, bool isMet)
 {
     const QString line = ToChnNum(++m_count) + "、" + demand;
-    m_text += '\n' + (isMet ? line : stressed(line));
+    m_text += '\n' + (isMet ? line : inSpeech(line));
     m_areMet = m_areMet && isMet;
 }
 

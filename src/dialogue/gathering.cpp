@@ -47,7 +47,7 @@ Row<M_CaiJi> chosenSource()
 
 QString figure(int number)
 {
-    return stressed(QString::number(number));
+    return inSpeech(QString::number(number));
 }
 
 void SelectCaiLiao(int slot)
@@ -63,7 +63,7 @@ void SelectCaiLiao(int slot)
     const auto [low, high] = yieldOf(*source);
     const QString text =
         isAble ? QString("当前队伍的累计%1等级是%2级，预计能够%3到%4份%5，还能%3%6次。那么，要开始%3了吗？")
-                     .arg(skill, figure(level), trade.verb, stressed(QString("%1~%2").arg(low).arg(high)), name,
+                     .arg(skill, figure(level), trade.verb, inSpeech(QString("%1~%2").arg(low).arg(high)), name,
                           figure(source->f_caijinum))
                : QString("获取%1需要队伍的累计%2等级达到%3级，但当前等级只有%4级，只能就此作罢了。")
                      .arg(name, skill, figure(source->f_yaoqiulv), figure(level));

@@ -28,7 +28,7 @@ QString standingOf(const M_Npc& npc)
 {
     const QString sect = ToShowString(npc.f_menpai);
     const QString standing = npc.f_menpai == MenPai::江湖 ? "一名" + sect : sect + ToShowString(npc.f_diwei);
-    return "这位" + ToTalkString(npc.f_sex) + "身为" + stressed(standing) + "，";
+    return "这位" + ToTalkString(npc.f_sex) + "身为" + inSpeech(standing) + "，";
 }
 
 QString giftednessOf(const M_Npc& npc)
@@ -41,21 +41,21 @@ QString giftednessOf(const M_Npc& npc)
 
 QString skillOf(const M_Npc& npc)
 {
-    return "武功" + stressed(ToWuGongDesc(npc.f_dengji));
+    return "武功" + inSpeech(ToWuGongDesc(npc.f_dengji));
 }
 
 QString tastesOf(const M_Npc& npc)
 {
     QStringList kinds;
     for (const ItemType kind : likedKinds(npc))
-        kinds << stressed(enumName(kind));
+        kinds << inSpeech(enumName(kind));
     return "喜好收集各种" + inColourOf(npc.f_likerare, enumName(npc.f_likerare)) + "或以上" + kinds.join("、") + "。";
 }
 
 QString describe(const M_Npc& npc)
 {
-    const QString bond = npc.f_isteammate ? "，与你是" + stressed(GetJiaoQing(npc.f_qinmidu)) : QString();
-    return standingOf(npc) + "善用" + stressed(ToShowString(npc.f_bingqitype)) + "，" + giftednessOf(npc) +
+    const QString bond = npc.f_isteammate ? "，与你是" + inSpeech(GetJiaoQing(npc.f_qinmidu)) : QString();
+    return standingOf(npc) + "善用" + inSpeech(ToShowString(npc.f_bingqitype)) + "，" + giftednessOf(npc) +
            skillOf(npc) + bond + "。" + tastesOf(npc);
 }
 
@@ -101,7 +101,9 @@ void writeDrill(const M_Npc& npc)
 // A lesson that is not open yet is greyed, and names the bond it waits for.
 void writeOption(const QString& name, const QString& text, const M_Npc& npc, int bond)
 {
-    setVariable(name, npc.f_qinmidu >= bond ? text : "[em1]" + text + "[/em1] " + footnote(GetJiaoQing(bond)));
+    setVariable(name, npc.f_qinmidu >= bond
+                          ? text
+                          : "[em1]" + text + "[/em1] " + inSpeech("<size=60>" + GetJiaoQing(bond) + "</size>"));
 }
 
 void writeTeammateLessons(const M_Npc& npc)
@@ -172,7 +174,7 @@ void GameDialogue::GaoRenStart(const Row<M_Npc>& npc)
     const auto saying = M_NPC_Word::FindEntity([&](const M_NPC_Word& row) { return row.f_juesename == npc->f_name; });
     QString word = saying ? saying->f_word : "大侠，你好。";
     if (saying && isNormalMode())
-        word += '\n' + stressed("<size=72>*该侠客可在噩梦难度邀为队友</size>");
+        word += '\n' + inSpeech("<size=72>*该侠客可在噩梦难度邀为队友</size>");
     StartConversation(npc, {"Start_GaoRen", {{"word", word}}});
 }
 

@@ -109,7 +109,7 @@ void SelectWuGong(int slot)
     const M_JiaoXue& course = *courseOf(key);
     const Requirements requirements = requirementsOf(course, title);
     const QString progress =
-        course.f_jindu > 0 ? "你当前已经领悟了" + stressed(ToChnNum(course.f_jindu) + "成") + "要诀。" : QString();
+        course.f_jindu > 0 ? "你当前已经领悟了" + inSpeech(ToChnNum(course.f_jindu) + "成") + "要诀。" : QString();
     SetVariables({{},
                   {{"xuexizizhi", requirements.text()},
                    {"fuhezizhi", requirements.areMet()},
