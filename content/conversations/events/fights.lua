@@ -14,7 +14,7 @@ conversation("Event_ZhuaBu", event.steps {
     say "[em6][var=zhujue][/em6]，画影图形在此，错不了。你的案卷，在衙门里摞了有三尺高。"
     ask("是自己把链子戴上，还是等我动手？", {
       event.choice("凭你也想拿我？", "抓捕"),
-      { "束手就擒<size=60>  [em7]行动力 -2[/em7]</size>", function()
+      { "束手就擒<size=60>  [em7]行动力-2[/em7]</size>", function()
         say "算你识相，省了一顿皮肉之苦。走吧。"
         breakOut()
         event.finish()
@@ -28,7 +28,7 @@ conversation("Event_ZhuaBu", event.steps {
   end,
   failure = function()
     say "早劝过你了。锁上，押回大牢，听候发落！"
-    event.bear("伺机越狱<size=60>  [em7]行动力 -2[/em7]</size>", breakOut)
+    event.bear("伺机越狱<size=60>  [em7]行动力-2[/em7]</size>", breakOut)
   end,
 })
 
@@ -61,7 +61,7 @@ conversation("Event_QuanJie", event.steps {
     say "阿弥陀佛。贫僧一路行来，替三户人家念了经。他们提起的，都是施主的名字。"
     ask("刀上的血洗得掉，心上的洗不掉。施主，回头吧。", {
       event.choice("和尚，让路", "不听劝"),
-      { "大师说得是<size=60>  [em7]侠义值 +50[/em7]</size>", function()
+      { "大师说得是<size=60>  [em7]侠义值+50[/em7]</size>", function()
         event.send "听劝"
         say "善哉。一念既转，脚下便是岸。贫僧这几日，没有白等。"
         event.finish()

@@ -1,10 +1,11 @@
 -- The people met in the course of the duties that every sect hands out.
 
+local effort = use "lib/effort"
 local menu = use "lib/menu"
 
 local function fight(text, message)
-  return { text .. "<size=60>  [em7]行动力 -1[/em7]</size>", function()
-    if var.xingdongli > 0 then QM(message) else narrate "今年已无余力了。" end
+  return { effort.label(text), function()
+    if effort.can() then QM(message) end
   end }
 end
 
