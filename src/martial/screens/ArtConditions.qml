@@ -16,18 +16,22 @@ ColumnLayout {
         markup: "前人的招式练到尽头，便该有自己的路。闭关悟出一门武功，再以武学经验反复改良，可臻绝世。"
         lineHeight: 1.15
     }
-    Repeater {
-        model: root.screen.conditions
+    Column {
+        spacing: Theme.gap
 
-        RowLayout {
-            id: condition
+        Repeater {
+            model: root.screen.conditions
 
-            required property var modelData
+            Row {
+                id: condition
 
-            spacing: Theme.gap
+                required property var modelData
 
-            Seal { text: condition.modelData.isMet ? "已备" : "未备"; color: condition.modelData.isMet ? Theme.jade : Theme.crimson }
-            Label { markup: condition.modelData.text }
+                spacing: Theme.gap
+
+                Seal { text: condition.modelData.isMet ? "已备" : "未备"; color: condition.modelData.isMet ? Theme.jade : Theme.crimson }
+                Label { anchors.verticalCenter: parent.verticalCenter; markup: condition.modelData.text }
+            }
         }
     }
 }

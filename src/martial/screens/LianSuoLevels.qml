@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import ui
 
 // A chain in words: what it asks for, and what each level gives.
@@ -8,45 +7,32 @@ Panel {
 
     required property var chain
 
-    implicitHeight: column.implicitHeight + 52
+    implicitHeight: levels.y + levels.height + 26
 
-    ColumnLayout {
-        id: column
+    Picture { x: 28; y: 22; width: 110; height: 110; path: root.chain.picture }
+    Label { x: 158; y: 24; markup: root.chain.name; size: Theme.large; font.bold: true }
+    Label { x: 158; y: 86; markup: root.chain.desc; size: Theme.small; color: Theme.inkSoft }
 
-        x: 28
-        y: 24
-        width: parent.width - 56
+    Column {
+        id: levels
+
+        y: 146
         spacing: 10
 
-        RowLayout {
-            spacing: Theme.gap
-
-            Picture { Layout.preferredWidth: 110; Layout.preferredHeight: 110; path: root.chain.picture }
-            ColumnLayout {
-                spacing: 2
-
-                Label { markup: root.chain.name; size: Theme.large; font.bold: true }
-                Label { Layout.fillWidth: true; markup: root.chain.desc; size: Theme.small; color: Theme.inkSoft }
-            }
-        }
         Repeater {
             model: root.chain.levels
 
-            RowLayout {
+            Item {
                 id: level
 
                 required property var modelData
 
-                spacing: 48
+                width: root.width
+                height: Math.max(52, effect.height + 4)
                 opacity: modelData.isLit ? 1 : 0.49
 
-                Seal {
-                    Layout.leftMargin: 28
-                    Layout.preferredWidth: 54
-                    text: level.modelData.qty
-                    color: level.modelData.isLit ? Theme.gold : Theme.inkSoft
-                }
-                Label { Layout.fillWidth: true; markup: level.modelData.desc; size: 36 }
+                Seal { x: 56; width: 54; text: level.modelData.qty; color: level.modelData.isLit ? Theme.gold : Theme.inkSoft }
+                Label { id: effect; x: 158; y: 4; width: parent.width - x - 28; markup: level.modelData.desc; size: 36 }
             }
         }
     }

@@ -34,5 +34,5 @@ WindowFrame {
         }
     }
     // Room for the longest chain, so that the window keeps its place as the selection changes.
-    LianSuoLevels { Layout.fillWidth: true; Layout.minimumHeight: 440; chain: root.screen.chain }
+    LianSuoLevels { Layout.fillWidth: true; Layout.minimumHeight: 400; chain: root.screen.chain }
 }

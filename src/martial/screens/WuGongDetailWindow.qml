@@ -79,21 +79,11 @@ WindowFrame {
     }
 
     Section { text: "功效" }
-    Repeater {
-        model: root.screen.details
-
-        Label {
-            required property string modelData
-
-            Layout.fillWidth: true
-            Layout.leftMargin: 36
-            markup: modelData
-        }
-    }
+    Label { Layout.fillWidth: true; Layout.leftMargin: 36; markup: root.screen.details.join("\n"); lineHeight: 1.3 }
     Flow {
         Layout.fillWidth: true
         Layout.leftMargin: 36
-        Layout.topMargin: -28
+        Layout.topMargin: -56
         Layout.bottomMargin: -20
         visible: effects.count > 0
 
@@ -135,7 +125,7 @@ WindowFrame {
             Layout.fillWidth: true
             Layout.leftMargin: 36
             fits: true
-            markup: root.screen.cost !== "" ? root.screen.gains.join("　")
+            markup: root.screen.cost !== "" ? root.screen.gains.join("    ")
                   : root.art.maxlv < 9 ? "须得下一卷秘笈，方能再进一步。" : "此功已臻圆满。"
             color: root.screen.cost !== "" ? Theme.jadeDeep : Theme.inkSoft
         }

@@ -12,7 +12,7 @@ Item {
     implicitHeight: cover.height + (showsName ? 44 : 0)
 
     Picture { id: cover; x: root.showsName ? 16 : 0; width: root.width - 2 * x; height: width; path: root.art.cover }
-    Seal { anchors.right: parent.right; visible: root.art.learned; text: "✓"; color: Theme.jade }
+    Seal { x: parent.width - width - 16; width: height; radius: width / 2; visible: root.art.learned; text: "✓"; color: Theme.jadeDeep }
     Seal {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: cover.bottom }
         visible: root.showsName && text !== ""

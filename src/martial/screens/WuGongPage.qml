@@ -26,7 +26,7 @@ PageFrame {
         onTapped: root.screen.showLianSuo()
 
         Panel { anchors.fill: parent }
-        Seal { x: 26; anchors.verticalCenter: parent.verticalCenter; height: 116; size: 38; text: "连\n锁"; color: Theme.ink }
+        Seal { x: 26; anchors.verticalCenter: parent.verticalCenter; width: 68; height: 116; size: 38; text: "连\n锁"; color: Theme.ink }
         Flow {
             id: strip
 
