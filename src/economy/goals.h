@@ -21,10 +21,5 @@ void countProduct(const M_XingNang& product);
 
 // One for each kind: those to claim first, those exhausted last.
 Rows<M_MuBiao> currentGoals();
-QString rewardText(const M_MuBiao& goal);
-// Pays a reached goal and moves on to the next rung. For a title it opens the choice, which then does so.
-void claimGoal(const Row<M_MuBiao>& goal);
-// The answer to that choice, counted from 0.
-void SelectChengHao(int index);
 
 } // namespace liunian

@@ -20,4 +20,12 @@ QVariantMap equipmentSlot(const Row<M_XingNang>& piece);
 // The design item behind a bag row.
 Row<M_GItem> designOf(const M_XingNang& item);
 
+// Where a row stands in a list, or -1.
+template <class T>
+int positionOf(const Row<T>& row, const Rows<T>& rows)
+{
+    const auto found = std::ranges::find(rows, row);
+    return found == rows.end() ? -1 : int(found - rows.begin());
+}
+
 } // namespace liunian

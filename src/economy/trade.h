@@ -10,6 +10,8 @@ enum class TradeSide { Buy, Sell };
 
 // Whether the row is the preset hero's own sword, which is never parted with.
 bool isHeirloom(const M_XingNang& item);
+// Whether a shop would buy it from the hero.
+bool isResellable(const M_XingNang& item);
 
 // One side of one counterpart's business.
 class Counter {

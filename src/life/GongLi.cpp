@@ -1,5 +1,6 @@
 #include "life/GongLi.h"
 
+#include "economy/goals.h"
 #include "engine/log.h"
 #include "engine/numbers.h"
 #include "life/attributes.h"
@@ -146,17 +147,6 @@ void rateHeroSlot(M_ZhuJue& zhuJue, const QString& weaponUid, int& slotRating)
         slotRating = rating;
 }
 
-void refreshPowerGoals(int gongli)
-{
-    const auto goals = M_MuBiao::FindEntities(
-        [](const M_MuBiao& goal) { return goal.f_type == MuBiaoType::功力 && !goal.f_isfinish; });
-    for (const auto& goal : goals) {
-        goal->f_value = gongli;
-        if (goal->f_iscurrent)
-            goal->f_canget = goal->f_value >= goal->f_qty;
-    }
-}
-
 } // namespace
 
 void Count(const Row<M_ZhuJue>& zhuJue)
@@ -165,7 +155,7 @@ void Count(const Row<M_ZhuJue>& zhuJue)
     rateHeroSlot(*zhuJue, zhuJue->f_wq2_uid, zhuJue->f_gongli2);
     zhuJue->f_gongli = std::max({zhuJue->f_gongli, zhuJue->f_gongli1, zhuJue->f_gongli2});
     zhuJue->f_dengji = gradeOf(zhuJue->f_gongli);
-    refreshPowerGoals(zhuJue->f_gongli);
+    setGoalProgress(MuBiaoType::功力, zhuJue->f_gongli);
 }
 
 void Count(const Row<M_Npc>& npc)

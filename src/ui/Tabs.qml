@@ -5,6 +5,8 @@ Item {
     id: root
 
     property var labels: []
+    // Which of them bear a red dot.
+    property var alerts: []
     property int current: 0
     property int size: 42
 
@@ -46,6 +48,7 @@ Item {
                     fits: true
                     color: tab.isCurrent ? Theme.paperLight : Theme.inkSoft
                 }
+                RedDot { anchors { topMargin: 8; rightMargin: 28 } visible: root.alerts[tab.index] ?? false }
             }
         }
     }

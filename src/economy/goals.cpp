@@ -1,0 +1,81 @@
+#include "economy/goals.h"
+
+#include "life/hero.h"
+
+namespace liunian {
+
+namespace {
+
+constexpr int closeFriendship = 300;
+
+template <class Progress>
+void updateGoals(MuBiaoType kind, const std::optional<QString>& param, Progress progressOf)
+{
+    M_MuBiao::ForEachEntity([&](M_MuBiao& goal) {
+        if (goal.f_type != kind || goal.f_isfinish || (param && goal.f_param != *param))
+            return;
+        goal.f_value = progressOf(goal);
+        if (goal.f_iscurrent)
+            goal.f_canget = goal.f_value >= goal.f_qty;
+    });
+}
+
+} // namespace
+
+void setGoalProgress(MuBiaoType kind, int value, const std::optional<QString>& param)
+{
+    updateGoals(kind, param, [&](const M_MuBiao&) { return value; });
+}
+
+void raiseGoalProgress(MuBiaoType kind, const std::optional<QString>& param)
+{
+    updateGoals(kind, param, [](const M_MuBiao& goal) { return goal.f_value + 1; });
+}
+
+void recountArtGoals()
+{
+    const Rows<M_JSWugong> arts = heroArts();
+    const QString sect = enumName(hero()->f_menpai);
+    const auto isOfSect = [&](const Row<M_JSWugong>& art) { return enumName(art->f_liansuo_mp) == sect; };
+    setGoalProgress(MuBiaoType::累计武功, int(arts.size()));
+    setGoalProgress(MuBiaoType::本派武功, int(std::ranges::count_if(arts, isOfSect)));
+}
+
+void recountTalentGoals()
+{
+    updateGoals(MuBiaoType::队友资质, {}, [](const M_MuBiao& goal) {
+        return M_Npc::CountEntities(
+            [&](const M_Npc& npc) { return npc.f_isteammate && enumName(npc.f_rare) == goal.f_param; });
+    });
+}
+
+void recountFriendGoals()
+{
+    const auto isClose = [](const M_Npc& npc) {
+        return npc.f_type == JueSeType::普通 && npc.f_qinmidu >= closeFriendship;
+    };
+    setGoalProgress(MuBiaoType::亲密度, M_Npc::CountEntities(isClose));
+}
+
+void countObtainedGear(const M_XingNang& piece)
+{
+    raiseGoalProgress(piece.f_type == ItemType::防具 ? MuBiaoType::获得防具 : MuBiaoType::获得武器,
+                      enumName(piece.f_rare));
+}
+
+void countProduct(const M_XingNang& product)
+{
+    const MuBiaoType kind = product.f_type == ItemType::防具   ? MuBiaoType::生产防具
+                            : product.f_type == ItemType::丹药 ? MuBiaoType::生产丹药
+                                                               : MuBiaoType::生产武器;
+    raiseGoalProgress(kind, enumName(product.f_rare));
+}
+
+Rows<M_MuBiao> currentGoals()
+{
+    const auto rank = [](const M_MuBiao& goal) { return std::tuple(!goal.f_canget, goal.f_isfinish, goal.f_type); };
+    return M_MuBiao::FindEntities([](const M_MuBiao& goal) { return goal.f_iscurrent; },
+                                  [&](const M_MuBiao& a, const M_MuBiao& b) { return rank(a) < rank(b); });
+}
+
+} // namespace liunian

@@ -1,0 +1,55 @@
+import QtQuick
+import ui
+
+// An item in its frame with its name beneath, from the map that itemCell() makes.
+Tap {
+    id: root
+
+    property var cell: ({})
+    property bool selected: false
+    property bool showsName: true
+    property int frameSize: 150
+
+    implicitWidth: showsName ? frameSize + 30 : frameSize
+    implicitHeight: showsName ? frameSize + 70 : frameSize
+    dimsWhenDisabled: false
+
+    ItemFrame {
+        id: frame
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.showsName ? 10 : 0
+        width: root.frameSize
+        height: root.frameSize
+        grade: root.cell?.grade ?? -1
+        icon: root.cell?.icon ?? ""
+        count: root.cell?.count ?? ""
+        selected: root.selected
+
+        RedDot { visible: root.cell?.alert ?? false }
+        Label {
+            readonly property int trend: root.cell?.trend ?? 0
+
+            x: 10
+            y: 4
+            visible: trend !== 0
+            markup: "▲"
+            rotation: trend < 0 ? 180 : 0
+            color: trend > 0 ? "#bb5544" : "#6f8f35"
+            style: Text.Outline
+            styleColor: Theme.paperLight
+        }
+    }
+    Label {
+        anchors { top: frame.bottom; topMargin: 2 }
+        x: 3
+        width: parent.width - 6
+        height: 44
+        visible: root.showsName
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        markup: root.cell?.name ?? ""
+        size: Theme.small
+        fits: true
+    }
+}

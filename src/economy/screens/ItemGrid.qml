@@ -1,0 +1,44 @@
+import QtQuick
+import ui
+
+// A recycling grid of item cells, of which one may be `chosen`.
+InkGrid {
+    id: root
+
+    property int chosen: -1
+    // A list that is switched to another tab starts at its top.
+    property int tab: 0
+    property bool showsMarks: false
+
+    signal picked(int index)
+    signal marked(int index)
+
+    cellHeight: 220
+    onTabChanged: positionViewAtBeginning()
+
+    delegate: ItemCell {
+        id: item
+
+        required property var row
+        required property int index
+
+        objectName: root.objectName + index
+        width: root.cellWidth
+        cell: row
+        selected: index === root.chosen
+        onTapped: root.picked(index)
+
+        Loader {
+            x: item.width - 76
+            y: -16
+            active: root.showsMarks
+            sourceComponent: Toggle {
+                objectName: "mark" + item.index
+                width: 84
+                height: 96
+                checked: item.row.marked ?? false
+                onTapped: root.marked(item.index)
+            }
+        }
+    }
+}

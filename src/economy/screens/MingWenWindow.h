@@ -1,0 +1,35 @@
+// The window in which the player leafs through the inscriptions and picks one for a piece.
+#pragma once
+
+#include "engine/Screen.h"
+#include "tables/tables.h"
+
+namespace liunian {
+
+class MingWenWindow : public Screen {
+    Q_OBJECT
+    Q_PROPERTY(QStringList names READ names CONSTANT)
+    Q_PROPERTY(int chosen MEMBER m_index NOTIFY changed)
+    Q_PROPERTY(QString desc READ desc NOTIFY changed)
+    Q_PROPERTY(QVariantList materials READ materials NOTIFY changed)
+    Q_PROPERTY(bool canSelect READ canSelect NOTIFY changed)
+
+public:
+    explicit MingWenWindow(Row<M_XingNang> piece);
+
+    QStringList names() const;
+    QString desc() const;
+    QVariantList materials() const;
+    bool canSelect() const;
+
+    Q_INVOKABLE void onToggle(int index);
+    Q_INVOKABLE void selectMingWen();
+    Q_INVOKABLE void dismiss() { close(); }
+
+private:
+    Row<M_XingNang> m_piece;
+    Rows<M_GMingKe> m_mingKes;
+    int m_index = 0;
+};
+
+} // namespace liunian

@@ -1,0 +1,138 @@
+#include "economy/EconomyTest.h"
+#include "economy/equipment.h"
+#include "economy/item_cell.h"
+#include "economy/item_description.h"
+#include "economy/item_use.h"
+#include "economy/screens/ItemDetailWindow.h"
+#include "economy/screens/XingNangPage.h"
+#include "engine/rich_text.h"
+#include "shell/GamePage.h"
+
+namespace liunian {
+namespace {
+
+using Bag = EconomyTest;
+
+Row<M_XingNang> swordOfStrength(int bonus)
+{
+    const auto sword = giveGear(ItemType::剑);
+    sword->f_lvli = bonus;
+    return sword;
+}
+
+Row<M_XingNang> pillThat(UseType use, float amount, const QString& target = {})
+{
+    const auto pill = M_GItem::NewEntity();
+    pill->f_name = pill->f_chnname = enumName(use) + "丸";
+    pill->f_type = ItemType::丹药;
+    pill->f_usetype = use;
+    pill->f_usevalue = amount;
+    pill->f_usestring = target;
+    return giveItem(pill, 2);
+}
+
+TEST_F(Bag, BothWeaponSetsAddToTheRunningSumsAndLeaveOtherBonusesAlone)
+{
+    hero()->f_lvli_plus = 100;
+    const auto first = swordOfStrength(5);
+    first->f_mingke_lvli = 2;
+    equip(first);
+    selectWeaponSet(1);
+    equip(swordOfStrength(-4));
+    const auto second = swordOfStrength(10);
+    equip(second);
+    EXPECT_EQ(hero()->f_lvli_plus, 117);
+    EXPECT_EQ(bagItems(BagTab::Equipment).size(), 1u);
+
+    takeOff(first);
+    takeOff(first);
+    EXPECT_EQ(hero()->f_lvli_plus, 110);
+    EXPECT_EQ(hero()->f_wq1_uid, "");
+    EXPECT_EQ(wornWeapon(1), second);
+}
+
+TEST_F(Bag, ThePageRefusesAPieceWithEveryReasonAndCountsTheWornBonus)
+{
+    const auto sword = swordOfStrength(0);
+    M_GItem& design = *designOf(*sword);
+    design.f_xianzhi_lvli = hero()->f_lvli + hero()->f_lvli_plus + 5;
+    design.f_xianzhi_jingtong = hero()->f_daojian + 1;
+    GamePage::ShowXingNang();
+    const auto tryOn = [] {
+        findScreen<XingNangPage>()->showXingNangItem(0);
+        findScreen<ItemDetailWindow>()->shiyong();
+    };
+    tryOn();
+    EXPECT_TRUE(reports("膂力不足，无法装备。") && reports("刀剑精通未达要求，无法装备。"));
+    EXPECT_FALSE(sword->f_iseuipped);
+
+    ++hero()->f_daojian;
+    const auto worn = swordOfStrength(5);
+    equip(worn);
+    tryOn();
+    EXPECT_EQ(wornWeapon(0), sword);
+    EXPECT_THAT(findScreen<XingNangPage>()->items(), testing::ElementsAre(worn));
+}
+
+TEST_F(Bag, PillsStopAtTheirCapsAndARefusedOneIsKept)
+{
+    hero()->f_maxold = 115;
+    const auto elixir = pillThat(UseType::延长寿命, 10);
+    EXPECT_TRUE(useItem(elixir) && reports("延长了 5 年寿命"));
+    EXPECT_TRUE(!useItem(elixir) && reports("寿命已达最大值"));
+    EXPECT_EQ(elixir->f_qty, 1);
+
+    hero()->f_lvli = 998;
+    const auto tonic = pillThat(UseType::提升属性, 2.5f);
+    const auto allowance = M_DanYaoCount::NewEntity();
+    allowance->f_danyaoname = tonic->f_daojuname;
+    allowance->f_current = 1;
+    EXPECT_TRUE(useItem(tonic) && reports("膂力 +2.5"));
+    EXPECT_EQ(hero()->f_lvli, 999);
+    EXPECT_EQ(hero()->f_shenfa, 252);
+    EXPECT_TRUE(!useItem(tonic) && reports("服用次数已达上限"));
+
+    EXPECT_TRUE(!useItem(pillThat(UseType::回复行动力, 3)) && reports("当前行动力已满"));
+    EXPECT_TRUE(!useItem(pillThat(UseType::治愈新的内伤, 1)) && reports("身上没有新的内伤，无需服用"));
+}
+
+TEST_F(Bag, ManualsAreReadInOrderAndALaterVolumeNeedsNoFreePlace)
+{
+    const auto later =
+        M_GItem::FindEntity([](const M_GItem& item) { return item.f_usevalue3 > 0 && item.f_xianzhi_jingtong > 0; });
+    const auto earlier = M_GItem::FindEntity([&](const M_GItem& item) {
+        return item.f_usestring == later->f_usestring && item.f_usevalue == later->f_usevalue3;
+    });
+    M_ZhuJue& zhuJue = *hero();
+    zhuJue.f_lvli = zhuJue.f_gengu = zhuJue.f_tipo = zhuJue.f_shenfa = 999;
+    zhuJue.f_wuxuexiuwei = zhuJue.f_quanzhang = zhuJue.f_daojian = zhuJue.f_qiangbang = zhuJue.f_anqi =
+        zhuJue.f_neigong = 100;
+    zhuJue.f_maxwugongqty = int(heroArts().size());
+
+    const auto volume = giveItem(later);
+    EXPECT_TRUE(!useItem(volume) && reports("必须先修习" + earlier->f_chnname) && reports("武功数量已到达上限"));
+    ++zhuJue.f_maxwugongqty;
+    ASSERT_TRUE(useItem(giveItem(earlier)));
+    EXPECT_EQ(heroArts().back()->f_maxlv, int(earlier->f_usevalue));
+    ASSERT_TRUE(useItem(volume));
+    EXPECT_EQ(heroArts().back()->f_maxlv, int(later->f_usevalue));
+    EXPECT_EQ(zhuJue.f_wuxuexiuwei, 100);
+    EXPECT_TRUE(heroItems().empty());
+}
+
+TEST_F(Bag, ADescriptionSkipsZeroesAndEveryRecipeHasOne)
+{
+    const auto armour = giveGear(ItemType::防具);
+    armour->f_att = 0;
+    armour->f_def = -3;
+    const QString text = toPlainText(itemDetail(*armour, Verbosity::Full)["desc"].toString());
+    EXPECT_TRUE(text.contains("防御   -3"));
+    EXPECT_FALSE(text.contains("攻击") || text.contains("长度"));
+
+    M_PeiFang::ForEachEntity([](const M_PeiFang& recipe) {
+        EXPECT_NE(toPlainText(itemDetail(recipe, Verbosity::Brief)["desc"].toString()), "") << recipe.Index();
+    });
+}
+
+} // namespace
+} // namespace liunian

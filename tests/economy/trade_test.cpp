@@ -1,0 +1,127 @@
+#include "economy/EconomyTest.h"
+#include "economy/bulk_sale.h"
+#include "economy/item_cell.h"
+#include "economy/screens/JiaoYiWindow.h"
+#include "economy/screens/SongLiWindow.h"
+#include "life/bag_items.h"
+#include "shell/GameWindow.h"
+
+namespace liunian {
+namespace {
+
+class Trade : public EconomyTest {
+protected:
+    static void addNews(const QString& name, const QString& target, int percent)
+    {
+        const auto news = M_ShiJian::NewEntity();
+        news->f_renwuname = name;
+        news->f_missiontarget = target;
+        news->f_intparam1 = percent;
+    }
+
+    const Row<M_Npc> smith = M_Npc::GetEntity("祝铁山");
+};
+
+TEST_F(Trade, PricesFollowTheFirstNewsExceptAtTheStorehouseAndRoundToEven)
+{
+    const auto sword = giveGear(ItemType::剑);
+    const auto keeper = M_Npc::GetEntity(storekeeperKey);
+    const auto price = [&](const Row<M_Npc>& npc, TradeSide side, float cost) {
+        designOf(*sword)->f_ccost = cost;
+        return Counter(*npc, TradeMode::Shop, side).priceOf(*sword, 1);
+    };
+    addNews("价格", "枪,棍", -20);
+    EXPECT_EQ(price(smith, TradeSide::Buy, 100), 100);
+    addNews("价格", "刀,剑", 50);
+    addNews("价格", "剑", -30);
+    EXPECT_EQ(price(smith, TradeSide::Buy, 5), 8);
+    EXPECT_EQ(price(smith, TradeSide::Buy, 3), 4);
+    EXPECT_EQ(price(keeper, TradeSide::Buy, 100), 40);
+    EXPECT_EQ(price(keeper, TradeSide::Sell, 100), 12);
+}
+
+TEST_F(Trade, BuyingMergesStacksResetsTheQuantityAndNeedsTheMoney)
+{
+    for (const Row<M_XingNang>& stock : itemsOf("祝铁山_shop"))
+        stock.Delete();
+    const auto tea = someItem(ItemType::茶类);
+    tea->f_ccost = 100;
+    const auto own = giveItem(tea);
+    AddToXingNang(tea, "祝铁山_shop", 5);
+    hero()->f_gold = 450;
+
+    JiaoYiWindow& window = *GameWindow::Show<JiaoYiWindow>(smith, TradeMode::Shop);
+    window.xuanzehuowu(0);
+    window.qtyNext();
+    window.qtyNext();
+    window.maimaiconfirm();
+    EXPECT_EQ(window.quantity(), "1/2");
+    window.qtyNext();
+    window.maimaiconfirm();
+    EXPECT_EQ(own->f_qty, 4);
+    EXPECT_EQ(hero()->f_gold, 150);
+}
+
+TEST_F(Trade, AMerchantBuysOnlyWhatTheDealNamesAndKeepsIt)
+{
+    addNews("交易:买", smith->f_name, 150);
+    const auto deal = M_ShiJian::FindEntities().back();
+    deal->f_strparam1 = "二阶";
+    deal->f_strparam2 = "刀";
+    giveGear(ItemType::刀);
+    const auto sabre = giveGear(ItemType::刀, ItemRare::二阶);
+    designOf(*sabre)->f_ccost = 1000;
+
+    JiaoYiWindow& window = *GameWindow::Show<JiaoYiWindow>(smith, TradeMode::Merchant);
+    EXPECT_EQ(window.tabs(), QStringList{"卖出"});
+    window.xuanzehuowu(0);
+    window.maimaiconfirm();
+    window.maimaiconfirm();
+    EXPECT_EQ(hero()->f_gold, 51'500);
+    EXPECT_EQ(sabre->f_juesename, smith->f_name);
+    EXPECT_TRUE(window.items().empty());
+}
+
+TEST_F(Trade, TheBulkSaleTakesTickedKindsOfTickedGradesAndNeverCountsTheHeirloom)
+{
+    const auto sword = giveGear(ItemType::剑);
+    designOf(*sword)->f_ccost = 1000;
+    giveGear(ItemType::剑)->f_name = "白湘青冥剑";
+    giveGear(ItemType::剑, ItemRare::二阶);
+    giveGear(ItemType::防具);
+    M_PiLiangSelect::ForEachEntity([](M_PiLiangSelect& tick) {
+        if (labelOf(tick) == "武器" || labelOf(tick) == "一阶")
+            setTick(tick, true);
+    });
+    markTickedItems();
+    option()->f_zhujue = GameZhuJue::白湘;
+
+    const Counter counter(*smith, TradeMode::Shop, TradeSide::Sell);
+    EXPECT_EQ(counter.bulkTotal(), 80);
+    counter.sellMarked();
+    EXPECT_EQ(hero()->f_gold, 50'080);
+    EXPECT_FALSE(sword);
+    EXPECT_EQ(heroItems().size(), 3u);
+}
+
+TEST_F(Trade, GiftsAreSortedByTasteAndTheLastOneCannotBeGivenTwice)
+{
+    smith->f_l_qin = smith->f_l_qi = smith->f_l_shu = smith->f_l_hua = smith->f_l_jiu = false;
+    smith->f_l_cha = true;
+    smith->f_likerare = ItemRare::二阶;
+    smith->f_qinmidu = 0;
+    const auto poorTea = giveItem(someItem(ItemType::茶类));
+    giveItem(someItem(ItemType::茶类, ItemRare::四阶));
+
+    SongLiWindow& window = *GameWindow::Show<SongLiWindow>(ItemChoice::gift(smith));
+    window.selectItem(0);
+    window.actionClick();
+    window.actionClick();
+    EXPECT_EQ(smith->f_qinmidu, 100);
+    EXPECT_TRUE(window.items().empty());
+    window.onToggle(1);
+    EXPECT_THAT(window.items(), testing::ElementsAre(poorTea));
+}
+
+} // namespace
+} // namespace liunian

@@ -1,0 +1,27 @@
+#include "staging/goods.h"
+
+#include "life/bag_items.h"
+#include "life/hero.h"
+
+namespace liunian {
+
+Row<M_GItem> someItem(ItemType type, ItemRare rare)
+{
+    return M_GItem::FindEntity([&](const M_GItem& item) { return item.f_type == type && item.f_rare == rare; });
+}
+
+Row<M_XingNang> giveItem(const Row<M_GItem>& item, int qty)
+{
+    return AddToXingNang(item, heroKey, qty);
+}
+
+Row<M_XingNang> giveGear(ItemType type, ItemRare rare)
+{
+    const auto piece = CreateZhuangBei(M_PeiFang::FindEntity([&](const M_PeiFang& recipe) {
+        return recipe.f_chanwutype == type && recipe.f_chanwurare == rare && recipe.f_isjichusucai;
+    }));
+    piece->f_juesename = heroKey;
+    return piece;
+}
+
+} // namespace liunian
