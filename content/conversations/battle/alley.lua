@@ -1,4 +1,5 @@
 -- The keeper of the wooden-men alley.
+local effort = use "lib/effort"
 
 local function explain()
   say "巷中木人早已朽了，如今守关的是本门武僧，三人一阵，一关强似一关。"
@@ -7,8 +8,8 @@ local function explain()
 end
 
 local function offer()
-  ask("眼前是[em6]第[var=murenxianglv]关[/em6]。依老衲看，须有[em6][var=jianyigongli][/em6]功力方可一试。", {
-    { "闯关（行动力 -1）", function()
+  ask("眼前是[em6]第[var=murenxianglv]关[/em6]。须有[em6][var=jianyigongli][/em6]功力，方可一试。", {
+    { effort.label "闯关", function()
       if var.xingdongli > 0 then return call "MuRenXiangBattle" end
       say "施主气息已乱，强闯只会伤了根本。来年再来罢。"
     end },
@@ -24,7 +25,7 @@ local function outcome()
   if not var.iswin then
     say(pick { "阿弥陀佛。跌一跤，才知道脚下哪里不稳。", "胜负不过一念。这条巷子，总在这里等着施主。" })
     return ask("可要再试一回？", {
-      var.xingdongli > 0 and { "再闯（行动力 -1）", function() call "MuRenXiangBattle" end },
+      var.xingdongli > 0 and { effort.label "再闯", function() call "MuRenXiangBattle" end },
       { "回去再练" },
     })
   end

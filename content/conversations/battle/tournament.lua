@@ -1,4 +1,5 @@
 -- The host of the martial tournament.
+local effort = use "lib/effort"
 
 local function explain()
   say "十六位好手捉对较量，胜者进，败者退，四轮决出魁首。"
@@ -8,7 +9,7 @@ end
 
 local function invite()
   ask("[var=daxia]可要代[var=menpai]登台？", {
-    { "登台比武（行动力 -1）", function()
+    { effort.label "登台比武", function()
       if var.xingdongli < 1 then return say "[var=daxia]一脸倦色，这般上台，老夫可不敢担待。" end
       QM "WLDH_START"
       QM "武林大会开始"

@@ -34,9 +34,9 @@ ColumnLayout {
 
             Seal { text: pool.modelData; size: 56; color: Theme.ink }
             Bar { Layout.fillWidth: true; Layout.preferredHeight: 28; value: pool.points / 10; color: Theme.gold }
-            InkButton { objectName: "seclusion.less" + pool.index; Layout.preferredWidth: Theme.tap; text: "－"; onTapped: root.screen.takePoint(pool.index) }
+            InkButton { objectName: "seclusion.less" + pool.index; repeats: true; Layout.preferredWidth: Theme.tap; text: "－"; onTapped: root.screen.takePoint(pool.index) }
             Label { Layout.preferredWidth: 70; horizontalAlignment: Text.AlignHCenter; markup: pool.points; size: Theme.heading }
-            InkButton { objectName: "seclusion.more" + pool.index; Layout.preferredWidth: Theme.tap; text: "＋"; onTapped: root.screen.addPoint(pool.index) }
+            InkButton { objectName: "seclusion.more" + pool.index; repeats: true; Layout.preferredWidth: Theme.tap; text: "＋"; onTapped: root.screen.addPoint(pool.index) }
         }
     }
     Label { markup: "四者配比不同，悟出的武功便不同。"; size: Theme.small; color: Theme.inkSoft }

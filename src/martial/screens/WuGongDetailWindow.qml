@@ -33,6 +33,7 @@ WindowFrame {
             caption: root.screen.cost
             button {
                 objectName: "art.practise"
+                repeats: true
                 text: root.screen.practiseText
                 primary: true
                 enabled: root.screen.canPractise
