@@ -25,6 +25,7 @@ void beginAnew()
 void startFromMenu(const Row<M_Npc>& npc, bool mayShowAnother)
 {
     beginAnew();
+    GameDialogue::clearMisson();
     const QuestDialogueInfo info = GameDialogue::collectMenu(npc);
     GameDialogue::SetVariables(info);
     const bool showsAnother = mayShowAnother && info.tempNpc;

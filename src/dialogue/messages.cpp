@@ -26,6 +26,12 @@ void ShowTX(const QString& name)
         ShowTouXiang((name.startsWith("v:") ? variable(name.sliced(2)).toString() : name).trimmed());
 }
 
+bool isTournamentEntered()
+{
+    return bool(M_RenWu::FindEntity(
+        [](const M_RenWu& quest) { return quest.f_questtype == QuestType::武林大会 && !quest.f_isfinish; }));
+}
+
 void QusetMsg(const QString& message)
 {
     if (message == "MP_FIN1") {
@@ -36,7 +42,7 @@ void QusetMsg(const QString& message)
         setVariable("mission_step", 11);
         ShowTouXiang(enumName(hero()->f_menpai) + "弟子1");
     } else if (message == "WLDH_START") {
-        if (!M_RenWu::FindEntity([](const M_RenWu& quest) { return quest.f_questtype == QuestType::武林大会; }))
+        if (!isTournamentEntered())
             GameQuest::CreateQuest({QuestType::武林大会});
     } else {
         sendToQuests(message);

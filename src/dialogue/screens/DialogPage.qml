@@ -64,10 +64,10 @@ Item {
             interactive: contentHeight > height
             clip: true
 
-            Grid {
+            Flow {
                 id: grid
 
-                columns: root.columns
+                width: menu.width
                 spacing: 14
                 enabled: !settling.running
 
@@ -79,7 +79,9 @@ Item {
                         required property int index
 
                         objectName: "dialogue.choice" + index
-                        width: (menu.width - (root.columns - 1) * grid.spacing) / root.columns
+                        // A last choice that would stand alone in its row fills it.
+                        width: root.columns === 1 || (index % 2 === 0 && index === root.choices.length - 1)
+                               ? menu.width : Math.floor((menu.width - grid.spacing) / 2)
                         text: modelData
                         wraps: true
                         dimsWhenDisabled: false
