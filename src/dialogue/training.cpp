@@ -4,6 +4,7 @@
 #include "dialogue/effort.h"
 #include "dialogue/introduction.h"
 #include "dialogue/wording.h"
+#include "economy/training.h"
 #include "engine/handlers.h"
 #include "engine/random.h"
 #include "life/EXP.h"
@@ -16,8 +17,6 @@ namespace liunian {
 namespace {
 
 using namespace GameDialogue;
-
-constexpr int attributeCeiling = 999;
 
 void reportGain(const QString& what, int gain)
 {
@@ -39,7 +38,7 @@ void ConfirmDaZa()
     finishActivity();
 }
 
-void ConfirmLianGong()
+void exercise()
 {
     GameResult::Begin();
     const auto attribute = parseEnum<ShuXingType>(variable("liangong").toString());
@@ -93,7 +92,7 @@ void breakThrough(const Row<M_Npc>& npc, ShuXingType attribute)
 {
     const auto [heroGain, masterGain] = breakthroughWith(npc->f_rare);
     int& value = attributeOf(*hero(), attribute);
-    const int gain = std::min(heroGain, attributeCeiling + ceilingShiftOf(*hero(), attribute) - value);
+    const int gain = std::min(heroGain, attributeCap(attribute) - value);
     if (gain > 0) {
         value += gain;
         reportGain(enumName(attribute), gain);
@@ -119,7 +118,7 @@ void ConfirmTuPo()
 
 const Handlers handlers{
     {"ConfirmDaZa", ConfirmDaZa},
-    {"ConfirmLianGong", ConfirmLianGong},
+    {"ConfirmLianGong", exercise},
     {"ConfirmXunLian", ConfirmXunLian},
     {"ConfirmTuPo", ConfirmTuPo},
 };
@@ -137,13 +136,6 @@ void GameDialogue::LianGongStart(const Row<M_Npc>& spot)
     clearMisson();
     writeAttributes();
     StartConversation(spot, {"LianGong"});
-}
-
-int GameDialogue::getShuXingUp(int value)
-{
-    constexpr std::pair<int, int> gainByHundred[] = {{25, 35}, {21, 29}, {16, 24}, {7, 13}, {3, 7}, {1, 1}};
-    const auto [least, most] = gainByHundred[std::clamp(value / 100, 0, int(std::size(gainByHundred)) - 1)];
-    return randomInt(least, most + 1);
 }
 
 bool GameDialogue::canDrillWith(const M_Npc& npc)

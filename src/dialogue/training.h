@@ -8,8 +8,6 @@ namespace liunian::GameDialogue {
 void DaZaStart(const Row<M_Npc>& spot);
 void LianGongStart(const Row<M_Npc>& spot);
 
-// What one session adds to an attribute of that value. It shrinks as the attribute grows.
-int getShuXingUp(int value);
 // Whether the mastery that the character drills has room below the hero's cultivation.
 bool canDrillWith(const M_Npc& npc);
 

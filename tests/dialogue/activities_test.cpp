@@ -1,6 +1,6 @@
 #include "dialogue/TalkTest.h"
 #include "dialogue/gathering.h"
-#include "dialogue/training.h"
+#include "economy/training.h"
 #include "life/ShangBing.h"
 #include "life/bag_items.h"
 
@@ -125,7 +125,7 @@ TEST_F(Activities, ExerciseGivesLessAsAnAttributeGrows)
     for (const auto [value, least, most] : {std::array{99, 25, 35}, {100, 21, 29}, {499, 3, 7}, {1200, 1, 1}}) {
         std::set<int> gains;
         for (int draw = 0; draw < 200; ++draw)
-            gains.insert(GameDialogue::getShuXingUp(value));
+            gains.insert(getShuXingUp(value));
         EXPECT_EQ(*gains.begin(), least);
         EXPECT_EQ(*gains.rbegin(), most);
     }
