@@ -58,12 +58,20 @@ int partyLevel(const QString& skill)
     return std::min(sum, partyLevelCap(own));
 }
 
+void raiseLifeSkill(const LifeSkill& skill)
+{
+    const int level = ++((*hero()).*skill.level);
+    GameResult::Append(skill.name + QString("技能等级上升到了%1级").arg(level), ResultType::GOOD);
+    GameResult::Append(QString("队伍累计等级上限上升到了%1级").arg(partyLevelCap(level)), ResultType::GOOD);
+    grantDrawingsDue(skill.name, level);
+}
+
 void practiseLifeSkill(const QString& skill)
 {
     const LifeSkill* columns = lifeSkill(skill);
     if (!columns)
         return;
-    int& level = (*hero()).*columns->level;
+    const int level = (*hero()).*columns->level;
     int& experience = (*hero()).*columns->experience;
     ++experience;
     GameResult::Append(skill + "经验增加了", ResultType::GOOD);
@@ -71,11 +79,7 @@ void practiseLifeSkill(const QString& skill)
         return;
 
     experience -= columns->experienceNeeded(level);
-    ++level;
-    GameResult::Append(skill + QString("技能等级上升到了%1级").arg(level), ResultType::GOOD);
-    GameResult::Append(QString("队伍累计等级上限上升到了%1级").arg(partyLevelCap(level)), ResultType::GOOD);
-    if (parseEnum<ShengChanType>(skill))
-        grantDrawingsDue(skill, level);
+    raiseLifeSkill(*columns);
 }
 
 } // namespace liunian
