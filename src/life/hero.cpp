@@ -1,5 +1,7 @@
 #include "life/hero.h"
 
+#include "life/sects.h"
+
 #include "life/bag_items.h"
 #include "life/characters.h"
 
@@ -51,6 +53,10 @@ Row<M_Npc> steward(MenPai sect)
     auto speaker = M_Npc::FindEntity([&](const M_Npc& npc) { return npc.f_isguanshiren && npc.f_menpai == sect; });
     if (speaker || sect == MenPai::江湖)
         return speaker;
+    if (const SectProfile* profile = profileOf(sect)) {
+        if (const auto deputy = M_Npc::GetEntity(QString(profile->deputy)))
+            return deputy;
+    }
 
     const auto members = M_Npc::FindEntities(
         [&](const M_Npc& npc) { return npc.f_menpai == sect && isCommoner(npc) && !npc.f_area.isEmpty(); });

@@ -21,6 +21,7 @@ struct SectProfile {
     MenPai sect;
     SectSide side;
     const char* starterWeapon; // a ready-made bag row
+    const char* deputy;        // who runs the sect for a hero who leads it
     const char* instructor;
     const char* mastery;    // the one that the instructor drills
     const char* storehouse; // a district

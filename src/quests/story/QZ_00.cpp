@@ -1,0 +1,35 @@
+// The training goal that the instructor sets a child of ten. It is advice only: joining a sect ends it, whatever the
+// hero's power.
+
+#include "encounters/emphasis.h"
+#include "persistence/DB.h"
+#include "quests/story/StoryQuest.h"
+#include "quests/story/storyline.h"
+#include "shell/DS.h"
+#include "shell/new_life.h"
+
+namespace liunian {
+namespace {
+
+class QZ_00 : public StoryQuest {
+public:
+    void Create(const QuestInfo& request, QuestDialogueInfo&) override
+    {
+        createCountdown(request, "练功", 10)->f_detail = "刻苦练功，目标在" + inJournal("20岁") + "时达到" +
+                                                         inJournal(QString::number(recommendedPower(0))) + "功力。";
+        DB::Save();
+        DS::setEvent(DS_Event::zhuxianrenwu, startingAge);
+        DS::setEvent(DS_Event::nianling, startingAge);
+    }
+
+    void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo&) override
+    {
+        if (msg.message == "主线00结束")
+            renwu().Delete();
+    }
+};
+
+const QuestKind<QZ_00> kind(QuestType::主线_00);
+
+} // namespace
+} // namespace liunian

@@ -1,0 +1,21 @@
+// The course of the main story: a training goal at ten, then five chapters on a righteous or an evil branch. The last
+// conversation of each calls ZX, which ends it and announces the next.
+#pragma once
+
+#include "tables/tables.h"
+
+namespace liunian {
+
+enum class Branch { Righteous, Evil };
+
+// The power that a chapter advises at the life's difficulty. Chapter 0 is the training goal.
+int recommendedPower(int chapter);
+
+QuestType chapterType(Branch branch, int chapter);
+// What all of a chapter's messages begin with: "主线正03".
+QString messagePrefix(Branch branch, int chapter);
+
+// The scripts' ZX. For a preset hero it steps through that hero's own chain instead.
+void CreateZhuXianQuest(int index);
+
+} // namespace liunian
