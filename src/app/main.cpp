@@ -4,6 +4,7 @@
 #include "app/pictures.h"
 #include "engine/random.h"
 #include "engine/service.h"
+#include "shell/Ads.h"
 #include "shell/launch.h"
 
 #include <QGuiApplication>
@@ -31,6 +32,7 @@ int play()
     if (view.status() != QQuickView::Ready)
         return 1;
     view.setIcon(QPixmap::fromImage(drawPicture({"Ui/icon", {128, 128}})));
+    QObject::connect(&view, &QWindow::activeChanged, &view, [&view] { Ads::setFocus(view.isActive()); });
     view.show();
     return QGuiApplication::exec();
 }

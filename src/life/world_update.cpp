@@ -23,8 +23,7 @@ void ageHero(M_ZhuJue& zhuJue)
     zhuJue.f_vandordaotimes = towerAttemptsPerYear;
     GameMiJing::CheckNewLevel();
     GameMiJing::RandomNext();
-    zhuJue.f_xiuxingqty = cultivationsPerYear;
-    zhuJue.f_xiuxingarea = XiuXingArea(randomInt(0, cultivationPlaces));
+    renewCultivation(zhuJue);
     zhuJue.f_xingdongli = zhuJue.f_maxxingdongli;
     // Word spreads slowly: one grade a year, however strong the hero has become.
     if (zhuJue.f_gongli > GetMaxGongLi(zhuJue.f_dengji) && zhuJue.f_dengji < Dengji::绝世高人)
@@ -52,6 +51,14 @@ void stock(const M_Shop& good)
     }
 }
 
+} // namespace
+
+void renewCultivation(M_ZhuJue& zhuJue)
+{
+    zhuJue.f_xiuxingqty = cultivationsPerYear;
+    zhuJue.f_xiuxingarea = XiuXingArea(randomInt(0, cultivationPlaces));
+}
+
 void restockShops()
 {
     for (const auto& good : M_Shop::FindEntities()) {
@@ -61,16 +68,13 @@ void restockShops()
     }
 }
 
-void comeOfAge()
+void openAdultDistricts()
 {
     M_Area::ForEachEntity([](M_Area& area) {
         if (area.f_unlocktype == UnlockDiQuType::年龄 && area.f_unlockvalue == Age::comingOfAge)
             area.f_islock = false;
     });
-    ZhuJue::openSectToHero();
 }
-
-} // namespace
 
 QStringList updateWorld()
 {
@@ -86,8 +90,10 @@ QStringList updateWorld()
     M_CaiJi::ForEachEntity([](M_CaiJi& spot) { spot.f_caijinum = spot.f_caijimax; });
     emptyShops();
     restockShops();
-    if (hero()->f_old == Age::comingOfAge && isNormalMode())
-        comeOfAge();
+    if (hero()->f_old == Age::comingOfAge && isNormalMode()) {
+        openAdultDistricts();
+        ZhuJue::openSectToHero();
+    }
     return risen;
 }
 

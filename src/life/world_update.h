@@ -2,7 +2,7 @@
 // turn.
 #pragma once
 
-#include <QStringList>
+#include "tables/tables.h"
 
 namespace liunian {
 
@@ -17,5 +17,10 @@ inline constexpr int comingOfAge = 20;
 
 // Gives the full names of the teammates who rose a level.
 QStringList updateWorld();
+
+// The steps of it that a life needs which begins grown up.
+void renewCultivation(M_ZhuJue& zhuJue);
+void restockShops();
+void openAdultDistricts();
 
 } // namespace liunian

@@ -5,9 +5,6 @@
 
 namespace liunian::Ads {
 
-inline const QString tonicKey = QStringLiteral("十全大补丸");
-inline const QString forgettingPillKey = QStringLiteral("忘尘丹");
-
 void RewardAction(AdsType type);
 // The video failed or was cancelled: whatever waited for it goes on without the reward.
 void FailAction(AdsType type);

@@ -10,11 +10,14 @@
 #include "engine/log.h"
 #include "engine/rich_text.h"
 #include "persistence/DB.h"
+#include "shell/DS.h"
+#include "shell/DesktopLayer.h"
 #include "shell/GamePage.h"
 #include "shell/GameResult.h"
 #include "shell/GameWindow.h"
 #include "shell/screens/CommonWindow.h"
 #include "shell/screens/LoadScene.h"
+#include "shell/screens/OutLog.h"
 
 namespace liunian {
 namespace {
@@ -29,6 +32,7 @@ void tellFault(const QString& title, const Status& fault)
 
 void launchGame()
 {
+    overlay<OutLog>();
     if (const Status design = loadDesignData(); !design) {
         tellFault("无法读取游戏数据", design);
         return;
@@ -36,6 +40,8 @@ void launchGame()
     DB::setProblemListener([](const QString& message) { GameResult::Post(message, ResultType::BAD); });
     overlay<DialogPage>();
     overlay<LoadScene>();
+    setApplicationLayer(std::make_unique<DesktopLayer>());
+    DS::registerRun();
 
     const Status scripts = conversations().load(sharePath("conversations"));
     LoadScene::LoadAtOnce(Scene::StartScene);
@@ -47,6 +53,11 @@ void leaveLife(const ScenesParam::StartInfo& info)
 {
     ScenesParam::startInfo() = info;
     LoadScene::LoadAtOnce(Scene::StartScene);
+    forgetLife();
+}
+
+void forgetLife()
+{
     GameDialogue::Reset();
     GameQuest::Reset();
     GameAffair::Reset();

@@ -8,7 +8,9 @@ namespace liunian {
 // Reads the design data and the conversations and asks for the start scene. What cannot be read is told in a window.
 void launchGame();
 
-// Forgets the life in memory, which the caller has saved or settled, and returns to the start scene.
+// Forgets the life in memory, which the caller has saved or settled.
+void forgetLife();
+// The same, on the way back to the start scene.
 void leaveLife(const ScenesParam::StartInfo& info);
 
 } // namespace liunian

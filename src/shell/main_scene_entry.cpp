@@ -15,6 +15,9 @@
 namespace liunian {
 namespace {
 
+// A preset hero's opening leaves no quest behind, so the stage mark remembers it. Stages proper count from 1.
+constexpr int openingHeard = -1;
+
 struct Opening {
     GameZhuJue hero;
     const char* character;
@@ -56,7 +59,7 @@ void openOwnLife()
 void openScenario()
 {
     const Row<M_VandorJuBen> scenario = scenarioOf(option()->f_zhujue);
-    if (!scenario || hero()->f_old != scenario->f_old || hero()->f_zhuxian_point > 0)
+    if (!scenario || hero()->f_old != scenario->f_old || hero()->f_zhuxian_point != 0)
         return;
     for (const Opening& opening : presetOpenings) {
         if (opening.hero == scenario->f_zhujue) {
@@ -66,10 +69,9 @@ void openScenario()
     }
 }
 
-// A preset hero's opening leaves no quest behind, so the stage mark remembers that it has been heard.
 void ScenarioOpeningEnd()
 {
-    hero()->f_zhuxian_point = 1;
+    hero()->f_zhuxian_point = openingHeard;
     GameAffair::RandomAffair();
     DB::Save();
 }

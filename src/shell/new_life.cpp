@@ -1,5 +1,6 @@
 #include "shell/new_life.h"
 
+#include "engine/Stage.h"
 #include "engine/random.h"
 #include "engine/rich_text.h"
 #include "life/GongLi.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int shortestName = 2;
 constexpr int longestName = 6;
+constexpr float secondsToShowCover = 0.2f;
 
 constexpr std::pair<TouXiangPartType, QString M_ZhuJue::*> lookColumns[]{
     {TouXiangPartType::武器, &M_ZhuJue::f_houbei}, {TouXiangPartType::脸型, &M_ZhuJue::f_lianshi},
@@ -92,6 +94,16 @@ void enterLife()
 {
     GamePage::Reset();
     LoadScene::Load(Scene::MainScene, false);
+}
+
+void setUpAndEnterLife(Sex sex, std::function<void()> setUp)
+{
+    LoadScene::showLoading(sex);
+    LoadScene::SetProgress(0.3f);
+    scheduleOnce(stage().scenes()->top(), secondsToShowCover, [setUp = std::move(setUp)] {
+        setUp();
+        enterLife();
+    });
 }
 
 } // namespace liunian

@@ -3,6 +3,7 @@
 
 #include "tables/tables.h"
 
+#include <functional>
 #include <map>
 
 namespace liunian {
@@ -30,5 +31,7 @@ void setUpNewLife(const NewHero& choices);
 
 // Enters the main scene, on the hero page, with the life that has just been set up or loaded.
 void enterLife();
+// Puts the loading cover up first, so that it is seen during the work.
+void setUpAndEnterLife(Sex sex, std::function<void()> setUp);
 
 } // namespace liunian

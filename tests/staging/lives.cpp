@@ -6,6 +6,8 @@
 #include "life/GongLi.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "shell/Ads.h"
+#include "shell/ApplicationLayer.h"
 #include "shell/launch.h"
 #include "shell/new_life.h"
 #include "shell/screens/LoadScene.h"
@@ -18,6 +20,14 @@ int firstSlot()
     return M_CunDangs::GetEntity(0)->f_slotid;
 }
 
+void launch(bool hasAdverts)
+{
+    launchGame();
+    if (!hasAdverts)
+        setApplicationLayer(nullptr);
+    Clock::advance(0);
+}
+
 void enterMainScene()
 {
     LoadScene::LoadAtOnce(Scene::MainScene);
@@ -28,9 +38,7 @@ void enterMainScene()
 
 void beginLife(const LifeSetup& setup)
 {
-    launchGame();
-    Clock::advance(0);
-
+    launch(setup.hasAdverts);
     prepareSlot(firstSlot());
     setUpNewLife({"沈听澜", Sex::男, Difficult::普通, {}});
 
@@ -49,9 +57,9 @@ void beginLife(const LifeSetup& setup)
 void quitAndContinue()
 {
     DB::Save();
+    const bool hadAdverts = Ads::OK();
     resetServices();
-    launchGame();
-    Clock::advance(0);
+    launch(hadAdverts);
     if (!DB::Load(firstSlot()))
         logError("The life cannot be continued");
     enterMainScene();

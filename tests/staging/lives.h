@@ -11,6 +11,7 @@ struct LifeSetup {
     DiWei rank = DiWei{1};
     int attributes = 250;
     int gold = 50'000;
+    bool hasAdverts = false; // Their offers would come between a test and one fight in five.
 };
 
 // Launches the game and enters the main scene with a new hero of that description, who has no quest yet.

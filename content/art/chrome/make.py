@@ -6,6 +6,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 
+import calligraphy
 from ink import CINNABAR, GOLD, INK, PAPER, arc, blob, dry_stroke, mix, spline, stroke
 from ink.brush import nail
 from ink.motifs import land, life, plants, weather
@@ -114,6 +115,7 @@ def main(out):
     pictures = {
         "paper": paper(), "stroke": title_stroke(INK), "stroke_red": title_stroke(CINNABAR), "divider": divider(),
         "enso": enso(), "empty": empty(), "corner": corner(), "taiji": taiji(), "icon": icon(),
+        "name": calligraphy.name(), "blossom": calligraphy.blossom(True), "blossom_empty": calligraphy.blossom(False),
         **{f"cloud_{number}": cloud(number) for number in (1, 2, 3)},
     }
     for name, picture in pictures.items():

@@ -7,6 +7,7 @@
 #include "shell/GameTutor.h"
 #include "shell/GameWindow.h"
 #include "shell/screens/JiYaoWindow.h"
+#include "shell/screens/TapTapWindow.h"
 
 namespace liunian {
 
@@ -14,6 +15,14 @@ void GameMiddle::setTurningYear(bool isTurning)
 {
     if (GameMiddle* middle = findScreen<GameMiddle>()) {
         middle->m_isTurningYear = isTurning;
+        middle->refresh();
+    }
+}
+
+void GameMiddle::CheckMiLing()
+{
+    if (GameMiddle* middle = findScreen<GameMiddle>()) {
+        middle->m_asksForReview = TapTapWindow::isDue();
         middle->refresh();
     }
 }
@@ -84,6 +93,14 @@ void GameMiddle::showMail()
 {
     if (showsMainButtons())
         GamePage::ShowYouJian();
+}
+
+void GameMiddle::ShowTapTap()
+{
+    if (!showsMainButtons() || !std::exchange(m_asksForReview, false))
+        return;
+    refresh();
+    GameWindow::Show<TapTapWindow>();
 }
 
 void GameMiddle::Back()

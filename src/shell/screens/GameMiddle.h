@@ -13,6 +13,7 @@ class GameMiddle : public Screen {
     Q_PROPERTY(bool hasGoalToClaim READ hasGoalToClaim NOTIFY changed)
     Q_PROPERTY(bool hasMail READ hasMail NOTIFY changed)
     Q_PROPERTY(bool isTurningYear READ isTurningYear NOTIFY changed)
+    Q_PROPERTY(bool asksForReview MEMBER m_asksForReview NOTIFY changed)
     Q_PROPERTY(int age READ age NOTIFY changed)
 
 public:
@@ -21,7 +22,8 @@ public:
     // The red points follow the tables; these have them looked at again. All do nothing outside the main scene.
     static void JiYaoAlert() { refreshScreen<GameMiddle>(); }
     static void checkMail() { refreshScreen<GameMiddle>(); }
-    static void CheckMiLing() { refreshScreen<GameMiddle>(); }
+    // Once a year: shows the button that asks for a review, if that is due.
+    static void CheckMiLing();
 
     static void ShowNextYearAnimation() { setTurningYear(true); }
     static void HideNextYearAnimation() { setTurningYear(false); }
@@ -39,6 +41,7 @@ public:
     Q_INVOKABLE void muBiao();
     Q_INVOKABLE void tuJian();
     Q_INVOKABLE void showMail();
+    Q_INVOKABLE void ShowTapTap();
     Q_INVOKABLE void Back();
 
 private:
@@ -46,6 +49,7 @@ private:
     bool showsMainButtons() const { return isOnHeroPage() && !m_isTurningYear; }
 
     bool m_isTurningYear = false;
+    bool m_asksForReview = false;
 };
 
 } // namespace liunian

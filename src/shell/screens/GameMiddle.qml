@@ -50,6 +50,17 @@ Item {
         }
     }
 
+    Tap {
+        objectName: "middle.review"
+        y: Theme.topBar - 10
+        width: 200
+        height: Theme.tap
+        visible: root.screen.isOnHeroPage && root.screen.asksForReview
+        onTapped: root.screen.ShowTapTap()
+
+        Seal { anchors.centerIn: parent; text: "江湖密令"; size: 36; rotation: -8 }
+    }
+
     InkButton {
         objectName: "middle.back"
         x: Theme.margin

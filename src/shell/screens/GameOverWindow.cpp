@@ -1,12 +1,12 @@
 #include "shell/screens/GameOverWindow.h"
 
-#include "dialogue/GameDialogue.h"
 #include "engine/Clock.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "shell/GameWindow.h"
 #include "shell/life_review.h"
 #include "shell/portraits.h"
+#include "shell/screens/JieSuanWindow.h"
 
 namespace liunian {
 namespace {
@@ -36,6 +36,14 @@ void GameOverWindow::start()
 QString GameOverWindow::pointText() const
 {
     return scoreText(m_score);
+}
+
+void GameOverWindow::settle()
+{
+    if (isClosed() || !m_isRevealed)
+        return;
+    close();
+    GameWindow::Show<JieSuanWindow>(false);
 }
 
 } // namespace liunian

@@ -1,0 +1,42 @@
+-- How each preset hero steps into the world. An opening sets no task: the years that follow are the player's own.
+local function opening(title, scene)
+  conversation(title, function()
+    scene()
+    call "ScenarioOpeningEnd"
+  end)
+end
+
+opening("ZX_QiaoYL", function()
+  narrate "总舵的老槐树下，酒坛已空了三只。"
+  say "云龙，你今年二十了。拳脚上的事，我能教的都教了。"
+  me "弟子还差得远。"
+  say "差的不是拳脚，是路。没挨过饿，没受过冤，便不知道这双拳头该为谁打。"
+  me "那弟子便出去走走，天下有多大，就走多远。"
+  say "去吧。碗带上，别丢了叫花子的本分。"
+end)
+
+opening("ZX_LingHuL01", function()
+  narrate "被逐出师门的第七日，你在官道边醒来，怀里只剩一柄剑、半壶酒。"
+  say "喂，醉鬼。方才那几个毛贼，是你闭着眼打发的？"
+  me "是么？我只当是梦里有人来抢酒。"
+  say "剑使得这样好，人却这样没出息。你往后打算去哪儿？"
+  me "没人管了，哪儿都去得。"
+  say "那便活出个样子来。别教我日后听见你的名字，还是在酒账上。"
+end)
+
+opening("ZX_BaiX01", function()
+  narrate "火烧了一夜。天亮时，白家庄只剩下一座门楼。"
+  say "搜！一个十八岁的丫头，还能插翅飞了不成？"
+  narrate "你伏在芦苇深处，咬着袖口，一声不出。"
+  say "罢了。没爹没娘的，谅她也熬不过这个冬天。走！"
+  me "我会活下去。活得比你们谁都久，比你们谁都强。"
+end)
+
+opening("ZX_BaiYF01", function()
+  narrate "雪夜，渡口的小酒馆里只剩最后一桌客人。"
+  say "十三年了，你还背着你师父那口刀。"
+  me "他走的时候没带上。我替他收着。"
+  say "人总不能替别人活一辈子。你二十八了，江湖上还没几个人叫得出你的名字。"
+  me "那就从明日起，让他们记住。"
+  say "好！这碗酒算我的。雪一停，你便上路。"
+end)

@@ -1,0 +1,35 @@
+#include "shell/screens/MoShiPage.h"
+
+#include "shell/DS.h"
+#include "shell/GameResult.h"
+#include "shell/scenarios.h"
+#include "shell/screens/CunDangWindow.h"
+
+namespace liunian {
+
+bool MoShiPage::isHeroModeLocked()
+{
+    return !isHeroModeUnlocked();
+}
+
+void MoShiPage::normalMode()
+{
+    if (!isInUse())
+        return;
+    StartLayer::show<CunDangWindow>(true);
+    DS::setEvent(DS_Event::moshi_renshengju);
+}
+
+void MoShiPage::vandorMode()
+{
+    if (!isInUse())
+        return;
+    if (isHeroModeLocked()) {
+        GameResult::Post(lockHint(), ResultType::NORMAL);
+        return;
+    }
+    StartLayer::show<CunDangWindow>(false);
+    DS::setEvent(DS_Event::moshi_vandorzhuan);
+}
+
+} // namespace liunian

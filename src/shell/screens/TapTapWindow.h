@@ -1,0 +1,22 @@
+// Asks a seasoned player for a review. It may be put off once; after a second answer of any kind it never returns.
+#pragma once
+
+#include "engine/Screen.h"
+
+namespace liunian {
+
+class TapTapWindow : public Screen {
+    Q_OBJECT
+
+public:
+    // The one channel whose players are asked.
+    static inline const QString channel = QStringLiteral("295");
+
+    static bool isDue();
+
+    Q_INVOKABLE void Confirm();
+    Q_INVOKABLE void Reject();
+    Q_INVOKABLE void Close() { close(); }
+};
+
+} // namespace liunian

@@ -1,0 +1,4 @@
+LifeReview {
+    heading: "传奇落幕"
+    name: screen.title
+}

@@ -1,0 +1,131 @@
+#include "engine/log.h"
+#include "life/hero.h"
+#include "persistence/DB.h"
+#include "shell/Ads.h"
+#include "shell/GameWindow.h"
+#include "shell/launch.h"
+#include "shell/meridians.h"
+#include "shell/screens/GameMiddle.h"
+#include "shell/screens/GameOverWindow.h"
+#include "shell/screens/OutLog.h"
+#include "shell/screens/TongGuanWindow.h"
+#include "staging/lives.h"
+#include "staging/talk.h"
+#include "tour/Tour.h"
+
+namespace liunian {
+namespace {
+
+const TourChapter title("title", [](Tour& tour) {
+    launchGame();
+    tour.wait(1);
+    tour.shot("title");
+    tour.tap("踏入江湖");
+    tour.shot("title-modes");
+    tour.tap("人生剧");
+    tour.tap("slot0");
+    tour.tap("少侠");
+    tour.shot("title-creation-hero");
+    tour.tap("女侠");
+    tour.tap("随机容貌");
+    tour.tap("creation.next0");
+    tour.type("creation.name", "沈听澜");
+    tour.shot("title-creation-heroine");
+    tour.tap("就是此人");
+    tour.tap("困难");
+    tour.shot("title-difficulty");
+    tour.tap("普通");
+    tour.tap("开始此生");
+    tour.wait(1);
+    tour.shot("title-first-words");
+
+    leaveLife(ScenesParam::StartInfo(true, true));
+    tour.wait(1);
+    tour.shot("title-slots");
+    tour.pressEscape();
+    tour.shot("title-heroine");
+    tour.tap("踏入江湖");
+    tour.tap("人生剧");
+    tour.tap("slot.delete0");
+    tour.shot("title-delete");
+    tour.tap("结算并删除");
+    tour.tap("再入轮回");
+});
+
+const TourChapter ending("ending", [](Tour& tour) {
+    beginLife({.age = 72, .rank = DiWei::长老, .hasAdverts = true});
+    hero()->f_gongli = 61'000;
+    GameWindow::Show<GameOverWindow>(false);
+    tour.wait(9);
+    tour.shot("ending-epitaph");
+    tour.tap("结算此生");
+    tour.wait(5);
+    tour.shot("ending-settlement");
+    tour.tap("双倍真元");
+    tour.wait(2);
+    tour.shot("ending-interlude");
+    tour.wait(3);
+    tour.tap("再入轮回");
+    tour.wait(5);
+
+    tour.tap("经脉");
+    for (const char* acupoint : {"acupoint0", "acupoint1", "acupoint2"}) {
+        tour.tap(acupoint);
+        tour.tap("meridian.open");
+    }
+    tour.tap("acupoint3");
+    tour.shot("ending-meridian");
+    tour.tap("返回");
+    tour.tap("踏入江湖");
+    tour.tap("侠客传");
+    tour.tap("slot0");
+    tour.shot("ending-roster");
+    tour.tap("scenario0");
+    tour.tap("踏入江湖");
+    tour.wait(1);
+    tour.shot("ending-scenario-opening");
+    talk::leave();
+    tour.shot("ending-scenario-hero");
+    hero()->f_gongli = 27'000;
+    GameWindow::Show<TongGuanWindow>();
+    tour.shot("ending-scenario-clear");
+});
+
+const TourChapter meridians("meridians", [](Tour& tour) {
+    launchGame();
+    QStringList opened;
+    M_JingMai::ForEachEntity([&](const M_JingMai& acupoint) {
+        if (acupoint.f_jingmai != JingMai::带脉 || acupoint.f_index < 8)
+            opened << acupoint.f_name;
+    });
+    DB::SaveKey(DBKey::经脉, opened);
+    DB::SaveKey(DBKey::难度, 2);
+    tour.wait(1);
+    tour.tap("经脉");
+    tour.shot("meridians-dai");
+    tour.tap("冲脉");
+    tour.shot("meridians-chong");
+    tour.tap("督脉");
+    tour.shot("meridians-du");
+});
+
+const TourChapter offers("offers", [](Tour& tour) {
+    beginLife({.age = 25, .hasAdverts = true});
+    Ads::ShowDialogue(AdsType::银两);
+    tour.listen();
+    tour.shot("offers-gold");
+    tour.choose("观看");
+    tour.tap("不看了");
+    tour.wait(5);
+    GameMiddle::CheckMiLing();
+    tour.shot("offers-review-button");
+    tour.tap("middle.review");
+    tour.shot("offers-review");
+    tour.tap("改日再说");
+    overlay<OutLog>().HandleLog(LogLevel::Error, "conversations/shell/common.lua:3: attempt to call a nil value");
+    tour.shot("offers-error-list");
+    tour.tap("log.close");
+});
+
+} // namespace
+} // namespace liunian
