@@ -1,5 +1,6 @@
 #include "shell/scenarios.h"
 
+#include "dialogue/GameQuest.h"
 #include "economy/equipment.h"
 #include "encounters/dungeons/tower_floors.h"
 #include "engine/numbers.h"
@@ -30,6 +31,7 @@ struct Repute {
 
 struct PresetHero {
     GameZhuJue zhuJue;
+    QuestType firstChapter;
     MenPai sect;
     DiWei rank;
     int level; // The level of the character whom the hero takes over.
@@ -41,15 +43,15 @@ struct PresetHero {
 
 // clang-format off
 const PresetHero presetHeroes[]{
-    {GameZhuJue::乔云龙, MenPai::丐帮, DiWei::嫡传弟子, 6, 0, {}, "精钢刺拳",
+    {GameZhuJue::乔云龙, QuestType::侠客_乔云龙, MenPai::丐帮, DiWei::嫡传弟子, 6, 0, {}, "精钢刺拳",
      {{"铁帚功", 9, 9}, {"莲花落", 9, 9}, {"韦陀棍", 9, 9}, {"降龙十八掌", 3, 3}, {"擒龙功", 3, 6},
       {"大力金刚手", 9, 9}, {"太祖长棍", 9, 9}, {"少林长拳", 9, 9}}},
-    {GameZhuJue::令狐浪, MenPai::江湖, DiWei::嫡传弟子, 6, 1000, {}, "精钢长剑",
+    {GameZhuJue::令狐浪, QuestType::侠客_令狐浪1, MenPai::江湖, DiWei::嫡传弟子, 6, 1000, {}, "精钢长剑",
      {{"混元功", 9, 9}, {"日月剑法", 9, 9}, {"希夷剑", 9, 9}, {"连环三仙剑", 9, 9}, {"独孤九剑", 0, 3},
       {"狂风刀法", 6, 6}, {"灵犀指法", 3, 3}, {"紫霞神功", 3, 6}}},
-    {GameZhuJue::白湘, MenPai::江湖, DiWei::记名弟子, 5, 0, Repute{4, -13}, "黑铁长剑",
+    {GameZhuJue::白湘, QuestType::侠客_白湘1, MenPai::江湖, DiWei::记名弟子, 5, 0, Repute{4, -13}, "黑铁长剑",
      {{"美女拳", 9, 9}, {"玉女功", 9, 9}, {"玉箫剑法", 6, 9}, {"天龙剑法", 6, 9}, {"金雁功", 6, 9}}},
-    {GameZhuJue::白羽飞, MenPai::江湖, DiWei::记名弟子, 4, 0, Repute{13, 37}, "精钢长刀",
+    {GameZhuJue::白羽飞, QuestType::侠客_白羽飞1, MenPai::江湖, DiWei::记名弟子, 4, 0, Repute{13, 37}, "精钢长刀",
      {{"狂风刀法", 9, 9}, {"金雁功", 9, 9}, {"日月剑法", 9, 9}, {"血杀刀", 0, 6}, {"连环三仙剑", 6, 6},
       {"虎爪绝户手", 6, 6}}},
 };
@@ -165,6 +167,13 @@ QString unlockConditionOf(const M_VandorJuBen& scenario)
         clears << "侠客传《" + (other->f_isunlock ? other->f_jubenname : "？？？") + "》";
     }
     return clears.isEmpty() ? QString() : "通关" + clears.join("&");
+}
+
+bool hasStory(const M_VandorJuBen& scenario)
+{
+    return std::ranges::any_of(presetHeroes, [&](const PresetHero& preset) {
+        return preset.zhuJue == scenario.f_zhujue && GameQuest::hasKind(preset.firstChapter);
+    });
 }
 
 void setUpScenario(const M_VandorJuBen& scenario)

@@ -37,7 +37,8 @@ QVariantMap describeScenario(const Row<M_VandorJuBen>& scenario)
             {"difficulty", enumName(scenario->f_difficult) + "难度"},
             {"story", open ? "「" + scenario->f_jubenname + "」  " + QString::number(scenario->f_old) + "岁"
                            : "解锁条件：" + unlockConditionOf(*scenario)},
-            {"reward", QString::number(scenario->f_reward) + "真元"}};
+            {"reward",
+             hasStory(*scenario) ? "首通奖励  " + QString::number(scenario->f_reward) + "真元" : "自在闯荡，不设主线"}};
 }
 
 } // namespace

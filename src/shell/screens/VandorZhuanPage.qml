@@ -53,7 +53,7 @@ StartFrame {
                 }
                 Label {
                     visible: !entry.row.isAnnounced
-                    markup: "首通奖励  " + entry.row.reward
+                    markup: entry.row.reward
                     size: 36
                     color: Theme.wood
                 }
