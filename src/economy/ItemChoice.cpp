@@ -114,7 +114,7 @@ ItemChoice ItemChoice::forEngraving()
     ItemChoice choice;
     choice.title = "装备";
     choice.verb = "选择";
-    choice.emptyText = "唯有五阶的良材，才经得起铭刻";
+    choice.emptyText = "唯有五阶的良材才经得起铭刻，\n寒铁与琉璃却是刻不动的";
     choice.tabs = {{"武器", {}}, {"防具", {}}};
     for (const Row<M_XingNang>& piece : engravablePieces())
         choice.tabs[piece->f_type == ItemType::防具 ? 1 : 0].items.push_back(piece);

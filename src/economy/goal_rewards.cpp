@@ -50,7 +50,7 @@ void offerTitles(const Row<M_MuBiao>& goal)
     for (const Row<M_ChengHao>& title : offers) {
         info.variables[QString("chenghao%1").arg(++slot)] =
             title->f_name +
-            QString("<size=36>  [em7]%1+%2[/em7]</size>").arg(enumName(title->f_shuxingtype)).arg(title->f_value);
+            QString("<size=60>  [em7]%1+%2[/em7]</size>").arg(enumName(title->f_shuxingtype)).arg(title->f_value);
     }
     service<TitleChoice>() = {goal, offers};
     GameDialogue::StartConversation(nullptr, info);

@@ -11,7 +11,8 @@ namespace {
 
 QVariantMap cell(const Row<M_GItem>& design, const QString& name, ItemRare rare, const QString& count)
 {
-    return {{"name", colored(name, DarkColor(rare))},
+    // The grey of the lowest grade is too faint for small writing, which keeps its ink.
+    return {{"name", rare == ItemRare::一阶 ? name : colored(name, DarkColor(rare))},
             {"grade", int(rare)},
             {"icon", design ? "Texture/item/" + design->f_png : QString()},
             {"count", count}};

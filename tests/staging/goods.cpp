@@ -17,9 +17,10 @@ Row<M_XingNang> giveItem(const Row<M_GItem>& item, int qty)
 
 Row<M_XingNang> giveGear(ItemType type, ItemRare rare)
 {
-    const auto piece = CreateZhuangBei(M_PeiFang::FindEntity([&](const M_PeiFang& recipe) {
+    const auto recipes = M_PeiFang::FindEntities([&](const M_PeiFang& recipe) {
         return recipe.f_chanwutype == type && recipe.f_chanwurare == rare && recipe.f_isjichusucai;
-    }));
+    });
+    const auto piece = CreateZhuangBei(recipes.back());
     piece->f_juesename = heroKey;
     return piece;
 }

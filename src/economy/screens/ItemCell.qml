@@ -14,6 +14,7 @@ Tap {
     implicitHeight: showsName ? frameSize + 70 : frameSize
     dimsWhenDisabled: false
 
+    Rectangle { anchors.fill: parent; visible: root.selected; radius: 12; color: Qt.alpha(Theme.cinnabar, 0.2) }
     ItemFrame {
         id: frame
 

@@ -17,7 +17,7 @@ InkGrid {
     onTabChanged: positionViewAtBeginning()
 
     delegate: ItemCell {
-        id: item
+        id: entry
 
         required property var row
         required property int index
@@ -29,15 +29,15 @@ InkGrid {
         onTapped: root.picked(index)
 
         Loader {
-            x: item.width - 76
+            x: entry.width - 76
             y: -16
             active: root.showsMarks
             sourceComponent: Toggle {
-                objectName: "mark" + item.index
+                objectName: "mark" + entry.index
                 width: 84
                 height: 96
-                checked: item.row.marked ?? false
-                onTapped: root.marked(item.index)
+                checked: entry.row.marked ?? false
+                onTapped: root.marked(entry.index)
             }
         }
     }

@@ -24,6 +24,7 @@ Panel {
             Layout.fillHeight: true
 
             RowLayout {
+                Layout.fillWidth: true
                 spacing: 10
 
                 Label { Layout.fillWidth: true; Layout.alignment: Qt.AlignTop; markup: root.detail.desc ?? ""; size: 36 }

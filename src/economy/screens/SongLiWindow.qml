@@ -35,6 +35,8 @@ WindowFrame {
         onChosen: index => root.screen.onToggle(index)
     }
     ItemGrid {
+        id: grid
+
         objectName: "choice.cell"
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -44,5 +46,5 @@ WindowFrame {
         emptyText: root.texts.empty
         onPicked: index => root.screen.selectItem(index)
     }
-    ItemSheet { Layout.fillWidth: true; detail: root.screen.detail; prompt: "请挑选一件物品" }
+    ItemSheet { Layout.fillWidth: true; visible: isFilled || grid.count > 0; detail: root.screen.detail; prompt: "请挑选一件物品" }
 }

@@ -8,7 +8,7 @@ PageFrame {
     required property var screen
     readonly property var letter: screen.letter
 
-    title: "信件"
+    title: "信箱"
     tools: Label { rightPadding: 12; markup: "未读：" + root.screen.unread; size: 42 }
     actions: [
         InkButton { enabled: list.count > root.screen.unread; text: "删除已读"; onTapped: root.screen.deleteAll() },
