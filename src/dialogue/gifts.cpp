@@ -4,6 +4,7 @@
 #include "dialogue/GameQuest.h"
 #include "dialogue/effort.h"
 #include "dialogue/introduction.h"
+#include "economy/bag.h"
 #include "economy/goals.h"
 #include "engine/handlers.h"
 #include "engine/service.h"
@@ -100,8 +101,7 @@ void GameDialogue::giveGift(const Row<M_Npc>& npc, const Row<M_XingNang>& gift)
     playOutcome(isLiked);
     setVariable("islike", isLiked);
     nameGift(*gift);
-    if (--gift->f_qty < 1)
-        gift.Delete();
+    takeFromStack(gift, 1);
 }
 
 Row<M_QingYuan> GameDialogue::dueWish(const M_Npc& npc)

@@ -2,6 +2,7 @@
 
 #include "dialogue/GameDialogue.h"
 #include "dialogue/introduction.h"
+#include "economy/bag.h"
 #include "engine/handlers.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
@@ -150,9 +151,7 @@ void usePuTiZi(int value)
 
     potential.raise(seed->f_usevalue * float(count) * 4.0f);
     writeRecord(npc, potential);
-    stack->f_qty -= count;
-    if (stack->f_qty < 1)
-        stack.Delete();
+    takeFromStack(stack, count);
 
     GameResult::Post(fullName(npc) + "的潜能获得了提升", ResultType::GOOD);
     regrade(npc, potential.tier().grade);

@@ -43,6 +43,15 @@ std::vector<ItemChoice::Tab> giftTabs(const M_Npc& npc)
     return tabs;
 }
 
+QString tasteOf(const M_Npc& npc, bool likesAnything)
+{
+    if (!likesAnything)
+        return "别无所好，送什么都是一份心意。";
+    if (npc.f_likerare == ItemRare::一阶)
+        return "不论贵贱，投其所好便是好礼。";
+    return "眼界颇高，" + enumName(npc.f_likerare) + "以上的才算合意。";
+}
+
 bool offerGift(const Row<M_Npc>& npc, const Row<M_XingNang>& gift)
 {
     GameResult::Begin();
@@ -74,9 +83,7 @@ ItemChoice ItemChoice::gift(const Row<M_Npc>& npc)
     choice.verb = "赠送";
     choice.portrait = portraitOf(*npc);
     choice.tabs = giftTabs(*npc);
-    choice.hint = choice.tabs.size() > 1
-                      ? fullName(npc) + "自有雅好，" + enumName(npc->f_likerare) + "以上的才入得了眼。"
-                      : fullName(npc) + "别无所好，送什么都是一份心意。";
+    choice.hint = fullName(npc) + tasteOf(*npc, choice.tabs.size() > 1);
     choice.emptyText = "行囊里没有这样的礼物";
     choice.staysOpen = true;
     choice.act = [npc](const Row<M_XingNang>& item) { return offerGift(npc, item); };

@@ -2,6 +2,7 @@
 
 #include "battle/WuLinDaHui.h"
 #include "dialogue/GameQuest.h"
+#include "economy/goals.h"
 #include "engine/numbers.h"
 #include "life/EXP.h"
 #include "life/ZhuJue.h"
@@ -71,17 +72,6 @@ QuestDialogueInfo ceremonyFor(MenPai sect, DiWei rank)
     return ceremony;
 }
 
-void reachRankGoals(DiWei rank)
-{
-    M_MuBiao::ForEachEntity([&](M_MuBiao& goal) {
-        if (goal.f_type != MuBiaoType::地位 || goal.f_param != ToShowString(rank))
-            return;
-        goal.f_value = 1;
-        if (goal.f_iscurrent)
-            goal.f_canget = true;
-    });
-}
-
 void installStorekeeper(const Row<M_Npc>& keeper, MenPai sect)
 {
     keeper->f_menpai = sect;
@@ -116,7 +106,7 @@ void MenPaiShengJi()
     dressForRank(*hero());
     if (rank > DiWei::记名弟子)
         AddShangPinToKuFang();
-    reachRankGoals(rank);
+    setGoalProgress(MuBiaoType::地位, 1, ToShowString(rank));
 
     QuestDialogueInfo ceremony = ceremonyFor(hero()->f_menpai, rank);
     ceremony.variables["wugong"] = handOverManuals();

@@ -14,13 +14,15 @@ Item {
 
     Picture { anchors.fill: parent; path: "Ui/grade_" + (root.grade < 0 ? "empty" : Math.min(root.grade, 4)) }
     Picture { anchors { fill: parent; margins: root.width * 0.09 } path: root.icon }
-    Label {
-        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 12; bottomMargin: 6 }
-        markup: root.count
-        size: Theme.small
-        font.bold: true
-        style: Text.Outline
-        styleColor: Theme.paperLight
+    Rectangle {
+        anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
+        width: countLabel.implicitWidth + 18
+        height: 40
+        radius: 8
+        visible: root.count !== ""
+        color: Qt.alpha(Theme.paperLight, 0.92)
+
+        Label { id: countLabel; anchors.centerIn: parent; markup: root.count; size: Theme.small; font.bold: true }
     }
     Rectangle {
         anchors { fill: parent; margins: -3 }

@@ -23,18 +23,9 @@ Panel {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 10
-
-                Label { Layout.fillWidth: true; Layout.alignment: Qt.AlignTop; markup: root.detail.desc ?? ""; size: 36 }
-                Label {
-                    Layout.alignment: Qt.AlignTop
-                    Layout.rightMargin: 10
-                    visible: markup !== ""
-                    markup: root.detail.needs ?? ""
-                    size: 36
-                }
+            Row {
+                Label { width: needs.visible ? root.width - 480 : root.width - 70; markup: root.detail.desc ?? ""; size: 36 }
+                Label { id: needs; leftPadding: 20; visible: markup !== ""; markup: root.detail.needs ?? ""; size: 36 }
             }
         }
     }

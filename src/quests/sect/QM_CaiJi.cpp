@@ -1,5 +1,6 @@
 #include "quests/sect/QM_CaiJi.h"
 
+#include "economy/bag.h"
 #include "economy/life_skills.h"
 #include "encounters/cast.h"
 #include "encounters/emphasis.h"
@@ -105,10 +106,7 @@ bool QM_CaiJi::handOver()
         GameResult::Append("「" + goods()->f_chnname + "」的数量不足", ResultType::BAD);
         return false;
     }
-    const Row<M_XingNang> units = stack();
-    units->f_qty -= wanted();
-    if (units->f_qty < 1)
-        units.Delete();
+    takeFromStack(stack(), wanted());
     reportDelivery();
     return true;
 }
