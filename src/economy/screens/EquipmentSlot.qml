@@ -19,7 +19,13 @@ Tap {
         visible: !root.isFilled
         spacing: 10
 
-        Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 170; height: 170; opacity: 0.25; path: root.emptyIcon }
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 170
+            height: 170
+            opacity: 0.25
+            path: root.emptyIcon
+        }
         Label { markup: root.emptyText; color: Theme.inkSoft }
     }
     Item {
@@ -43,7 +49,15 @@ Tap {
             grade: root.piece.grade ?? -1
             icon: root.piece.icon ?? ""
         }
-        Label { x: 158; y: 18; width: parent.width - x - 8; markup: root.piece.name ?? ""; size: 42; fits: true; font.bold: true }
+        Label {
+            x: 158
+            y: 18
+            width: parent.width - x - 8
+            markup: root.piece.name ?? ""
+            size: 42
+            fits: true
+            font.bold: true
+        }
         Picture { x: 158; y: 80; width: 60; height: 60; path: root.piece.badge ?? "" }
         Grid {
             id: lines

@@ -27,7 +27,10 @@ RowLayout {
         RowLayout {
             spacing: 14
 
-            Seal { text: root.detail.rare ?? ""; color: Qt.tint(root.detail.rareColour ?? Theme.ink, Qt.alpha(Theme.inkSoft, 0.3)) }
+            Seal {
+                text: root.detail.rare ?? ""
+                color: Qt.tint(root.detail.rareColour ?? Theme.ink, Qt.alpha(Theme.inkSoft, 0.3))
+            }
             Seal { text: root.detail.type ?? ""; color: Theme.inkSoft }
             Label { Layout.leftMargin: 10; markup: root.detail.quantity ?? ""; size: 36; color: Theme.inkSoft }
         }

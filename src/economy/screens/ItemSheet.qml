@@ -24,7 +24,11 @@ Panel {
             Layout.fillHeight: true
 
             Row {
-                Label { width: needs.visible ? root.width - 480 : root.width - 70; markup: root.detail.desc ?? ""; size: 36 }
+                Label {
+                    width: needs.visible ? root.width - 480 : root.width - 70
+                    markup: root.detail.desc ?? ""
+                    size: 36
+                }
                 Label { id: needs; leftPadding: 20; visible: markup !== ""; markup: root.detail.needs ?? ""; size: 36 }
             }
         }

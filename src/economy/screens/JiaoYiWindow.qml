@@ -63,7 +63,12 @@ WindowFrame {
         spacing: 6
 
         InkButton { objectName: "trade.less"; implicitWidth: 110; text: "－"; onTapped: root.screen.qtyPre() }
-        Label { Layout.preferredWidth: 130; horizontalAlignment: Text.AlignHCenter; markup: root.screen.quantity; fits: true }
+        Label {
+            Layout.preferredWidth: 130
+            horizontalAlignment: Text.AlignHCenter
+            markup: root.screen.quantity
+            fits: true
+        }
         InkButton { objectName: "trade.more"; implicitWidth: 110; text: "＋"; onTapped: root.screen.qtyNext() }
         Label {
             Layout.fillWidth: true

@@ -37,7 +37,12 @@ PageFrame {
             anchors.centerIn: parent
             spacing: 30
 
-            Picture { Layout.alignment: Qt.AlignHCenter; implicitWidth: 200; implicitHeight: 200; path: "Icon/nav/engrave" }
+            Picture {
+                Layout.alignment: Qt.AlignHCenter
+                implicitWidth: 200
+                implicitHeight: 200
+                path: "Icon/nav/engrave"
+            }
             Label {
                 horizontalAlignment: Text.AlignHCenter
                 markup: "神兵宝甲，当有其名。\n取一件五阶装备，以玉石为引，刻下铭纹。"
@@ -56,6 +61,7 @@ PageFrame {
         Layout.fillWidth: true
         implicitHeight: workbench.height + 50
         visible: root.hasPiece
+        color: Theme.paperLight
 
         ColumnLayout {
             id: workbench
@@ -68,7 +74,12 @@ PageFrame {
             RowLayout {
                 spacing: 24
 
-                ItemCell { cell: root.piece.cell; showsName: false; frameSize: 180; onTapped: root.screen.showZhuangBeiWindow() }
+                ItemCell {
+                    cell: root.piece.cell
+                    showsName: false
+                    frameSize: 180
+                    onTapped: root.screen.showZhuangBeiWindow()
+                }
                 ColumnLayout {
                     Label { markup: "题名（二至七字）"; size: Theme.small; color: Theme.inkSoft }
                     InkField {
@@ -84,12 +95,18 @@ PageFrame {
             RowLayout {
                 spacing: 16
 
-                Label { Layout.alignment: Qt.AlignTop; Layout.preferredWidth: 320; markup: root.piece.forged ?? ""; size: 36 }
+                Label {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.preferredWidth: 300
+                    markup: root.piece.forged ?? ""
+                    size: 36
+                }
                 Label {
                     Layout.alignment: Qt.AlignTop
                     Layout.fillWidth: true
                     markup: root.piece.engraving || "尚无铭纹"
                     size: 36
+                    fits: true
                     color: Theme.inkSoft
                 }
             }

@@ -40,7 +40,12 @@ PageFrame {
                 anchors { fill: parent; leftMargin: 28; rightMargin: 28 }
                 spacing: 24
 
-                ItemFrame { implicitWidth: 140; implicitHeight: 140; grade: goal.row.cell.grade; icon: goal.row.cell.icon }
+                ItemFrame {
+                    implicitWidth: 140
+                    implicitHeight: 140
+                    grade: goal.row.cell.grade
+                    icon: goal.row.cell.icon
+                }
                 ColumnLayout {
                     spacing: 8
 
@@ -60,7 +65,14 @@ PageFrame {
                         primary: true
                         onTapped: root.screen.getReward(goal.index)
                     }
-                    Seal { anchors.centerIn: parent; visible: goal.row.isFinished; text: "已达成"; size: 38; rotation: -8; color: Theme.jade }
+                    Seal {
+                        anchors.centerIn: parent
+                        visible: goal.row.isFinished
+                        text: "已达成"
+                        size: 38
+                        rotation: -8
+                        color: Theme.jade
+                    }
                     Label {
                         anchors.centerIn: parent
                         visible: !goal.row.canGet && !goal.row.isFinished

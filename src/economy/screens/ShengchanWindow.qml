@@ -56,7 +56,12 @@ WindowFrame {
             visible: !root.hasChoice
             spacing: Theme.gap
 
-            Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 240; height: 240; path: "Icon/activity/" + root.screen.craft }
+            Picture {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 240
+                height: 240
+                path: "Icon/activity/" + root.screen.craft
+            }
             Label { markup: "先选一张图样"; color: Theme.inkSoft }
         }
         ColumnLayout {
@@ -73,7 +78,11 @@ WindowFrame {
             }
             RowLayout {
                 Label { Layout.fillWidth: true; markup: root.detail.needLevel ?? ""; size: 36 }
-                Label { markup: root.detail.partyLevel ?? ""; size: 36; color: root.detail.isTooHard ? Theme.crimson : Theme.ink }
+                Label {
+                    markup: root.detail.partyLevel ?? ""
+                    size: 36
+                    color: root.detail.isTooHard ? Theme.crimson : Theme.ink
+                }
             }
             Divider { Layout.fillWidth: true }
             MaterialRow {

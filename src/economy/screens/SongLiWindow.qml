@@ -46,5 +46,10 @@ WindowFrame {
         emptyText: root.texts.empty
         onPicked: index => root.screen.selectItem(index)
     }
-    ItemSheet { Layout.fillWidth: true; visible: isFilled || grid.count > 0; detail: root.screen.detail; prompt: "请挑选一件物品" }
+    ItemSheet {
+        Layout.fillWidth: true
+        visible: isFilled || grid.count > 0
+        detail: root.screen.detail
+        prompt: "请挑选一件物品"
+    }
 }

@@ -35,7 +35,11 @@ PageFrame {
             height: 160
             onTapped: root.screen.selectMail(index)
 
-            Panel { anchors.fill: parent; selected: mail.row.isOpen; color: mail.row.isCollected ? Theme.paperDark : Theme.paperLight }
+            Panel {
+                anchors.fill: parent
+                selected: mail.row.isOpen
+                color: mail.row.isCollected ? Theme.paperDark : Theme.paperLight
+            }
             RowLayout {
                 anchors { fill: parent; leftMargin: 24; rightMargin: 24 }
                 spacing: Theme.gap
@@ -60,8 +64,18 @@ PageFrame {
                         elide: Text.ElideRight
                     }
                 }
-                InkButton { implicitWidth: 170; visible: mail.row.canCollect; text: "领取"; onTapped: root.screen.getMail(mail.index) }
-                InkButton { implicitWidth: 170; visible: mail.row.isCollected; text: "删除"; onTapped: root.screen.deleteMail(mail.index) }
+                InkButton {
+                    implicitWidth: 170
+                    visible: mail.row.canCollect
+                    text: "领取"
+                    onTapped: root.screen.getMail(mail.index)
+                }
+                InkButton {
+                    implicitWidth: 170
+                    visible: mail.row.isCollected
+                    text: "删除"
+                    onTapped: root.screen.deleteMail(mail.index)
+                }
             }
         }
     }
