@@ -1,0 +1,92 @@
+// One fight, from the first tick to its outcome. Every tick fills the fighters' gauges; when some are full the clock
+// stops and they act one at a time. The hero's fall loses the fight, and the last opponent's wins it.
+#pragma once
+
+#include "battle/BattleJueSe.h"
+#include "battle/BattleView.h"
+#include "engine/Clock.h"
+#include "shell/ScenesParam.h"
+
+#include <deque>
+
+namespace liunian {
+
+enum class BattlePhase {
+    Rounding,     // The clock runs.
+    ZhuJueAction, // The player is choosing the hero's action.
+    Acting,       // An action is being carried out.
+    GameOver,
+};
+
+class BattleLayer : public QObject, private IBattleJueSeCall {
+public:
+    // The fight works on copies of the profiles, so the same parameters can be fought again.
+    BattleLayer(const ScenesParam::BattleParams& params, const Field& field, BattleView& view,
+                QObject* parent = nullptr);
+
+    void start();
+
+    // The player's choices. Each does nothing unless the player is choosing.
+    void zhuJueActionConfirm(const BattleAction& action);
+    void swapWuqi();
+
+    // Switched on while the player is choosing, the computer takes over that very turn.
+    void setAuto(bool isAuto);
+    // Decides the fight now, by what is left of each side's strength.
+    void tiaoGuo();
+    // Only the first outcome counts.
+    void finish(bool isWin);
+
+    BattlePhase phase() const { return m_phase; }
+    bool isChoosing() const { return m_phase == BattlePhase::ZhuJueAction; }
+    bool isAuto() const { return m_isAuto; }
+    bool isTutor() const { return m_isTutor; }
+    const Field& field() const { return m_field; }
+
+    // By their ID.
+    std::deque<BattleJueSe>& fighters() { return m_fighters; }
+    BattleJueSe& hero() { return m_fighters.front(); }
+    // Whose turn it is; none while the clock runs.
+    const BattleJueSe* actor() const { return m_actor; }
+    // The living foes that an action's area touches, by their ID.
+    std::vector<BattleJueSe*> targetsOf(const BattleJueSe& fighter, const BattleAction& action);
+
+private:
+    struct CounterInfo {
+        BattleJueSe* fighter;
+        BattleAction action;
+    };
+
+    void enlist(const ScenesParam::BattleParams& params);
+    std::vector<BattleJueSe*> livingFoesOf(const BattleJueSe& fighter);
+
+    void tick();
+    void nextTurn();
+    void qiTaAction(BattleJueSe& fighter);
+    Task jueseMove(BattleJueSe& fighter, BattleAction action);
+    Task jueSeAttack(BattleJueSe& fighter, BattleAction action);
+    Task jueSeBeHurt(BattleJueSe& attacker, BattleJueSe& target, BattleAction action);
+    void finishAction(BattleJueSe& fighter, const ZhaoShi* move);
+    void checkEnd();
+
+    void jueSeAction(BattleJueSe& fighter) override;
+    void addCounter(BattleJueSe& fighter, const BattleAction& action) override;
+    void updateJueSeStatus(const BattleJueSe& fighter) override { m_view.showStatus(fighter); }
+    void showResult(const BattleJueSe& fighter, const AttackResult& result) override;
+    void JueSeRotate(const BattleJueSe& fighter) override { m_view.showFacing(fighter); }
+
+    const Field m_field;
+    BattleView& m_view;
+    const bool m_isTutor;
+    bool m_isAuto = false;
+    BattlePhase m_phase = BattlePhase::Rounding;
+    Ticker m_clock{this, [this] { tick(); }};
+
+    std::deque<BattleJueSe> m_fighters;
+    std::deque<BattleJueSe*> m_waiting;
+    const BattleJueSe* m_actor = nullptr;
+    std::deque<CounterInfo> m_counters;
+    bool m_isCountering = false;
+};
+
+} // namespace liunian

@@ -1,0 +1,34 @@
+// Everything that flares up on the field and is gone again: move names, slashes, hits and numbers.
+#pragma once
+
+#include "battle/BattleJueSe.h"
+
+#include <QObject>
+#include <QPointF>
+#include <QVariantMap>
+
+namespace liunian {
+
+class BattleEffect : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Basic moves need no gathering of strength, and go unnamed.
+    void showAttackCharge(const BattleJueSe& fighter, const ZhaoShi& move);
+    void showSlashFX(const BattleJueSe& fighter, const ZhaoShi& move);
+    void showHurt(const BattleJueSe& target, const ZhaoShi& move);
+    void showDamage(const BattleJueSe& fighter, const AttackResult& result);
+
+signals:
+    void charged(QPointF place, const QString& moveName, bool isGreat);
+    // `blow` holds the place, heading, reach and spread of the move.
+    void slashed(const QVariantMap& look, const QVariantMap& blow, bool isBig);
+    void burst(const QVariantMap& look, QPointF place);
+    void counted(QPointF place, const QString& markup);
+};
+
+QString damageText(const AttackResult& result);
+
+} // namespace liunian

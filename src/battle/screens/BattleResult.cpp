@@ -1,0 +1,31 @@
+#include "battle/screens/BattleResult.h"
+
+#include "shell/Ads.h"
+#include "shell/ScenesParam.h"
+#include "shell/screens/LoadScene.h"
+
+namespace liunian {
+
+BattleResult::BattleResult(bool isWin) : m_isWin(isWin), m_isDeath(!isWin && ScenesParam::IsDeadBattle()) {}
+
+bool BattleResult::offersHelp() const
+{
+    return !m_isWin && !ScenesParam::battleParams()->isReBattle && Ads::HasGaoShou();
+}
+
+void BattleResult::exitBattle()
+{
+    if (!isClosed() && !LoadScene::isCovering())
+        LoadScene::Load(Scene::MainScene, false);
+}
+
+void BattleResult::playAds()
+{
+    if (isClosed() || LoadScene::isCovering() || !offersHelp())
+        return;
+    Ads::SetCurrentAds(AdsType::高手);
+    Ads::play();
+    refresh();
+}
+
+} // namespace liunian

@@ -1,0 +1,28 @@
+// The outcome of a fight, and the way off the field. A loss may be fought again with a master's help, for an advert.
+#pragma once
+
+#include "engine/Screen.h"
+
+namespace liunian {
+
+class BattleResult : public Screen {
+    Q_OBJECT
+    Q_PROPERTY(bool isWin MEMBER m_isWin CONSTANT)
+    Q_PROPERTY(bool isDeath MEMBER m_isDeath CONSTANT)
+    Q_PROPERTY(bool offersHelp READ offersHelp NOTIFY changed)
+
+public:
+    explicit BattleResult(bool isWin);
+
+    bool isWin() const { return m_isWin; }
+    bool offersHelp() const;
+
+    Q_INVOKABLE void exitBattle();
+    Q_INVOKABLE void playAds();
+
+private:
+    bool m_isWin;
+    bool m_isDeath;
+};
+
+} // namespace liunian

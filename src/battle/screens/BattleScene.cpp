@@ -1,0 +1,180 @@
+#include "battle/screens/BattleScene.h"
+
+#include "battle/screens/BattleResult.h"
+#include "battle/screens/battle_hints.h"
+#include "life/rarity_colours.h"
+#include "persistence/DB.h"
+#include "shell/GameTutor.h"
+#include "shell/GameWindow.h"
+#include "shell/sound.h"
+
+namespace liunian {
+namespace {
+
+const SceneKind<BattleScene> normalKind("BattleScene");
+const SceneKind<BigBattleScene> bigKind("BigBattleScene");
+
+} // namespace
+
+BattleScene::BattleScene(const Field& field)
+    : m_fight(ScenesParam::battleParams().value(), field, *this, this),
+      m_backdrop("Scenery/battle/" + enumName(ScenesParam::battleParams()->backGround))
+{
+    ScenesParam::battleParams()->field = isBig() ? Scene::BigBattleScene : Scene::BattleScene;
+    m_fight.setAuto(!isTutor() && !DB::LoadKeyToBool(DBKey::HandBattle));
+    connect(m_board, &BattleContent::aimedAreaChanged, this, &BattleScene::refresh);
+}
+
+void BattleScene::start()
+{
+    Play(BGM::Battle);
+    if (isTutor())
+        GameTutor::StartTutor(TutorListen::战斗);
+    m_fight.start();
+}
+
+QVariantList BattleScene::moves() const
+{
+    return listOf(sortedMoves(m_hero), [this](const ZhaoShi* move) {
+        return QVariantMap{{"name", move->name},
+                           {"colour", DarkColor2(move->rare)},
+                           {"icon", weaponIconOf(move->bingQi)},
+                           {"cost", move->cost},
+                           {"isEnabled", m_fight.isChoosing() && m_hero.canUse(*move)},
+                           {"isSelected", m_turn.isAiming() && m_turn.action().zhaoShi == move}};
+    });
+}
+
+void BattleScene::autoBattle()
+{
+    if (isTutor() || isBig() || m_fight.phase() == BattlePhase::GameOver)
+        return;
+    DB::SaveKey(DBKey::HandBattle, isAuto());
+    m_fight.setAuto(!isAuto());
+    refresh();
+}
+
+void BattleScene::tiaoGuo()
+{
+    if (!isTutor() && !isClosed())
+        m_fight.tiaoGuo();
+}
+
+void BattleScene::selectZhaoShi(int index)
+{
+    if (const auto moves = sortedMoves(m_hero); isIndexOf(index, moves))
+        m_board->setAttackArea(*moves[size_t(index)]);
+}
+
+void BattleScene::showZhaoShiHint(int index)
+{
+    const auto moves = sortedMoves(m_hero);
+    if (isIndexOf(index, moves) && m_fight.isChoosing() && !GameWindow::isShowing())
+        GameWindow::Show<ZhaoShiHint>(*moves[size_t(index)]);
+}
+
+void BattleScene::showJueSeHint(int id)
+{
+    if (isIndexOf(id, m_fight.fighters()) && !m_fight.fighters()[size_t(id)].isDead && !GameWindow::isShowing())
+        GameWindow::Show<JueSeHint>(m_fight.fighters()[size_t(id)]);
+}
+
+void BattleScene::cheXiao()
+{
+    if (m_turn.isAiming())
+        showHeroTurn();
+}
+
+void BattleScene::swapWuqi()
+{
+    if (!hasSwap() || !m_fight.isChoosing() || m_turn.isDragging())
+        return;
+    m_fight.swapWuqi();
+    showStatus(m_hero);
+    if (m_turn.isAiming())
+        selectZhaoShi(0);
+    refresh();
+}
+
+void BattleScene::showProgress()
+{
+    for (const BattleJueSe& fighter : m_fight.fighters())
+        m_board->pieceOf(fighter).updateLine(&fighter == m_fight.actor());
+    if (std::exchange(m_shownQi, m_hero.zhenqi()) != m_hero.zhenqi())
+        refresh();
+}
+
+void BattleScene::showHeroTurn()
+{
+    m_turn.reset();
+    showProgress();
+    m_board->refresh();
+    refresh();
+    GameTutor::Next();
+}
+
+void BattleScene::showMove(const BattleJueSe& fighter, FieldPoint destination, float seconds)
+{
+    m_board->pieceOf(fighter).walkTo(destination, seconds);
+    if (&fighter == &m_hero) {
+        m_board->refresh();
+        refresh();
+    }
+}
+
+void BattleScene::showFacing(const BattleJueSe& fighter)
+{
+    m_board->pieceOf(fighter).turnTo(fighter.facing);
+}
+
+void BattleScene::showStatus(const BattleJueSe& fighter)
+{
+    m_board->pieceOf(fighter).updateStatus();
+}
+
+void BattleScene::showResult(const BattleJueSe& fighter, const AttackResult& result)
+{
+    m_effects->showDamage(fighter, result);
+    if (result.damageType == DamageType::ShanBi)
+        emit m_board->pieceOf(fighter).dodged();
+}
+
+void BattleScene::showCharge(const BattleJueSe& fighter, const ZhaoShi& move)
+{
+    m_effects->showAttackCharge(fighter, move);
+}
+
+void BattleScene::showBlow(const BattleJueSe& fighter, const ZhaoShi& move)
+{
+    m_board->showAttackingArea(fighter, move);
+    m_effects->showSlashFX(fighter, move);
+    emit m_board->pieceOf(fighter).lunged();
+}
+
+void BattleScene::showImpact(const BattleJueSe& target, const ZhaoShi& move)
+{
+    m_effects->showHurt(target, move);
+    emit m_board->pieceOf(target).hurt();
+}
+
+void BattleScene::hideBlow()
+{
+    m_board->hideAttackingArea();
+}
+
+void BattleScene::showEnd(bool isWin)
+{
+    hideBlow();
+    showProgress();
+    for (const BattleJueSe& fighter : m_fight.fighters())
+        showStatus(fighter);
+    m_board->refresh();
+    refresh();
+
+    GameBGM::Stop();
+    Play(isWin ? SE::Win : SE::Lost);
+    stage().windows()->closeAll();
+    GameWindow::Show<BattleResult>(isWin);
+}
+
+} // namespace liunian

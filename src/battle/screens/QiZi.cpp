@@ -1,0 +1,82 @@
+#include "battle/screens/QiZi.h"
+
+#include "engine/rich_text.h"
+
+namespace liunian {
+namespace {
+
+// Stores the value, and tells whether it differs.
+template <class T>
+bool update(T& shown, const T& value)
+{
+    return std::exchange(shown, value) != value;
+}
+
+} // namespace
+
+QString weaponIconOf(BingQiType bingqi)
+{
+    return "Icon/weapon/" + enumName(bingqi);
+}
+
+QString stateIconOf(BuffType type)
+{
+    return "Icon/state/" + enumName(type);
+}
+
+QString stateLabel(BuffType type, int layers, bool isDebuff)
+{
+    const QString strength = layers > 0 ? QString("（%1）").arg(layers) : QString();
+    return colored(enumName(type) + strength, isDebuff ? "#C80C0C" : "#13850A");
+}
+
+QiZi::QiZi(const BattleJueSe& fighter, QString tag, QObject* parent)
+    : QObject(parent), m_fighter(fighter), m_tag(std::move(tag)), m_place(toView(fighter.pos)),
+      m_heading(-fighter.facing), m_qi(fighter.zhenqi()), m_hp(fighter.hp)
+{
+}
+
+void QiZi::walkTo(FieldPoint destination, float seconds)
+{
+    if (destination == m_fighter.pos)
+        return;
+    turnTo(VectorAngle(destination - m_fighter.pos));
+    m_walkTime = roundToInt(seconds * 1000);
+    emit walkBegins();
+    m_place = toView(destination);
+    emit moved();
+}
+
+void QiZi::turnTo(float facing)
+{
+    m_heading = -facing;
+    emit turned();
+}
+
+void QiZi::updateLine(bool isActing)
+{
+    if (update(m_gauge, std::clamp(m_fighter.jindu / BattleJueSe::fullGauge, 0.0f, 1.0f)))
+        emit gaugeChanged();
+    const bool hasQiChanged = update(m_qi, m_fighter.zhenqi());
+    if (update(m_isActing, isActing) || hasQiChanged)
+        emit changed();
+}
+
+void QiZi::updateStatus()
+{
+    QStringList states;
+    for (const Buff& buff : m_fighter.buffs.all())
+        states.append(stateIconOf(buff.type));
+    if (update(m_states, states))
+        emit statesChanged();
+    m_hp = m_fighter.hp;
+    emit changed();
+}
+
+void QiZi::setTargeted(bool isTargeted)
+{
+    if (update(m_isTargeted, isTargeted))
+        emit changed();
+}
+
+} // namespace liunian

@@ -1,0 +1,91 @@
+// A fighter's piece. It shows the fighter as of the last thing the player was shown, which trails the fight itself by
+// the flight of a blow.
+#pragma once
+
+#include "battle/BattleJueSe.h"
+
+#include <QObject>
+#include <QPointF>
+#include <QVariant>
+
+namespace liunian {
+
+// Views measure from the field's centre with y running down, and so turn clockwise.
+inline QPointF toView(FieldPoint point)
+{
+    return {point.x, -point.y};
+}
+
+inline FieldPoint fromView(QPointF point)
+{
+    return {float(point.x()), float(-point.y())};
+}
+
+QString weaponIconOf(BingQiType bingqi);
+QString stateIconOf(BuffType type);
+// A state's name with its layers, in the colour of a boon or of a bane.
+QString stateLabel(BuffType type, int layers, bool isDebuff);
+
+class QiZi : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int side READ side CONSTANT)
+    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QString portrait READ portrait CONSTANT)
+    Q_PROPERTY(QString tag MEMBER m_tag CONSTANT)
+    Q_PROPERTY(QPointF place MEMBER m_place NOTIFY moved)
+    Q_PROPERTY(int walkTime MEMBER m_walkTime NOTIFY walkBegins)
+    Q_PROPERTY(float heading MEMBER m_heading NOTIFY turned)
+    Q_PROPERTY(float gauge MEMBER m_gauge NOTIFY gaugeChanged)
+    Q_PROPERTY(int qi MEMBER m_qi NOTIFY changed)
+    Q_PROPERTY(int maxQi READ maxQi CONSTANT)
+    Q_PROPERTY(int hp MEMBER m_hp NOTIFY changed)
+    Q_PROPERTY(int maxHp READ maxHp CONSTANT)
+    Q_PROPERTY(QString weapon READ weapon NOTIFY changed)
+    Q_PROPERTY(bool isActing MEMBER m_isActing NOTIFY changed)
+    Q_PROPERTY(bool isTargeted MEMBER m_isTargeted NOTIFY changed)
+    Q_PROPERTY(QStringList states MEMBER m_states NOTIFY statesChanged)
+
+public:
+    // `tag` names the piece for tutorials.
+    QiZi(const BattleJueSe& fighter, QString tag, QObject* parent);
+
+    void walkTo(FieldPoint destination, float seconds);
+    void turnTo(float facing);
+    void updateLine(bool isActing);
+    void updateStatus();
+    void setTargeted(bool isTargeted);
+
+    int side() const { return int(m_fighter.jueSeType); }
+    QString name() const { return m_fighter.jueSe.name(); }
+    QString portrait() const { return m_fighter.jueSe.portrait; }
+    QString weapon() const { return weaponIconOf(m_fighter.bingqi()); }
+    int maxQi() const { return m_fighter.maxzhenqi; }
+    int maxHp() const { return m_fighter.maxhp; }
+
+signals:
+    void changed();
+    void walkBegins();
+    void moved();
+    void turned();
+    void gaugeChanged();
+    void statesChanged();
+
+    void lunged();
+    void hurt();
+    void dodged();
+
+private:
+    const BattleJueSe& m_fighter;
+    QString m_tag;
+    QPointF m_place;
+    int m_walkTime = 0; // Milliseconds.
+    float m_heading;
+    float m_gauge = 0;
+    int m_qi;
+    int m_hp;
+    bool m_isActing = false;
+    bool m_isTargeted = false;
+    QStringList m_states;
+};
+
+} // namespace liunian

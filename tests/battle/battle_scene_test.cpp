@@ -1,0 +1,72 @@
+#include "battle/screens/BattleResult.h"
+#include "battle/screens/BattleScene.h"
+#include "engine/Stage.h"
+#include "persistence/DB.h"
+#include "staging/fights.h"
+#include "staging/lives.h"
+#include "staging/sparring.h"
+#include "support/GameTest.h"
+
+namespace liunian {
+namespace {
+
+class BattleSceneTest : public GameTest {
+protected:
+    BattleSceneTest() { beginLife(); }
+
+    static BattleScene& scene() { return *findScreen<BattleScene>(); }
+};
+
+TEST_F(BattleSceneTest, TheFarStrongerSideWinsAndTheMainSceneReturns)
+{
+    const JueSe master = fightersOfPower(5000, 1).front();
+    const JueSe novice = fightersOfPower(100, 1).front();
+
+    enterFight(matchOf({master, novice}, 1));
+    EXPECT_TRUE(fights::play());
+    EXPECT_EQ(stage().sceneName(), "MainScene");
+
+    enterFight(matchOf({novice, master}, 1));
+    EXPECT_FALSE(fights::play());
+    EXPECT_FALSE(fights::isPending());
+}
+
+TEST_F(BattleSceneTest, TheBigFightPlaysItselfAndIsRememberedForASecondTry)
+{
+    enterFight(matchOf(fightersOfPower(1500, 14), 7), Scene::BigBattleScene);
+    EXPECT_TRUE(Clock::drain(3600));
+    EXPECT_TRUE(findScreen<BattleResult>());
+    EXPECT_EQ(ScenesParam::battleParams()->field, Scene::BigBattleScene);
+}
+
+TEST_F(BattleSceneTest, SwitchingToAutomaticInMidTurnLocksThePlayerOutAndIsRemembered)
+{
+    enterFight(matchOf(fightersOfPower(500, 2), 1));
+    Clock::drain();
+    scene().selectZhaoShi(0);
+    ASSERT_TRUE(scene().board().isAiming());
+
+    scene().autoBattle();
+    scene().selectZhaoShi(0);
+    scene().cheXiao();
+    EXPECT_EQ(scene().fight().phase(), BattlePhase::Acting);
+    EXPECT_FALSE(scene().board().isAiming());
+    EXPECT_FALSE(scene().moves().front().toMap()["isEnabled"].toBool());
+    EXPECT_FALSE(DB::LoadKeyToBool(DBKey::HandBattle));
+}
+
+TEST_F(BattleSceneTest, OnlyAWonAmbushDrivesItsVictimAway)
+{
+    const auto victim = M_Npc::GetEntity("林教头");
+    for (const bool isWin : {false, true}) {
+        enterFight(matchOf(fightersOfPower(500, 2), 1));
+        ScenesParam::battleInfo().emplace(BattleType::袭击, victim);
+        scene().fight().finish(isWin);
+        scene().fight().finish(!isWin);
+        EXPECT_EQ(ScenesParam::battleInfo()->isWin, isWin);
+        EXPECT_EQ(victim->f_isescape, isWin);
+    }
+}
+
+} // namespace
+} // namespace liunian

@@ -1,0 +1,66 @@
+#include "staging/fights.h"
+
+#include "battle/screens/BattleResult.h"
+#include "battle/screens/BattleScene.h"
+#include "engine/Stage.h"
+#include "engine/log.h"
+#include "shell/screens/LoadScene.h"
+
+namespace liunian::fights {
+namespace {
+
+// Two fighters who heal faster than they hurt would go on for ever. A player would skip.
+constexpr double longestFight = 3600;
+
+void awaitScene()
+{
+    while (LoadScene::isCovering() && Clock::step()) {
+    }
+}
+
+template <class Decide>
+bool fightOut(Decide decide)
+{
+    awaitScene();
+    auto* scene = findScreen<BattleScene>();
+    if (!scene) {
+        logError("No fight is pending");
+        return false;
+    }
+    decide(scene->fight());
+    BattleResult& result = *findScreen<BattleResult>();
+    const bool isWin = result.isWin();
+    result.exitBattle();
+    // No further than the main scene, even if the result asks for the next fight at once.
+    while (findScreen<BattleScene>() && Clock::step()) {
+    }
+    return isWin;
+}
+
+} // namespace
+
+bool isPending()
+{
+    return findScreen<BattleScene>() || (ScenesParam::battleInfo() && LoadScene::isCovering());
+}
+
+bool play()
+{
+    return fightOut([](BattleLayer& fight) {
+        fight.setAuto(true);
+        Clock::drain(longestFight);
+        fight.tiaoGuo();
+    });
+}
+
+void win()
+{
+    fightOut([](BattleLayer& fight) { fight.finish(true); });
+}
+
+void lose()
+{
+    fightOut([](BattleLayer& fight) { fight.finish(false); });
+}
+
+} // namespace liunian::fights
