@@ -99,6 +99,14 @@ def notice_board(p):
     script(p, 28, -9, 18, "告示")
 
 
+def finger(p):
+    with p.at(-6, 0, turn=-24):
+        p.shape("M-13 -62Q-3 -78 7 -62L8 -18Q18 -28 24 -14Q36 -20 39 -5Q52 -8 52 8Q52 34 40 48L-4 48"
+                "Q-22 30 -38 4Q-34 -12 -13 12Z", SKIN)
+        p.brush("M8 -18L8 4M24 -14L24 6M39 -5L38 10", 3)
+        p.box(-10, 46, 46, 66, RED, 4)
+
+
 def signpost(p):
     p.shadow(64, 36)
     p.rod("M0 -62L0 62", 9, WOOD)
@@ -322,6 +330,7 @@ ACTIVITIES = {
     "踢馆": split_plaque, "铭刻": chisel, "修行": mountain_retreat, "侠客": wanderer, "行动力": vigour,
 }
 NAVIGATION = {
+    "finger": finger,
     "hero": partial(bust, robe=BLUE), "bag": partial(goods.bundle, tint=BROWN),
     "arts": partial(goods.manual, tint=BLUE, emblem=goods.EMBLEMS["jian"]),
     "map": partial(goods.treasure_map, tint=GREEN), "team": companions, "activity": lantern, "goal": banner,

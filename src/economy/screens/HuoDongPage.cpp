@@ -6,6 +6,7 @@
 #include "economy/training.h"
 #include "life/attributes.h"
 #include "life/hero.h"
+#include "life/sect_leadership.h"
 #include "life/world_update.h"
 #include "shell/GameTutor.h"
 #include "shell/GameWindow.h"
@@ -15,9 +16,6 @@ namespace {
 
 using Options = HuoDongList::Options;
 using Action = std::function<void()>;
-
-constexpr int sectLevelForEngraving = 2;
-constexpr int sectLevelForSeclusion = 4;
 
 // The reason why an activity is locked, or nothing.
 QString lockedIf(bool isLocked, const QString& reason)
@@ -64,7 +62,7 @@ Options mainMenu()
         menu.push_back(activity("委托", "委托", ageLock, taught(toWindow(委托))));
     menu.push_back(activity("采集", "采集", ageLock, toPage(采集)));
     menu.push_back(activity("生产", "生产", ageLock, toPage(生产)));
-    menu.push_back(activity("买卖", "买卖", ageLock, toWindow(买卖)));
+    menu.push_back(activity("买卖", "买卖", ageLock, taught(toWindow(买卖))));
     menu.push_back(activity("侠客", "侠客", ageLock, [] { GameWindow::Show<VandorWindow>(); }));
 
     const auto seclusion = [](const QString& lock) {
@@ -74,8 +72,8 @@ Options mainMenu()
     if (isNormalMode() || (isLeader && hero()->f_menpai != MenPai::江湖)) {
         menu.push_back(activity("比武", "踢馆", lockedIf(!isLeader, "成为掌门后解锁"), toWindow(比武)));
         menu.push_back(
-            activity("铭刻", "铭刻", lockedBelowSectLevel(sectLevelForEngraving), taught(GamePage::ShowMingKe)));
-        menu.push_back(seclusion(lockedBelowSectLevel(sectLevelForSeclusion)));
+            activity("铭刻", "铭刻", lockedBelowSectLevel(SectLevel::engraving), taught(GamePage::ShowMingKe)));
+        menu.push_back(seclusion(lockedBelowSectLevel(SectLevel::seclusion)));
     } else if (option()->f_zhujue == GameZhuJue::白湘) {
         menu.push_back(seclusion(lockedIf(hero()->f_zhuxian_point < 1, "剧情解锁")));
     }

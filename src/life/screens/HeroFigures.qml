@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import ui
 
-// The sheet of the hero page: attributes, masteries, life skills and health.
+// The sheet of the hero or of a character: attributes, masteries, life skills and, for the hero, health.
 Panel {
     id: root
 
     required property var screen
     readonly property var attributes: screen.attributes
+    readonly property var health: screen.health ?? []
 
     component Attribute: Label {
         required property var attribute
@@ -116,9 +117,9 @@ Panel {
             }
         }
 
-        Divider { Layout.fillWidth: true }
+        Divider { Layout.fillWidth: true; visible: root.health.length > 0 }
         Repeater {
-            model: root.screen.health
+            model: root.health
 
             RowLayout {
                 id: ailment

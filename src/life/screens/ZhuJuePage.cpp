@@ -3,10 +3,10 @@
 #include "engine/rich_text.h"
 #include "life/ShangBing.h"
 #include "life/ZhuJue.h"
-#include "life/attributes.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/number_tables.h"
+#include "life/screens/figures.h"
 #include "life/sects.h"
 #include "life/world_update.h"
 #include "persistence/DB.h"
@@ -63,12 +63,6 @@ QString contributionLine(const M_ZhuJue& zhuJue)
     return QString("门派贡献：%1/%2").arg(zhuJue.f_gongxian).arg(getMaxGongXian(zhuJue.f_diwei));
 }
 
-QString withBonus(int value, int bonus)
-{
-    const QString base = QString::number(value);
-    return bonus == 0 ? base : base + colored(QString::asprintf("%+d", bonus), bonus > 0 ? "#578454" : "#A0373A");
-}
-
 } // namespace
 
 void GamePage::ShowZhuJue()
@@ -117,11 +111,7 @@ QVariantMap ZhuJuePage::standing() const
 
 QVariantList ZhuJuePage::attributes() const
 {
-    return listOf(allAttributes, [](ShuXingType attribute) {
-        const int value = attributeOf(*hero(), attribute);
-        const int bonus = bonusOf(*hero(), attribute);
-        return QVariantMap{{"name", enumName(attribute)}, {"text", withBonus(value, bonus)}, {"total", value + bonus}};
-    });
+    return attributeFigures(*hero());
 }
 
 int ZhuJuePage::cultivation() const
@@ -131,28 +121,12 @@ int ZhuJuePage::cultivation() const
 
 QVariantList ZhuJuePage::masteries() const
 {
-    using enum BingQiType;
-    return listOf(std::array{拳, 剑, 枪, 暗器, 内功}, [limit = cultivation()](BingQiType weapon) {
-        const int mastery = masteryOf(*hero(), weapon);
-        return QVariantMap{
-            {"name", weapon == 内功 ? GetWuGongType(weapon) : GetWuYi(weapon)},
-            {"icon", "Icon/weapon/" + enumName(weapon)},
-            {"text", QString("%1 / %2").arg(mastery).arg(limit)},
-            {"share", float(mastery) / float(std::max(1, limit))},
-        };
-    });
+    return masteryFigures(*hero(), cultivation());
 }
 
 QVariantList ZhuJuePage::skills() const
 {
-    const auto zhuJue = hero();
-    const std::pair<const char*, int> levels[] = {
-        {"挖矿", zhuJue->f_wakuang}, {"采药", zhuJue->f_caiyao},  {"打猎", zhuJue->f_dalie},
-        {"锻造", zhuJue->f_duanzao}, {"炼丹", zhuJue->f_liandan}, {"裁缝", zhuJue->f_caifeng},
-    };
-    return listOf(levels, [](const auto& skill) {
-        return QVariantMap{{"name", skill.first}, {"level", skill.second}};
-    });
+    return skillFigures(*hero());
 }
 
 QVariantList ZhuJuePage::health() const
@@ -248,8 +222,10 @@ void ZhuJuePage::showJiangHu()
 
 void ZhuJuePage::showDuiYou()
 {
-    if (admitsFrom(Age::comingOfAge))
-        GamePage::ShowDuiYou();
+    if (!admitsFrom(Age::comingOfAge))
+        return;
+    GamePage::ShowDuiYou();
+    GameTutor::Next();
 }
 
 void ZhuJuePage::showHelp()

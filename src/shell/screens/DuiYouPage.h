@@ -11,7 +11,7 @@ class DuiYouPage : public Screen {
     Q_PROPERTY(QString count READ count NOTIFY changed)
 
 public:
-    static constexpr int heartCount = 5;
+    static constexpr int heartCount = 3;
 
     // How many quarters of each heart an intimacy fills.
     static QList<int> heartsFor(int qinmidu);

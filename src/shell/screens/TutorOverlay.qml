@@ -1,0 +1,77 @@
+import QtQuick
+import ui
+
+Item {
+    id: root
+
+    required property var screen
+    readonly property var page: screen.page
+    readonly property bool isSpotLow: guide.isFound && guide.spot.y + guide.spot.height / 2 > height / 2
+
+    function topmost(item: Item): Item {
+        return item.objectName === "canvas" || !item.parent ? item : topmost(item.parent)
+    }
+
+    z: Theme.tutorialLayer
+    visible: screen.isShown
+
+    Guide {
+        id: guide
+
+        anchors.fill: parent
+        scene: root.topmost(root)
+        target: root.page.target
+        letsThrough: root.page.awaitsTap
+    }
+
+    // The teacher stands beside the spotlight, on the side where there is room.
+    Panel {
+        id: card
+
+        readonly property real wantedY: !guide.isFound ? root.height * 0.55
+                                      : root.isSpotLow ? guide.spot.top - height - 70 : guide.spot.bottom + 150
+
+        x: 40
+        y: Math.max(Theme.topBar, Math.min(root.height - height - 30, wantedY))
+        width: parent.width - 2 * x
+        height: Math.max(words.y + words.height, 200) + Theme.tap + 36
+        visible: root.page.words !== ""
+        color: Theme.paperLight
+
+        Avatar { x: 24; y: -50; width: 220; height: 220; ring: Theme.gold; path: root.screen.teacher.portrait ?? "" }
+        Seal { x: 134 - width / 2; y: 156; text: root.screen.teacher.name ?? ""; color: Theme.ink; size: 34 }
+        Label { id: words; x: 272; y: 38; width: parent.width - x - 36; markup: root.page.words; size: 42; lineHeight: 1.08 }
+
+        InkButton {
+            objectName: "tutor.skip"
+            anchors { left: parent.left; bottom: parent.bottom; margins: 20 }
+            width: 228
+            quiet: true
+            text: "跳过指引"
+            onTapped: root.screen.skip()
+        }
+        InkButton {
+            id: next
+
+            objectName: "tutor.next"
+            anchors { right: parent.right; bottom: parent.bottom; margins: 24 }
+            visible: root.page.hasNextButton || root.page.awaitsTap && guide.isLost
+            primary: true
+            text: "继续"
+            onTapped: root.screen.next()
+        }
+        Label {
+            anchors { right: next.right; rightMargin: 16; verticalCenter: next.verticalCenter }
+            visible: root.page.awaitsTap && !next.visible
+            markup: "点一下亮着的地方"
+            color: Theme.cinnabar
+        }
+    }
+
+    Finger {
+        x: guide.spot.x + guide.spot.width * 0.66
+        y: guide.spot.y + guide.spot.height * 0.62
+        visible: root.page.awaitsTap && guide.isFound && guide.slack < 0.03
+        beckons: true
+    }
+}

@@ -1,0 +1,88 @@
+#include "shell/tutorial_endings.h"
+
+#include "dialogue/GameDialogue.h"
+#include "life/ZhuJue.h"
+#include "life/display_texts.h"
+#include "life/hero.h"
+#include "persistence/DB.h"
+#include "shell/DS.h"
+#include "shell/GamePage.h"
+#include "shell/GameWindow.h"
+#include "shell/screens/HelpWindow.h"
+#include "shell/screens/LoadScene.h"
+
+namespace liunian {
+namespace {
+
+// What the instructor expects of the hero before a sect will take a pupil.
+int powerToAimFor(Difficult difficulty)
+{
+    switch (difficulty) {
+    case Difficult::简单:
+        return 350;
+    case Difficult::困难:
+        return 550;
+    case Difficult::噩梦:
+        return 600;
+    default:
+        return 500;
+    }
+}
+
+// The story goes on from the hero page, wherever a skipped tutorial had led.
+void returnToHeroPage()
+{
+    stage().windows()->closeAll();
+    GamePage::Reset();
+    GamePage::ShowZhuJue();
+}
+
+void markAsTaught(bool& hasBeenShown, HelpType help)
+{
+    hasBeenShown = true;
+    DB::Save();
+    GameWindow::Show<HelpWindow>(help);
+}
+
+} // namespace
+
+void tutorFinish(TutorListen topic)
+{
+    switch (topic) {
+    case TutorListen::练功:
+        returnToHeroPage();
+        GameDialogue::StartConversation(M_Npc::GetEntity(instructorKey),
+                                        {"ZhuXian_00",
+                                         {{"mission_step", 1},
+                                          {"zhujueming", GetNiCheng(hero())},
+                                          {"gongli", powerToAimFor(option()->f_diffcult)}}});
+        break;
+    case TutorListen::行囊:
+        returnToHeroPage();
+        GameDialogue::StartConversation(heroSteward(), {"XingNangTutorFinish", {{"menpai", enumName(hero()->f_menpai)}}});
+        break;
+    case TutorListen::战斗:
+        LoadScene::LoadAtOnce(Scene::MainScene);
+        break;
+    case TutorListen::队友:
+        returnToHeroPage();
+        GameDialogue::StartConversation(heroSteward(), {"ZhuanQianTutor"});
+        break;
+    case TutorListen::赚钱:
+        returnToHeroPage();
+        ZhuJue::NextYearDialogue(ZhuJue::PromotionStep);
+        break;
+    case TutorListen::铭刻:
+        markAsTaught(option()->f_mingke_tutor, HelpType::铭刻);
+        break;
+    case TutorListen::闭关:
+        markAsTaught(option()->f_biguan_tutor, HelpType::闭关);
+        break;
+    case TutorListen::门派任务:
+    case TutorListen::无:
+        break;
+    }
+    DS::setEvent(DS_Event::yindao, int(topic));
+}
+
+} // namespace liunian
