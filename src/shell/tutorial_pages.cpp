@@ -22,6 +22,12 @@ TutorStep tap(const QString& target, const QString& words)
     return [=] { return TutorPage{words, Turn::Target, target}; };
 }
 
+// A gesture that lets go by itself is a blow, after which the fight goes on until the teacher's next turn.
+TutorStep demonstrate(const QString& words, const TutorGesture& gesture)
+{
+    return [=] { return TutorPage{words, gesture.liftsAtEnd ? Turn::Game : Turn::NextButton, {}, gesture}; };
+}
+
 TutorStep onlyIf(std::function<bool()> isDue, TutorStep step)
 {
     return [=] { return isDue() ? step() : Page(); };
@@ -55,7 +61,7 @@ Steps training()
         tap("hero.activity", "光说不练假把式。点[em6]活动[/em6]，跟我来。"),
         tap("activity.练功", "别的等你长大再说，眼下只管[em6]练功[/em6]。"),
         tap("activity.膂力", "先练一回[em6]膂力[/em6]。腰沉下去，气别散！"),
-        explain("不错。底子越薄，长得越快，四样都别落下。", "activity.list"),
+        explain("不错。底子越薄，长得越快，四样都别落下。", "activity.膂力"),
         tap("top.hero", "点你自己的[em6]头像[/em6]，随时都能回去。"),
         explain("这是[em6]功力[/em6]。江湖上掂量一个人，先看这个数。", "hero.power"),
         explain("等行动力用完了，便点[em6]下一年[/em6]。光阴不等人，莫要虚度。", "middle.nextYear"),
@@ -116,7 +122,20 @@ Steps sectQuest()
 
 Steps battle()
 {
-    return {};
+    // The teacher stands at (0, -150) and his opponent at (0, 150).
+    using enum TutorGesture::Kind;
+    constexpr QPointF opponent(0, 150);
+    constexpr QPointF cancelZone(0, -726);
+    return {
+        [] { return TutorPage{"看仔细了。各人的[em6]行动条[/em6]都在涨，谁先蓄满，谁先出手。", Turn::Game}; },
+        explain("轮到老夫了。脚下这一圈，便是此番能走到的地方。", "battle.hero"),
+        demonstrate("按住自己的头像，[em6]拖[/em6]到想站的位置，再松手。", {Move, {{0, -150}, {-110, -90}, {0, 30}}}),
+        explain("站定之后挑一式[em6]招式[/em6]。厉害的招式要耗[em6]真气[/em6]，长按可看详情。", "battle.moves"),
+        demonstrate("在场上随意[em6]拖动[/em6]，便是瞄准。若要反悔，拖到下方的[em6]取消[/em6]处松手。",
+                    {Aim, {{-240, 100}, {240, 100}, cancelZone}}),
+        demonstrate("让招式罩住对手，[em6]松手[/em6]，着！", {Aim, {{240, -40}, opponent, opponent}, true}),
+        explain("走位、选招、瞄准，说穿了就这三步。[em6]体力[/em6]先见底的便是输家。你来试试。"),
+    };
 }
 
 Steps companions()

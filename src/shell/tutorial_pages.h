@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/GameTutor.h"
+#include "shell/TutorBattlePoint.h"
 
 #include <functional>
 
@@ -19,6 +20,7 @@ struct TutorPage {
     Turn turn = Turn::NextButton;
     // The objectName of the control in the spotlight, if there is one.
     QString target;
+    std::optional<TutorGesture> gesture;
 };
 
 // Makes its page when the turn has come, from the game as it then is. A page that would ask for the impossible, such as

@@ -17,7 +17,6 @@ PageFrame {
     Grid {
         id: grid
 
-        objectName: "activity.list"
         Layout.fillWidth: true
         columns: root.options.length > 4 ? 2 : 1
         spacing: Theme.gap

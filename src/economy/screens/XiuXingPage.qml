@@ -17,7 +17,7 @@ PageFrame {
         Layout.fillHeight: true
 
         Row {
-            anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter; verticalCenterOffset: -50 }
+            anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
             layoutDirection: Qt.RightToLeft
             spacing: 40
 
@@ -33,7 +33,15 @@ PageFrame {
                     height: line.height + 56
                     radius: 0
 
-                    Label { id: line; anchors.centerIn: parent; markup: strip.modelData.split("").join("\n"); size: 54 }
+                    Label {
+                        id: line
+
+                        anchors.centerIn: parent
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        markup: strip.modelData.split("").join("\n")
+                        size: 54
+                    }
                     Rectangle { x: -10; y: -8; width: parent.width + 20; height: 14; radius: 7; color: Theme.wood }
                     Rectangle { x: -10; y: parent.height - 6; width: parent.width + 20; height: 14; radius: 7; color: Theme.wood }
                 }

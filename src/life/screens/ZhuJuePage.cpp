@@ -48,12 +48,6 @@ bool admitsFrom(int age)
     return admits(isTooYoungFor(age), age);
 }
 
-QString sectLine(const M_ZhuJue& zhuJue)
-{
-    const QString sect = ToShowString(zhuJue.f_menpai);
-    return zhuJue.f_menpai == MenPai::江湖 ? sect : "「" + sect + "」 " + ToShowString(zhuJue.f_diwei);
-}
-
 QString contributionLine(const M_ZhuJue& zhuJue)
 {
     if (zhuJue.f_menpai == MenPai::江湖 || !isNormalMode())

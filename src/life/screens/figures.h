@@ -15,6 +15,13 @@ inline QString withBonus(int value, int bonus)
 }
 
 template <class Person>
+QString sectLine(const Person& person)
+{
+    const QString sect = ToShowString(person.f_menpai);
+    return person.f_menpai == MenPai::江湖 ? sect : "「" + sect + "」 " + ToShowString(person.f_diwei);
+}
+
+template <class Person>
 QVariantList attributeFigures(Person& person)
 {
     return listOf(allAttributes, [&](ShuXingType attribute) {

@@ -9,12 +9,12 @@ Tap {
 
     objectName: "region.npc." + npc.key
 
-    Avatar { anchors.horizontalCenter: parent.horizontalCenter; width: 196; height: 196; path: root.npc.portrait }
+    Avatar { id: face; anchors.horizontalCenter: parent.horizontalCenter; width: parent.width - 28; height: width; path: root.npc.portrait }
 
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 180
-        width: parent.width - 24
+        y: face.height - 18
+        width: parent.width - 10
         height: 58
         radius: 8
         color: Theme.night

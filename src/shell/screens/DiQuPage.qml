@@ -15,16 +15,62 @@ PageFrame {
 
     Item { Layout.fillHeight: true }
 
-    // The signs hang from a beam, every other one on a longer cord.
+    Panel {
+        objectName: "region.people"
+        Layout.fillWidth: true
+        implicitHeight: 112 + people.cellHeight * (root.cards.length > people.columns ? 2 : 1)
+
+        Section {
+            x: 30
+            y: 24
+            width: parent.width - 2 * x
+            text: root.isDistrictOpen ? root.screen.districtName : root.screen.title
+        }
+
+        InkGrid {
+            id: people
+
+            anchors { fill: parent; margins: 16; topMargin: 96 }
+            columns: root.cards.length > 4 ? 5 : 4
+            cellHeight: cellWidth + 30
+            rows: root.cards
+            delegate: DiQuNPC {
+                required property var row
+                required property int index
+
+                width: people.cellWidth
+                height: people.cellHeight
+                npc: row
+                onTapped: root.screen.talk(index)
+            }
+        }
+
+        Row {
+            anchors.centerIn: people
+            visible: root.cards.length === 0
+            spacing: 24
+
+            Picture { width: 300; height: 216; path: "Ui/empty" }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                markup: root.isDistrictOpen ? "四下无人，唯有风声。" : "点一块路牌，过去看看。"
+                size: 42
+                color: Theme.inkSoft
+            }
+        }
+    }
+
+    // The signs hang beneath the people, so that they stay in place however many there are.
     Item {
         Layout.fillWidth: true
+        Layout.topMargin: -Theme.gap - 6
         Layout.leftMargin: -24
         Layout.rightMargin: -24
-        implicitHeight: 340
+        implicitHeight: 326
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: signRow.width + 16
+            width: parent.width - 24
             height: 16
             radius: 8
             gradient: Gradient {
@@ -50,51 +96,6 @@ PageFrame {
                     district: root.signs[index]
                     onTapped: root.screen.gotoQuyu(index)
                 }
-            }
-        }
-    }
-
-    Panel {
-        objectName: "region.people"
-        Layout.fillWidth: true
-        implicitHeight: 112 + people.cellHeight * (root.cards.length > people.columns ? 2 : 1)
-
-        Section {
-            x: 30
-            y: 24
-            width: parent.width - 2 * x
-            text: root.isDistrictOpen ? root.screen.districtName : root.screen.title
-        }
-
-        InkGrid {
-            id: people
-
-            anchors { fill: parent; margins: 16; topMargin: 96 }
-            columns: 4
-            cellHeight: 256
-            rows: root.cards
-            delegate: DiQuNPC {
-                required property var row
-                required property int index
-
-                width: people.cellWidth
-                height: people.cellHeight
-                npc: row
-                onTapped: root.screen.talk(index)
-            }
-        }
-
-        Row {
-            anchors.centerIn: people
-            visible: root.cards.length === 0
-            spacing: 24
-
-            Picture { width: 300; height: 216; path: "Ui/empty" }
-            Label {
-                anchors.verticalCenter: parent.verticalCenter
-                markup: root.isDistrictOpen ? "四下无人，唯有风声。" : "点一块路牌，过去看看。"
-                size: 42
-                color: Theme.inkSoft
             }
         }
     }

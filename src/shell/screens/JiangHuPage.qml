@@ -26,7 +26,8 @@ Item {
         width: 1080
         height: 1500
 
-        Picture { anchors.fill: parent; path: "Scenery/world" }
+        Picture { id: land; anchors.fill: parent; path: "Scenery/world" }
+        WaterWaveEffect { anchors.fill: parent; source: land }
 
         MapCloud { y: 110; width: 360; path: "Ui/cloud_1"; start: 0.78 }
         MapCloud { y: 610; width: 300; path: "Ui/cloud_2"; start: 0.38; speed: 9 }

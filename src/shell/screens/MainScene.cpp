@@ -29,6 +29,12 @@ MainScene::MainScene()
     };
     connect(stage().windows(), &ScreenStack::countChanged, this, refreshIfUncovered);
     connect(&conversations(), &ConversationRunner::changed, this, refreshIfUncovered);
+    connect(&conversations(), &ConversationRunner::changed, this, &Screen::changed);
+}
+
+bool MainScene::isInConversation() const
+{
+    return GameDialogue::isShowing();
 }
 
 void MainScene::start()

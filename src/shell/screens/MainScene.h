@@ -12,6 +12,7 @@ class MainScene : public Screen {
     Q_PROPERTY(liunian::ScreenStack* pages READ pages CONSTANT)
     Q_PROPERTY(liunian::Screen* top MEMBER m_top CONSTANT)
     Q_PROPERTY(liunian::Screen* middle READ middle CONSTANT)
+    Q_PROPERTY(bool isInConversation READ isInConversation NOTIFY changed)
 
 public:
     MainScene();
@@ -24,6 +25,7 @@ public:
     // The old page is closed before the new one is made.
     void showPage(const std::function<Screen*()>& make);
 
+    bool isInConversation() const;
     ScreenStack* pages() { return &m_pages; }
     Screen* middle() const { return m_middle; }
 

@@ -37,6 +37,8 @@ Tap {
             Picture { visible: root.district.isLocked; width: 60; height: 60; path: "Icon/nav/lock" }
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
+                width: 60
+                horizontalAlignment: Text.AlignHCenter
                 markup: root.district.isLocked ? root.district.name : root.district.name.split("").join("\n")
                 size: 46
                 lineHeightMode: Text.FixedHeight

@@ -6,10 +6,17 @@
 #include "engine/Stage.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
+#include "shell/GameResult.h"
 #include "shell/portraits.h"
 #include "shell/tutorial_endings.h"
 
 namespace liunian {
+namespace {
+
+// A page that waits for the game turns by itself after this many seconds, should the game never get there.
+constexpr float longestWait = 12;
+
+} // namespace
 
 TutorOverlay::TutorOverlay()
 {
@@ -19,6 +26,8 @@ TutorOverlay::TutorOverlay()
         refresh();
         presentSoon();
     });
+    connect(&m_finger, &TutorBattlePoint::moved, this, &TutorOverlay::fingerChanged);
+    connect(&m_finger, &TutorBattlePoint::stopped, this, &Screen::refresh);
     // Whatever the pages point at goes with its scene.
     connect(&stage(), &Stage::sceneEnding, this, &TutorOverlay::abandon);
 }
@@ -39,6 +48,8 @@ void TutorOverlay::turnPage()
 {
     if (!isRunning() || std::exchange(m_hasJustTurned, true))
         return;
+    m_finger.lift();
+    Clock::cancelCallsOf(this);
     ++m_index;
     m_page.reset();
     refresh();
@@ -65,9 +76,18 @@ void TutorOverlay::present()
     while (m_index < m_steps.size() && !(m_page = m_steps[m_index]()))
         ++m_index;
     if (m_page)
-        refresh();
+        showPage();
     else
         finish();
+}
+
+void TutorOverlay::showPage()
+{
+    if (m_page->gesture)
+        m_finger.play(*m_page->gesture);
+    if (m_page->turn == TutorPage::Turn::Game)
+        scheduleOnce(this, longestWait, [this] { turnPage(); });
+    refresh();
 }
 
 void TutorOverlay::finish()
@@ -80,6 +100,7 @@ void TutorOverlay::finish()
 
 void TutorOverlay::abandon()
 {
+    m_finger.stop();
     Clock::cancelCallsOf(this);
     m_steps.clear();
     m_index = 0;
@@ -95,7 +116,7 @@ bool TutorOverlay::isShown() const
 
 QString TutorOverlay::awaitedControl() const
 {
-    if (!isShown() || !m_page || m_page->turn == TutorPage::Turn::Game)
+    if (!isShown() || !m_page || m_page->turn == TutorPage::Turn::Game || m_finger.isMoving())
         return {};
     return m_page->turn == TutorPage::Turn::Target ? m_page->target : "tutor.next";
 }
@@ -106,13 +127,22 @@ QVariantMap TutorOverlay::pageForView() const
     return {{"words", page.words},
             {"target", page.target},
             {"awaitsTap", page.turn == TutorPage::Turn::Target},
-            {"hasNextButton", page.turn == TutorPage::Turn::NextButton}};
+            {"isDemonstration", page.gesture.has_value()},
+            {"hasNextButton", page.turn == TutorPage::Turn::NextButton && !m_finger.isMoving()}};
+}
+
+QVariantMap TutorOverlay::finger() const
+{
+    return {{"isDown", m_finger.isDown()}, {"position", m_finger.position()}};
 }
 
 void TutorOverlay::next()
 {
-    if (!awaitedControl().isEmpty())
-        turnPage();
+    if (awaitedControl().isEmpty())
+        return;
+    // The result lines have been read by now, and might lie over the next spotlight.
+    GameResult::End();
+    turnPage();
 }
 
 void TutorOverlay::skip()

@@ -12,6 +12,7 @@ class TutorOverlay : public Screen {
     Q_PROPERTY(bool isShown READ isShown NOTIFY changed)
     Q_PROPERTY(QVariantMap page READ pageForView NOTIFY changed)
     Q_PROPERTY(QVariantMap teacher MEMBER m_teacher NOTIFY changed)
+    Q_PROPERTY(QVariantMap finger READ finger NOTIFY fingerChanged)
 
 public:
     TutorOverlay();
@@ -28,17 +29,23 @@ public:
     Q_INVOKABLE void next();
     Q_INVOKABLE void skip();
 
+signals:
+    void fingerChanged();
+
 private:
     void presentSoon(float seconds = 0);
     void present();
+    void showPage();
     void abandon();
     QVariantMap pageForView() const;
+    QVariantMap finger() const;
 
     TutorListen m_listen{};
     std::vector<TutorStep> m_steps;
     size_t m_index = 0;
     std::optional<TutorPage> m_page;
     QVariantMap m_teacher;
+    TutorBattlePoint m_finger{this};
     // One tap may pass several controls that each ask for the next page. It still turns only one.
     bool m_hasJustTurned = false;
 };

@@ -6,7 +6,6 @@ Item {
 
     required property var screen
     readonly property var page: screen.page
-    readonly property bool isSpotLow: guide.isFound && guide.spot.y + guide.spot.height / 2 > height / 2
 
     function topmost(item: Item): Item {
         return item.objectName === "canvas" || !item.parent ? item : topmost(item.parent)
@@ -24,15 +23,15 @@ Item {
         letsThrough: root.page.awaitsTap
     }
 
-    // The teacher stands beside the spotlight, on the side where there is room.
+    // The teacher stands low, clear of the result lines, and steps above a spotlight that is there.
     Panel {
         id: card
 
-        readonly property real wantedY: !guide.isFound ? root.height * 0.55
-                                      : root.isSpotLow ? guide.spot.top - height - 70 : guide.spot.bottom + 150
+        readonly property real usualY: root.height - height - 200
+        readonly property bool isInTheWay: guide.spot.bottom + 90 > usualY && guide.spot.top < usualY + height + 30
 
         x: 40
-        y: Math.max(Theme.topBar, Math.min(root.height - height - 30, wantedY))
+        y: isInTheWay ? Math.max(70, guide.spot.top - height - 40) : usualY
         width: parent.width - 2 * x
         height: Math.max(words.y + words.height, 200) + Theme.tap + 36
         visible: root.page.words !== ""

@@ -1,0 +1,34 @@
+import QtQuick
+
+// Draws `source` anew through a shader of content/shaders, `times` over. Lay it right over its source. Where there are
+// no shaders it draws nothing, and the source shows as it is.
+Item {
+    id: root
+
+    required property Item source
+    required property string shader
+    property int times: 1
+    property bool active: true
+
+    // Each pass reads the one before.
+    Repeater {
+        id: passes
+
+        model: root.active && root.GraphicsInfo.api !== GraphicsInfo.Software ? root.times : 0
+
+        ShaderEffect {
+            id: pass
+
+            required property int index
+            readonly property size unit: Qt.size(1 / width, 1 / height)
+            readonly property Item source: ShaderEffectSource {
+                sourceItem: pass.index === 0 ? root.source : passes.itemAt(pass.index - 1)
+                hideSource: true
+            }
+
+            width: root.width
+            height: root.height
+            fragmentShader: Theme.shader(root.shader)
+        }
+    }
+}
