@@ -1,7 +1,13 @@
 #include "shell/tutorial_pages.h"
 
 #include "economy/destinations.h"
+#include "economy/item_use.h"
+#include "economy/screens/ItemDetailWindow.h"
+#include "economy/screens/XingNangPage.h"
+#include "life/bag_items.h"
 #include "life/hero.h"
+#include "martial/screens/WuGongDetailWindow.h"
+#include "martial/screens/WuGongPage.h"
 #include "shell/GamePage.h"
 #include "shell/districts.h"
 
@@ -68,9 +74,59 @@ Steps training()
     };
 }
 
+template <class T>
+bool isOpen()
+{
+    return findScreen<T>() != nullptr;
+}
+
+// The first fitting item of the compartment on show.
+TutorStep tapItem(bool (*fits)(const M_XingNang&), const QString& words)
+{
+    return [=]() -> Page {
+        const XingNangPage* page = findScreen<XingNangPage>();
+        for (size_t index = 0; page && index < page->items().size(); ++index) {
+            if (fits(*page->items()[index]))
+                return TutorPage{words, Turn::Target, "bag.cell" + QString::number(index)};
+        }
+        return {};
+    };
+}
+
+TutorStep tapItemAction(const QString& words)
+{
+    return onlyIf(isOpen<ItemDetailWindow>, tap("item.action", words));
+}
+
 Steps bag()
 {
-    return {fromHeroPage(), tap("hero.bag", "x")};
+    const auto isArmour = [](const M_XingNang& item) { return item.f_type == ItemType::防具; };
+    const auto isWeapon = [](const M_XingNang& item) { return isZhuangBei(item.f_type) && item.f_type != ItemType::防具; };
+    const auto isReadable = [](const M_XingNang& item) {
+        return item.f_type == ItemType::秘笈 && reasonsNotToUse(item).isEmpty();
+    };
+    const auto listsAnArt = [] { return isOpen<WuGongPage>() && !findScreen<WuGongPage>()->listed().empty(); };
+    const auto canPractise = [] { return isOpen<WuGongDetailWindow>() && findScreen<WuGongDetailWindow>()->canPractise(); };
+    return {
+        fromHeroPage(),
+        tap("hero.bag", "给你的东西，总不能一直压在包袱底。打开[em6]行囊[/em6]。"),
+        tapItem(isWeapon, "先看这件[em6]兵刃[/em6]。"),
+        tapItemAction("[em6]装备[/em6]上。兵刃要与所学的武功相配，才使得出威力。"),
+        tapItem(isArmour, "还有这身[em6]衣甲[/em6]。"),
+        tapItemAction("也穿上。刀剑无眼，多一层是一层。"),
+        tap("bag.tab2", "秘笈和丹药，收在[em6]消耗品[/em6]里。"),
+        tapItem(isReadable, "这便是本门的[em6]秘笈[/em6]。"),
+        tapItemAction("[em6]使用[/em6]秘笈，就学会了上面的武功。"),
+        tap("middle.back", "其余的，你得空自己翻看。先[em6]返回[/em6]。"),
+        tap("hero.arts", "学到手的功夫，都在[em6]武功[/em6]里。"),
+        silently([=] {
+            if (isOpen<WuGongPage>() && !listsAnArt())
+                findScreen<WuGongPage>()->showWuGong(true);
+        }),
+        onlyIf(listsAnArt, tap("arts.cell0", "点开看看。")),
+        onlyIf(canPractise, tap("art.practise", "花些[em6]武学经验[/em6]来[em6]修炼[/em6]。每深一重，威力和属性都会见长。")),
+        onlyIf(isOpen<WuGongDetailWindow>, tap("window.close", "练功、比试、办差都能积攒武学经验。今日先到这里。")),
+    };
 }
 
 Row<M_RenWu> sectDuty()

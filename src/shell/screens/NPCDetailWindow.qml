@@ -92,7 +92,6 @@ WindowFrame {
         InkGrid {
             id: items
 
-            columns: 5
             cellHeight: 226
             rows: root.screen.items
             emptyText: "身无长物。"
@@ -101,7 +100,8 @@ WindowFrame {
 
                 width: items.cellWidth
                 height: items.cellHeight
-                item: row
+                enabled: false
+                cell: row
             }
         }
     }

@@ -1,9 +1,11 @@
 // Follows each tutorial by tapping what it waits for, which fails if the control is missing or the tap does not get
 // through.
 #include "dialogue/GameDialogue.h"
-#include "dialogue/GameQuest.h"
 #include "dialogue/screens/DialogPage.h"
+#include "dialogue/year_chain.h"
+#include "encounters/events/GameEvent.h"
 #include "engine/Stage.h"
+#include "engine/handlers.h"
 #include "life/hero.h"
 #include "life/sect_career.h"
 #include "shell/screens/TutorOverlay.h"
@@ -18,14 +20,17 @@ QVariantMap currentPage()
     return overlay<TutorOverlay>().property("page").toMap();
 }
 
-// In a conversation the first choice is the obliging one, and the last the way out of a menu.
-void oblige(Tour& tour)
+bool hasSectDuty()
+{
+    return bool(M_RenWu::FindEntity([](const M_RenWu& quest) { return quest.f_missiontype == MissionType::门派任务; }));
+}
+
+// The first choice of a menu is the obliging one, and the last the way out.
+void answer(Tour& tour, bool obliges)
 {
     tour.listen();
-    const qsizetype choices = overlay<DialogPage>().choices().size();
-    const bool isDone = !M_RenWu::FindEntity([](const M_RenWu& quest) { return quest.f_missiontype == MissionType::门派任务; });
-    if (choices > 0)
-        tour.tap("dialogue.choice" + QString::number(isDone ? choices - 1 : 0));
+    if (const qsizetype choices = overlay<DialogPage>().choices().size(); choices > 0)
+        tour.tap("dialogue.choice" + QString::number(obliges ? 0 : choices - 1));
 }
 
 void follow(Tour& tour, const QString& name)
@@ -46,7 +51,7 @@ void follow(Tour& tour, const QString& name)
             pictured = page;
         }
         if (GameDialogue::isShowing())
-            oblige(tour);
+            answer(tour, hasSectDuty());
         else if (const QString control = GameTutor::awaitedControl(); !control.isEmpty())
             tour.tap(control);
     }
@@ -61,6 +66,24 @@ const TourChapter training("tutorial-training", [](Tour& tour) {
     follow(tour, "training");
 });
 
+const TourChapter bag("tutorial-bag", [](Tour& tour) {
+    beginLife({.age = 13, .sect = MenPai::江湖, .attributes = 120});
+    hero()->f_wxexp = 500;
+    ZhuJue::SelectMenPai(MenPai::武当派);
+    tour.listen();
+    follow(tour, "bag");
+});
+
+const TourChapter battle("tutorial-battle", [](Tour& tour) {
+    beginLife({.age = 19});
+    GameEvent::RandomEvent();
+    while (GameDialogue::isShowing())
+        answer(tour, true);
+    tour.wait(1);
+    follow(tour, "battle");
+    tour.shot("tutorial-battle-after");
+});
+
 const TourChapter sectQuest("tutorial-duty", [](Tour& tour) {
     beginLife({.age = 15, .rank = DiWei::记名弟子});
     ZhuJue::SelectMenPaiRenWu();
@@ -70,11 +93,22 @@ const TourChapter sectQuest("tutorial-duty", [](Tour& tour) {
 
 const TourChapter comingOfAge("tutorial-coming-of-age", [](Tour& tour) {
     beginLife();
-    M_Npc::GetEntity("谷虚")->f_isteammate = true;
-    GameTutor::StartTutor(TutorListen::队友);
+    Handlers::all()["DuiYouTutorTalk"].call({});
+    tour.choose("邀请入队");
+    tour.listen();
     follow(tour, "companions");
     tour.listen();
     follow(tour, "livelihood");
+});
+
+const TourChapter leader("tutorial-leader", [](Tour& tour) {
+    beginLife({.age = 40, .rank = DiWei::掌门});
+    sectInfo()->f_lv = 4;
+    for (const char* topic : {"engraving", "seclusion"}) {
+        GameDialogue::MenPaiRenWuEnd();
+        follow(tour, topic);
+        tour.tap("window.close");
+    }
 });
 
 } // namespace

@@ -13,6 +13,8 @@ const TourChapter world("world", [](Tour& tour) {
     M_Area::GetEntity("gs_yzw")->f_islock = true;
     tour.tap("hero.world");
     tour.shot("world-map");
+    tour.tapAt({900, 1450});
+    tour.shot("world-ripple");
     tour.tap("world.京师");
     tour.shot("world-region");
     tour.tap("region.district.ly_wg");
@@ -34,6 +36,8 @@ const TourChapter world("world", [](Tour& tour) {
     tour.tap("region.district.gs_cj");
     tour.tap("region.district.gs_yzw");
     tour.shot("world-crowd");
+    tour.tap("region.npc.柳三娘");
+    tour.shot("world-talk");
 });
 
 const TourChapter companions("companions", [](Tour& tour) {
@@ -49,6 +53,15 @@ const TourChapter companions("companions", [](Tour& tour) {
     tour.shot("companions-help");
     tour.tap("window.close");
     tour.shot("companions");
+
+    tour.tap("team.card1");
+    tour.listen();
+    tour.tap("详情");
+    tour.shot("companions-figures");
+    tour.tap("character.tab1");
+    tour.shot("companions-arts");
+    tour.tap("character.tab2");
+    tour.shot("companions-items");
 });
 
 const TourChapter chronicle("chronicle", [](Tour& tour) {

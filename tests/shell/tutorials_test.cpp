@@ -1,0 +1,109 @@
+#include "dialogue/GameDialogue.h"
+#include "engine/Clock.h"
+#include "life/hero.h"
+#include "life/sect_career.h"
+#include "shell/GamePage.h"
+#include "shell/GameTutor.h"
+#include "shell/screens/HelpWindow.h"
+#include "shell/screens/LoadScene.h"
+#include "staging/lives.h"
+#include "staging/talk.h"
+#include "staging/tutorials.h"
+#include "support/GameTest.h"
+
+namespace liunian {
+namespace {
+
+class Tutorials : public GameTest {
+protected:
+    static void start(TutorListen topic)
+    {
+        GameTutor::StartTutor(topic);
+        Clock::advance(0);
+    }
+};
+
+TEST_F(Tutorials, SkippingTrainingStillHandsOverToTheInstructor)
+{
+    beginLife({.age = 11, .sect = MenPai::江湖});
+    option()->f_diffcult = Difficult::简单;
+    start(TutorListen::练功);
+    GamePage::ShowHuoDong(HuoDongType::活动);
+    GameTutor::Skip();
+
+    EXPECT_FALSE(GameTutor::isShowing());
+    EXPECT_TRUE(GamePage::isShowingZhuJue());
+    EXPECT_TRUE(GameDialogue::isShowing());
+    EXPECT_EQ(GameDialogue::variable("gongli"), 350);
+}
+
+TEST_F(Tutorials, OneTapTurnsOnePageAndAReplacedTutorialHasNoEnding)
+{
+    beginLife({.rank = DiWei::掌门});
+    sectInfo()->f_lv = 4;
+    start(TutorListen::铭刻);
+    start(TutorListen::闭关);
+    tutorial::press("hero.activity");
+    GameTutor::Next();
+    Clock::advance(0);
+    EXPECT_EQ(GameTutor::awaitedControl(), "activity.闭关");
+
+    tutorial::follow();
+    EXPECT_TRUE(option()->f_biguan_tutor);
+    EXPECT_FALSE(option()->f_mingke_tutor);
+    EXPECT_TRUE(findScreen<HelpWindow>());
+}
+
+TEST_F(Tutorials, EndsWithItsScene)
+{
+    beginLife();
+    start(TutorListen::赚钱);
+    LoadScene::LoadAtOnce(Scene::MainScene);
+    Clock::advance(0);
+    EXPECT_FALSE(GameTutor::isShowing());
+}
+
+TEST_F(Tutorials, AHeroWithAnEmptyBagIsNotAskedForTheImpossible)
+{
+    beginLife({.age = 14});
+    for (const Row<M_XingNang>& item : heroItems())
+        item.Delete();
+    start(TutorListen::行囊);
+    tutorial::follow();
+    EXPECT_FALSE(GameTutor::isShowing());
+}
+
+class SectTutorials : public Tutorials, public testing::WithParamInterface<MenPai> {};
+
+TEST_P(SectTutorials, ANewPupilIsArmedTaughtAndLedThroughTheFirstChore)
+{
+    beginLife({.age = 13, .sect = MenPai::江湖, .attributes = 120});
+    ZhuJue::SelectMenPai(GetParam());
+    talk::leave();
+    tutorial::follow();
+    talk::leave();
+    EXPECT_FALSE(hero()->f_fj_uid.isEmpty());
+    EXPECT_FALSE(heroArts().empty());
+
+    hero()->f_old = 15;
+    ZhuJue::SelectMenPaiRenWu();
+    talk::leave();
+    tutorial::follow();
+    talk::choose("打扫");
+    talk::choose("打扫");
+    talk::leave();
+    tutorial::follow();
+    talk::choose("门派任务");
+    talk::choose("幸不辱命");
+    talk::leave();
+    Clock::advance(0);
+    EXPECT_EQ(GameTutor::awaitedControl(), "tutor.next");
+    EXPECT_EQ(hero()->f_gongxian, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySect, SectTutorials,
+                         testing::Values(MenPai::少林寺, MenPai::武当派, MenPai::丐帮, MenPai::逍遥派, MenPai::古墓派,
+                                         MenPai::日月神教, MenPai::五毒教));
+
+} // namespace
+} // namespace liunian
