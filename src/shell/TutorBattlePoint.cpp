@@ -1,10 +1,20 @@
 #include "shell/TutorBattlePoint.h"
 
-#include "battle/screens/BattleContent.h"
-
 #include <QEasingCurve>
 
 namespace liunian {
+
+struct BattleContent {
+    static void TutorPosBeginDrag();
+    static void TutorPosDrag(QPointF pos);
+    static void TutorPosEndDrag();
+    static void TutorAttackAreaBeginDrag();
+    static void TutorAttackAreaDrag(QPointF pos);
+    static void TutorAttackAreaEndDrag();
+    static void TutorCancelIn();
+    static void TutorCancelExit();
+};
+
 namespace {
 
 constexpr int ticksPerStretch = Clock::ticksPerSecond;

@@ -18,14 +18,10 @@ namespace {
 int powerToAimFor(Difficult difficulty)
 {
     switch (difficulty) {
-    case Difficult::简单:
-        return 350;
-    case Difficult::困难:
-        return 550;
-    case Difficult::噩梦:
-        return 600;
-    default:
-        return 500;
+    case Difficult::简单: return 350;
+    case Difficult::困难: return 550;
+    case Difficult::噩梦: return 600;
+    default: return 500;
     }
 }
 
@@ -59,11 +55,10 @@ void tutorFinish(TutorListen topic)
         break;
     case TutorListen::行囊:
         returnToHeroPage();
-        GameDialogue::StartConversation(heroSteward(), {"XingNangTutorFinish", {{"menpai", enumName(hero()->f_menpai)}}});
+        GameDialogue::StartConversation(heroSteward(),
+                                        {"XingNangTutorFinish", {{"menpai", enumName(hero()->f_menpai)}}});
         break;
-    case TutorListen::战斗:
-        LoadScene::LoadAtOnce(Scene::MainScene);
-        break;
+    case TutorListen::战斗: LoadScene::LoadAtOnce(Scene::MainScene); break;
     case TutorListen::队友:
         returnToHeroPage();
         GameDialogue::StartConversation(heroSteward(), {"ZhuanQianTutor"});
@@ -72,15 +67,10 @@ void tutorFinish(TutorListen topic)
         returnToHeroPage();
         ZhuJue::NextYearDialogue(ZhuJue::PromotionStep);
         break;
-    case TutorListen::铭刻:
-        markAsTaught(option()->f_mingke_tutor, HelpType::铭刻);
-        break;
-    case TutorListen::闭关:
-        markAsTaught(option()->f_biguan_tutor, HelpType::闭关);
-        break;
+    case TutorListen::铭刻: markAsTaught(option()->f_mingke_tutor, HelpType::铭刻); break;
+    case TutorListen::闭关: markAsTaught(option()->f_biguan_tutor, HelpType::闭关); break;
     case TutorListen::门派任务:
-    case TutorListen::无:
-        break;
+    case TutorListen::无: break;
     }
     DS::setEvent(DS_Event::yindao, int(topic));
 }

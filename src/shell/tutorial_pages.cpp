@@ -62,7 +62,9 @@ Steps training()
 {
     return {
         fromHeroPage(),
-        explain("[em6]膂力[/em6]管出手，[em6]根骨[/em6]管抗打，[em6]体魄[/em6]是气血，[em6]身法[/em6]是快慢。这四样是习武的本钱。", "hero.attributes"),
+        explain("[em6]膂力[/em6]管出手，[em6]根骨[/em6]管抗打，[em6]体魄[/em6]是气血，[em6]身法[/"
+                "em6]是快慢。这四样是习武的本钱。",
+                "hero.attributes"),
         explain("做事要花[em6]行动力[/em6]。一年就这么多，过了年才补得回来。", "top.actionPoints"),
         tap("hero.activity", "光说不练假把式。点[em6]活动[/em6]，跟我来。"),
         tap("activity.练功", "别的等你长大再说，眼下只管[em6]练功[/em6]。"),
@@ -101,12 +103,16 @@ TutorStep tapItemAction(const QString& words)
 Steps bag()
 {
     const auto isArmour = [](const M_XingNang& item) { return item.f_type == ItemType::防具; };
-    const auto isWeapon = [](const M_XingNang& item) { return isZhuangBei(item.f_type) && item.f_type != ItemType::防具; };
+    const auto isWeapon = [](const M_XingNang& item) {
+        return isZhuangBei(item.f_type) && item.f_type != ItemType::防具;
+    };
     const auto isReadable = [](const M_XingNang& item) {
         return item.f_type == ItemType::秘笈 && reasonsNotToUse(item).isEmpty();
     };
     const auto listsAnArt = [] { return isOpen<WuGongPage>() && !findScreen<WuGongPage>()->listed().empty(); };
-    const auto canPractise = [] { return isOpen<WuGongDetailWindow>() && findScreen<WuGongDetailWindow>()->canPractise(); };
+    const auto canPractise = [] {
+        return isOpen<WuGongDetailWindow>() && findScreen<WuGongDetailWindow>()->canPractise();
+    };
     return {
         fromHeroPage(),
         tap("hero.bag", "给你的东西，总不能一直压在包袱底。打开[em6]行囊[/em6]。"),
@@ -124,7 +130,8 @@ Steps bag()
                 findScreen<WuGongPage>()->showWuGong(true);
         }),
         onlyIf(listsAnArt, tap("arts.cell0", "点开看看。")),
-        onlyIf(canPractise, tap("art.practise", "花些[em6]武学经验[/em6]来[em6]修炼[/em6]。每深一重，威力和属性都会见长。")),
+        onlyIf(canPractise,
+               tap("art.practise", "花些[em6]武学经验[/em6]来[em6]修炼[/em6]。每深一重，威力和属性都会见长。")),
         onlyIf(isOpen<WuGongDetailWindow>, tap("window.close", "练功、比试、办差都能积攒武学经验。今日先到这里。")),
     };
 }
@@ -153,11 +160,13 @@ Page leadToChore()
 Page pointAtWhatIsLeft()
 {
     if (const Row<M_Npc> spot = choreSpot().npc)
-        return TutorPage{"活还没干完。过年之前记得再来，做完了找我复命。", Turn::NextButton, "region.npc." + spot->f_name};
+        return TutorPage{"活还没干完。过年之前记得再来，做完了找我复命。", Turn::NextButton,
+                         "region.npc." + spot->f_name};
     const Row<M_Npc> giver = heroSteward();
     if (!sectDuty() || !giver || giver->f_area != rememberedDistrict())
         return {};
-    return TutorPage{"干得利落。事办完了要[em6]复命[/em6]才算数，过来同我说一声。", Turn::Target, "region.npc." + giver->f_name};
+    return TutorPage{"干得利落。事办完了要[em6]复命[/em6]才算数，过来同我说一声。", Turn::Target,
+                     "region.npc." + giver->f_name};
 }
 
 Steps sectQuest()
@@ -183,7 +192,9 @@ Steps battle()
     constexpr QPointF opponent(0, 150);
     constexpr QPointF cancelZone(0, -726);
     return {
-        [] { return TutorPage{"看仔细了。各人的[em6]行动条[/em6]都在涨，谁先蓄满，谁先出手。", Turn::Game}; },
+        [] {
+            return TutorPage{"看仔细了。各人的[em6]行动条[/em6]都在涨，谁先蓄满，谁先出手。", Turn::Game};
+        },
         explain("轮到老夫了。脚下这一圈，便是此番能走到的地方。", "battle.hero"),
         demonstrate("按住自己的头像，[em6]拖[/em6]到想站的位置，再松手。", {Move, {{0, -150}, {-110, -90}, {0, 30}}}),
         explain("站定之后挑一式[em6]招式[/em6]。厉害的招式要耗[em6]真气[/em6]，长按可看详情。", "battle.moves"),
@@ -201,8 +212,11 @@ Steps companions()
         fromHeroPage(),
         tap("hero.team", "出门在外，要有人照应。点[em6]队友[/em6]，看看与你同行的人。"),
         onlyIf(hasCompanion, explain("这是[em6]资质[/em6]。资质越高，日后的成就越大。", "team.card0.talent")),
-        onlyIf(hasCompanion, explain("这是你们的[em6]交情[/em6]。送些对方喜爱的物件，情分自然就深了。", "team.card0.hearts")),
-        onlyIf(hasCompanion, explain("点开队友，便可[em6]送礼[/em6]、[em6]切磋[/em6]、请教技艺。遇上硬仗，也能并肩出手。", "team.card0")),
+        onlyIf(hasCompanion,
+               explain("这是你们的[em6]交情[/em6]。送些对方喜爱的物件，情分自然就深了。", "team.card0.hearts")),
+        onlyIf(hasCompanion,
+               explain("点开队友，便可[em6]送礼[/em6]、[em6]切磋[/em6]、请教技艺。遇上硬仗，也能并肩出手。",
+                       "team.card0")),
         explain("同行的至多[em6]六人[/em6]。江湖上遇见投缘的，尽管相邀。", "team.count"),
         tap("middle.back", "回来吧，还有一事要交代。"),
     };
@@ -214,7 +228,8 @@ Steps livelihood()
         fromHeroPage(),
         explain("一文钱难倒英雄汉。兵刃、丹药、人情往来，样样都要花钱。", "top.gold"),
         tap("hero.activity", "挣钱的门路都在[em6]活动[/em6]里。"),
-        onlyIf(areCommissionsOffered, explain("凭本事吃饭，就去接[em6]委托[/em6]。功力越高，酬金越厚。", "activity.委托")),
+        onlyIf(areCommissionsOffered,
+               explain("凭本事吃饭，就去接[em6]委托[/em6]。功力越高，酬金越厚。", "activity.委托")),
         explain("挖矿、采药、打猎，都算[em6]采集[/em6]。队友的手艺也能帮上忙。", "activity.采集"),
         explain("有了材料和图纸，便可[em6]生产[/em6]。做成兵刃丹药，比卖材料值钱。", "activity.生产"),
         tap("activity.买卖", "东西要出手，就看[em6]买卖[/em6]。"),
@@ -249,24 +264,15 @@ Steps stepsOf(TutorListen topic)
 {
     using enum TutorListen;
     switch (topic) {
-    case 练功:
-        return training();
-    case 行囊:
-        return bag();
-    case 门派任务:
-        return sectQuest();
-    case 战斗:
-        return battle();
-    case 队友:
-        return companions();
-    case 赚钱:
-        return livelihood();
-    case 铭刻:
-        return engraving();
-    case 闭关:
-        return seclusion();
-    case 无:
-        break;
+    case 练功: return training();
+    case 行囊: return bag();
+    case 门派任务: return sectQuest();
+    case 战斗: return battle();
+    case 队友: return companions();
+    case 赚钱: return livelihood();
+    case 铭刻: return engraving();
+    case 闭关: return seclusion();
+    case 无: break;
     }
     return {};
 }

@@ -12,7 +12,7 @@
 namespace liunian {
 namespace {
 
-class Activities : public GameTest {
+class ActivityPages : public GameTest {
 protected:
     static HuoDongList& list() { return *findScreen<HuoDongList>(); }
     static void choose(const QString& title) { list().ClickAction(list().indexOf(title)); }
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(Activities, TheMenuOpensWithAgeRankAndTheSectsGrowth)
+TEST_F(ActivityPages, TheMenuOpensWithAgeRankAndTheSectsGrowth)
 {
     using testing::Contains, testing::IsSupersetOf, testing::Not;
     beginLife({.age = 19});
@@ -53,7 +53,7 @@ TEST_F(Activities, TheMenuOpensWithAgeRankAndTheSectsGrowth)
     EXPECT_EQ(list().indexOf("比武"), -1);
 }
 
-TEST_F(Activities, TrainingGainsShrinkByTheHundred)
+TEST_F(ActivityPages, TrainingGainsShrinkByTheHundred)
 {
     for (const auto [value, least, most] :
          {std::array{99, 25, 35}, {100, 21, 29}, {299, 16, 24}, {300, 7, 13}, {499, 3, 7}, {500, 1, 1}, {1100, 1, 1}}) {
@@ -64,7 +64,7 @@ TEST_F(Activities, TrainingGainsShrinkByTheHundred)
     }
 }
 
-TEST_F(Activities, TrainingStopsAtTheCapAndWithoutActionPoints)
+TEST_F(ActivityPages, TrainingStopsAtTheCapAndWithoutActionPoints)
 {
     beginLife({.attributes = 50});
     hero()->f_lvli_max_plus = 53 - 999;
@@ -82,7 +82,7 @@ TEST_F(Activities, TrainingStopsAtTheCapAndWithoutActionPoints)
     EXPECT_EQ(hero()->f_gengu, 50);
 }
 
-TEST_F(Activities, CultivationPaysMoreAtTheFavouredPlaceTwiceAYear)
+TEST_F(ActivityPages, CultivationPaysMoreAtTheFavouredPlaceTwiceAYear)
 {
     beginLife();
     hero()->f_gongli = 5000;
@@ -100,7 +100,7 @@ TEST_F(Activities, CultivationPaysMoreAtTheFavouredPlaceTwiceAYear)
     EXPECT_EQ(hero()->f_xingdongli, 4);
 }
 
-TEST_F(Activities, DirectoriesReachEveryoneAndPutLockedSpotsLast)
+TEST_F(ActivityPages, DirectoriesReachEveryoneAndPutLockedSpotsLast)
 {
     beginLife();
     EXPECT_EQ(destinationsFor(HuoDongType::买卖).size(), 6);
@@ -117,7 +117,7 @@ TEST_F(Activities, DirectoriesReachEveryoneAndPutLockedSpotsLast)
     EXPECT_EQ(destinationsFor(HuoDongType::挖矿).back().way.npc, humblest.npc);
 }
 
-TEST_F(Activities, TheFinderLeadsToThoseStillAbout)
+TEST_F(ActivityPages, TheFinderLeadsToThoseStillAbout)
 {
     beginLife();
     M_Npc::GetEntity("柳三娘")->f_isescape = true;

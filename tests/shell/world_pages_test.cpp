@@ -92,8 +92,8 @@ TEST_F(WorldPages, AnEscortCannotBeLeftAndRidesOnAfterTheFight)
     Clock::drain();
     EXPECT_FALSE(GameWindow::isShowing());
 
+    LoadScene::LoadAtOnce(Scene::MainScene);
     JiangHuPage::YunbiaoContinue();
-    reloadScene();
     Clock::drain();
     ASSERT_TRUE(findScreen<DiQuPage>());
     EXPECT_EQ(GameDialogue::Npc()->f_name, "黄珍");

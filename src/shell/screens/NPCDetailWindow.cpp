@@ -66,7 +66,8 @@ QVariantList NPCDetailWindow::arts() const
 QVariantList NPCDetailWindow::items() const
 {
     Rows<M_XingNang> owned = itemsOf(m_npc->f_name);
-    std::ranges::stable_sort(owned, {}, [](const Row<M_XingNang>& item) { return std::pair(-int(item->f_rare), item->f_type); });
+    std::ranges::stable_sort(owned, {},
+                             [](const Row<M_XingNang>& item) { return std::pair(-int(item->f_rare), item->f_type); });
     return listOf(owned, [](const Row<M_XingNang>& item) { return itemCell(*item); });
 }
 
