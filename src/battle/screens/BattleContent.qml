@@ -1,0 +1,92 @@
+import QtQuick
+import ui
+
+// The board, around this item's position: ranges and areas on the ground, the pieces on them, their health above all.
+Item {
+    id: root
+
+    required property var board
+    property bool showsNames: true
+    readonly property var hero: board.pieces[0]
+
+    Sides { id: sides }
+
+    Rectangle {
+        x: root.hero.place.x - radius
+        y: root.hero.place.y - radius
+        width: 2 * radius
+        height: 2 * radius
+        radius: root.board.moveRange
+        visible: root.board.isPlacing
+        scale: visible ? 1 : 0.5
+        color: Qt.alpha(sides.colours[0], 0.16)
+        border { color: Qt.alpha(sides.colours[0], 0.7); width: 3 }
+
+        Behavior on scale { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }
+
+        Picture {
+            anchors { fill: parent; margins: -parent.radius * 0.2 }
+            path: "Effects/ring" + sides.tint(sides.colours[0])
+            opacity: 0.3
+        }
+    }
+
+    AttackArea {
+        x: root.board.ghostPlace.x
+        y: root.board.ghostPlace.y
+        rotation: root.board.ghostHeading
+        visible: root.board.isAiming
+        loops: root.board.aimedArea
+        color: root.board.isCancelling ? Theme.inkSoft : root.board.hasTarget ? Theme.cinnabar : sides.colours[0]
+    }
+
+    AttackArea {
+        id: blow
+
+        color: Theme.cinnabar
+        opacity: 0
+
+        Behavior on opacity { NumberAnimation { duration: 300 } }
+
+        Connections {
+            target: root.board
+
+            function onBlowChanged() {
+                const struck = root.board.blow
+                blow.opacity = struck.loops ? 0.7 : 0
+                if (!struck.loops)
+                    return
+                blow.loops = struck.loops
+                blow.x = struck.place.x
+                blow.y = struck.place.y
+                blow.rotation = struck.heading
+            }
+        }
+    }
+
+    Item {
+        Repeater {
+            model: root.board.pieces
+
+            QiZi {
+                required property var modelData
+
+                piece: modelData
+                statusLayer: statuses
+                showsName: root.showsNames
+                isLifted: piece === root.hero && root.board.hasGhost
+            }
+        }
+    }
+
+    PieceFace {
+        x: root.board.ghostPlace.x
+        y: root.board.ghostPlace.y
+        visible: root.board.hasGhost
+        opacity: 0.85
+        piece: root.hero
+        heading: root.board.ghostHeading
+    }
+
+    Item { id: statuses }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import ui
+
+Item {
+    id: root
+
+    required property var screen
+    readonly property var board: screen.board
+
+    Backdrop { path: root.screen.backdrop }
+
+    // Views of the field measure from its centre.
+    Item {
+        id: centre
+
+        x: root.width / 2
+        y: root.screen.isBig ? root.height * 0.59 : root.height * 0.65 - 238
+        transform: Translate { x: effects.tremor; y: -effects.tremor }
+
+        Item { objectName: "battle.field"; anchors.centerIn: parent; width: 900; height: 900 }
+        BattleContent { board: root.board; showsNames: !root.screen.isBig }
+        BattleEffect { id: effects; source: root.screen.effects }
+    }
+
+    BoardFinger {
+        anchors.fill: parent
+        origin: Qt.point(centre.x, centre.y)
+        board: root.board
+        onHeld: piece => root.screen.showJueSeHint(piece)
+    }
+
+    BattleTop { x: 20; y: 20; width: parent.width - 40; screen: root.screen }
+    GaugeLine { objectName: "battle.gauge"; x: 60; y: 226; width: parent.width - 120; pieces: root.board.pieces }
+
+    BattleSkills {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        visible: !root.screen.isBig
+        screen: root.screen
+    }
+
+    Rectangle {
+        objectName: "battle.cancel"
+        x: centre.x + root.board.cancelZone.x
+        y: centre.y + root.board.cancelZone.y
+        width: root.board.cancelZone.width
+        height: root.board.cancelZone.height
+        visible: root.board.isAiming && root.board.isDragging
+        radius: 28
+        color: root.board.isCancelling ? Theme.cinnabar : Qt.alpha(Theme.night, 0.88)
+        border { color: Theme.paper; width: 3 }
+
+        Label {
+            anchors.centerIn: parent
+            markup: root.board.isCancelling ? "松手取消" : "拖到此处取消"
+            size: Theme.heading
+            color: Theme.paperLight
+        }
+    }
+}

@@ -1,0 +1,106 @@
+import QtQuick
+import liunian
+import ui
+
+// The hero's moves, five at a time, beneath what the player is to do next and the buttons to undo and to switch weapons.
+Item {
+    id: root
+
+    required property var screen
+    readonly property var board: screen.board
+    readonly property int places: 5
+    readonly property int moveCount: screen.moves.length
+    readonly property string weapon: screen.spareWeapon
+    readonly property bool isChoosing: board.isPlacing || board.isAiming
+    property int firstIndex: 0
+
+    height: 386
+    onWeaponChanged: firstIndex = 0
+
+    component Arrow: Tap {
+        id: arrow
+
+        width: 116
+        height: 216
+
+        Picture { anchors.centerIn: parent; width: 220; height: 220; anchors.horizontalCenterOffset: -80; path: "Effects/pointer" }
+    }
+
+    InkButton {
+        objectName: "battle.undo"
+        x: 20
+        implicitWidth: 170
+        visible: root.board.isAiming
+        text: "撤销"
+        onTapped: root.screen.cheXiao()
+    }
+    Title {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 10
+        width: 660
+        height: 92
+        visible: root.isChoosing
+        size: 36
+        text: root.board.isPlacing ? "拖动棋子走位，或直接选招"
+            : root.board.hasTarget ? (root.board.isDragging ? "松手出招" : "点选敌人出招，或拖动瞄准")
+            : root.board.isDragging ? "无人在内，松手便原地调息" : "拖动瞄准，松手出招"
+    }
+    InkButton {
+        objectName: "battle.swap"
+        x: parent.width - width - 20
+        implicitWidth: 180
+        visible: root.screen.hasSwap && root.isChoosing
+        enabled: !root.board.isDragging
+        icon: root.screen.spareWeapon
+        text: "换"
+        onTapped: root.screen.swapWuqi()
+    }
+
+    Rectangle {
+        anchors { fill: parent; topMargin: 126 }
+        color: Qt.alpha(Theme.ink, 0.92)
+
+        Rectangle { width: parent.width; height: 4; color: Theme.gold }
+
+        Item {
+            id: window
+
+            objectName: "battle.skills"
+            anchors.centerIn: parent
+            width: root.places * 167
+            height: 216
+            clip: true
+
+            Row {
+                x: root.firstIndex * -167
+
+                Behavior on x { NumberAnimation { duration: 100 } }
+
+                Repeater {
+                    model: RowModel { rows: Array.from({ length: Math.max(root.places, root.moveCount) }, (_, i) => root.screen.moves[i] ?? {}) }
+
+                    ZhaoShiButton {
+                        required property int index
+
+                        objectName: "battle.move" + index
+                        onTapped: root.screen.selectZhaoShi(index)
+                        onHeld: root.screen.showZhaoShiHint(index)
+                    }
+                }
+            }
+        }
+        Arrow {
+            objectName: "battle.previous"
+            anchors { right: window.left; verticalCenter: window.verticalCenter }
+            rotation: 180
+            visible: root.firstIndex > 0
+            onTapped: --root.firstIndex
+        }
+        Arrow {
+            objectName: "battle.next"
+            anchors { left: window.right; verticalCenter: window.verticalCenter }
+            visible: root.firstIndex < root.moveCount - root.places
+            onTapped: ++root.firstIndex
+        }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import ui
+
+// A portrait with the colour of its side, its weapon and the way it faces, around this item's position.
+Item {
+    id: root
+
+    required property var piece
+    property real heading: 0
+    property real flash: 0
+    readonly property color colour: sides.colours[piece.side]
+
+    Sides { id: sides }
+
+    Rectangle { x: -57; y: -46; width: 114; height: 114; radius: 57; color: Qt.alpha(Theme.night, 0.22) }
+    Picture {
+        anchors.centerIn: parent
+        width: 172
+        height: 172
+        rotation: root.heading
+        path: "Effects/pointer" + sides.tint(root.colour) + "|Effects/pointer_light"
+    }
+    Rectangle { anchors.centerIn: parent; width: 118; height: 118; radius: 59; color: root.colour }
+    Avatar { anchors.centerIn: parent; width: 106; height: 106; path: root.piece.portrait; ring: Theme.paperLight }
+    Rectangle { anchors.centerIn: parent; width: 106; height: 106; radius: 53; color: Theme.crimson; opacity: root.flash }
+    Picture { x: -70; y: 16; width: 50; height: 50; path: root.piece.weapon }
+}

@@ -1,0 +1,128 @@
+import QtQuick
+import ui
+
+// A fighter on the field: it walks, lunges, flinches, dodges and falls.
+Item {
+    id: root
+
+    required property var piece
+    required property Item statusLayer
+    property bool showsName: true
+    // Its ghost stands in for it.
+    property bool isLifted: false
+    property real lunge: 0
+    property point sway: Qt.point(0, 0)
+
+    x: piece.place.x
+    y: piece.place.y
+    z: piece.isActing ? 1 : 0
+    opacity: piece.hp > 0 ? 1 : 0
+    visible: opacity > 0
+
+    Behavior on x { NumberAnimation { duration: root.piece.walkTime; easing.type: Easing.OutQuad } }
+    Behavior on y { NumberAnimation { duration: root.piece.walkTime; easing.type: Easing.OutQuad } }
+    Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.InQuad } }
+
+    Connections {
+        target: root.piece
+
+        function onLunged() { lunging.restart() }
+        function onHurt() { flinching.restart() }
+        function onDodged() { dodging.restart() }
+    }
+
+    SequentialAnimation {
+        id: lunging
+
+        NumberAnimation { target: root; property: "lunge"; to: 34; duration: 90; easing.type: Easing.OutQuad }
+        NumberAnimation { target: root; property: "lunge"; to: 0; duration: 320; easing.type: Easing.InOutQuad }
+    }
+    ParallelAnimation {
+        id: flinching
+
+        NumberAnimation { target: face; property: "flash"; from: 0.7; to: 0; duration: 450 }
+        PropertyAnimation {
+            target: root
+            property: "sway"
+            from: Qt.point(22, -8)
+            to: Qt.point(0, 0)
+            duration: 600
+            easing.type: Easing.OutElastic
+        }
+    }
+    SequentialAnimation {
+        id: dodging
+
+        PropertyAnimation { target: root; property: "sway"; to: Qt.point(-44, 30); duration: 200; easing.type: Easing.OutCubic }
+        PropertyAnimation { target: root; property: "sway"; to: Qt.point(0, 0); duration: 600; easing.type: Easing.InOutQuad }
+    }
+
+    Item { objectName: root.piece.tag; anchors.centerIn: parent; width: 120; height: 120 }
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: 156
+        height: 156
+        radius: 78
+        visible: root.piece.isTargeted
+        color: Qt.alpha(Theme.paperLight, 0.8)
+        border { color: Qt.lighter(Theme.gold, 1.3); width: 8 }
+    }
+
+    PieceFace {
+        id: face
+
+        x: root.sway.x + root.lunge * Math.cos(root.piece.heading * Math.PI / 180)
+        y: root.sway.y + root.lunge * Math.sin(root.piece.heading * Math.PI / 180)
+        scale: root.piece.isActing ? 1.08 : 1
+        opacity: root.isLifted ? 0.35 : 1
+        piece: root.piece
+        heading: root.piece.heading
+
+        Behavior on heading { RotationAnimation { duration: 120; direction: RotationAnimation.Shortest } }
+        Behavior on scale { NumberAnimation { duration: 120 } }
+    }
+
+    Item {
+        parent: root.statusLayer
+        x: root.x
+        y: root.y
+        z: root.z
+        opacity: root.opacity * face.opacity
+        visible: root.visible
+
+        Rectangle {
+            x: -55
+            y: -84
+            width: 110
+            height: 18
+            radius: 8
+            color: Theme.paperLight
+
+            Bar { anchors.fill: parent; value: root.piece.hp / root.piece.maxHp; color: face.colour }
+        }
+        Repeater {
+            model: root.piece.states
+
+            Picture {
+                required property string modelData
+                required property int index
+
+                x: (index % 4 - Math.min(4, root.piece.states.length) / 2) * 42
+                y: -130 - Math.floor(index / 4) * 40
+                width: 44
+                height: 44
+                path: modelData
+            }
+        }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 70
+            visible: root.showsName
+            markup: root.piece.name
+            size: 28
+            style: Text.Outline
+            styleColor: Theme.paperLight
+        }
+    }
+}

@@ -1,0 +1,123 @@
+#include "battle/screens/BattleScene.h"
+#include "engine/enums.h"
+#include "staging/lives.h"
+#include "staging/sparring.h"
+#include "tour/Tour.h"
+
+namespace liunian {
+namespace {
+
+BattleScene& scene()
+{
+    return *findScreen<BattleScene>();
+}
+
+void awaitHeroTurn(Tour& tour)
+{
+    while (!scene().fight().isChoosing())
+        Clock::step();
+    tour.wait(1.3);
+}
+
+// A hero with two weapons and more moves than the bar shows at once, close to the first foe.
+void enterRichFight(Tour& tour)
+{
+    ScenesParam::BattleParams match = matchOf(fightersOfPower(3000, 6), 3);
+    for (const JueSe& teacher : fightersOfPower(6000, 3))
+        match.zhuJue.wuGongs.insert(match.zhuJue.wuGongs.end(), teacher.wuGongs.begin(), teacher.wuGongs.end());
+    match.zhuJue.shenFa = 1200;
+    match.isMaxZhenQi = true;
+    enterFight(match);
+    awaitHeroTurn(tour);
+}
+
+const TourChapter byHand("battle", [](Tour& tour) {
+    beginLife();
+    enterRichFight(tour);
+    tour.shot("battle-turn");
+    tour.tap("battle.next");
+    tour.hold("battle.move1");
+    tour.shot("battle-move-hint");
+    tour.tap("window.close");
+    tour.tap("battle.previous");
+
+    const QPointF foe = tour.centreOf("battle.foe0");
+    tour.press(tour.centreOf("battle.hero"));
+    tour.moveTo(foe);
+    tour.release(foe);
+    tour.tap("battle.move1");
+    tour.press(foe + QPointF(200, 0));
+    tour.moveTo(foe);
+    tour.shot("battle-aim");
+    tour.moveTo(tour.centreOf("battle.cancel"));
+    tour.shot("battle-cancel");
+    tour.release(tour.centreOf("battle.cancel"));
+    tour.tap("撤销");
+
+    tour.tap("自动");
+    for (int moment = 1; moment <= 4; ++moment) {
+        tour.wait(7.3);
+        tour.shot(QString("battle-auto-%1").arg(moment));
+    }
+    scene().fight().hero().addBuff(Buff({BuffType::猛攻, BuffTarget::Self, 2}));
+    scene().showJueSeHint(0);
+    tour.shot("battle-fighter-hint");
+    tour.tap("window.close");
+    tour.tap("跳过");
+    tour.shot("battle-result");
+    tour.tap("离开战场");
+    tour.wait(1);
+});
+
+const TourChapter big("battle-big", [](Tour& tour) {
+    beginLife();
+    enterFight(matchOf(fightersOfPower(2000, 14), 7, BattleBackGround::室内), Scene::BigBattleScene);
+    tour.wait(0.5);
+    tour.shot("battle-big");
+    Clock::advance(45);
+    tour.wait(2);
+    tour.shot("battle-big-melee");
+    scene().fight().finish(false);
+    tour.wait(1);
+    tour.shot("battle-lost");
+
+    ScenesParam::IsDeadBattle() = true;
+    enterFight(matchOf(fightersOfPower(2000, 2), 1));
+    scene().fight().finish(false);
+    tour.wait(1);
+    tour.shot("battle-death");
+});
+
+// Every effect is played, and the big moves are pictured.
+const TourChapter effects("battle-effects", [](Tour& tour) {
+    beginLife();
+    ScenesParam::BattleParams match = matchOf(fightersOfPower(3000, 2), 1);
+    enterFight(match);
+    BattleLayer& fight = scene().fight();
+    BattleJueSe& hero = fight.hero();
+    awaitHeroTurn(tour);
+
+    auto* player = scene().findChild<BattleEffect*>();
+    ZhaoShi move = hero.basicMove();
+    for (const FXType hit : enumMembers<FXType>()) {
+        move.zhaoShiFX = hit;
+        player->showHurt(hero, move);
+    }
+    tour.wait(1.5);
+    for (const SlashFXType slash : enumMembers<SlashFXType>()) {
+        move.slashFX = slash;
+        move.name = "大河决堤掌";
+        move.rare = isBigMove(slash) ? WuGongRare::绝世 : WuGongRare::进阶;
+        player->showAttackCharge(hero, move);
+        player->showSlashFX(hero, move);
+        move.zhaoShiFX = FXType(int(slash) * 3 % 73);
+        tour.wait(isBigMove(slash) ? 0.3 : 0);
+        player->showHurt(fight.fighters().back(), move);
+        player->showDamage(fight.fighters().back(), {DamageType(int(slash) % 4), 128, AttackSide(int(slash) % 3)});
+        tour.shot(QString("effect-%1").arg(int(slash), 3, 10, QChar('0')));
+        tour.wait(1.3);
+    }
+});
+
+} // namespace
+} // namespace liunian
