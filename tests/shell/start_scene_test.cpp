@@ -4,6 +4,7 @@
 #include "engine/files.h"
 #include "engine/rich_text.h"
 #include "engine/service.h"
+#include "life/ZhuJue.h"
 #include "life/attributes.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
@@ -138,6 +139,7 @@ TEST_P(PresetHero, IsSavedCompleteAndHearsTheOpeningOnce)
         [](const M_XingNang& item) { return item.f_juesename == M_Shop::GetEntity(0)->f_juesename; }));
     ASSERT_TRUE(conversations().isActive());
     talk::leave();
+    EXPECT_GT(M_ShiJian::CountEntities(), 0);
 
     relaunch();
     playSlot(false);
@@ -146,6 +148,10 @@ TEST_P(PresetHero, IsSavedCompleteAndHearsTheOpeningOnce)
     takeOff(wornArmour());
     for (const ShuXingType attribute : allAttributes)
         EXPECT_EQ(bonusOf(*hero(), attribute), 0);
+
+    ZhuJue::NextYear2();
+    Clock::drain();
+    EXPECT_EQ(hero()->f_old, M_VandorJuBen::GetEntity(key)->f_old + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, PresetHero, testing::Range(0, 4));

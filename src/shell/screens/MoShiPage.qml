@@ -42,7 +42,7 @@ StartFrame {
             Label { markup: mode.name; size: 104; font { bold: true; letterSpacing: 10 } }
             Divider { width: parent.width }
             Label { width: parent.width; markup: mode.pitch; lineHeight: 1.2; color: Theme.inkSoft }
-            Label { width: parent.width; visible: markup !== ""; markup: mode.lockHint; size: 44; color: Theme.crimson }
+            Label { width: 300; visible: markup !== ""; markup: mode.lockHint; size: 40; color: Theme.crimson }
         }
     }
 

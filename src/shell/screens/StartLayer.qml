@@ -78,7 +78,7 @@ Item {
 
         Column {
             // The buttons keep clear of the cliff on which the figure stands.
-            x: (parent.width - width) / 2 + (({ "男": 150, "女": -150 })[root.screen.newestSex] ?? 30)
+            x: (parent.width - width) / 2 + (({ "男": 150, "女": -150 })[root.screen.newestSex] ?? 70)
             anchors { bottom: parent.bottom; bottomMargin: 190 * root.stretch }
             spacing: 14
 
