@@ -2,6 +2,7 @@
 
 #include "battle/screens/BattleResult.h"
 #include "battle/screens/BattleScene.h"
+#include "battle/screens/ChuZhanWindow.h"
 #include "engine/Stage.h"
 #include "engine/log.h"
 #include "shell/screens/LoadScene.h"
@@ -14,6 +15,8 @@ constexpr double longestFight = 3600;
 
 void awaitScene()
 {
+    if (auto* companions = findScreen<ChuZhanWindow>())
+        companions->ChuZhan();
     while (LoadScene::isCovering() && Clock::step()) {
     }
 }
@@ -41,7 +44,8 @@ bool fightOut(Decide decide)
 
 bool isPending()
 {
-    return findScreen<BattleScene>() || (ScenesParam::battleInfo() && LoadScene::isCovering());
+    return findScreen<BattleScene>() || findScreen<ChuZhanWindow>() ||
+           (ScenesParam::battleInfo() && LoadScene::isCovering());
 }
 
 bool play()

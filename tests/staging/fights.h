@@ -1,5 +1,6 @@
 // Plays the pending fight on the real battle scene and returns to the main scene, where its result has then been handed
 // on. Call these once the fight has been asked for; without a pending fight they log an error.
+// If the companion window is open, the hero goes with whoever is ticked in it.
 #pragma once
 
 namespace liunian::fights {
