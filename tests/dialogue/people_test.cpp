@@ -1,10 +1,10 @@
 #include "dialogue/TalkTest.h"
 #include "dialogue/fights.h"
 #include "dialogue/gifts.h"
-#include "engine/Stage.h"
 #include "life/bag_items.h"
 #include "life/characters.h"
 #include "life/display_texts.h"
+#include "shell/GameWindow.h"
 #include "staging/fights.h"
 
 namespace liunian {
@@ -91,6 +91,10 @@ TEST_F(People, AGiftCountsByTasteAndGrade)
     EXPECT_EQ(npc->f_qinmidu, 75);
     EXPECT_FALSE(wine);
     EXPECT_TRUE(offers("告辞"));
+
+    talk::choose("送礼");
+    EXPECT_FALSE(GameDialogue::isShowing());
+    EXPECT_TRUE(GameWindow::isShowing());
 }
 
 TEST_F(People, AnInvitationWaitsForItsConditionsAndForRoom)
@@ -158,6 +162,17 @@ TEST_F(People, FightsLeadBackIntoTheirConversations)
         GameDialogue::YeGuaiBack(isWin, outlaw);
         talk::leave();
     }
+}
+
+TEST_F(People, ASparIsFoughtOnceAYear)
+{
+    meet("谷虚");
+    choose({"切磋", "请赐教"});
+    fights::lose();
+    EXPECT_EQ(conversations().title(), "QieCuo");
+    EXPECT_EQ(var("f_qinmidu").toInt(), 25);
+    talk::choose("切磋");
+    EXPECT_FALSE(offers("请赐教"));
 }
 
 TEST_F(People, AWonDuelBringsAPrizeAndStrengthensTheSectOnceAYear)
