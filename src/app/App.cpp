@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "engine/files.h"
 #include "engine/rich_text.h"
 #include "shell/sound.h"
 
@@ -31,6 +32,11 @@ QString App::toHtml(const QString& markup) const
 QString App::toPlainText(const QString& markup) const
 {
     return liunian::toPlainText(markup);
+}
+
+QUrl App::shader(const QString& name) const
+{
+    return QUrl::fromLocalFile(sharePath("shaders/" + name + ".qsb"));
 }
 
 void App::playButton() const

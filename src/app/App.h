@@ -3,6 +3,8 @@
 
 #include "engine/Stage.h"
 
+#include <QUrl>
+
 #include <QQmlEngine>
 
 namespace liunian {
@@ -26,6 +28,8 @@ public:
     Q_INVOKABLE QString toHtml(const QString& markup) const;
     Q_INVOKABLE QString toPlainText(const QString& markup) const;
     Q_INVOKABLE void playButton() const;
+    // A shader of content/shaders, as the build has compiled it.
+    Q_INVOKABLE QUrl shader(const QString& name) const;
 
 signals:
     void canvasScaleChanged();

@@ -1,27 +1,18 @@
 #include "shell/TutorBattlePoint.h"
 
+#include "battle/screens/BattleContent.h"
+
 #include <QEasingCurve>
 
 namespace liunian {
-
-struct BattleContent {
-    static void TutorPosBeginDrag();
-    static void TutorPosDrag(QPointF pos);
-    static void TutorPosEndDrag();
-    static void TutorAttackAreaBeginDrag();
-    static void TutorAttackAreaDrag(QPointF pos);
-    static void TutorAttackAreaEndDrag();
-    static void TutorCancelIn();
-    static void TutorCancelExit();
-};
-
 namespace {
 
 constexpr int ticksPerStretch = Clock::ticksPerSecond;
 
 bool isInCancelZone(QPointF point)
 {
-    return std::abs(point.x()) < 320 && point.y() > -866 && point.y() < -586;
+    // The zone is measured as the view does it, downward.
+    return BattleContent::cancelZone().contains(point.x(), -point.y());
 }
 
 } // namespace

@@ -31,7 +31,9 @@ TutorStep tap(const QString& target, const QString& words)
 // A gesture that lets go by itself is a blow, after which the fight goes on until the teacher's next turn.
 TutorStep demonstrate(const QString& words, const TutorGesture& gesture)
 {
-    return [=] { return TutorPage{words, gesture.liftsAtEnd ? Turn::Game : Turn::NextButton, {}, gesture}; };
+    return [=] {
+        return TutorPage{words, gesture.liftsAtEnd ? Turn::Game : Turn::NextButton, "battle.field", gesture};
+    };
 }
 
 TutorStep onlyIf(std::function<bool()> isDue, TutorStep step)
@@ -193,11 +195,12 @@ Steps battle()
     constexpr QPointF cancelZone(0, -726);
     return {
         [] {
-            return TutorPage{"看仔细了。各人的[em6]行动条[/em6]都在涨，谁先蓄满，谁先出手。", Turn::Game};
+            return TutorPage{"看仔细了。各人的[em6]行动条[/em6]都在涨，谁先蓄满，谁先出手。", Turn::Game,
+                             "battle.gauge"};
         },
-        explain("轮到老夫了。脚下这一圈，便是此番能走到的地方。", "battle.hero"),
+        explain("轮到老夫了。脚下这一圈，便是此番能走到的地方。", "battle.field"),
         demonstrate("按住自己的头像，[em6]拖[/em6]到想站的位置，再松手。", {Move, {{0, -150}, {-110, -90}, {0, 30}}}),
-        explain("站定之后挑一式[em6]招式[/em6]。厉害的招式要耗[em6]真气[/em6]，长按可看详情。", "battle.moves"),
+        explain("站定之后挑一式[em6]招式[/em6]。厉害的招式要耗[em6]真气[/em6]，长按可看详情。", "battle.skills"),
         demonstrate("在场上随意[em6]拖动[/em6]，便是瞄准。若要反悔，拖到下方的[em6]取消[/em6]处松手。",
                     {Aim, {{-240, 100}, {240, 100}, cancelZone}}),
         demonstrate("让招式罩住对手，[em6]松手[/em6]，着！", {Aim, {{240, -40}, opponent, opponent}, true}),

@@ -1,7 +1,8 @@
 import QtQuick
+import liunian
 
-// Draws `source` anew through a shader of content/shaders, `times` over. Lay it right over its source. Where there are
-// no shaders it draws nothing, and the source shows as it is.
+// Draws `source` anew through a shader of content/shaders, `times` over. Lay it right over an opaque source. Where
+// there are no shaders it draws nothing, and the source shows as it is.
 Item {
     id: root
 
@@ -23,12 +24,12 @@ Item {
             readonly property size unit: Qt.size(1 / width, 1 / height)
             readonly property Item source: ShaderEffectSource {
                 sourceItem: pass.index === 0 ? root.source : passes.itemAt(pass.index - 1)
-                hideSource: true
+                hideSource: pass.index > 0
             }
 
             width: root.width
             height: root.height
-            fragmentShader: Theme.shader(root.shader)
+            fragmentShader: App.shader(root.shader)
         }
     }
 }

@@ -40,11 +40,6 @@ QtObject {
     readonly property int coverLayer: 30
     readonly property int toastLayer: 40
 
-    // A shader of content/shaders, as the build has compiled it.
-    function shader(name: string): url {
-        return Qt.resolvedUrl("../../shaders/" + name + ".qsb")
-    }
-
     function plain(markup: string): string {
         return App.toPlainText(markup)
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import liunian
 
 // A ripple that spreads over `source` from where it is touched. Lay it right over its source; it takes no touch away.
 // Where there are no shaders, the ripple is drawn as rings.
@@ -31,7 +32,7 @@ Item {
         active: spreading.running && root.hasShaders
 
         sourceComponent: ShaderEffect {
-            readonly property Item source: ShaderEffectSource { sourceItem: root.source; hideSource: true }
+            readonly property Item source: ShaderEffectSource { sourceItem: root.source }
             readonly property real distanceFactor: 60
             readonly property real timeFactor: -30
             readonly property real totalFactor: 1
@@ -42,7 +43,7 @@ Item {
             readonly property point startPos: Qt.point(root.centre.x / width, root.centre.y / height)
             readonly property size aspect: Qt.size(width / height, 1)
 
-            fragmentShader: Theme.shader("ripple")
+            fragmentShader: App.shader("ripple")
         }
     }
 

@@ -8,7 +8,7 @@ Panel {
 
     required property var screen
     readonly property var attributes: screen.attributes
-    readonly property var health: screen.health ?? []
+    property bool isHero: true
 
     component Attribute: Label {
         required property var attribute
@@ -36,7 +36,7 @@ Panel {
                     Layout.fillWidth: true
                     implicitHeight: 350
 
-                    HelpButton { x: -14; y: -12; onTapped: root.screen.showHelp() }
+                    HelpButton { x: -14; y: -12; visible: root.isHero; onTapped: root.screen.showHelp() }
                     FourShuXingSquare {
                         id: square
 
@@ -117,9 +117,9 @@ Panel {
             }
         }
 
-        Divider { Layout.fillWidth: true; visible: root.health.length > 0 }
+        Divider { Layout.fillWidth: true; visible: root.isHero }
         Repeater {
-            model: root.health
+            model: root.isHero ? root.screen.health : []
 
             RowLayout {
                 id: ailment

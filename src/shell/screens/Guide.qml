@@ -73,7 +73,7 @@ MouseArea {
         visible: root.dims
 
         ShapePath {
-            fillColor: Qt.alpha(Theme.night, 0.6)
+            fillColor: Qt.alpha(Theme.night, 0.5)
             strokeColor: "transparent"
 
             PathSvg { path: root.outline() }
@@ -85,7 +85,7 @@ MouseArea {
         y: root.hole.y - 2
         width: root.hole.width + 4
         height: root.hole.height + 4
-        visible: root.isFound && root.slack < 0.03
+        visible: root.dims && root.isFound && root.slack < 0.03
         radius: root.rounding
         color: "transparent"
         border { color: Qt.lighter(Theme.gold, 1.4); width: 6 }

@@ -68,7 +68,7 @@ WindowFrame {
         Layout.rightMargin: -18
         currentIndex: root.screen.tab
 
-        HeroFigures { screen: root.screen }
+        HeroFigures { screen: root.screen; isHero: false }
 
         InkGrid {
             id: arts

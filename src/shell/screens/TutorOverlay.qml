@@ -21,6 +21,7 @@ Item {
         scene: root.topmost(root)
         target: root.page.target
         letsThrough: root.page.awaitsTap
+        dims: !root.page.isDemonstration
     }
 
     // The teacher stands low, clear of the result lines, and steps above a spotlight that is there.
@@ -72,5 +73,12 @@ Item {
         y: guide.spot.y + guide.spot.height * 0.62
         visible: root.page.awaitsTap && guide.isFound && guide.slack < 0.03
         beckons: true
+    }
+
+    // In a demonstration the spotlight's target is the field, from whose centre the finger's position is measured upward.
+    Finger {
+        x: guide.spot.x + guide.spot.width / 2 + root.screen.finger.position.x
+        y: guide.spot.y + guide.spot.height / 2 - root.screen.finger.position.y
+        visible: root.screen.finger.isDown && guide.isFound
     }
 }

@@ -101,6 +101,18 @@ const TourChapter comingOfAge("tutorial-coming-of-age", [](Tour& tour) {
     follow(tour, "livelihood");
 });
 
+const TourChapter deadEnd("tutorial-dead-end", [](Tour& tour) {
+    // The sect is too small for engraving, so the page points at a row that is locked.
+    beginLife({.age = 40, .rank = DiWei::掌门});
+    GameTutor::StartTutor(TutorListen::铭刻);
+    tour.wait(0.4);
+    tour.tap("hero.activity");
+    tour.wait(1.5);
+    tour.tap("tutor.next");
+    tour.tap("tutor.skip");
+    tour.centreOf("铭刻须知");
+});
+
 const TourChapter leader("tutorial-leader", [](Tour& tour) {
     beginLife({.age = 40, .rank = DiWei::掌门});
     sectInfo()->f_lv = 4;
