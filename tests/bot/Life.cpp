@@ -1,0 +1,206 @@
+#include "bot/Life.h"
+
+#include "battle/screens/BattleScene.h"
+#include "bot/soundness.h"
+#include "bot/steps.h"
+#include "engine/Clock.h"
+#include "engine/ConversationRunner.h"
+#include "engine/Stage.h"
+#include "engine/random.h"
+#include "life/display_texts.h"
+#include "life/hero.h"
+#include "life/sects.h"
+#include "shell/new_life.h"
+#include "shell/scenarios.h"
+#include "shell/screens/ChuangJianPage.h"
+#include "shell/screens/CunDangWindow.h"
+#include "shell/screens/DecisionWindow.h"
+#include "shell/screens/DiffcultWindow.h"
+#include "shell/screens/GameOverWindow.h"
+#include "shell/screens/JieSuanWindow.h"
+#include "shell/screens/MainScene.h"
+#include "shell/screens/MoShiPage.h"
+#include "shell/screens/TongGuanWindow.h"
+#include "shell/screens/VandorZhuanPage.h"
+
+namespace liunian::bot {
+namespace {
+
+constexpr double frameSeconds = 0.05;
+constexpr int measuredAges[]{20, 30, 40, 55, 65};
+
+// Far beyond what any style needs.
+constexpr int mostMovesInAYear = 30'000;
+constexpr int mostMovesOnOneThing = 5'000;
+// Two fighters who heal faster than they hurt would go on for ever.
+constexpr int mostMovesInAFight = 600;
+
+bool isLiving()
+{
+    return findScreen<MainScene>() && !stage().isChangingScene() && option()->f_gamestarted;
+}
+
+bool hasStoryLeft()
+{
+    return hero()->f_old <= startingAge ||
+           M_RenWu::FindEntity([](const M_RenWu& quest) { return quest.f_missiontype == MissionType::主线任务; });
+}
+
+QString endingOf(const GameOverWindow& window)
+{
+    const QString manner = hero()->f_old >= hero()->f_maxold          ? "old-age"
+                           : window.property("isRetirement").toBool() ? "retired"
+                                                                      : "killed";
+    return isNormalMode() && !hasStoryLeft() ? "story+" + manner : manner;
+}
+
+} // namespace
+
+std::vector<MenPai> openSects()
+{
+    std::vector<MenPai> sects;
+    for (int sect = 0; sect < int(MenPai::江湖); ++sect) {
+        if (profileOf(MenPai(sect)))
+            sects.push_back(MenPai(sect));
+    }
+    return sects;
+}
+
+void Life::play()
+{
+    seedRandom(m_plan.seed);
+    for (Front ahead = front(); !m_isSettled || ahead.kind != Front::Title; ahead = front()) {
+        observe(ahead);
+        watchProgress(ahead);
+        if (!m_player.stray())
+            move(ahead);
+        wait(frameSeconds);
+    }
+}
+
+QString Life::summary() const
+{
+    QString line = QString("seed %1  %2  age %3  %4  power").arg(m_plan.seed).arg(m_who).arg(m_age).arg(m_ending, -13);
+    for (const int age : measuredAges)
+        line +=
+            QString("  %1: %2").arg(age).arg(m_powerAtAge.contains(age) ? QString::number(m_powerAtAge[age]) : "-", 5);
+    return line;
+}
+
+void Life::move(const Front& ahead)
+{
+    switch (ahead.kind) {
+    case Front::Cover: return waitForCover();
+    case Front::Tutorial: return m_player.learn();
+    case Front::Conversation: return chooseSect() ? void() : m_player.converse();
+    case Front::Window: return passGate(ahead) ? void() : m_player.useWindow(*ahead.screen);
+    case Front::Page: return m_player.usePage(*ahead.screen);
+    case Front::Title: return enter(ahead);
+    case Front::Fight:
+        return m_movesOfKind > mostMovesInAFight ? press(*ahead.screen, "tiaoGuo")
+                                                 : m_player.fight(*ahead.as<BattleScene>());
+    }
+}
+
+void Life::observe(const Front& ahead)
+{
+    if (ahead.as<JieSuanWindow>()) {
+        m_isSettled = true;
+        if (m_ending.isEmpty())
+            m_ending = "deleted";
+    }
+    if (m_isSettled || !isLiving())
+        return;
+
+    checkHero();
+    if (std::exchange(m_age, hero()->f_old) != m_age) {
+        noteStep(QString("-- age %1, power %2").arg(m_age).arg(hero()->f_gongli));
+        m_powerAtAge[m_age] = hero()->f_gongli;
+        m_movesThisYear = 0;
+        checkWorld();
+    }
+    m_who = (isNormalMode() ? enumName(hero()->f_menpai) : enumName(option()->f_zhujue)) + "  " +
+            enumName(option()->f_diffcult);
+    if (ahead.as<TongGuanWindow>())
+        m_ending = "cleared";
+    else if (const auto* window = ahead.as<GameOverWindow>(); window && m_ending.isEmpty())
+        m_ending = endingOf(*window);
+}
+
+void Life::watchProgress(const Front& ahead)
+{
+    m_movesOfKind = std::exchange(m_lastKind, ahead.kind) == ahead.kind ? m_movesOfKind + 1 : 0;
+    if (m_movesOfKind > mostMovesOnOneThing) {
+        fail(ahead.kind == Front::Conversation ? "There is no way out of the conversation " + conversations().title()
+             : ahead.screen ? QString("There is no way on from ") + ahead.screen->metaObject()->className()
+                            : "The cover never lifts");
+    }
+    if (++m_movesThisYear > mostMovesInAYear)
+        fail("The year cannot be turned");
+}
+
+void Life::waitForCover()
+{
+    if (!Clock::step())
+        fail("The screen is covered, and nothing is under way that could uncover it");
+}
+
+// The windows at either end of a life.
+bool Life::passGate(const Front& ahead)
+{
+    Screen& window = *ahead.screen;
+    if (ahead.as<DiffcultWindow>()) {
+        press(window, "SelectDiffuclt", {int(m_plan.difficulty) - int(Difficult::简单)});
+        press(window, "startGame");
+    } else if (ahead.as<DecisionWindow>() && findScreen<VandorZhuanPage>()) {
+        press(window, "confirm");
+    } else if (ahead.as<GameOverWindow>() || ahead.as<TongGuanWindow>()) {
+        press(window, "settle");
+        wait(1);
+    } else if (ahead.as<JieSuanWindow>()) {
+        press(window, "finish");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Always through the first slot, which holds this life once it has begun.
+void Life::enter(const Front& ahead)
+{
+    Screen& page = *ahead.screen;
+    const bool isOwnHero = m_plan.hero == GameZhuJue::普通;
+    if (ahead.as<StartLayer>()) {
+        press(page, "startGame");
+    } else if (ahead.as<MoShiPage>()) {
+        press(page, isOwnHero ? "normalMode" : "vandorMode");
+    } else if (ahead.as<CunDangWindow>()) {
+        press(page, "showMode", {isOwnHero});
+        press(page, "play", {0});
+    } else if (ahead.as<ChuangJianPage>()) {
+        const bool isHeroine = m_plan.sect == MenPai::古墓派 || (m_plan.sect != MenPai::少林寺 && m_plan.seed % 2 == 0);
+        press(page, "changeSex", {isHeroine});
+        press(page, "continueGame");
+    } else if (ahead.as<VandorZhuanPage>()) {
+        const Rows<M_VandorJuBen> listed = listedScenarios();
+        press(page, "selectJuben", {int(std::ranges::find(listed, scenarioOf(m_plan.hero)) - listed.begin())});
+    } else {
+        press(page, "back");
+    }
+}
+
+// A sect may turn the child away. The next one is tried then.
+bool Life::chooseSect()
+{
+    if (conversations().title() != "XuanZeMenPai" || choices().isEmpty())
+        return false;
+    if (choose("就拜入")) {
+        m_sectsAsked = 0;
+        return true;
+    }
+    std::vector<MenPai> sects = openSects();
+    std::ranges::rotate(sects, std::ranges::find(sects, m_plan.sect));
+    return choose(ToShowString(sects[size_t(m_sectsAsked++) % sects.size()]));
+}
+
+} // namespace liunian::bot

@@ -1,0 +1,53 @@
+// One life, played from the title screen through its settlement.
+#pragma once
+
+#include "bot/Player.h"
+#include "bot/front.h"
+#include "tables/tables.h"
+
+namespace liunian::bot {
+
+struct LifePlan {
+    std::uint64_t seed = 1;
+    MenPai sect{};
+    Difficult difficulty{};
+    GameZhuJue hero{}; // A preset hero brings a sect and a difficulty along.
+};
+
+class Life {
+public:
+    Life(const LifePlan& plan, Player& player) : m_plan(plan), m_player(player) {}
+
+    // Starts and ends at the title screen. A fault does not return.
+    void play();
+    // Seed, sect, age, ending, and the power at the ages that the story measures.
+    QString summary() const;
+
+private:
+    void move(const Front& ahead);
+    void observe(const Front& ahead);
+    void watchProgress(const Front& ahead);
+    void waitForCover();
+    bool passGate(const Front& ahead);
+    void enter(const Front& ahead);
+    bool chooseSect();
+
+    LifePlan m_plan;
+    Player& m_player;
+
+    QString m_who;
+    int m_age = 0;
+    QMap<int, int> m_powerAtAge;
+    QString m_ending;
+    bool m_isSettled = false;
+
+    int m_sectsAsked = 0;
+    int m_movesThisYear = 0;
+    Front::Kind m_lastKind = Front::Cover;
+    int m_movesOfKind = 0;
+};
+
+// The sects that take pupils.
+std::vector<MenPai> openSects();
+
+} // namespace liunian::bot

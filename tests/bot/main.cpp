@@ -1,0 +1,141 @@
+// liunian-bot lives whole lives without a window, one after the other in one data folder, and stops at the first fault.
+#include "bot/Life.h"
+#include "bot/steps.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/service.h"
+#include "persistence/DB.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+using namespace liunian;
+using namespace liunian::bot;
+
+namespace {
+
+const QMap<QString, std::unique_ptr<Player> (*)(std::uint64_t)> styles{
+    {"random", randomPlayer},
+};
+
+void print(const QString& line)
+{
+    std::puts(qUtf8Printable(line));
+    std::fflush(stdout);
+}
+
+[[noreturn]] void refuse(const QString& option, const QStringList& allowed)
+{
+    std::fprintf(stderr, "--%s takes %s\n", qUtf8Printable(option), qUtf8Printable(allowed.join(", ")));
+    std::exit(2);
+}
+
+std::uint64_t numberOf(const QCommandLineParser& parser, const QString& option)
+{
+    bool isNumber = false;
+    const std::uint64_t number = parser.value(option).toULongLong(&isNumber);
+    if (!isNumber)
+        refuse(option, {"a whole number"});
+    return number;
+}
+
+// The member that the option names, or with "any" all of them, to be taken in turn.
+template <class Enum>
+std::vector<Enum> membersOf(const QCommandLineParser& parser, const QString& option, const std::vector<Enum>& all)
+{
+    if (parser.value(option) == "any")
+        return all;
+    QStringList names{"any"};
+    for (const Enum member : all) {
+        if (enumName(member) == parser.value(option))
+            return {member};
+        names << enumName(member);
+    }
+    refuse(option, names);
+}
+
+std::vector<GameZhuJue> presetHeroes()
+{
+    std::vector<GameZhuJue> heroes;
+    M_VandorJuBen::ForEachEntity([&](const M_VandorJuBen& scenario) {
+        if (scenario.f_iscanplay)
+            heroes.push_back(scenario.f_zhujue);
+    });
+    return heroes;
+}
+
+// The harder lives and the preset heroes are earned by clearing the story. To play them without that, the bot is handed
+// the data folder of a player who has.
+void inheritUnlocks()
+{
+    DB::SaveKey(DBKey::难度, int(Difficult::噩梦));
+    DB::LoadVDJuBen();
+    M_VandorJuBen::ForEachEntity([](M_VandorJuBen& scenario) { scenario.f_isunlock = scenario.f_iscanplay; });
+    DB::SaveVDJuBen();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Lives whole lives without a window, and stops at the first fault.");
+    parser.addHelpOption();
+    parser.addOptions({
+        {"seed", "The seed of the first life; the others count on from it.", "number", "1"},
+        {"lives", "How many lives to live.", "number", "1"},
+        {"style", "How to play: " + styles.keys().join(" or ") + '.', "name", "random"},
+        {"sect", "The sect to join, or any.", "name", "any"},
+        {"difficulty", "The difficulty, or any.", "name", "普通"},
+        {"hero", "Play this preset hero, or any, instead of a hero of one's own.", "name"},
+        {"trace", "Print every step."},
+    });
+    parser.process(application);
+
+    const std::uint64_t firstSeed = numberOf(parser, "seed");
+    const std::uint64_t lives = numberOf(parser, "lives");
+    const auto makePlayer = styles.value(parser.value("style"));
+    if (!makePlayer)
+        refuse("style", styles.keys());
+    if (parser.isSet("trace"))
+        traceSteps();
+    if (const Status design = loadDesignData(); !design)
+        fail(design.message());
+
+    using enum Difficult;
+    const auto sects = membersOf(parser, "sect", openSects());
+    const auto difficulties = membersOf(parser, "difficulty", std::vector{简单, 普通, 困难, 噩梦});
+    const auto heroes =
+        parser.isSet("hero") ? membersOf(parser, "hero", presetHeroes()) : std::vector{GameZhuJue::普通};
+
+    const QTemporaryDir dataFolder;
+    if (!dataFolder.isValid())
+        fail(dataFolder.errorString());
+    setDataFolder(dataFolder.path());
+    watchForCrashes();
+    const LogListener listener([](LogLevel level, const QString& message) {
+        if (level == LogLevel::Error)
+            fail(message);
+    });
+    if (parser.isSet("hero") || difficulties.back() > 普通)
+        inheritUnlocks();
+
+    seedRandom(firstSeed);
+    killAndRelaunch();
+    for (std::uint64_t seed = firstSeed; seed < firstSeed + lives; ++seed) {
+        setReportHeading(QString("the life of seed %1 of: %2").arg(seed).arg(application.arguments().join(' ')));
+        const auto inTurn = [seed](const auto& members) { return members[seed % members.size()]; };
+        const std::unique_ptr<Player> player = makePlayer(seed);
+        Life life({seed, inTurn(sects), inTurn(difficulties), inTurn(heroes)}, *player);
+        life.play();
+        print(life.summary());
+    }
+
+    const QStringList unopened = titlesNeverOpened();
+    print(QString("Conversations never opened (%1): %2").arg(unopened.size()).arg(unopened.join(' ')));
+    resetServices();
+    return 0;
+}

@@ -1,0 +1,92 @@
+#include "bot/soundness.h"
+
+#include "bot/steps.h"
+#include "life/bag_items.h"
+#include "life/hero.h"
+
+namespace liunian::bot {
+namespace {
+
+// The opponents of a tournament, a tower floor, the alley and the year's quests are all about at once.
+constexpr int mostPassersBy = 120;
+
+void require(bool holds, const char* fault, const QString& subject = {})
+{
+    if (!holds)
+        fail(QString("Broken state: %1 %2").arg(fault, subject));
+}
+
+// Rows made in play have a number for a key.
+bool isMadeInPlay(const QString& key)
+{
+    constexpr int shortestId = 18;
+    return key.size() >= shortestId && key.front().isDigit() && key.back().isDigit();
+}
+
+bool isGone(const QString& owner)
+{
+    return isMadeInPlay(owner) && !M_Npc::GetEntity(owner);
+}
+
+void checkWornGear()
+{
+    const QStringList worn{hero()->f_wq1_uid, hero()->f_wq2_uid, hero()->f_fj_uid};
+    const Rows<M_XingNang> bag = heroItems();
+    for (const QString& uid : worn) {
+        const auto isThatPiece = [&](const Row<M_XingNang>& item) { return item->f_uid == uid; };
+        require(uid.isEmpty() || std::ranges::count_if(bag, isThatPiece) == 1, "the bag lacks the worn piece", uid);
+        require(uid.isEmpty() || worn.count(uid) == 1, "a piece is worn twice:", uid);
+    }
+    for (const Row<M_XingNang>& item : bag) {
+        require(item->f_iseuipped == (!item->f_uid.isEmpty() && worn.contains(item->f_uid)),
+                "the mark of being worn is wrong on", item->f_daojuname);
+    }
+}
+
+void checkItems()
+{
+    M_XingNang::ForEachEntity([](const M_XingNang& item) {
+        require(item.f_qty > 0, "an empty stack of", item.f_daojuname);
+        require(bool(M_GItem::GetEntity(item.f_daojuname)), "an item of the unknown kind", item.f_daojuname);
+        require(!isGone(item.f_juesename), "a character who is gone still owns", item.f_daojuname);
+    });
+}
+
+void checkCharacters()
+{
+    QSet<QString> pieces{QString()};
+    M_XingNang::ForEachEntity([&](const M_XingNang& item) { pieces.insert(item.f_uid); });
+
+    int passersBy = 0;
+    M_Npc::ForEachEntity([&](const M_Npc& npc) {
+        passersBy += isMadeInPlay(npc.f_name);
+        require(npc.f_gold >= 0, "negative money of", npc.f_name);
+        require(pieces.contains(npc.f_wq_uid) && pieces.contains(npc.f_fj_uid), "missing gear is worn by", npc.f_name);
+        require(npc.f_area.isEmpty() || M_Area::GetEntity(npc.f_area), "an unknown district holds", npc.f_name);
+    });
+    require(passersBy <= mostPassersBy, "temporary characters are piling up:", QString::number(passersBy));
+    M_JSWugong::ForEachEntity([](const M_JSWugong& art) {
+        require(!isGone(art.f_juesename), "an art is left of the character", art.f_juesename);
+    });
+}
+
+} // namespace
+
+void checkHero()
+{
+    const M_ZhuJue& zhuJue = *hero();
+    require(zhuJue.f_gold >= 0, "negative money");
+    require(zhuJue.f_xingdongli >= 0, "negative action points");
+    require(zhuJue.f_wxexp >= 0, "negative martial experience");
+    require(std::abs(zhuJue.f_xiayi) <= 100, "chivalry is off its scale");
+    require(zhuJue.f_mingsheng >= 0 && zhuJue.f_mingsheng <= 100, "fame is off its scale");
+}
+
+void checkWorld()
+{
+    checkWornGear();
+    checkItems();
+    checkCharacters();
+}
+
+} // namespace liunian::bot
