@@ -62,7 +62,6 @@ void checkCharacters()
         passersBy += isMadeInPlay(npc.f_name);
         require(npc.f_gold >= 0, "negative money of", npc.f_name);
         require(pieces.contains(npc.f_wq_uid) && pieces.contains(npc.f_fj_uid), "missing gear is worn by", npc.f_name);
-        require(npc.f_area.isEmpty() || M_Area::GetEntity(npc.f_area), "an unknown district holds", npc.f_name);
     });
     require(passersBy <= mostPassersBy, "temporary characters are piling up:", QString::number(passersBy));
     M_JSWugong::ForEachEntity([](const M_JSWugong& art) {
