@@ -1,7 +1,6 @@
 #include "dialogue/GameDialogue.h"
 #include "encounters/events/EventClass.h"
 #include "encounters/events/GameEvent.h"
-#include "engine/Clock.h"
 #include "engine/ConversationRunner.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
@@ -149,9 +148,9 @@ TEST_F(FightEvents, YouthIsShelteredButForTheLessonAtNineteen)
     ASSERT_TRUE(GameEvent::RandomEvent());
     EXPECT_EQ(hero()->f_event_percent, 1000);
     talk::choose("仔细看着");
-    GameEvent::ReceiveMsg(EventMsg("战斗教学演示", true));
+    fights::win();
     talk::choose("得罪了");
-    GameEvent::ReceiveMsg(EventMsg("战斗教学练习", false));
+    fights::lose();
     talk::listen();
     EXPECT_FALSE(GameEvent::HasEvent());
     EXPECT_EQ(conversations().title(), "MenPaiRenWu");

@@ -191,8 +191,8 @@ TEST_F(SectQuests, ProductionCanStillBeReportedAfterWalkingAwayFromTheHandIn)
 TEST_F(SectQuests, AnUnknownRecipeComesWithItsBlueprint)
 {
     beginLife({.rank = DiWei::护法});
-    M_PeiFang::ForEachEntity([](M_PeiFang& recipe) { recipe.f_islearned = recipe.f_tuzhi.isEmpty(); });
     hero()->f_duanzao = hero()->f_caifeng = hero()->f_liandan = 5;
+    int unknown = 0;
     for (int year = 0; year < 40; ++year) {
         accept(门派_生产);
         const Row<M_PeiFang> recipe = recipeOf(quest()->f_missiontarget);
@@ -201,8 +201,10 @@ TEST_F(SectQuests, AnUnknownRecipeComesWithItsBlueprint)
                    M_GItem::GetEntity(item->f_daojuname)->f_usestring == recipe->f_tuzhi;
         };
         EXPECT_EQ(std::ranges::count_if(heroItems(), isBlueprint), recipe->f_islearned ? 0 : 1);
+        unknown += !recipe->f_islearned;
         send("结束门派任务");
     }
+    EXPECT_GT(unknown, 0);
 }
 
 TEST_F(SectQuests, EverySectCanStageEveryDutyAndALapseCostsItsShare)
