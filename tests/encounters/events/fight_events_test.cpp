@@ -1,6 +1,7 @@
 #include "dialogue/GameDialogue.h"
 #include "encounters/events/EventClass.h"
 #include "encounters/events/GameEvent.h"
+#include "engine/Clock.h"
 #include "engine/ConversationRunner.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
@@ -16,9 +17,9 @@ namespace {
 class FightEvents : public GameTest {
 protected:
     // A famous villain with an enemy, for whom all five can happen.
-    void beginNotoriousLife()
+    void beginNotoriousLife(bool hasAdverts = false)
     {
-        beginLife({.age = 25});
+        beginLife({.age = 25, .hasAdverts = hasAdverts});
         hero()->f_gongli = 6000;
         hero()->f_xiayi = -50;
         hero()->f_mingsheng = 100;
@@ -101,14 +102,17 @@ TEST_F(FightEvents, TheUndoTakesBackTheLossesButNotWhatCameBeforeThem)
 
 TEST_F(FightEvents, AStrangerIsRemovedEvenAfterTheUndoHasReplacedItsRow)
 {
-    beginNotoriousLife();
+    beginNotoriousLife(true);
+    Clock::drain();
     const int characters = M_Npc::CountEntities();
     const int arts = M_JSWugong::CountEntities();
     GameEvent::begin(Events::挑战);
     talk::choose("恕不奉陪");
     EXPECT_EQ(hero()->f_mingsheng, 82);
 
-    GameEvent::CancelResult();
+    talk::choose("设法挽回");
+    Clock::drain();
+    EXPECT_FALSE(GameEvent::HasEvent());
     EXPECT_EQ(hero()->f_mingsheng, 100);
     EXPECT_EQ(M_Npc::CountEntities(), characters);
     EXPECT_EQ(M_JSWugong::CountEntities(), arts);
