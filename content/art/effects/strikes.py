@@ -68,14 +68,15 @@ def palm(s):
     fingers = [([(-10, y * 0.75), (length * 0.55, y), (length, y * 1.12)], 22)
                for y, length in ((-31, 88), (-6, 102), (19, 94), (42, 68))]
     fingers.append(([(-52, -22), (-26, -56), (10, -76)], 27))
-    for tone, extra in ((DARK, 7), (FULL, 0)):
-        for line, width in fingers:
-            tip = width * 0.8 + extra
-            s.paint([stroke(spline(line), width + extra, lambda t: 1 - 0.2 * t), arc(*line[-1], tip / 2, tip / 2)], tone)
-        s.paint([arc(-26, 4, 56 + extra / 2, 47 + extra / 2)], tone)
-    s.paint([stroke([(-128, y), (-80, y)], 7) for y in (-22, 2, 26)], FULL, 0.6)
-    s.glint([stroke([polar(30 - i * 0.68, i * 17, -24, 4) for i in range(42)], 6)])
-    s.glint([stroke(spline(line)[4:], 5) for line, _ in fingers], 0.6)
+    for line, width in fingers:
+        s.paint([stroke(spline(line), width * 0.9, lambda t: leaf(0.3 + 0.7 * t ** 2), s.rng)], FULL, 0.55)
+        s.paint(dry_stroke(spline(line)[::-1], width, s.rng, lambda t: leaf(0.03 + t * 0.6), 9, 0.35))
+    s.paint([blob(-26, 4, 50, 44, s.rng, 0.08, 36)], FULL, 0.6)
+    s.paint(dry_stroke([(-30, 4), (-128, 4)], 76, s.rng, lambda t: 1 - 0.35 * t, 20, 0.1), FULL, 0.8)
+    s.paint(dry_stroke(arc(-26, 4, 38, 34, 0, 350), 22, s.rng, bristles=10, dry_from=0.5))
+    s.spatter(18, 85, 122, largest=2.5)
+    s.glint([stroke([polar(26 - i * 0.6, i * 17, -26, 4) for i in range(42)], 4)])
+    s.glint([stroke(spline(line)[4:], 3) for line, _ in fingers], 0.6)
 
 
 def taiji(s):
@@ -142,9 +143,9 @@ def blot(s):
 
 
 def pointer(s):
-    """A piece's facing, on the rim of a portrait of radius 84."""
-    s.paint([arc(0, 0, 86, 86, -42, 42) + [(98, 24), (127, 0), (98, -24)]])
-    s.glint([[(100, -10), (114, 0), (100, 10), (104, 0)]])
+    """A piece's facing, on the rim of a portrait of radius 76."""
+    s.paint([arc(0, 0, 74, 74, -48, 48) + [(88, 27), (127, 0), (88, -27)]])
+    s.glint([[(89, -13), (110, 0), (89, 13), (95, 0)]])
 
 
 PICTURES = (crescent, sweep, wave, streak, dart, sword, palm, taiji, dragon, blot, pointer)

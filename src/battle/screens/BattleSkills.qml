@@ -18,12 +18,10 @@ Item {
     onWeaponChanged: firstIndex = 0
 
     component Arrow: Tap {
-        id: arrow
-
         width: 116
         height: 216
 
-        Picture { anchors.centerIn: parent; width: 220; height: 220; anchors.horizontalCenterOffset: -80; path: "Effects/pointer" }
+        Picture { anchors.centerIn: parent; anchors.horizontalCenterOffset: -70; width: 180; height: 180; path: "Effects/pointer" }
     }
 
     InkButton {
@@ -34,16 +32,24 @@ Item {
         text: "撤销"
         onTapped: root.screen.cheXiao()
     }
-    Title {
+    Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 10
-        width: 660
-        height: 92
+        y: -8
+        width: prompt.width + 72
+        height: 66
+        radius: 33
         visible: root.isChoosing
-        size: 36
-        text: root.board.isPlacing ? "拖动棋子走位，或直接选招"
-            : root.board.hasTarget ? (root.board.isDragging ? "松手出招" : "点选敌人出招，或拖动瞄准")
-            : root.board.isDragging ? "无人在内，松手便原地调息" : "拖动瞄准，松手出招"
+        color: Qt.alpha(Theme.ink, 0.85)
+
+        Label {
+            id: prompt
+
+            anchors.centerIn: parent
+            color: Theme.paperLight
+            markup: root.board.isPlacing ? "拖动棋子走位，或直接选招"
+                : root.board.hasTarget ? (root.board.isDragging ? "松手出招" : "点选敌人出招，或拖动瞄准")
+                : root.board.isDragging ? "打不到人，松手便调息" : "拖动瞄准，松手出招"
+        }
     }
     InkButton {
         objectName: "battle.swap"
@@ -68,10 +74,11 @@ Item {
             objectName: "battle.skills"
             anchors.centerIn: parent
             width: root.places * 167
-            height: 216
+            height: 240
             clip: true
 
             Row {
+                y: 14
                 x: root.firstIndex * -167
 
                 Behavior on x { NumberAnimation { duration: 100 } }

@@ -31,12 +31,12 @@ QtObject {
         // From the one who strikes.
         swing: (i, count, blow) => {
             const arc = blow.spread > 200 ? 190 : Math.max(35, blow.spread / 2 - 15)
-            const zoom = Math.min(460, blow.reach + 30) / 240 * (1 - i * 0.14)
+            const zoom = Math.min(460, blow.reach + 60) / 240 * (1 - i * 0.14)
             return { size: 512, turn: [blow.heading - arc - 25, blow.heading + arc - 20], zoom: [zoom * 0.8, zoom],
                      delay: i * 110, duration: 480 }
         },
         thrust: (i, count, blow) => ({ size: 384, turn: Array(2).fill(fan(i, count, blow, 360)),
-                                       arm: [70, Math.max(130, blow.reach - 110)], zoom: [0.4, 1], delay: i * 60 }),
+                                       arm: [70, Math.max(130, blow.reach - 110)], zoom: [0.4, Math.min(1.2, blow.reach / 300)], delay: i * 60 }),
         push: (i, count, blow) => ({ turn: Array(2).fill(fan(i, count, blow, blow.spread > 200 ? 360 : 30)),
                                      arm: [40, Math.max(90, blow.reach - 30)], zoom: [0.35, 0.9], delay: i * 90 }),
         volley: (i, count, blow) => ({ size: 150, turn: Array(2).fill(fan(i, count, blow, 360)), arm: [50, blow.reach + 40],
@@ -46,12 +46,12 @@ QtObject {
         cross: (i, count, blow) => ({ size: 900, turn: Array(2).fill(blow.heading + scatter(i, 0.62) * 22), arm: [-520, 620],
                                       zoom: [0.6, 1.25], delay: i * 120, duration: 1150, curve: Easing.InOutSine }),
         wheel: i => ({ size: 800, turn: [i * 40, i * 40 + 400], zoom: [0.15, 1.3 - i * 0.3], delay: i * 100, duration: 1100 }),
-        orbit: (i, count) => ({ size: 384, turn: [i * 360 / count, i * 360 / count + 260], arm: [60, 330], zoom: [0.4, 1.1],
+        orbit: (i, count) => ({ size: Math.round(300 + 2000 / count), turn: [i * 360 / count, i * 360 / count + 260], arm: [0, 30 * count], zoom: [0.4, 1.2],
                                 duration: 1200, curve: Easing.InOutSine }),
-        radiate: (i, count, blow) => ({ size: Math.max(170, 2400 / count), turn: Array(2).fill(blow.heading + i * 360 / count),
-                                        arm: [70, 640 - i % 2 * 140], zoom: [0.4, 1.2], delay: i % 3 * 130, duration: 900,
-                                        curve: Easing.InQuad }),
-        rain: (i, count) => ({ size: Math.round(5000 / count), x: scatter(i, 0.755) * 460, y: scatter(i, 0.57) * 460,
+        radiate: (i, count, blow) => ({ size: Math.max(240, Math.round(3600 / count)), turn: Array(2).fill(blow.heading + i * 360 / count),
+                                        arm: [70, 640 - i % 2 * 140], zoom: [0.4, 1.2], delay: i % 3 * 130, duration: 950,
+                                        curve: Easing.InOutSine }),
+        rain: (i, count) => ({ size: Math.round(110 + 3200 / count), x: scatter(i, 0.755) * 460, y: scatter(i, 0.57) * 460,
                                turn: [108, 108], arm: [-760, 0], delay: i * 620 / count, duration: 620 }),
         blaze: (i, count) => ({ size: 384, x: scatter(i, 0.755) * 420, y: scatter(i, 0.57) * 380, turn: [-90, -90],
                                 arm: [-40, 120], zoom: [0.3, 1.2], delay: i * 520 / count, duration: 750 }),

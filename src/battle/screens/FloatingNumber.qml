@@ -12,12 +12,12 @@ Item {
     Picture {
         anchors.centerIn: parent
         // In steps, so that few sizes of the blot are ever drawn.
-        width: Math.ceil(label.width / 50) * 50 + 60
+        width: Math.ceil(label.width / 50) * 55 + 70
         height: 150
         stretches: true
         path: "Effects/blot~161e21d8"
     }
-    Label { id: label; anchors.centerIn: parent; size: 76; color: Theme.paperLight; font.bold: true }
+    Label { id: label; anchors.centerIn: parent; size: 76; color: Theme.paperLight; font.bold: true; wrapMode: Text.NoWrap }
 
     ParallelAnimation {
         running: true

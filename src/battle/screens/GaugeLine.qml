@@ -29,12 +29,12 @@ Item {
             required property int index
             property real progress: modelData.gauge
 
-            x: progress * (root.width - 160)
+            x: progress * (root.width - 170) - 15
             anchors.verticalCenter: parent.verticalCenter
             z: (modelData.isActing ? 2 : 0) + progress - index / 1e4
-            width: 80
-            height: 80
-            scale: modelData.isActing ? 1.35 : 1
+            width: 110
+            height: 110
+            scale: modelData.isActing ? 1 : 0.72
             visible: modelData.hp > 0
             path: modelData.portrait
             ring: sides.colours[modelData.side]

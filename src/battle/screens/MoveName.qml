@@ -13,7 +13,7 @@ Item {
         name = moveName
         isGreat = great
         const height = great ? upright.height : 0
-        x = place.x + (place.x > 0 ? -1 : 1) * (great ? 200 : 80 + banner.width / 2)
+        x = place.x + (place.x > 0 ? -1 : 1) * (great ? 260 : 80 + banner.width / 2)
         y = Math.max(height / 2 - 620, Math.min(560 - height / 2, place.y - 13))
         calling.restart()
     }
@@ -25,8 +25,9 @@ Item {
 
     Picture {
         anchors.centerIn: parent
-        width: upright.height + 260
+        width: upright.height * 1.3 + 140
         height: 190
+        anchors.verticalCenterOffset: upright.height * 0.1
         rotation: 90
         visible: root.isGreat
         stretches: true
@@ -36,6 +37,8 @@ Item {
         id: upright
 
         anchors.centerIn: parent
+        width: 100
+        horizontalAlignment: Text.AlignHCenter
         visible: root.isGreat
         markup: Array.from(root.name).join("\n")
         size: 84

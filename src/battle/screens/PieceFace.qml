@@ -15,8 +15,8 @@ Item {
     Rectangle { x: -57; y: -46; width: 114; height: 114; radius: 57; color: Qt.alpha(Theme.night, 0.22) }
     Picture {
         anchors.centerIn: parent
-        width: 172
-        height: 172
+        width: 196
+        height: 196
         rotation: root.heading
         path: "Effects/pointer" + sides.tint(root.colour) + "|Effects/pointer_light"
     }

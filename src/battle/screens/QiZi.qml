@@ -61,6 +61,16 @@ Item {
 
     Rectangle {
         anchors.centerIn: parent
+        width: 144
+        height: 144
+        radius: 72
+        scale: root.piece.isActing && !root.isLifted ? 1 : 0.7
+        color: Qt.alpha(Theme.paperLight, 0.85)
+
+        Behavior on scale { NumberAnimation { duration: 150 } }
+    }
+    Rectangle {
+        anchors.centerIn: parent
         width: 156
         height: 156
         radius: 78
@@ -69,18 +79,26 @@ Item {
         border { color: Qt.lighter(Theme.gold, 1.3); width: 8 }
     }
 
+    Label {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 64
+        opacity: face.opacity
+        visible: root.showsName
+        markup: root.piece.name
+        size: 28
+        style: Text.Outline
+        styleColor: Theme.paperLight
+    }
     PieceFace {
         id: face
 
         x: root.sway.x + root.lunge * Math.cos(root.piece.heading * Math.PI / 180)
         y: root.sway.y + root.lunge * Math.sin(root.piece.heading * Math.PI / 180)
-        scale: root.piece.isActing ? 1.08 : 1
         opacity: root.isLifted ? 0.35 : 1
         piece: root.piece
         heading: root.piece.heading
 
         Behavior on heading { RotationAnimation { duration: 120; direction: RotationAnimation.Shortest } }
-        Behavior on scale { NumberAnimation { duration: 120 } }
     }
 
     Item {
@@ -114,15 +132,6 @@ Item {
                 height: 44
                 path: modelData
             }
-        }
-        Label {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 70
-            visible: root.showsName
-            markup: root.piece.name
-            size: 28
-            style: Text.Outline
-            styleColor: Theme.paperLight
         }
     }
 }

@@ -10,23 +10,35 @@ Tap {
 
     width: 167
     height: 216
+    y: row.isSelected ? -12 : 0
     holdable: true
     sounds: row.isEnabled === true
 
     Panel {
         anchors { fill: parent; margins: 4 }
         selected: root.row.isSelected === true
-        opacity: root.row.isEnabled ? 1 : root.isEmpty ? 0.15 : 0.5
+        color: root.row.isEnabled ? Theme.paperLight : Qt.darker(Theme.paperDark, 1.3)
+        opacity: root.isEmpty ? 0.15 : 1
 
-        Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 14; width: 92; height: 92; path: root.row.icon ?? "" }
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 14
+            width: 92
+            height: 92
+            opacity: root.row.isEnabled ? 1 : 0.45
+            path: root.row.icon ?? ""
+        }
         Label {
-            anchors { fill: parent; margins: 10; topMargin: 106 }
+            // A name of five or six characters is broken in the middle.
+            readonly property int inset: markup.length === 5 || markup.length === 6 ? 24 : 8
+
+            anchors { fill: parent; margins: inset; topMargin: 106; bottomMargin: 10 }
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             markup: root.row.name ?? ""
             size: 34
             fontSizeMode: Text.Fit
-            color: root.row.colour ?? Theme.ink
+            color: root.row.isEnabled ? Qt.darker(root.row.colour, 1.4) : Theme.inkSoft
         }
         Rectangle {
             x: parent.width - 50
@@ -35,7 +47,7 @@ Tap {
             height: 46
             radius: 23
             visible: root.row.cost > 0
-            color: Theme.indigo
+            color: root.row.isEnabled ? Theme.indigo : Theme.inkSoft
             border { color: Theme.paperLight; width: 2 }
 
             Label { anchors.centerIn: parent; markup: root.row.cost ?? ""; size: Theme.small; color: Theme.paperLight }

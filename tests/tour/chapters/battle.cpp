@@ -19,7 +19,7 @@ void awaitHeroTurn(Tour& tour)
     tour.wait(1.3);
 }
 
-// A hero with two weapons and more moves than the bar shows at once, close to the first foe.
+// A fleet hero with more moves than the bar shows at once.
 void enterRichFight(Tour& tour)
 {
     ScenesParam::BattleParams match = matchOf(fightersOfPower(3000, 6), 3);
