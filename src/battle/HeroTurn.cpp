@@ -95,7 +95,7 @@ std::vector<const ZhaoShi*> sortedMoves(const BattleJueSe& hero)
     // The weapon's own basic move stays in front: it is picked for the player once the piece is placed.
     std::stable_sort(moves.begin() + 1, moves.end(), [&](const ZhaoShi* a, const ZhaoShi* b) {
         const auto merit = [&](const ZhaoShi& move) {
-            return std::tuple(move.isBasic(), move.suits(hero.bingqi()), hero.canUse(move), move.rare, move.cost);
+            return std::tuple(move.suits(hero.bingqi()), move.isBasic(), hero.canUse(move), move.rare, move.cost);
         };
         return merit(*a) > merit(*b);
     });

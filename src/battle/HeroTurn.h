@@ -43,7 +43,8 @@ private:
     bool m_isCancelling = false;
 };
 
-// The hero's moves as the bar offers them: basic ones, then those that can be used now, the finest first.
+// The hero's moves as the bar offers them: those that suit the weapon, basic ones and affordable ones first, then the
+// finest.
 std::vector<const ZhaoShi*> sortedMoves(const BattleJueSe& hero);
 
 } // namespace liunian

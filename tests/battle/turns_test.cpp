@@ -141,7 +141,8 @@ TEST_F(Tactics, FightsOfEveryStrengthComeToAnEndOnBothFields)
     BattleView nobody;
     for (const int power : {50, 300, 1000, 3000, 6000, 20000}) {
         for (const int side : {1, 3, 7}) {
-            BattleLayer fight(matchOf(fightersOfPower(power, 2 * side), side), side > 3 ? bigField : normalField, nobody);
+            BattleLayer fight(matchOf(fightersOfPower(power, 2 * side), side), side > 3 ? bigField : normalField,
+                              nobody);
             fight.setAuto(true);
             fight.start();
             EXPECT_TRUE(Clock::drain(900)) << side << " a side at " << power;

@@ -22,7 +22,7 @@ ScenesParam::BattleParams matchOf(const std::vector<JueSe>& fighters, int sideSi
 void enterFight(const ScenesParam::BattleParams& params, Scene scene)
 {
     ScenesParam::battleParams() = params;
-    ScenesParam::battleInfo().emplace(nullptr, [](bool) {});
+    ScenesParam::battleInfo().emplace(BattleType::剧情, nullptr);
     LoadScene::LoadAtOnce(scene);
     Clock::advance(0);
 }

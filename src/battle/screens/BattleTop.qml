@@ -10,6 +10,7 @@ Panel {
     readonly property var hero: screen.board.pieces[0]
 
     height: 190
+    color: Theme.paperLight
 
     RowLayout {
         anchors { fill: parent; leftMargin: 22; rightMargin: 22 }

@@ -8,6 +8,7 @@ Item {
     required property var piece
     property real heading: 0
     property real flash: 0
+    property bool showsName: false
     readonly property color colour: sides.colours[piece.side]
 
     Sides { id: sides }
@@ -23,5 +24,16 @@ Item {
     Rectangle { anchors.centerIn: parent; width: 118; height: 118; radius: 59; color: root.colour }
     Avatar { anchors.centerIn: parent; width: 106; height: 106; path: root.piece.portrait; ring: Theme.paperLight }
     Rectangle { anchors.centerIn: parent; width: 106; height: 106; radius: 53; color: Theme.crimson; opacity: root.flash }
-    Picture { x: -70; y: 16; width: 50; height: 50; path: root.piece.weapon }
+    Picture { x: -72; y: -2; width: 46; height: 46; path: root.piece.weapon }
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 38
+        width: name.width + 20
+        height: 34
+        radius: 8
+        visible: root.showsName
+        color: Qt.darker(root.colour, 1.5)
+
+        Label { id: name; anchors.centerIn: parent; markup: root.piece.name; size: 27; color: Theme.paperLight }
+    }
 }

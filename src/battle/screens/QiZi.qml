@@ -79,16 +79,6 @@ Item {
         border { color: Qt.lighter(Theme.gold, 1.3); width: 8 }
     }
 
-    Label {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 64
-        opacity: face.opacity
-        visible: root.showsName
-        markup: root.piece.name
-        size: 28
-        style: Text.Outline
-        styleColor: Theme.paperLight
-    }
     PieceFace {
         id: face
 
@@ -96,6 +86,7 @@ Item {
         y: root.sway.y + root.lunge * Math.sin(root.piece.heading * Math.PI / 180)
         opacity: root.isLifted ? 0.35 : 1
         piece: root.piece
+        showsName: root.showsName
         heading: root.piece.heading
 
         Behavior on heading { RotationAnimation { duration: 120; direction: RotationAnimation.Shortest } }
@@ -110,9 +101,9 @@ Item {
         visible: root.visible
 
         Rectangle {
-            x: -55
-            y: -84
-            width: 110
+            x: -48
+            y: -68
+            width: 96
             height: 18
             radius: 8
             color: Theme.paperLight
@@ -127,7 +118,7 @@ Item {
                 required property int index
 
                 x: (index % 4 - Math.min(4, root.piece.states.length) / 2) * 42
-                y: -130 - Math.floor(index / 4) * 40
+                y: -114 - Math.floor(index / 4) * 40
                 width: 44
                 height: 44
                 path: modelData

@@ -1,5 +1,7 @@
 #include "battle/screens/BattleScene.h"
 #include "engine/enums.h"
+#include "life/bag_items.h"
+#include "life/hero.h"
 #include "staging/lives.h"
 #include "staging/sparring.h"
 #include "tour/Tour.h"
@@ -19,11 +21,18 @@ void awaitHeroTurn(Tour& tour)
     tour.wait(1.3);
 }
 
-// A fleet hero with more moves than the bar shows at once.
+// A fleet hero with two weapons and more moves than the bar shows at once.
 void enterRichFight(Tour& tour)
 {
+    for (const auto& [slot, kind] : {std::pair(&hero()->f_wq1_uid, ItemType::刀), {&hero()->f_wq2_uid, ItemType::剑}}) {
+        const auto isOfKind = [wanted = kind](const M_PeiFang& recipe) { return recipe.f_chanwutype == wanted; };
+        *slot = CreateZhuangBei(M_PeiFang::FindEntity(isOfKind))->f_uid;
+    }
     ScenesParam::BattleParams match = matchOf(fightersOfPower(3000, 6), 3);
-    for (const JueSe& teacher : fightersOfPower(6000, 3))
+    match.zhuJue = JueSe(hero());
+    match.zhuJue.tiPo = 1500;
+    match.zhuJue.neiGong = 150;
+    for (const JueSe& teacher : fightersOfPower(6000, 6))
         match.zhuJue.wuGongs.insert(match.zhuJue.wuGongs.end(), teacher.wuGongs.begin(), teacher.wuGongs.end());
     match.zhuJue.shenFa = 1200;
     match.isMaxZhenQi = true;
@@ -34,6 +43,7 @@ void enterRichFight(Tour& tour)
 const TourChapter byHand("battle", [](Tour& tour) {
     beginLife();
     enterRichFight(tour);
+    tour.tap("battle.swap");
     tour.shot("battle-turn");
     tour.tap("battle.next");
     tour.hold("battle.move1");
@@ -88,7 +98,7 @@ const TourChapter big("battle-big", [](Tour& tour) {
     tour.shot("battle-death");
 });
 
-// Every effect is played, and the big moves are pictured.
+// Every effect is played, and some are pictured.
 const TourChapter effects("battle-effects", [](Tour& tour) {
     beginLife();
     ScenesParam::BattleParams match = matchOf(fightersOfPower(3000, 2), 1);
@@ -114,7 +124,8 @@ const TourChapter effects("battle-effects", [](Tour& tour) {
         tour.wait(isBigMove(slash) ? 0.3 : 0);
         player->showHurt(fight.fighters().back(), move);
         player->showDamage(fight.fighters().back(), {DamageType(int(slash) % 4), 128, AttackSide(int(slash) % 3)});
-        tour.shot(QString("effect-%1").arg(int(slash), 3, 10, QChar('0')));
+        if (int(slash) % 6 == 0)
+            tour.shot(QString("battle-effect-%1").arg(int(slash), 2, 10, QChar('0')));
         tour.wait(1.3);
     }
 });
