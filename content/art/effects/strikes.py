@@ -145,7 +145,6 @@ def blot(s):
 def pointer(s):
     """A piece's facing, on the rim of a portrait of radius 76."""
     s.paint([arc(0, 0, 74, 74, -48, 48) + [(88, 27), (127, 0), (88, -27)]])
-    s.glint([[(89, -13), (110, 0), (89, 13), (95, 0)]])
 
 
 PICTURES = (crescent, sweep, wave, streak, dart, sword, palm, taiji, dragon, blot, pointer)

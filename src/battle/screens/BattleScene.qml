@@ -38,6 +38,27 @@ Item {
         screen: root.screen
     }
 
+    // What the player is to do next.
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: centre.y + 514
+        width: prompt.width + 72
+        height: 66
+        radius: 33
+        visible: root.board.isPlacing || root.board.isAiming
+        color: Qt.alpha(Theme.ink, 0.85)
+
+        Label {
+            id: prompt
+
+            anchors.centerIn: parent
+            color: Theme.paperLight
+            markup: root.board.isPlacing ? "拖动棋子走位，或直接选招"
+                : root.board.hasTarget ? (root.board.isDragging ? "松手出招" : "点选敌人出招，或拖动瞄准")
+                : root.board.isDragging ? "打不到人，松手便调息" : "拖动瞄准，松手出招"
+        }
+    }
+
     Rectangle {
         objectName: "battle.cancel"
         x: centre.x + root.board.cancelZone.x

@@ -2,7 +2,7 @@ import QtQuick
 import liunian
 import ui
 
-// The hero's moves, five at a time, beneath what the player is to do next and the buttons to undo and to switch weapons.
+// The hero's moves, five at a time, beneath the buttons to undo and to switch weapons.
 Item {
     id: root
 
@@ -31,25 +31,6 @@ Item {
         visible: root.board.isAiming
         text: "撤销"
         onTapped: root.screen.cheXiao()
-    }
-    Rectangle {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: -8
-        width: prompt.width + 72
-        height: 66
-        radius: 33
-        visible: root.isChoosing
-        color: Qt.alpha(Theme.ink, 0.85)
-
-        Label {
-            id: prompt
-
-            anchors.centerIn: parent
-            color: Theme.paperLight
-            markup: root.board.isPlacing ? "拖动棋子走位，或直接选招"
-                : root.board.hasTarget ? (root.board.isDragging ? "松手出招" : "点选敌人出招，或拖动瞄准")
-                : root.board.isDragging ? "打不到人，松手便调息" : "拖动瞄准，松手出招"
-        }
     }
     InkButton {
         objectName: "battle.swap"

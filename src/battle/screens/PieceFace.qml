@@ -13,21 +13,21 @@ Item {
 
     Sides { id: sides }
 
-    Rectangle { x: -57; y: -46; width: 114; height: 114; radius: 57; color: Qt.alpha(Theme.night, 0.22) }
+    Rectangle { x: -53; y: -42; width: 106; height: 106; radius: 53; color: Qt.alpha(Theme.night, 0.22) }
     Picture {
         anchors.centerIn: parent
-        width: 196
-        height: 196
+        width: 186
+        height: 186
         rotation: root.heading
-        path: "Effects/pointer" + sides.tint(root.colour) + "|Effects/pointer_light"
+        path: "Effects/pointer" + sides.tint(root.colour)
     }
-    Rectangle { anchors.centerIn: parent; width: 118; height: 118; radius: 59; color: root.colour }
-    Avatar { anchors.centerIn: parent; width: 106; height: 106; path: root.piece.portrait; ring: Theme.paperLight }
-    Rectangle { anchors.centerIn: parent; width: 106; height: 106; radius: 53; color: Theme.crimson; opacity: root.flash }
-    Picture { x: -72; y: -2; width: 46; height: 46; path: root.piece.weapon }
+    Rectangle { anchors.centerIn: parent; width: 110; height: 110; radius: 55; color: root.colour }
+    Avatar { anchors.centerIn: parent; width: 100; height: 100; path: root.piece.portrait; ring: Theme.paperLight }
+    Rectangle { anchors.centerIn: parent; width: 100; height: 100; radius: 50; color: Theme.crimson; opacity: root.flash }
+    Picture { x: -68; y: -2; width: 46; height: 46; path: root.piece.weapon }
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 38
+        y: 36
         width: name.width + 20
         height: 34
         radius: 8

@@ -102,7 +102,7 @@ Item {
 
         Rectangle {
             x: -48
-            y: -68
+            y: -65
             width: 96
             height: 18
             radius: 8
