@@ -1,4 +1,6 @@
+#include "battle/screens/BattleScene.h"
 #include "dialogue/GameDialogue.h"
+#include "encounters/events/GameEvent.h"
 #include "engine/Clock.h"
 #include "life/hero.h"
 #include "life/sect_career.h"
@@ -71,6 +73,24 @@ TEST_F(Tutorials, AHeroWithAnEmptyBagIsNotAskedForTheImpossible)
     start(TutorListen::行囊);
     tutorial::follow();
     EXPECT_FALSE(GameTutor::isShowing());
+}
+
+TEST_F(Tutorials, TheTeacherStrikesAndTheLessonGoesOnInTheMainScene)
+{
+    beginLife({.age = 19});
+    GameEvent::RandomEvent();
+    talk::leave();
+    while (GameTutor::awaitedControl().isEmpty() && Clock::step()) {
+    }
+    ASSERT_TRUE(findScreen<BattleScene>());
+
+    bool hasStruck = false;
+    BattleContent& board = findScreen<BattleScene>()->board();
+    QObject::connect(&board, &BattleContent::blowChanged, [&] { hasStruck = true; });
+    tutorial::follow();
+    Clock::drain();
+    EXPECT_TRUE(hasStruck);
+    EXPECT_EQ(GameDialogue::variable("tutor_step"), 2);
 }
 
 class SectTutorials : public Tutorials, public testing::WithParamInterface<MenPai> {};

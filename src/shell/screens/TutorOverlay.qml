@@ -75,7 +75,7 @@ Item {
         beckons: true
     }
 
-    // In a demonstration the spotlight's target is the field, from whose centre the finger's position is measured upward.
+    // In a demonstration the target is the field, from whose centre the finger is measured upward.
     Finger {
         x: guide.spot.x + guide.spot.width / 2 + root.screen.finger.position.x
         y: guide.spot.y + guide.spot.height / 2 - root.screen.finger.position.y

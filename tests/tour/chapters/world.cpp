@@ -13,7 +13,7 @@ const TourChapter world("world", [](Tour& tour) {
     M_Area::GetEntity("gs_yzw")->f_islock = true;
     tour.tap("hero.world");
     tour.shot("world-map");
-    tour.tapAt({900, 1450});
+    tour.tapAt(tour.centreOf("world.普陀山") + QPointF(-50, 280));
     tour.shot("world-ripple");
     tour.tap("world.京师");
     tour.shot("world-region");
