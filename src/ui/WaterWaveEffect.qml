@@ -25,7 +25,15 @@ Item {
         }
     }
 
-    NumberAnimation { id: spreading; target: root; property: "elapsed"; from: 0; to: root.lifetime; duration: root.lifetime * 1000 }
+    NumberAnimation {
+        id: spreading
+
+        target: root
+        property: "elapsed"
+        from: 0
+        to: root.lifetime
+        duration: root.lifetime * 1000
+    }
 
     Loader {
         anchors.fill: parent

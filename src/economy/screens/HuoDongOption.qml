@@ -24,7 +24,12 @@ Tap {
             implicitWidth: root.pictureSize
             implicitHeight: root.pictureSize
 
-            Picture { anchors.fill: parent; visible: !face.visible; path: root.option.icon; opacity: root.enabled ? 1 : 0.35 }
+            Picture {
+                anchors.fill: parent
+                visible: !face.visible
+                path: root.option.icon
+                opacity: root.enabled ? 1 : 0.35
+            }
             Avatar { id: face; anchors.fill: parent; visible: path !== ""; path: root.option.portrait }
             Picture {
                 anchors { right: parent.right; bottom: parent.bottom }

@@ -19,5 +19,8 @@ WindowFrame {
         placeholder: "输入姓名，一个字也行"
         onEdited: root.screen.OnValueChange(text)
     }
-    DestinationList { screen: root.screen; emptyText: search.text === "" ? "人海茫茫，要寻哪一位？" : "江湖上没听说过这号人物。" }
+    DestinationList {
+        screen: root.screen
+        emptyText: search.text === "" ? "人海茫茫，要寻哪一位？" : "江湖上没听说过这号人物。"
+    }
 }

@@ -43,7 +43,14 @@ PageFrame {
                         size: 54
                     }
                     Rectangle { x: -10; y: -8; width: parent.width + 20; height: 14; radius: 7; color: Theme.wood }
-                    Rectangle { x: -10; y: parent.height - 6; width: parent.width + 20; height: 14; radius: 7; color: Theme.wood }
+                    Rectangle {
+                        x: -10
+                        y: parent.height - 6
+                        width: parent.width + 20
+                        height: 14
+                        radius: 7
+                        color: Theme.wood
+                    }
                 }
             }
         }

@@ -9,7 +9,14 @@ Tap {
 
     objectName: "region.npc." + npc.key
 
-    Avatar { id: face; anchors.horizontalCenter: parent.horizontalCenter; width: parent.width - 28; height: width; path: root.npc.portrait }
+    Avatar {
+        id: face
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - 28
+        height: width
+        path: root.npc.portrait
+    }
 
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter

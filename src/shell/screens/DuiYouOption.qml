@@ -31,7 +31,12 @@ Tap {
                 ring: root.companion.talentColor
                 path: root.companion.portrait
             }
-            Label { anchors.horizontalCenter: parent.horizontalCenter; markup: root.companion.name; size: Theme.large; font.bold: true }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                markup: root.companion.name
+                size: Theme.large
+                font.bold: true
+            }
 
             Row {
                 objectName: root.objectName + ".hearts"

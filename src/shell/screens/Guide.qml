@@ -22,7 +22,8 @@ MouseArea {
 
     property real slack: 0
     readonly property real reach: 12 + slack * height
-    readonly property rect hole: Qt.rect(spot.x - reach, spot.y - reach, spot.width + 2 * reach, spot.height + 2 * reach)
+    readonly property rect hole: Qt.rect(spot.x - reach, spot.y - reach,
+                                         spot.width + 2 * reach, spot.height + 2 * reach)
     readonly property real rounding: Math.min(hole.width / 2, hole.height / 2, reach + 12)
 
     // The topmost control of that name that can be seen.
@@ -66,7 +67,16 @@ MouseArea {
 
     // The control may still be on its way in, or be scrolled.
     Timer { interval: 80; repeat: true; running: root.visible && root.target !== ""; onTriggered: root.follow() }
-    NumberAnimation { id: closing; target: root; property: "slack"; from: 0.6; to: 0; duration: 320; easing.type: Easing.OutCubic }
+    NumberAnimation {
+        id: closing
+
+        target: root
+        property: "slack"
+        from: 0.6
+        to: 0
+        duration: 320
+        easing.type: Easing.OutCubic
+    }
 
     Shape {
         anchors.fill: parent

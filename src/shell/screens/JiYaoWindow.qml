@@ -53,7 +53,12 @@ WindowFrame {
                     Label { markup: quest.row.deadline; color: quest.row.isUrgent ? Theme.crimson : Theme.inkSoft }
                 }
                 Label { Layout.fillWidth: true; markup: quest.row.detail; lineHeight: 1.1 }
-                Label { Layout.fillWidth: true; visible: markup !== ""; markup: quest.row.reward; color: Theme.jadeDeep }
+                Label {
+                    Layout.fillWidth: true
+                    visible: markup !== ""
+                    markup: quest.row.reward
+                    color: Theme.jadeDeep
+                }
             }
         }
     }
@@ -74,7 +79,13 @@ WindowFrame {
             height: Math.max(140, words.implicitHeight + 56)
             opacity: row.isOver ? 0.5 : 1
 
-            Picture { x: 26; anchors.verticalCenter: parent.verticalCenter; width: 84; height: 84; path: "Icon/nav/rumour" }
+            Picture {
+                x: 26
+                anchors.verticalCenter: parent.verticalCenter
+                width: 84
+                height: 84
+                path: "Icon/nav/rumour"
+            }
             Label {
                 id: words
 

@@ -76,7 +76,12 @@ Item {
         Roller { y: parent.height - 4 }
     }
 
-    Title { anchors { right: parent.right; rightMargin: 16 } y: parent.height - (Theme.bottomBar + height) / 2; text: "江湖"; size: 52 }
+    Title {
+        anchors { right: parent.right; rightMargin: 16 }
+        y: parent.height - (Theme.bottomBar + height) / 2
+        text: "江湖"
+        size: 52
+    }
 
     PropertyAnimation { id: ride; target: marker; property: "position"; easing.type: Easing.OutQuad }
 }

@@ -15,7 +15,13 @@ Item {
         Backdrop { path: "Ui/paper" }
         StackHost { stack: root.screen.pages }
     }
-    ScreenEffect { anchors.fill: parent; source: page; shader: "soften"; times: 2; active: root.screen.isInConversation }
+    ScreenEffect {
+        anchors.fill: parent
+        source: page
+        shader: "soften"
+        times: 2
+        active: root.screen.isInConversation
+    }
     ScreenView { anchors.fill: parent; screen: root.screen.top }
     ScreenView { anchors.fill: parent; screen: root.screen.middle }
 }

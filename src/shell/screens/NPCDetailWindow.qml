@@ -26,7 +26,7 @@ WindowFrame {
             Seal {
                 id: talent
 
-                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom; verticalCenterOffset: -16 }
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -14 }
                 visible: text !== ""
                 text: root.identity.talent
                 size: Theme.body
@@ -42,7 +42,13 @@ WindowFrame {
         ColumnLayout {
             spacing: 26
 
-            Label { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; markup: root.identity.sect; size: 44; fits: true }
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                markup: root.identity.sect
+                size: 44
+                fits: true
+            }
             Title { Layout.fillWidth: true; implicitWidth: 0; text: root.identity.power; size: 48; red: true }
             Row {
                 Layout.alignment: Qt.AlignHCenter

@@ -40,7 +40,16 @@ Item {
 
         Avatar { x: 24; y: -50; width: 220; height: 220; ring: Theme.gold; path: root.screen.teacher.portrait ?? "" }
         Seal { x: 134 - width / 2; y: 156; text: root.screen.teacher.name ?? ""; color: Theme.ink; size: 34 }
-        Label { id: words; x: 272; y: 38; width: parent.width - x - 36; markup: root.page.words; size: 42; lineHeight: 1.08 }
+        Label {
+            id: words
+
+            x: 272
+            y: 38
+            width: parent.width - x - 36
+            markup: root.page.words
+            size: 42
+            lineHeight: 1.08
+        }
 
         InkButton {
             objectName: "tutor.skip"

@@ -58,8 +58,9 @@ void follow(Tour& tour, const QString& name)
 }
 
 const TourChapter training("tutorial-training", [](Tour& tour) {
-    beginLife({.age = 11, .sect = MenPai::江湖, .attributes = 40});
-    GameTutor::StartTutor(TutorListen::练功);
+    beginLife({.age = 10, .sect = MenPai::江湖, .attributes = 40});
+    while (GameDialogue::isShowing())
+        answer(tour, true);
     tour.tap("middle.nextYear");
     if (GameDialogue::isShowing())
         throw Tour::Lost{"a tap got past the spotlight"};
