@@ -10,7 +10,7 @@ Picture {
     property real start: 0
     // Canvas units a second.
     property real speed: 11
-    property real drift: 0
+    property real drift
     readonly property real span: parent.width + width
 
     x: (start + drift) % 1 * span - width
