@@ -1,5 +1,7 @@
 // Inviting a character to travel with the hero, and parting again.
 
+#include "dialogue/party.h"
+
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
 #include "dialogue/Requirements.h"
@@ -82,17 +84,13 @@ void YaoQing()
 
 void ConfirmYaoQing()
 {
-    const bool hasRoom = int(teammates().size()) < largestParty;
+    const bool hasRoom = hasRoomInParty();
     setVariable("canyaoqing", hasRoom);
     if (!hasRoom)
         return;
 
     const Row<M_Npc> npc = Npc();
-    npc->f_lastchuzhan = countTeammates([](const M_Npc& member) { return member.f_lastchuzhan; }) < fightingPlaces;
-    npc->f_isteammate = npc->f_cengjingyaoqing = true;
-    setGoalProgress(MuBiaoType::累计队友,
-                    M_Npc::CountEntities([](const M_Npc& other) { return other.f_cengjingyaoqing; }));
-    recountTalentGoals();
+    joinParty(npc);
     DB::Save();
 
     setNPCInfo(npc);
@@ -128,4 +126,19 @@ const Handlers handlers{
 };
 
 } // namespace
+
+bool hasRoomInParty()
+{
+    return int(teammates().size()) < largestParty;
+}
+
+void joinParty(const Row<M_Npc>& npc)
+{
+    npc->f_lastchuzhan = countTeammates([](const M_Npc& member) { return member.f_lastchuzhan; }) < fightingPlaces;
+    npc->f_isteammate = npc->f_cengjingyaoqing = true;
+    setGoalProgress(MuBiaoType::累计队友,
+                    M_Npc::CountEntities([](const M_Npc& other) { return other.f_cengjingyaoqing; }));
+    recountTalentGoals();
+}
+
 } // namespace liunian

@@ -37,7 +37,7 @@ bool isCharacter(const QString& name)
 constexpr Mention inScripts[] = {
     {"*.lua", R"re(\bcall[ (]"(\w+)"(?! *\.\.))re", "handler", isHandler},
     {"*.lua", R"re(\b(?:play|jump)[ (]"(\w+)"(?! *\.\.))re", "conversation", isTitle},
-    {"*.lua", R"re(\bTX[ (]"([^":]+)"(?! *\.\.))re", "character", isCharacter},
+    {"*.lua", R"re(\b(?:TX|role)[ (]"([^":]+)"(?! *\.\.))re", "character", isCharacter},
 };
 
 constexpr Mention inCode[] = {

@@ -1,0 +1,12 @@
+// Taking a character into the hero's party.
+#pragma once
+
+#include "tables/tables.h"
+
+namespace liunian {
+
+bool hasRoomInParty();
+// Also counts towards the goals, and picks the newcomer for fights if a place is free. It neither saves nor reports.
+void joinParty(const Row<M_Npc>& npc);
+
+} // namespace liunian

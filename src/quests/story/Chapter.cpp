@@ -1,0 +1,158 @@
+#include "quests/story/Chapter.h"
+
+#include "battle/GameBattle.h"
+#include "dialogue/GameDialogue.h"
+#include "encounters/emphasis.h"
+#include "life/bag_items.h"
+#include "life/display_texts.h"
+#include "life/hero.h"
+#include "shell/DS.h"
+#include "shell/GameResult.h"
+#include "shell/GameWindow.h"
+#include "shell/ScenesParam.h"
+#include "shell/screens/GameOverWindow.h"
+#include "shell/screens/Top.h"
+
+namespace liunian {
+namespace {
+
+// The hero's age when each chapter plays. The first is announced on joining a sect, the others by the one before.
+constexpr int chapterAges[]{14, 20, 30, 40, 55, 65};
+
+QVariantMap namesOfHeroAndSteward()
+{
+    const Row<M_ZhuJue> zhuJue = hero();
+    QVariantMap names{
+        {"zhujueming", GetNiCheng2(zhuJue)},          {"zhujuename", fullName(zhuJue)},
+        {"zhujuexingming", fullName(zhuJue)},         {"zhujuemenpai", ToShowString(zhuJue->f_menpai)},
+        {"zhujuechenghu", GetChengHu(zhuJue->f_sex)}, {"zhujueta", GetTA(zhuJue->f_sex)},
+    };
+    if (const Row<M_Npc> speaker = heroSteward()) {
+        const bool isMonk = speaker->f_menpai == MenPai::少林寺;
+        names["zhangmen"] = QString(speaker->f_name);
+        names["zhangmenchenghu"] = isMonk ? fullName(speaker) + "大师" : speaker->f_xing + GetChengHu(speaker->f_sex);
+    }
+    return names;
+}
+
+void begin(const StoryFight& fight, const QString& returnMsg)
+{
+    Rows<M_Npc> foes;
+    for (const QString& key : fight.foes)
+        foes.push_back(M_Npc::GetEntity(key));
+
+    ScenesParam::IsDeadBattle() = fight.isDeadly();
+    if (!fight.ally.isEmpty())
+        GameBattle::Quest_2vN(M_Npc::GetEntity(fight.ally), foes, returnMsg);
+    else if (foes.size() == 1)
+        GameBattle::Quest_1v1(foes.front(), returnMsg);
+    else
+        GameBattle::Quest_1vN(foes, returnMsg);
+}
+
+} // namespace
+
+void Chapter::Create(const QuestInfo& request, QuestDialogueInfo&)
+{
+    const int age = chapterAges[m_plot.number];
+    QString announcement = m_plot.announcement;
+    if (request.npc)
+        announcement.replace("{issuer}", fullName(request.npc));
+
+    const Row<M_RenWu> row = createCountdown(request, m_plot.title, age - chapterAges[m_plot.number - 1]);
+    row->f_missiontarget = messagePrefix(m_plot.branch, m_plot.number) + "开始";
+    row->f_detail = inJournal(QString::number(age) + "岁") + "时，" + announcement + "（推荐功力" +
+                    inJournal(QString::number(recommendedPower(m_plot.number))) + "。）";
+}
+
+void Chapter::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
+{
+    const QString prefix = messagePrefix(m_plot.branch, m_plot.number);
+    if (!msg.message.startsWith(prefix))
+        return;
+    const QString key = msg.message.sliced(prefix.size());
+
+    if (key == "开始") {
+        // A chapter that was broken off is played anew, and its wins are counted anew.
+        renwu()->f_intparam1 = 0;
+        return open(1, info);
+    }
+    if (key.startsWith('P') && m_plot.partners.contains(key.sliced(1).toInt()))
+        return goTo(key.sliced(1).toInt(), info);
+    if (key.startsWith("结束"))
+        return end(key.sliced(2).toInt());
+
+    int number = 0;
+    for (const StoryFight& fight : m_plot.fights) {
+        const QString outcome = "战斗" + QString::number(++number);
+        if (key == outcome + "开始")
+            begin(fight, prefix + outcome);
+        else if (key == outcome)
+            afterFight(fight, msg.boolParam, info);
+    }
+}
+
+void Chapter::reportMilestone() const
+{
+    DS::setEvent(DS_Event::zhuxianrenwu, chapterAges[m_plot.number]);
+}
+
+void Chapter::giveGear(const Row<M_PeiFang>& recipe, ShengChanResultType grade)
+{
+    const Row<M_XingNang> piece = CreateZhuangBei(recipe, grade);
+    piece->f_juesename = heroKey;
+    piece->f_isnew = piece->f_redpoint = true;
+    announceItem(recipe->f_chanwuname);
+}
+
+void Chapter::announceItem(const QString& key)
+{
+    GameResult::Append("获得了「" + M_GItem::GetEntity(key)->f_chnname + "」", ResultType::GOOD);
+}
+
+void Chapter::open(int step, QuestDialogueInfo& info) const
+{
+    info.conversation = (m_plot.branch == Branch::Evil ? "ZhuXian_F0" : "ZhuXian_Z0") + QString::number(m_plot.number);
+    info.variables.insert(namesOfHeroAndSteward());
+    info.variables["mission_step"] = step;
+    info.variables["zhuxian_point"] = hero()->f_zhuxian_point;
+    info.variables["wins"] = wins();
+    info.variables["iszhangmen"] = hero()->f_diwei == DiWei::掌门;
+    describe(step, info.variables);
+
+    const QString partner = m_plot.partners[step];
+    GameDialogue::StartConversation(partner == Plot::steward ? heroSteward() : M_Npc::GetEntity(partner), info);
+}
+
+void Chapter::goTo(int step, QuestDialogueInfo& info) const
+{
+    renwu()->f_step = step;
+    open(step, info);
+}
+
+void Chapter::afterFight(const StoryFight& fight, bool isWin, QuestDialogueInfo& info) const
+{
+    if (fight.isDeadly() && !isWin) {
+        GameWindow::Show<GameOverWindow>(/*isRetirement=*/true);
+        return;
+    }
+    if (!fight.isDeadly() && isWin) {
+        renwu()->f_intparam1 += 1;
+        if (fight.earnsPoint)
+            hero()->f_zhuxian_point += 1;
+    }
+    info.variables["iswin"] = isWin;
+    goTo(isWin ? fight.afterWin : *fight.afterLoss, info);
+}
+
+void Chapter::end(int ending)
+{
+    GameResult::Begin();
+    reward(ending);
+    Top::UpdateTop();
+    renwu().Delete();
+    if (ending == 0)
+        reportMilestone();
+}
+
+} // namespace liunian

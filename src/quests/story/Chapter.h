@@ -1,0 +1,66 @@
+// A chapter of the main story. It waits for years, and then plays within one year's end as a chain of conversations
+// and fights. A chapter's class gives the plot and the reward; its script says the lines and sends the messages:
+//
+//   prefix + 开始        from the year's end: step 1         prefix + P03       go on to step 3
+//   prefix + 战斗2开始   begin the second fight              prefix + 战斗2     from the battle, with the outcome
+//   prefix + 结束        from the next chapter's ZX: pay the reward and end
+#pragma once
+
+#include "quests/story/StoryQuest.h"
+#include "quests/story/storyline.h"
+
+namespace liunian {
+
+struct StoryFight {
+    QString ally;     // Empty when the hero stands alone.
+    QStringList foes; // A key that stands twice makes two fighters.
+    int afterWin = 0; // The step that follows.
+    // Left out for the fight that must be won: losing it ends the life, and winning it counts for nothing.
+    std::optional<int> afterLoss;
+    bool earnsPoint = true; // Whether a counted win also weighs in the choice of endings.
+
+    bool isDeadly() const { return !afterLoss; }
+};
+
+struct Plot {
+    // Stands among the partners for whoever speaks for the hero's sect.
+    static inline const QString steward = QStringLiteral("steward");
+
+    Branch branch{};
+    int number = 0;
+    QString title;
+    QString announcement;        // "{issuer}" is whoever announces the chapter.
+    QMap<int, QString> partners; // With whom each step's conversation opens.
+    std::vector<StoryFight> fights;
+};
+
+class Chapter : public StoryQuest {
+public:
+    explicit Chapter(Plot plot) : m_plot(std::move(plot)) {}
+
+    void Create(const QuestInfo& request, QuestDialogueInfo& info) override;
+    void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info) override;
+
+protected:
+    // Adds to the variables that every chapter hands to a step's conversation, or changes them.
+    virtual void describe(int /*step*/, QVariantMap& /*variables*/) const {}
+    // Appends what the chapter pays to the result. `ending` is the number behind 结束, and 0 if there is none.
+    virtual void reward(int ending) = 0;
+
+    // How many of its optional fights have been won. No chapter has more than two.
+    int wins() const { return std::min(renwu()->f_intparam1, 2); }
+    void reportMilestone() const;
+
+    static void giveGear(const Row<M_PeiFang>& recipe, ShengChanResultType grade);
+    static void announceItem(const QString& key);
+
+private:
+    void open(int step, QuestDialogueInfo& info) const;
+    void goTo(int step, QuestDialogueInfo& info) const;
+    void afterFight(const StoryFight& fight, bool isWin, QuestDialogueInfo& info) const;
+    void end(int ending);
+
+    Plot m_plot;
+};
+
+} // namespace liunian
