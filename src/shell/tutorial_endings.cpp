@@ -5,6 +5,7 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "quests/story/storyline.h"
 #include "shell/DS.h"
 #include "shell/GamePage.h"
 #include "shell/GameWindow.h"
@@ -13,17 +14,6 @@
 
 namespace liunian {
 namespace {
-
-// What the instructor expects of the hero before a sect will take a pupil.
-int powerToAimFor(Difficult difficulty)
-{
-    switch (difficulty) {
-    case Difficult::简单: return 350;
-    case Difficult::困难: return 550;
-    case Difficult::噩梦: return 600;
-    default: return 500;
-    }
-}
 
 // The story goes on from the hero page, wherever a skipped tutorial had led.
 void returnToHeroPage()
@@ -47,11 +37,9 @@ void tutorFinish(TutorListen topic)
     switch (topic) {
     case TutorListen::练功:
         returnToHeroPage();
-        GameDialogue::StartConversation(M_Npc::GetEntity(instructorKey),
-                                        {"ZhuXian_00",
-                                         {{"mission_step", 1},
-                                          {"zhujueming", GetNiCheng(hero())},
-                                          {"gongli", powerToAimFor(option()->f_diffcult)}}});
+        GameDialogue::StartConversation(
+            M_Npc::GetEntity(instructorKey),
+            {"ZhuXian_00", {{"mission_step", 1}, {"zhujueming", GetNiCheng(hero())}, {"gongli", recommendedPower(0)}}});
         break;
     case TutorListen::行囊:
         returnToHeroPage();

@@ -8,9 +8,9 @@ conversation("ZhuXian_Epilogue", function()
   me "教头，我活着回来了。"
   me "对过了。有的对得上，有的对不上。"
   choose {
-    { "就此封刀归隐<size=60>  [em7]结束此生[/em7]</size>", function()
+    { "就此封刀归隐<size=60>  [em6]结束此生[/em6]</size>", function()
       choose {
-        { "心意已决<size=60>  [em7]结束此生[/em7]</size>", function() call "NewGameEnd" end },
+        { "心意已决<size=60>  [em6]结束此生[/em6]</size>", function() call "NewGameEnd" end },
         { "还是再走一程", tale.resume_year },
       }
     end },

@@ -33,7 +33,7 @@ function tale.chapter(prefix)
 
   --- A choice that begins a fight, after `lead_in` if that is given. The first fight of a chapter is to the death.
   function chapter.fight(number, text, lead_in)
-    local warning = number == 1 and "<size=60>  [em7]生死之战[/em7]</size>" or ""
+    local warning = number == 1 and "<size=60>  [em6]生死之战[/em6]</size>" or ""
     return { text .. warning, function()
       if lead_in then lead_in() end
       QM(prefix .. "战斗" .. number .. "开始")

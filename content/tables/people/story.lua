@@ -1,5 +1,5 @@
 -- The cast of the main story. A person who grows between chapters has one row per appearance. Powers are set against
--- the power that each chapter recommends: the fight that must be won lies below it, the optional ones above.
+-- the power that each chapter recommends: the fight that must be won lies below it, the optional ones near it.
 
 local cast = use "people/cast"
 
@@ -16,42 +16,42 @@ local GANG = "青龙会"
 -- The righteous branch. 白羽飞1 is also the young man whom the hero mode starts from.
 appearances(
   { shown = "丁云昊", changzhangtype = "膂力身法", zuizhongzhi = 960, xiayi = 37, type = "普通", wugongtype = "白飞羽" },
-  "男", "刀", "白羽飞", { 550, 4200, 12000, 48000, 70000 }
+  "男", "刀", "白羽飞", { 550, 4200, 9500, 32000, 44000 }
 )
 appearances({ shown = "齐万山", changzhangtype = "膂力", xiayi = 80 }, "男", "刀", "齐万山", { 8000, 11000, 14000 })
 appearances(
   { shown = "范鹤龄", menpai = GANG, diwei = "掌门", changzhangtype = "根骨膂力", xiayi = -90, wugongtype = "上官金鹏" },
-  "男", "拳", "上官金鹏", { 14000, 30000, 36000 }
+  "男", "拳", "上官金鹏", { 10500, 26000, 27000 }
 )
 cast.fighters({ xiayi = -50 }, {
-  { "混混正主线", "男", "拳", 260, shown = "街头/混混" },
-  { "混混头子正主线", "男", "棍", 520, shown = "混混/头子" },
+  { "混混正主线", "男", "拳", 150, shown = "街头/混混" },
+  { "混混头子正主线", "男", "棍", 370, shown = "混混/头子" },
 })
 cast.fighters({ menpai = GANG, xiayi = -60 }, {
-  { "青龙会大哥正主线", "男", "剑", 900, shown = "九曜会/头目" },
-  { "赵空群", "男", "剑", 3200, diwei = "嫡传弟子" },
+  { "青龙会大哥正主线", "男", "剑", 420, shown = "九曜会/头目" },
+  { "赵空群", "男", "剑", 2700, diwei = "嫡传弟子" },
   { "青龙会帮众正主线", "男", "拳", 1300, shown = "九曜会/帮众" },
-  { "青龙会守卫正主线", "男", "剑", 4400, shown = "九曜会/守卫" },
-  { "青龙会探子正主线", "男", "剑", 4600, shown = "九曜会/探子", zuizhongzhi = 620 },
+  { "青龙会守卫正主线", "男", "剑", 3700, shown = "九曜会/守卫" },
+  { "青龙会探子正主线", "男", "剑", 3800, shown = "九曜会/探子", zuizhongzhi = 620 },
 })
 cast.fighter { "赵天文", "男", "剑", 26000, xiayi = 70 }
 
 -- The wicked branch. 秦剑 and 范云山 join whichever sect the hero belongs to.
 appearances(
   { shown = "风雪", changzhangtype = "身法", zuizhongzhi = 960, xiayi = -10, type = "普通", wugongtype = "萧若兰" },
-  "女", "剑", "萧若兰", { 600, 4400, 11000, 42000, 70000 }
+  "女", "剑", "萧若兰", { 600, 3900, 11000, 32000, 43000 }
 )
-appearances({ shown = "霍非云", changzhangtype = "根骨", xiayi = -40 }, "女", "暗器", "花白凤", { 6000, 8500 })
+appearances({ shown = "霍非云", changzhangtype = "根骨", xiayi = -40 }, "女", "暗器", "花白凤", { 5200, 8000 })
 appearances(
   { shown = "孟才学", menpai = GANG, diwei = "护法", changzhangtype = "体魄根骨", xiayi = -85, wugongtype = "江玉鹤" },
-  "男", "剑", "江玉鹤", { 30000, 40000 }
+  "男", "剑", "江玉鹤", { 22000, 30000 }
 )
 cast.fighter { "秦剑", "男", "剑", 480, diwei = "入门弟子", xiayi = -20 }
 cast.fighter { "范云山", "男", "拳", 4200, diwei = "长老", xiayi = -30 }
 cast.fighters({ menpai = GANG, xiayi = -60 }, {
-  { "青龙会帮众反主线", "男", "拳", 260, shown = "九曜会/帮众" },
-  { "熊阔天", "男", "拳", 760, diwei = "入室弟子", changzhangtype = "膂力" },
+  { "青龙会帮众反主线", "男", "拳", 210, shown = "九曜会/帮众" },
+  { "熊阔天", "男", "拳", 540, diwei = "入室弟子", changzhangtype = "膂力" },
   { "青龙会追兵反主线", "男", "剑", 2900, shown = "九曜会/追兵" },
-  { "青龙会帮众反主线2", "男", "剑", 11000, shown = "九曜会/精锐" },
-  { "青龙会帮众反主线3", "男", "剑", 13000, shown = "九曜会/死士" },
+  { "青龙会帮众反主线2", "男", "剑", 8500, shown = "九曜会/精锐" },
+  { "青龙会帮众反主线3", "男", "剑", 10000, shown = "九曜会/死士" },
 })
