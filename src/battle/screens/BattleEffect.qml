@@ -11,9 +11,15 @@ Item {
 
     // Each as it is laid on paper, and as it shines in the dark.
     readonly property var pigments: ({
-        ink: ["#39474d", "#b9c6cc"], red: ["#c8322a", "#ff5a48"], fire: ["#e86a1c", "#ff9a3c"], gold: ["#dc9c14", "#ffd45c"],
-        green: ["#3a9a58", "#7be39a"], ice: ["#3fb0cc", "#c4f1ff"], blue: ["#2a6cc0", "#7db8ff"],
-        violet: ["#7a48ad", "#c79aff"], rose: ["#e0588a", "#ffa3c2"]
+        ink: ["#39474d", "#b9c6cc"],
+        red: ["#c8322a", "#ff5a48"],
+        fire: ["#e86a1c", "#ff9a3c"],
+        gold: ["#dc9c14", "#ffd45c"],
+        green: ["#3a9a58", "#7be39a"],
+        ice: ["#3fb0cc", "#c4f1ff"],
+        blue: ["#2a6cc0", "#7db8ff"],
+        violet: ["#7a48ad", "#c79aff"],
+        rose: ["#e0588a", "#ffa3c2"]
     })
 
     function play(look, place, blow, isBig) {
@@ -21,7 +27,10 @@ Item {
         const origin = motions.overWholeField.includes(look.motion) ? Qt.point(0, 0) : place
         for (let i = 0; i < look.count; ++i) {
             const flight = motions.motions[look.motion](i, look.count, blow)
-            sprite.createObject(sprites, Object.assign(flight, { path, x: origin.x + (flight.x ?? 0), y: origin.y + (flight.y ?? 0) }))
+            flight.x = origin.x + (flight.x ?? 0)
+            flight.y = origin.y + (flight.y ?? 0)
+            flight.path = path
+            sprite.createObject(sprites, flight)
         }
     }
 
@@ -51,7 +60,16 @@ Item {
         }
     }
 
-    Rectangle { id: night; anchors.centerIn: parent; width: 1200; height: 3200; color: Theme.night; opacity: 0; visible: opacity > 0 }
+    Rectangle {
+        id: night
+
+        anchors.centerIn: parent
+        width: 1200
+        height: 3200
+        color: Theme.night
+        opacity: 0
+        visible: opacity > 0
+    }
     Item { id: sprites }
     MoveName { id: name }
     Item { id: numbers }
@@ -63,7 +81,14 @@ Item {
         PauseAnimation { duration: 600 }
         ParallelAnimation {
             NumberAnimation { target: night; property: "opacity"; to: 0; duration: 500; easing.type: Easing.InQuad }
-            NumberAnimation { target: root; property: "tremor"; from: 22; to: 0; duration: 600; easing.type: Easing.OutElastic }
+            NumberAnimation {
+                target: root
+                property: "tremor"
+                from: 22
+                to: 0
+                duration: 600
+                easing.type: Easing.OutElastic
+            }
         }
     }
 }

@@ -62,6 +62,12 @@ Item {
             text: "请高手相助，再战一场"
             onTapped: root.screen.playAds()
         }
-        InkButton { objectName: "battle.leave"; width: 620; primary: true; text: "离开战场"; onTapped: root.screen.exitBattle() }
+        InkButton {
+            objectName: "battle.leave"
+            width: 620
+            primary: true
+            text: "离开战场"
+            onTapped: root.screen.exitBattle()
+        }
     }
 }

@@ -21,7 +21,13 @@ Item {
         width: 116
         height: 216
 
-        Picture { anchors.centerIn: parent; anchors.horizontalCenterOffset: -70; width: 180; height: 180; path: "Effects/pointer" }
+        Picture {
+            anchors.centerIn: parent
+            anchors.horizontalCenterOffset: -70
+            width: 180
+            height: 180
+            path: "Effects/pointer"
+        }
     }
 
     InkButton {
@@ -65,7 +71,9 @@ Item {
                 Behavior on x { NumberAnimation { duration: 100 } }
 
                 Repeater {
-                    model: RowModel { rows: Array.from({ length: Math.max(root.places, root.moveCount) }, (_, i) => root.screen.moves[i] ?? {}) }
+                    model: RowModel {
+                        rows: root.screen.moves.concat(Array(Math.max(0, root.places - root.moveCount)).fill({}))
+                    }
 
                     ZhaoShiButton {
                         required property int index

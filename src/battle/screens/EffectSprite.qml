@@ -39,7 +39,13 @@ Item {
 
         PauseAnimation { duration: root.delay }
         ParallelAnimation {
-            NumberAnimation { target: root; property: "progress"; to: 1; duration: root.duration; easing.type: root.curve }
+            NumberAnimation {
+                target: root
+                property: "progress"
+                to: 1
+                duration: root.duration
+                easing.type: root.curve
+            }
             SequentialAnimation {
                 NumberAnimation { target: root; property: "opacity"; to: 1; duration: root.duration * 0.1 }
                 PauseAnimation { duration: root.duration * 0.5 }

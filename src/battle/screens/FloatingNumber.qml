@@ -17,7 +17,15 @@ Item {
         stretches: true
         path: "Effects/blot~161e21d8"
     }
-    Label { id: label; anchors.centerIn: parent; size: 76; color: Theme.paperLight; font.bold: true; wrapMode: Text.NoWrap }
+    Label {
+        id: label
+
+        anchors.centerIn: parent
+        size: 76
+        color: Theme.paperLight
+        font.bold: true
+        wrapMode: Text.NoWrap
+    }
 
     ParallelAnimation {
         running: true

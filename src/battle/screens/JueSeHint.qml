@@ -15,7 +15,12 @@ WindowFrame {
         spacing: 32
 
         Sides { id: sides }
-        Avatar { implicitWidth: 180; implicitHeight: 180; path: root.fighter.portrait; ring: sides.colours[root.fighter.side] }
+        Avatar {
+            implicitWidth: 180
+            implicitHeight: 180
+            path: root.fighter.portrait
+            ring: sides.colours[root.fighter.side]
+        }
         GridLayout {
             columns: 2
             columnSpacing: Theme.gap

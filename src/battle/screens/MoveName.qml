@@ -51,7 +51,14 @@ Item {
     ParallelAnimation {
         id: calling
 
-        NumberAnimation { target: root; property: "scale"; from: root.isGreat ? 1.7 : 0.7; to: 1; duration: 180; easing.type: Easing.OutCubic }
+        NumberAnimation {
+            target: root
+            property: "scale"
+            from: root.isGreat ? 1.7 : 0.7
+            to: 1
+            duration: 180
+            easing.type: Easing.OutCubic
+        }
         SequentialAnimation {
             NumberAnimation { target: root; property: "opacity"; from: 0; to: 1; duration: 100 }
             PauseAnimation { duration: root.isGreat ? 900 : 650 }

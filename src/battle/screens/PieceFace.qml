@@ -23,7 +23,14 @@ Item {
     }
     Rectangle { anchors.centerIn: parent; width: 110; height: 110; radius: 55; color: root.colour }
     Avatar { anchors.centerIn: parent; width: 100; height: 100; path: root.piece.portrait; ring: Theme.paperLight }
-    Rectangle { anchors.centerIn: parent; width: 100; height: 100; radius: 50; color: Theme.crimson; opacity: root.flash }
+    Rectangle {
+        anchors.centerIn: parent
+        width: 100
+        height: 100
+        radius: 50
+        color: Theme.crimson
+        opacity: root.flash
+    }
     Picture { x: -68; y: -2; width: 46; height: 46; path: root.piece.weapon }
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter

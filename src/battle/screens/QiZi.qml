@@ -53,8 +53,20 @@ Item {
     SequentialAnimation {
         id: dodging
 
-        PropertyAnimation { target: root; property: "sway"; to: Qt.point(-44, 30); duration: 200; easing.type: Easing.OutCubic }
-        PropertyAnimation { target: root; property: "sway"; to: Qt.point(0, 0); duration: 600; easing.type: Easing.InOutQuad }
+        PropertyAnimation {
+            target: root
+            property: "sway"
+            to: Qt.point(-44, 30)
+            duration: 200
+            easing.type: Easing.OutCubic
+        }
+        PropertyAnimation {
+            target: root
+            property: "sway"
+            to: Qt.point(0, 0)
+            duration: 600
+            easing.type: Easing.InOutQuad
+        }
     }
 
     Item { objectName: root.piece.tag; anchors.centerIn: parent; width: 120; height: 120 }
