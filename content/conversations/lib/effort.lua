@@ -16,4 +16,11 @@ function effort.label(text)
   return text .. "<size=60>  [em7]行动力-1[/em7]</size>"
 end
 
+--- A choice that sends the quests the message that begins a fight, if the hero has an action point for it.
+function effort.fight(text, message)
+  return { effort.label(text), function()
+    if effort.can() then QM(message) end
+  end }
+end
+
 return effort

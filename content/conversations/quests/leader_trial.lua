@@ -3,12 +3,6 @@
 local effort = use "lib/effort"
 local menu = use "lib/menu"
 
-local function fight(text, message)
-  return { effort.label(text), function()
-    if effort.can() then QM(message) end
-  end }
-end
-
 local function succession()
   narrate "钟鸣九响，满门弟子齐集阶下。那方传了十几代的印信，比你想的要轻，也比你想的要凉。"
   say "今日起，你便是[em6][var=menpai][/em6]的[em6]掌门[/em6]。这副担子，我总算可以放下了。"
@@ -27,7 +21,7 @@ end
 
 steps[1] = function()
   ask("我入门时，你还不会扎马步。要我低头叫一声掌门，拿真本事来。", {
-    fight("请赐教", "掌门试炼1"),
+    effort.fight("请赐教", "掌门试炼1"),
     { "改日再来" },
   })
 end
@@ -47,7 +41,7 @@ end
 
 steps[4] = function()
   ask("来讨腰牌的？就你一个？贵派是没人了么。", {
-    fight("对付你们，一个够了", "掌门试炼2"),
+    effort.fight("对付你们，一个够了", "掌门试炼2"),
     { "暂且退下" },
   })
 end
@@ -65,7 +59,7 @@ end
 
 steps[7] = function()
   ask("原来是要拿我做接位的台阶。当年我也是这么过来的。这级台阶，可不矮。", {
-    fight("得罪了", "掌门试炼3"),
+    effort.fight("得罪了", "掌门试炼3"),
     { "今日只是拜会" },
   })
 end

@@ -3,12 +3,6 @@
 local effort = use "lib/effort"
 local menu = use "lib/menu"
 
-local function fight(text, message)
-  return { effort.label(text), function()
-    if effort.can() then QM(message) end
-  end }
-end
-
 conversation("MenPai_ShengChan", function()
   ask("[em6][var=wupin][/em6]做成了？拿来我瞧瞧成色。", {
     { "请过目", function() QM "门派生产选择" end },
@@ -25,7 +19,7 @@ conversation("TiGuanTiaoZhan", menu.steps {
     })
     me "门前不是撒野的地方。阁下想要什么？"
     ask("要你们那块匾。赢了我，我磕头下山；输了，匾我扛走！", {
-      fight("领教高招", "门派挑战开始"),
+      effort.fight("领教高招", "门派挑战开始"),
       { "你且等着", function() say "等便等。多叫几个帮手来，我也不怕。" end },
     })
   end,
@@ -51,7 +45,7 @@ local function traitorIsFound()
   me "师门待你不薄，为什么？"
   say "不薄？我熬了半辈子，真传的边都没摸着。他们不给，我便自己拿。"
   ask("多说无益。你我学的是同一套功夫，且看谁学得到家。", {
-    fight("清理门户", "门派清理门户战斗开始"),
+    effort.fight("清理门户", "门派清理门户战斗开始"),
     { "容你再活几日", function() say "我跑累了，哪儿也不去。你想好了再来。" end },
   })
 end
