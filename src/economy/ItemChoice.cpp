@@ -5,7 +5,6 @@
 #include "economy/bag.h"
 #include "economy/engraving.h"
 #include "economy/screens/MingKePage.h"
-#include "life/bag_items.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "shell/GameResult.h"
@@ -24,17 +23,12 @@ Rows<M_XingNang> heroItemsWhere(Filter filter)
 
 std::vector<ItemChoice::Tab> giftTabs(const M_Npc& npc)
 {
-    const std::pair<ItemType, bool> tastes[] = {
-        {ItemType::琴谱, npc.f_l_qin}, {ItemType::棋谱, npc.f_l_qi},  {ItemType::书法, npc.f_l_shu},
-        {ItemType::绘画, npc.f_l_hua}, {ItemType::茶类, npc.f_l_cha}, {ItemType::酒类, npc.f_l_jiu},
-    };
     std::vector<ItemChoice::Tab> tabs;
-    for (const auto& taste : tastes) {
+    for (const ItemType kind : GameDialogue::likedKinds(npc)) {
         const auto isWelcome = [&](const M_XingNang& item) {
-            return item.f_type == taste.first && GameDialogue::likes(npc, item);
+            return item.f_type == kind && GameDialogue::likes(npc, item);
         };
-        if (taste.second)
-            tabs.push_back({enumName(taste.first), heroItemsWhere(isWelcome)});
+        tabs.push_back({enumName(kind), heroItemsWhere(isWelcome)});
     }
     const auto isTrifle = [&](const M_XingNang& item) {
         return bagTabOf(item.f_type) == BagTab::Other && !GameDialogue::likes(npc, item);

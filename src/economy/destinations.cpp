@@ -94,7 +94,9 @@ Destinations rivalSects()
 {
     Destinations list;
     for (const Row<M_MenPaiGuanXi>& rival : M_MenPaiGuanXi::FindEntities()) {
-        const Row<M_Npc> head = steward(rival->f_menpai);
+        // Not steward(): someone who merely stands in for a head accepts no challenge.
+        const Row<M_Npc> head =
+            M_Npc::FindEntity([&](const M_Npc& npc) { return npc.f_isguanshiren && npc.f_menpai == rival->f_menpai; });
         if (head && rival->f_menpai != hero()->f_menpai)
             add(list, head, ToShowString(rival->f_menpai), fullName(head));
     }

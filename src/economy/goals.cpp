@@ -1,5 +1,6 @@
 #include "economy/goals.h"
 
+#include "dialogue/GameQuest.h"
 #include "life/hero.h"
 
 namespace liunian {
@@ -18,6 +19,17 @@ void updateGoals(MuBiaoType kind, const std::optional<QString>& param, Progress 
         if (goal.f_iscurrent)
             goal.f_canget = goal.f_value >= goal.f_qty;
     });
+}
+
+// A ladder of commissions is not set before the hero while no agency hands them out.
+bool canBePursued(MuBiaoType kind)
+{
+    switch (kind) {
+    case MuBiaoType::六扇门: return GameQuest::hasKind(QuestType::抓捕);
+    case MuBiaoType::长风镖局: return GameQuest::hasKind(QuestType::运镖);
+    case MuBiaoType::追魂阁: return GameQuest::hasKind(QuestType::行刺);
+    default: return true;
+    }
 }
 
 } // namespace
@@ -74,7 +86,7 @@ void countProduct(const M_XingNang& product)
 Rows<M_MuBiao> currentGoals()
 {
     const auto rank = [](const M_MuBiao& goal) { return std::tuple(!goal.f_canget, goal.f_isfinish, goal.f_type); };
-    return M_MuBiao::FindEntities([](const M_MuBiao& goal) { return goal.f_iscurrent; },
+    return M_MuBiao::FindEntities([](const M_MuBiao& goal) { return goal.f_iscurrent && canBePursued(goal.f_type); },
                                   [&](const M_MuBiao& a, const M_MuBiao& b) { return rank(a) < rank(b); });
 }
 

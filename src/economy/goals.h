@@ -19,7 +19,7 @@ void recountFriendGoals();
 void countObtainedGear(const M_XingNang& piece);
 void countProduct(const M_XingNang& product);
 
-// One for each kind: those to claim first, those exhausted last.
+// One for each kind that can be pursued: those to claim first, those exhausted last.
 Rows<M_MuBiao> currentGoals();
 
 } // namespace liunian

@@ -77,19 +77,19 @@ QStringList combatLines(const M_XingNang& piece, const QString& mark, const QStr
     return lines;
 }
 
-// A range that spans zero promises nothing, and gets no line.
-QStringList combatRanges(const M_PeiFang& recipe)
+// A range that spans zero promises nothing, and gets no line; only the workshop warns of a loss of attack or defence.
+QStringList combatRanges(const M_PeiFang& recipe, bool warnsOfLoss)
 {
     QStringList lines;
-    const auto add = [&](const char* word, int least, int most) {
+    const auto add = [&](const char* word, int least, int most, bool warns) {
         if (least > 0)
             lines << bullet + raised(word, range(least, most));
-        else if (most < 0)
+        else if ((warns ? least : most) < 0)
             lines << bullet + word + "   " + colored(range(most, least), badColour);
     };
-    add("攻击", recipe.f_attmin, recipe.f_attmax);
-    add("防御", recipe.f_defmin, recipe.f_defmax);
-    add("体力", recipe.f_hpmin, recipe.f_hpmax);
+    add("攻击", recipe.f_attmin, recipe.f_attmax, warnsOfLoss);
+    add("防御", recipe.f_defmin, recipe.f_defmax, warnsOfLoss);
+    add("体力", recipe.f_hpmin, recipe.f_hpmax, false);
     return lines;
 }
 
@@ -124,8 +124,9 @@ std::vector<Block> forgedBlocks(const M_XingNang& piece)
 
 std::vector<Block> recipeBlocks(const M_PeiFang& recipe, Verbosity verbosity)
 {
-    const Block combat{"基础属性", combatRanges(recipe)};
-    if (verbosity == Verbosity::Brief)
+    const bool isBrief = verbosity == Verbosity::Brief;
+    const Block combat{"基础属性", combatRanges(recipe, isBrief)};
+    if (isBrief)
         return {combat};
     Block bonuses{"附加属性", {}};
     if (recipe.f_fujiaqtymin >= 1)

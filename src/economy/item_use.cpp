@@ -4,6 +4,7 @@
 #include "economy/goals.h"
 #include "economy/item_cell.h"
 #include "economy/requirements.h"
+#include "economy/training.h"
 #include "engine/numbers.h"
 #include "life/GongLi.h"
 #include "life/ShangBing.h"
@@ -18,7 +19,6 @@ namespace liunian {
 namespace {
 
 constexpr int longestLife = 120;
-constexpr int attributeCeiling = 999;
 constexpr int fullCultivation = 100;
 
 struct Remedy {
@@ -93,17 +93,22 @@ void report(const QString& line)
     GameResult::Append(line, ResultType::GOOD);
 }
 
+// What the pill promises, even where a cap allows less.
+QString amountText(const M_GItem& pill)
+{
+    return QString::number(pill.f_usevalue, 'g', std::numeric_limits<float>::digits10 + 1);
+}
+
 void raiseAttributes(const M_GItem& pill)
 {
-    M_ZhuJue& zhuJue = *hero();
     const ShuXingType named = parseEnum<ShuXingType>(pill.f_usestring).value_or(ShuXingType::全部);
     for (const ShuXingType attribute : allAttributes) {
         if (named != ShuXingType::全部 && named != attribute)
             continue;
-        int& value = attributeOf(zhuJue, attribute);
-        const int room = attributeCeiling + ceilingShiftOf(zhuJue, attribute) - value;
+        int& value = attributeOf(*hero(), attribute);
+        const int room = attributeCap(attribute) - value;
         value += std::max(0, std::min(truncateToInt(pill.f_usevalue), room));
-        report(enumName(attribute) + " +" + QString::number(pill.f_usevalue));
+        report(enumName(attribute) + " +" + amountText(pill));
     }
 }
 
@@ -125,7 +130,7 @@ void swallow(const Row<M_GItem>& pill)
         break;
     case UseType::增加武学经验:
         zhuJue.f_wxexp += amount;
-        report("武学经验 +" + QString::number(pill->f_usevalue, 'g', 7));
+        report("武学经验 +" + amountText(*pill));
         break;
     case UseType::提升属性: raiseAttributes(*pill); break;
     default:

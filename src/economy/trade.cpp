@@ -53,6 +53,16 @@ void receivePiece(const Row<M_XingNang>& offered)
     countObtainedGear(*piece);
 }
 
+// Unlike a find, a stack that the hero has paid for does not move to the front of the bag.
+void receiveGoods(const Row<M_XingNang>& offered, int qty)
+{
+    const bool isFirstOfItsKind = !findStack(heroKey, offered->f_daojuname);
+    const auto stack = AddToXingNang(designOf(*offered), heroKey, qty);
+    if (isFirstOfItsKind)
+        stack->f_isnew = offered->f_isnew;
+    takeFromStack(offered, qty);
+}
+
 } // namespace
 
 bool isHeirloom(const M_XingNang& item)
@@ -141,14 +151,11 @@ void Counter::buy(const Row<M_XingNang>& item, int qty) const
         return;
     }
     hero()->f_gold -= total;
-    const auto design = designOf(*item);
-    GameResult::Append("获得了「" + design->f_chnname + "」", ResultType::GOOD);
-    if (isZhuangBei(item->f_type)) {
+    GameResult::Append("获得了「" + designOf(*item)->f_chnname + "」", ResultType::GOOD);
+    if (isZhuangBei(item->f_type))
         receivePiece(item);
-    } else {
-        AddToXingNang(design, heroKey, qty);
-        takeFromStack(item, qty);
-    }
+    else
+        receiveGoods(item, qty);
 }
 
 // A shop does not put what it buys on sale again; a merchant keeps it.

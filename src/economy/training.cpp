@@ -15,6 +15,11 @@ namespace {
 
 constexpr int ordinaryCap = 999;
 
+// Cultivating pays so many times the experience of any other activity.
+constexpr float ordinaryPlaceFactor = 1.5f;
+constexpr float favouredPlaceLeast = 1.6f;
+constexpr float favouredPlaceMost = 2.4f;
+
 struct Gain {
     int least;
     int most;
@@ -25,9 +30,10 @@ constexpr std::array<Gain, 6> gains{{{25, 35}, {21, 29}, {16, 24}, {7, 13}, {3, 
 
 bool checkActionPoint()
 {
-    if (hero()->f_xingdongli < 1)
-        GameResult::Post("行动力不足", ResultType::BAD);
-    return hero()->f_xingdongli >= 1;
+    if (hero()->f_xingdongli >= 1)
+        return true;
+    GameResult::Post("行动力不足", ResultType::BAD);
+    return false;
 }
 
 void spendActionPointAndSave()
@@ -89,7 +95,7 @@ void XiuLian(XiuXingArea place)
     const bool isFavoured = place == hero()->f_xiuxingarea;
     Play(isFavoured ? SE::OK2 : SE::OK1);
     GameResult::Begin();
-    EXP::GetEXP(hero(), isFavoured ? randomFloat(1.6f, 2.4f) : 1.5f);
+    EXP::GetEXP(hero(), isFavoured ? randomFloat(favouredPlaceLeast, favouredPlaceMost) : ordinaryPlaceFactor);
     hero()->f_xiuxingqty -= 1;
     spendActionPointAndSave();
 }

@@ -120,6 +120,21 @@ TEST_F(Bag, ManualsAreReadInOrderAndALaterVolumeNeedsNoFreePlace)
     EXPECT_TRUE(heroItems().empty());
 }
 
+TEST_F(Bag, ADrawingTeachesEveryRecipeThatNamesItAndNoOther)
+{
+    const auto unknown = [] { return M_PeiFang::FindEntities([](const M_PeiFang& row) { return !row.f_islearned; }); };
+    const auto drawing = someItem(ItemType::图纸, ItemRare::三阶);
+    M_PeiFang::ForEachEntity([](M_PeiFang& recipe) { recipe.f_tuzhi = "另一张"; });
+    const Rows<M_PeiFang> before = unknown();
+    before.front()->f_tuzhi = before.back()->f_tuzhi = drawing->f_usestring;
+
+    const auto own = giveItem(drawing);
+    ASSERT_TRUE(isUsable(*own) && useItem(own));
+    EXPECT_EQ(unknown(), Rows<M_PeiFang>(before.begin() + 1, before.end() - 1));
+    EXPECT_TRUE(reports("学会了「" + M_GItem::GetEntity(before.back()->f_chanwuname)->f_chnname + "」的制作方法"));
+    EXPECT_FALSE(own);
+}
+
 TEST_F(Bag, ADescriptionSkipsZeroesAndEveryRecipeHasOne)
 {
     const auto armour = giveGear(ItemType::防具);

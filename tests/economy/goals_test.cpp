@@ -1,3 +1,4 @@
+#include "dialogue/GameQuest.h"
 #include "economy/EconomyTest.h"
 #include "economy/goal_rewards.h"
 #include "economy/goals.h"
@@ -76,6 +77,14 @@ TEST_F(Goals, ATitleOfAllAttributesRaisesAllFour)
     grantTitle(title);
     EXPECT_EQ(hero()->f_genfu_plus - before, title->f_value);
     EXPECT_EQ(titleBonus(ShuXingType::身法), title->f_value);
+}
+
+using GoalLadders = EconomyTest;
+
+TEST_F(GoalLadders, CommissionsAreAskedForOnlyIfTheyCanBeHad)
+{
+    const auto isEscort = [](const Row<M_MuBiao>& goal) { return goal->f_type == MuBiaoType::长风镖局; };
+    EXPECT_EQ(std::ranges::any_of(currentGoals(), isEscort), GameQuest::hasKind(QuestType::运镖));
 }
 
 using Mail = EconomyTest;

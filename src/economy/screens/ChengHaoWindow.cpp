@@ -1,9 +1,11 @@
 #include "economy/screens/ChengHaoWindow.h"
 
+#include "economy/screens/MuBiaoPage.h"
 #include "economy/titles.h"
 #include "life/attributes.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "shell/screens/Top.h"
 
 namespace liunian {
 
@@ -39,6 +41,8 @@ void ChengHaoWindow::onToggle(int index)
     hero()->f_chenghao = index == -1 ? QString() : QString(owned[index]->f_name);
     DB::Save();
     refresh();
+    refreshScreen<MuBiaoPage>();
+    Top::UpdateTop();
 }
 
 } // namespace liunian

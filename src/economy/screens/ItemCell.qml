@@ -36,7 +36,7 @@ Tap {
             visible: trend !== 0
             markup: "▲"
             rotation: trend < 0 ? 180 : 0
-            color: trend > 0 ? "#bb5544" : "#6f8f35"
+            color: trend > 0 ? Theme.cinnabar : Theme.jade
             style: Text.Outline
             styleColor: Theme.paperLight
         }

@@ -10,6 +10,7 @@
 #include "shell/GamePage.h"
 #include "shell/GameWindow.h"
 #include "shell/screens/HelpWindow.h"
+#include "shell/screens/Top.h"
 
 namespace liunian {
 
@@ -70,6 +71,7 @@ void MingKePage::mingKe()
     if (canEngrave() && engrave(m_piece, *m_inscription, m_name)) {
         m_inscription = nullptr;
         refresh();
+        Top::UpdateTop();
     }
 }
 

@@ -14,11 +14,15 @@ namespace liunian {
 
 namespace {
 
+// The three grades of title wear the frames of the three best grades of item.
+constexpr int frameOfLowestTitle = int(ItemRare::三阶);
+
 QVariantMap rewardCell(const M_MuBiao& goal)
 {
     switch (goal.f_MuBiaoRewardType) {
     case MuBiaoRewardType::材料: return itemCell(*M_GItem::GetEntity(goal.f_rewardparam));
-    case MuBiaoRewardType::称号: return {{"grade", goal.f_rewardvalue + 2}, {"icon", "Texture/item/lingpai_jin"}};
+    case MuBiaoRewardType::称号:
+        return {{"grade", frameOfLowestTitle + goal.f_rewardvalue}, {"icon", "Texture/item/lingpai_jin"}};
     default: return {{"grade", 0}, {"icon", "Texture/item/qian_jin"}};
     }
 }

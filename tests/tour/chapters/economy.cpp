@@ -1,3 +1,5 @@
+#include "dialogue/GameDialogue.h"
+#include "economy/bag.h"
 #include "economy/equipment.h"
 #include "economy/goals.h"
 #include "economy/screens/JiaoYiWindow.h"
@@ -10,6 +12,7 @@
 #include "shell/GameWindow.h"
 #include "staging/goods.h"
 #include "staging/lives.h"
+#include "staging/talk.h"
 #include "tour/Tour.h"
 
 namespace liunian {
@@ -89,11 +92,23 @@ const TourChapter trade("trade", [](Tour& tour) {
     tour.tap("window.close");
 
     smith->f_l_jiu = smith->f_l_qi = true;
+    GameDialogue::TalkTo(smith);
     GameWindow::Show<SongLiWindow>(ItemChoice::gift(smith));
     tour.tap("choice.cell0");
     tour.wait(4);
     tour.shot("trade-gift");
     tour.tap("choice.action");
+    tour.tap("window.close");
+    talk::leave();
+
+    const auto order =
+        M_PeiFang::FindEntity([](const M_PeiFang& recipe) { return recipe.f_chanwutype == ItemType::丹药; });
+    giveItem(M_GItem::GetEntity(order->f_chanwuname), order->f_chanwuqty);
+    GameWindow::Show<SongLiWindow>(ItemChoice::sectOrder(order));
+    tour.tap("choice.cell0");
+    tour.wait(4);
+    tour.shot("trade-hand-in");
+    tour.tap("提交");
 });
 
 const TourChapter crafts("crafts", [](Tour& tour) {
@@ -111,9 +126,18 @@ const TourChapter crafts("crafts", [](Tour& tour) {
     tour.tap("window.close");
 
     M_GItem::ForEachEntity([](const Row<M_GItem>& item) {
-        if (item->f_type == ItemType::玉石 || item->f_type == ItemType::矿石)
+        if (bagTabOf(item->f_type) == BagTab::Materials)
             giveItem(item, 9);
     });
+    GameWindow::Show<ShengchanWindow>(ShengChanType::炼丹);
+    tour.shot("crafts-furnace");
+    auto& furnace = *findScreen<ShengchanWindow>();
+    furnace.xuanzetuzhi(int(furnace.recipes().size()) - 1);
+    tour.tap("craft.start");
+    tour.shot("crafts-brewed");
+    tour.tap("window.close");
+    tour.wait(5);
+
     equip(giveGear(ItemType::刀, ItemRare::五阶));
     GamePage::ShowMingKe();
     tour.shot("crafts-engraving");
