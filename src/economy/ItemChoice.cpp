@@ -42,7 +42,7 @@ QString tasteOf(const M_Npc& npc, bool likesAnything)
     if (!likesAnything)
         return "别无所好，送什么都是一份心意。";
     if (npc.f_likerare == ItemRare::一阶)
-        return "不论贵贱，投其所好便是好礼。";
+        return "不计贵贱，只看合不合心意。";
     return "眼界颇高，" + enumName(npc.f_likerare) + "以上的才算合意。";
 }
 

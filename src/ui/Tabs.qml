@@ -28,7 +28,8 @@ Item {
                 readonly property bool isCurrent: index === root.current
 
                 objectName: root.objectName + index
-                width: root.width / root.labels.length
+                // A lone tab keeps to the left, where it is not taken for a second title.
+                width: root.labels.length > 1 ? root.width / root.labels.length : Math.min(root.width, 300)
                 height: root.height
                 onTapped: root.chosen(index)
 
