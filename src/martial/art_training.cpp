@@ -1,5 +1,6 @@
 #include "martial/art_training.h"
 
+#include "economy/training.h"
 #include "engine/numbers.h"
 #include "life/GongLi.h"
 #include "life/attributes.h"
@@ -16,15 +17,13 @@ namespace liunian {
 namespace {
 
 const QString forgettingPill = QStringLiteral("忘尘丹");
-constexpr int attributeCeiling = 999;
 constexpr float refundShare = 0.3f;
 
 void raiseAttributes(const M_GWuGongDetail& level)
 {
     for (const ShuXingType attribute : allAttributes) {
         int& value = attributeOf(*hero(), attribute);
-        const int gain =
-            std::min(gainOf(level, attribute), attributeCeiling + ceilingShiftOf(*hero(), attribute) - value);
+        const int gain = std::min(gainOf(level, attribute), attributeCap(attribute) - value);
         if (gain > 0) {
             value += gain;
             GameResult::Append(enumName(attribute) + " +" + QString::number(gain), ResultType::GOOD);
