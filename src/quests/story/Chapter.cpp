@@ -2,6 +2,7 @@
 
 #include "battle/GameBattle.h"
 #include "dialogue/GameDialogue.h"
+#include "economy/screens/MuBiaoPage.h"
 #include "encounters/emphasis.h"
 #include "life/bag_items.h"
 #include "life/display_texts.h"
@@ -102,6 +103,7 @@ void Chapter::giveGear(const Row<M_PeiFang>& recipe, ShengChanResultType grade)
     const Row<M_XingNang> piece = CreateZhuangBei(recipe, grade);
     piece->f_juesename = heroKey;
     piece->f_isnew = piece->f_redpoint = true;
+    MuBiaoPage::GetItem(piece);
     announceItem(recipe->f_chanwuname);
 }
 
