@@ -21,6 +21,8 @@ namespace {
 
 constexpr int highestTeammateLevel = 10;
 constexpr int giftChance = 20;
+// The share of an item's price that a character pays for it.
+constexpr float giftPriceShare = 0.2f;
 
 // Everyone is rated every year, so gear, arts and gifts are looked up once rather than searched for each character.
 struct Catalogue {
@@ -90,15 +92,12 @@ Row<M_XingNang> renewGear(const Row<M_Npc>& npc, QString& slot, const QString& b
 {
     if (slot.isEmpty())
         return {};
-    // Unlike a built character's, this mean is not rounded: the full sum has to be reached.
-    const ItemRare deserved = gearGradeFor((npc->f_lvli + npc->f_gengu + npc->f_tipo + npc->f_shenfa) / 4);
     const auto old = catalogue.gearByUid.value(slot);
     const bool isOwn = old && old->f_juesename == npc->f_name;
-    if (isOwn && old->f_rare >= deserved)
+    if (isOwn && old->f_rare >= deservedGearGrade(*npc))
         return old;
 
-    const auto recipe = M_PeiFang::FindEntity(
-        [&](const M_PeiFang& row) { return row.f_chanwurare == deserved && row.f_tuzhi == blueprint; });
+    const auto recipe = deservedRecipe(*npc, blueprint);
     if (!recipe)
         return old;
 
@@ -127,7 +126,7 @@ bool likes(const M_Npc& npc, ItemType kind)
 
 void buyGift(M_Npc& npc, const Rows<M_GItem>& pastimes)
 {
-    const auto priceOf = [](const Row<M_GItem>& item) { return ceilToInt(item->f_ccost * 0.2f); };
+    const auto priceOf = [](const Row<M_GItem>& item) { return ceilToInt(item->f_ccost * giftPriceShare); };
     const ItemRare grade = GetZhuangBeiRare(npc.f_dengji);
 
     Rows<M_GItem> affordable;

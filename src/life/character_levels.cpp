@@ -91,6 +91,11 @@ void setMasteries(M_Npc& npc, int cultivation)
     masteryOf(npc, npc.f_bingqitype) = capped;
 }
 
+int attributeSum(const M_Npc& npc)
+{
+    return npc.f_lvli + npc.f_gengu + npc.f_tipo + npc.f_shenfa;
+}
+
 } // namespace
 
 void setLevel(M_Npc& npc, int lv, const GrowthRates& rates)
@@ -115,13 +120,25 @@ void setLevel(M_Npc& npc, int lv, const GrowthRates& rates)
 
 int attributeAverage(const M_Npc& npc)
 {
-    return roundToInt(float(npc.f_lvli + npc.f_gengu + npc.f_tipo + npc.f_shenfa) * 0.25f);
+    return roundToInt(float(attributeSum(npc)) * 0.25f);
 }
 
 ItemRare gearGradeFor(int attributeAverage)
 {
     constexpr int thresholds[] = {400, 550, 700, 850};
     return ItemRare(std::ranges::count_if(thresholds, [&](int from) { return attributeAverage >= from; }));
+}
+
+ItemRare deservedGearGrade(const M_Npc& npc)
+{
+    return gearGradeFor(attributeSum(npc) / 4);
+}
+
+Row<M_PeiFang> deservedRecipe(const M_Npc& npc, const QString& blueprint)
+{
+    const ItemRare grade = deservedGearGrade(npc);
+    return M_PeiFang::FindEntity(
+        [&](const M_PeiFang& recipe) { return recipe.f_chanwurare == grade && recipe.f_tuzhi == blueprint; });
 }
 
 void rebuildArts(M_Npc& npc, ArtPreference preference)

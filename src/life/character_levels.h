@@ -17,7 +17,7 @@ struct GrowthRates {
 template <class Source>
 GrowthRates growthRatesOf(const Source& source)
 {
-    return { source.f_lvli_up, source.f_gengu_up, source.f_tipo_up, source.f_shenfa_up };
+    return {source.f_lvli_up, source.f_gengu_up, source.f_tipo_up, source.f_shenfa_up};
 }
 
 // Sets the level, and the attributes and life skills that follow from it.
@@ -26,11 +26,15 @@ void setLevel(M_Npc& npc, int lv, const GrowthRates& rates);
 // The mean of the four attributes, without bonuses.
 int attributeAverage(const M_Npc& npc);
 ItemRare gearGradeFor(int attributeAverage);
+// The grade of the gear that a resident owns. Unlike a built character's, it goes by the unrounded mean.
+ItemRare deservedGearGrade(const M_Npc& npc);
+// The recipe that makes the piece of a blueprint in that grade, or none.
+Row<M_PeiFang> deservedRecipe(const M_Npc& npc, const QString& blueprint);
 
 // Which arts of its school a character takes after its first weapon art and inner art.
 enum class ArtPreference {
     MostUseful, // those it can already use, its own weapon's first, then inner arts
-    Humblest, // the lowest grades, whatever their kind
+    Humblest,   // the lowest grades, whatever their kind
 };
 
 // Replaces a character's arts by those its attributes allow, and sets its cultivation and masteries from them.

@@ -1,9 +1,8 @@
 #include "life/hero.h"
 
-#include "life/sects.h"
-
 #include "life/bag_items.h"
 #include "life/characters.h"
+#include "life/sects.h"
 
 namespace liunian {
 

@@ -3,6 +3,7 @@
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "life/GongLi.h"
+#include "life/ZhuJue.h"
 #include "life/attributes.h"
 #include "life/characters.h"
 #include "life/display_texts.h"
@@ -58,32 +59,51 @@ int lotsFor(int strength, int cohesion)
     return low == high ? 0 : roundToInt(float(high - low) * 0.6f / float(low + 2 * high) * 2 * 100);
 }
 
+struct SuddenTurn {
+    MenPaiTuFa trend;
+    float factor;
+    const char* change;
+};
+
+constexpr SuddenTurn upturn{MenPaiTuFa::上升, 1.5f, "提升"};
+constexpr SuddenTurn downturn{MenPaiTuFa::下降, 0.5f, "下降"};
+
+QString reportOf(const SuddenTurn& turn, const char* cause, const char* benefit)
+{
+    return QString("启禀掌门，由于今年%1，[em6]%2[/em6]大幅[em6]%3[/em6]。").arg(cause, benefit, turn.change);
+}
+
+QString turnExperience(M_MenPaiInfo& sect)
+{
+    const bool isGood = sect.f_ningjuli > sect.f_zhandouli;
+    const SuddenTurn& turn = isGood ? upturn : downturn;
+    sect.f_exp = roundToInt(float(sect.f_exp) * turn.factor);
+    sect.f_exptufa = turn.trend;
+    const char* cause =
+        isGood ? "尚武之风盛行，大家热衷于相互切磋，乐此不疲" : "门派不断被打压，风光不再，门派上下均垂头丧气";
+    return reportOf(turn, cause, "经验获得");
+}
+
+QString turnSalary(M_MenPaiInfo& sect)
+{
+    const bool isGood = sect.f_ningjuli > sect.f_shengchanli;
+    const SuddenTurn& turn = isGood ? upturn : downturn;
+    sect.f_fenglu *= turn.factor;
+    sect.f_fenglutufa = turn.trend;
+    const char* cause =
+        isGood ? "门派副业经营得当，财源滚滚，大家均获利不菲" : "门派整顿收效极微，甚至引起了大家的厌恶";
+    return reportOf(turn, cause, "俸禄加成");
+}
+
 // Gives the steward's report of it; empty in a quiet year.
 QString drawSuddenTurn(M_MenPaiInfo& sect)
 {
     const int combatLots = lotsFor(sect.f_zhandouli, sect.f_ningjuli);
     const int productionLots = lotsFor(sect.f_shengchanli, sect.f_ningjuli);
     const int lot = randomInt(0, std::max(100, combatLots + productionLots));
-
-    if (lot < combatLots) {
-        const bool isGood = sect.f_ningjuli > sect.f_zhandouli;
-        sect.f_exp = roundToInt(float(sect.f_exp) * (isGood ? 1.5f : 0.5f));
-        sect.f_exptufa = isGood ? MenPaiTuFa::上升 : MenPaiTuFa::下降;
-        return isGood ? "启禀掌门，由于今年尚武之风盛行，大家热衷于相互切磋，乐此不疲，[em6]经验获得[/"
-                        "em6]大幅[em6]提升[/em6]。"
-                      : "启禀掌门，由于今年门派不断被打压，风光不再，门派上下均垂头丧气，[em6]经验获得[/"
-                        "em6]大幅[em6]下降[/em6]。";
-    }
-    if (lot < combatLots + productionLots) {
-        const bool isGood = sect.f_ningjuli > sect.f_shengchanli;
-        sect.f_fenglu *= isGood ? 1.5f : 0.5f;
-        sect.f_fenglutufa = isGood ? MenPaiTuFa::上升 : MenPaiTuFa::下降;
-        return isGood ? "启禀掌门，由于今年门派副业经营得当，财源滚滚，大家均获利不菲，[em6]俸禄加成[/"
-                        "em6]大幅[em6]提升[/em6]。"
-                      : "启禀掌门，由于今年门派整顿收效极微，甚至引起了大家的厌恶，[em6]俸禄加成[/em6]大幅[em6]下降[/"
-                        "em6]。";
-    }
-    return {};
+    if (lot < combatLots)
+        return turnExperience(sect);
+    return lot < combatLots + productionLots ? turnSalary(sect) : QString();
 }
 
 // Everyone already carries last year's bonus, so only the difference moves.
@@ -156,9 +176,10 @@ QString expand(M_MenPaiInfo& sect)
     if (sect.f_lv >= SectLevel::top)
         return {};
     sect.f_lv += 1;
-    if (sect.f_lv == SectLevel::engraving || sect.f_lv == SectLevel::seclusion) {
-        GameResult::Post(sect.f_lv == SectLevel::engraving ? "「铭刻」功能解锁" : "「闭关」功能解锁", ResultType::GOOD);
-    }
+    if (sect.f_lv == SectLevel::engraving)
+        GameResult::Post("「铭刻」功能解锁", ResultType::GOOD);
+    else if (sect.f_lv == SectLevel::seclusion)
+        GameResult::Post("「闭关」功能解锁", ResultType::GOOD);
     DS::setEvent(DS_Event::menpaidengji, sect.f_lv);
     return "门派等级 +1";
 }
@@ -201,6 +222,7 @@ void holdPolicyMeeting()
     meeting.variables["tufashijian"] = sect.f_fangzhen != FangZhen::无 ? drawSuddenTurn(sect) : QString();
     meeting.variables["menpaiinfo"] = GetMenPaiInfo();
     offerPolicies(meeting, drawPolicies(sect));
+    UpdateInfo();
     talkWithSteward(meeting);
 }
 

@@ -29,10 +29,7 @@ void fillEmptySlot(const Row<M_Npc>& npc, QString& uid, const QString& blueprint
 {
     if (!uid.isEmpty())
         return;
-    const ItemRare grade = gearGradeFor((npc->f_lvli + npc->f_gengu + npc->f_tipo + npc->f_shenfa) / 4);
-    const auto recipe = M_PeiFang::FindEntity(
-        [&](const M_PeiFang& row) { return row.f_chanwurare == grade && row.f_tuzhi == blueprint; });
-    if (const auto piece = forgeFor(*npc, recipe, blueprint)) {
+    if (const auto piece = forgeFor(*npc, deservedRecipe(*npc, blueprint), blueprint)) {
         uid = piece->f_uid;
         ChangeZhuangBei(npc, {}, piece);
     }

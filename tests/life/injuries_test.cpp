@@ -105,13 +105,21 @@ TEST_F(Injuries, AreListedByKindOnTheHeroPage)
     EXPECT_EQ(health(), "外伤|胸背骨折（2年）：体魄-120，体魄最大值-40|内伤|胸背淤阻（永久）：体魄最大值-12");
 }
 
-TEST_F(Injuries, TheBlackoutEndsByItself)
+TEST_F(Injuries, TheBlackoutEndsByItselfAndThenTellsTheQuests)
 {
-    GameWindow::Show<ShouShangWindow>(ScenesParam::BattleInfo(BattleType::任务, nullptr, "醒来"));
+    const auto hasInjuryQuest = [] {
+        return bool(M_RenWu::FindEntity([](const M_RenWu& quest) { return quest.f_questtype == QuestType::伤病; }));
+    };
+    ShangBing::AddShangBing();
+    ShangBing::ZhiYu(ShangBing::current().front());
+
+    GameWindow::Show<ShouShangWindow>(ScenesParam::BattleInfo(BattleType::任务, nullptr, "服用丹药"));
     Clock::advance(11);
     EXPECT_TRUE(GameWindow::isShowing());
+    EXPECT_TRUE(hasInjuryQuest());
     Clock::advance(1);
     EXPECT_FALSE(GameWindow::isShowing());
+    EXPECT_FALSE(hasInjuryQuest());
 }
 
 } // namespace

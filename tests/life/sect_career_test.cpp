@@ -1,7 +1,9 @@
 #include "life/sect_career.h"
 
 #include "dialogue/GameDialogue.h"
+#include "engine/Clock.h"
 #include "engine/rich_text.h"
+#include "life/ZhuJue.h"
 #include "life/bag_items.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
@@ -9,6 +11,7 @@
 #include "life/sect_leadership.h"
 #include "life/sects.h"
 #include "life/world_update.h"
+#include "shell/GameTutor.h"
 #include "shell/GameWindow.h"
 #include "staging/lives.h"
 #include "staging/talk.h"
@@ -191,9 +194,34 @@ TEST_F(SectLeader, ResultsStopAtTheCapAndTheTopLevel)
     EXPECT_EQ(sectInfo()->f_lv, 5);
 }
 
+TEST_F(SectLeader, AYearRunsFromTheResultsToTheNextPolicyAndTeachesWhatTheyUnlocked)
+{
+    heroSteward()->f_isguanshiren = false;
+    setSect(1, 50, 50, 50);
+    ZhuJue::SelectMenPaiRenWu();
+    talk::choose("扩大规模");
+    talk::listen();
+    EXPECT_FALSE(GameTutor::isShowing());
+
+    ZhuJue::NextYear2();
+    EXPECT_TRUE(talk::listen().contains("门派等级 +1"));
+    EXPECT_TRUE(ZhuJue::isTurningYear());
+    Clock::advance(1);
+
+    ZhuJue::NextYearDialogue(ZhuJue::SectOfferStep);
+    EXPECT_EQ(GameDialogue::Npc()->f_name, "张轩松");
+    talk::leave();
+    EXPECT_NE(sectInfo()->f_fangzhen, FangZhen::扩大规模);
+    EXPECT_TRUE(GameTutor::isShowing());
+}
+
 TEST_F(SectLeader, ANewNameIsScreenedAndShownAsTyped)
 {
-    auto* window = GameWindow::Show<GaiMingWindow>();
+    heroSteward()->f_isguanshiren = false;
+    GameDialogue::TalkTo(heroSteward());
+    talk::choose("更改名号");
+    auto* window = findScreen<GaiMingWindow>();
+    ASSERT_TRUE(window);
     for (const char* refused : {"剑", "一二三四五六", "剑*门", "   "})
         window->confirm(refused);
     EXPECT_FALSE(window->isClosed());

@@ -18,10 +18,7 @@ conversation("ZhangMenFangZhen", function()
   say(var.menpaiinfo)
   choosePolicy()
   call "MenPaiRenWuEnd"
-  ask("「[em6][var=fangzhen][/em6]」，属下这就传令下去。掌门还有别的吩咐么？", {
-    { "本门的名号，我想改一改", function() call "showGaiMing" end },
-    { "去办吧" },
-  })
+  say "「[em6][var=fangzhen][/em6]」，属下这就传令下去。掌门若要查账，或是更改本门名号，随时来门中吩咐。"
 end)
 
 conversation("MenPaiChengGuo", function()

@@ -37,6 +37,7 @@ local function services()
     var.isyisheng and { "疗伤", healing },
     var.f_isjiaotou and { "演武", training.with_instructor },
     var.menpaiinfo ~= "" and { "门派近况", sect_report },
+    var.menpaiinfo ~= "" and { "更改名号", handler "showGaiMing" },
     var.showbiwu and { "门派比武", fights.duel },
     is_hostile and is_person and { "和解", fights.reconcile },
     not is_hostile and { "闲谈", chat },

@@ -1,5 +1,6 @@
 #include "shell/screens/Top.h"
 
+#include "life/display_texts.h"
 #include "life/hero.h"
 #include "shell/Ads.h"
 #include "shell/GamePage.h"
@@ -18,8 +19,7 @@ constexpr int mostActionPointsForAdvert = 8;
 
 QString Top::gold() const
 {
-    const int gold = hero()->f_gold;
-    return gold >= 1000 ? QString("%1  贯   %2   文").arg(gold / 1000).arg(gold % 1000) : QString("%1  文").arg(gold);
+    return ToGoldString(hero()->f_gold);
 }
 
 int Top::actionPoints() const

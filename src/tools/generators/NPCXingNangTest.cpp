@@ -101,7 +101,7 @@ void p1()
     QList<ItemType> bag;
     for (const Row<M_Npc>& npc : residents()) {
         const ItemType kind = drawSpareKind(bag);
-        const ItemRare grade = gearGradeFor((npc->f_lvli + npc->f_gengu + npc->f_tipo + npc->f_shenfa) / 4);
+        const ItemRare grade = deservedGearGrade(*npc);
         const Row<M_PeiFang> spare = pick(M_PeiFang::FindEntities([&](const M_PeiFang& recipe) {
             return recipe.f_chanwutype == kind && recipe.f_chanwurare == grade && drawings.contains(recipe.f_tuzhi);
         }));

@@ -1,3 +1,4 @@
+#include "dialogue/GameDialogue.h"
 #include "life/ShangBing.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
@@ -16,6 +17,7 @@ const TourChapter childhood("childhood", [](Tour& tour) {
     tour.tap("下一年");
     tour.shot("year-confirm");
     tour.tap("dialogue.choice0");
+    tour.shot("year-turning");
     tour.wait(1.2);
     tour.listen();
     tour.shot("year-questions");
@@ -58,6 +60,28 @@ const TourChapter sectLife("sect-life", [](Tour& tour) {
     tour.listen();
     tour.wait(4);
 
+    ZhuJue::NextYear2();
+    tour.shot("sect-duty-lapsed");
+});
+
+const TourChapter promotion("promotion", [](Tour& tour) {
+    beginLife({.age = 18, .sect = MenPai::武当派, .rank = DiWei::入门弟子});
+    hero()->f_gongxian = 350;
+    hero()->f_xiayi = -30;
+    ZhuJue::NextYearDialogue(ZhuJue::PromotionStep);
+    tour.tap("dialogue.advance");
+    tour.shot("sect-promotion");
+    tour.listen();
+    tour.shot("sect-wall-facing");
+});
+
+const TourChapter injuries("injuries", [](Tour& tour) {
+    beginLife({.attributes = 600});
+    while (ShangBing::CanAddShangBing())
+        ShangBing::AddShangBing();
+    ZhuJue::UpdateInfo();
+    tour.shot("hero-maimed");
+
     GameWindow::Show<ShouShangWindow>(ScenesParam::BattleInfo(BattleType::剧情, nullptr));
     tour.wait(1.5);
     tour.shot("blackout");
@@ -78,13 +102,18 @@ const TourChapter leadership("leadership", [](Tour& tour) {
     tour.listen();
     tour.shot("sect-policies");
     tour.tap("dialogue.choice0");
+    tour.listen();
     tour.wait(4);
-    tour.choose("名号");
+    GameDialogue::TalkTo(heroSteward());
+    tour.shot("sect-steward");
+    tour.choose("更改名号");
     tour.type("sect.name", "摘星楼");
     tour.shot("sect-rename");
     tour.tap("题匾");
     tour.listen();
     tour.shot("hero-leader");
+    ZhuJue::NextYear2();
+    tour.shot("sect-results");
 });
 
 } // namespace
