@@ -11,6 +11,8 @@ WindowFrame {
     onDismissed: screen.dismiss()
 
     InkGrid {
+        id: grid
+
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.preferredHeight: Math.ceil(count / columns) * cellHeight
@@ -24,8 +26,8 @@ WindowFrame {
             required property var row
             required property int index
 
-            width: GridView.view.cellWidth
-            height: GridView.view.cellHeight
+            width: grid.cellWidth
+            height: grid.cellHeight
             onTapped: root.screen.onToggle(index - 1)
 
             Picture { anchors { fill: parent; margins: 8 } path: title.row.plaque }

@@ -7,11 +7,13 @@ Item {
     MouseArea { anchors.fill: parent }
 
     Rectangle {
+        property real darkness
+
         anchors.fill: parent
         color: "black"
-        opacity: 0
+        opacity: darkness
 
-        SequentialAnimation on opacity {
+        SequentialAnimation on darkness {
             NumberAnimation { to: 0.5; duration: 1600 }
             NumberAnimation { to: 0; duration: 500 }
             NumberAnimation { to: 0.6; duration: 1800 }

@@ -1,5 +1,6 @@
 #include "life/screens/ZhuJuePage.h"
 
+#include "engine/ConversationRunner.h"
 #include "engine/rich_text.h"
 #include "life/ShangBing.h"
 #include "life/ZhuJue.h"
@@ -58,6 +59,16 @@ QString contributionLine(const M_ZhuJue& zhuJue)
 }
 
 } // namespace
+
+ZhuJuePage::ZhuJuePage()
+{
+    connect(&conversations(), &ConversationRunner::changed, this, &ZhuJuePage::conversationChanged);
+}
+
+bool ZhuJuePage::isInConversation() const
+{
+    return conversations().isActive();
+}
 
 void GamePage::ShowZhuJue()
 {

@@ -19,8 +19,11 @@ class ZhuJuePage : public Screen {
     Q_PROPERTY(bool hasNewItems READ hasNewItems NOTIFY changed)
     Q_PROPERTY(bool offersPill READ offersPill NOTIFY changed)
     Q_PROPERTY(bool isPillOfferNew READ isPillOfferNew NOTIFY changed)
+    Q_PROPERTY(bool isInConversation READ isInConversation NOTIFY conversationChanged)
 
 public:
+    ZhuJuePage();
+
     // Name, title, face, home, power, sect and age.
     QVariantMap identity() const;
     // Fame, chivalry and sect contribution.
@@ -38,6 +41,7 @@ public:
     bool hasNewItems() const;
     bool offersPill() const;
     bool isPillOfferNew() const;
+    bool isInConversation() const;
 
     void lightArtsButton();
 
@@ -49,6 +53,9 @@ public:
     Q_INVOKABLE void showDuiYou();
     Q_INVOKABLE void showHelp();
     Q_INVOKABLE void AdDanYao();
+
+signals:
+    void conversationChanged();
 
 private:
     bool m_isArtsButtonLit = false;

@@ -7,6 +7,10 @@ Item {
 
     required property var screen
     readonly property var locks: screen.locks
+    // A conversation is played against the landscape alone.
+    property real presence: screen.isInConversation ? 0 : 1
+
+    Behavior on presence { NumberAnimation { duration: 160 } }
 
     // A way to another page.
     component Gate: Tap {
@@ -46,6 +50,7 @@ Item {
     // Mist rises from the foot of the page, so that the figures lie on quiet paper.
     Rectangle {
         anchors.fill: parent
+        opacity: root.presence
         gradient: Gradient {
             GradientStop { position: 0.1; color: Qt.alpha(Theme.paper, 0.15) }
             GradientStop { position: 0.5; color: Qt.alpha(Theme.paper, 0.5) }
@@ -56,6 +61,7 @@ Item {
     ColumnLayout {
         anchors { fill: parent; margins: Theme.margin; topMargin: Theme.topBar + 6; bottomMargin: Theme.bottomBar + 4 }
         spacing: 16
+        opacity: root.presence
 
         HeroBanner {
             Layout.fillWidth: true

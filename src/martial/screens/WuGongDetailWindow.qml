@@ -8,16 +8,15 @@ WindowFrame {
     required property var screen
     readonly property var art: screen.art
 
+    // A button under its caption.
     component Action: Column {
         id: action
 
         property string caption
-        property alias button: button
 
         spacing: 8
 
         Label { anchors.horizontalCenter: parent.horizontalCenter; height: 46; markup: action.caption; size: 36 }
-        InkButton { id: button; width: 380 }
     }
 
     title: art.kind
@@ -26,13 +25,21 @@ WindowFrame {
         Action {
             visible: root.screen.forgetText !== ""
             caption: root.screen.pillText
-            button { objectName: "art.forget"; text: root.screen.forgetText; onTapped: root.screen.yiwang() }
+
+            InkButton {
+                objectName: "art.forget"
+                width: 380
+                text: root.screen.forgetText
+                onTapped: root.screen.yiwang()
+            }
         },
         Action {
             visible: root.screen.isKnown
             caption: root.screen.cost
-            button {
+
+            InkButton {
                 objectName: "art.practise"
+                width: 380
                 repeats: true
                 text: root.screen.practiseText
                 primary: true

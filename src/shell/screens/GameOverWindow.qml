@@ -10,11 +10,13 @@ Item {
 
     // The eyes close, and open twice more.
     Rectangle {
+        property real darkness
+
         anchors.fill: parent
         color: Theme.night
-        opacity: 0
+        opacity: darkness
 
-        SequentialAnimation on opacity {
+        SequentialAnimation on darkness {
             running: !root.screen.isRetirement
 
             NumberAnimation { to: 0.5; duration: 1600 }

@@ -5,7 +5,7 @@ Item {
     id: root
 
     required property var screen
-    property real progress: 0
+    property real progress
 
     NumberAnimation on progress { to: 1; duration: root.screen.seconds * 1000 }
 
