@@ -32,5 +32,7 @@ public:
 
 // Taps anything, declines, loses, retires, and quits at odd moments.
 std::unique_ptr<Player> randomPlayer(std::uint64_t seed);
+// Trains, learns, equips, does its duties and fights to win.
+std::unique_ptr<Player> carefulPlayer(std::uint64_t seed);
 
 } // namespace liunian::bot

@@ -17,6 +17,7 @@ using namespace liunian::bot;
 namespace {
 
 const QMap<QString, std::unique_ptr<Player> (*)(std::uint64_t)> styles{
+    {"careful", carefulPlayer},
     {"random", randomPlayer},
 };
 

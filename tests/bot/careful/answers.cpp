@@ -1,0 +1,42 @@
+// What the careful player says when spoken to.
+
+#include "bot/careful/habits.h"
+#include "bot/careful/ways.h"
+#include "dialogue/GameDialogue.h"
+#include "engine/ConversationRunner.h"
+
+namespace liunian::bot {
+
+namespace {
+
+// Taken wherever they are offered.
+constexpr const char* standingAnswers[]{"幸不辱命", "进入下一年"};
+
+// The story and the dangers of the road are met head on, and the bold answer stands first.
+bool isToBeFaced(const QString& title)
+{
+    return (title.startsWith("ZhuXian") && title != "ZhuXian_Epilogue") || title.startsWith("Event_") ||
+           title.startsWith("ZX_") || title == "ChoseChengHao";
+}
+
+} // namespace
+
+void answer()
+{
+    const QString title = conversations().title();
+    if (std::ranges::any_of(standingAnswers, [](const char* words) { return choose(QString(words)); }))
+        return;
+    if (title == "KaiJuWenDa") {
+        // A child with a name is welcome at every sect.
+        if (!choose("名声"))
+            choose(0);
+    } else if (title == "MenPaiRenWu") {
+        choose(bestDuty(choices()));
+    } else if (isToBeFaced(title) && !choices().front().contains("观看广告")) {
+        choose(0);
+    } else {
+        choose(int(choices().size()) - 1);
+    }
+}
+
+} // namespace liunian::bot

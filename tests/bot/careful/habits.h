@@ -1,0 +1,68 @@
+// The habits of the careful player. Each looks at the tables, and either does one thing about what it sees and returns
+// true, or returns false without having touched anything. It may leave a conversation or a fight for the player to end.
+#pragma once
+
+#include "engine/Screen.h"
+#include "tables/tables.h"
+
+namespace liunian::bot {
+
+// What has been tried this year, so that an errand that came to nothing is not run again and again.
+class Diary {
+public:
+    // True once a year for each errand.
+    bool isNew(const QString& errand);
+
+private:
+    int m_age = 0;
+    QSet<QString> m_errands;
+};
+
+// belongings.cpp
+bool claimGoals(Diary&);
+bool useWhatHelps(Diary&);
+bool wearTheBest(Diary&);
+// How much a piece would add to what is worn; nothing for a weapon that the hero's arts do not use.
+float gainFrom(const M_XingNang& piece);
+
+// arts.cpp
+bool practiseArts(Diary&);
+bool makeRoomForArt(Diary&);
+bool takeLessons(Diary&);
+// The kind of weapon that the hero's sect is known for.
+BingQiType ownWeapon();
+// Whether the hero wants to read the manual, and could do so now.
+bool isWorthReading(const M_GItem& manual);
+bool needsForgettingPill();
+
+// shopping.cpp
+bool sellSpareGear(Diary&);
+bool goShopping(Diary&);
+
+// sect_life.cpp
+bool doDuty(Diary&);
+bool standTrial(Diary&);
+// Which of the duties on offer to take.
+int bestDuty(const QStringList& offers);
+
+// companions.cpp
+bool recruit(Diary&);
+void pickCompanions(Screen& window);
+// The mean power of a side of three: the hero and the two strongest companions.
+int partyPower();
+
+// contests.cpp
+bool climbTower(Diary&);
+bool enterTournament(Diary&);
+bool duelRivalSects(Diary&);
+bool huntOutlaws(Diary&);
+
+// training.cpp
+bool seeDoctor(Diary&);
+bool drill(Diary&);
+bool train(Diary&);
+
+// answers.cpp: the choice in a conversation that no habit is leading.
+void answer();
+
+} // namespace liunian::bot

@@ -1,0 +1,154 @@
+// The sect's yearly duties, and the trial that makes a leader.
+
+#include "bot/careful/habits.h"
+#include "bot/careful/ways.h"
+#include "economy/item_cell.h"
+#include "economy/life_skills.h"
+#include "economy/materials.h"
+#include "economy/production.h"
+#include "economy/screens/ShengchanWindow.h"
+#include "economy/screens/SongLiWindow.h"
+#include "life/bag_items.h"
+
+namespace liunian::bot {
+
+namespace {
+
+// The step of any duty that is done and waits to be reported.
+constexpr int reportDue = 10;
+
+// The power below which a duty's fight is left to others.
+constexpr std::pair<const char*, int> dangers[]{{"踢馆挑战", 4000}, {"清理门户", 16000}};
+
+Row<M_RenWu> openQuest(MissionType family)
+{
+    return M_RenWu::FindEntity([&](const M_RenWu& quest) { return quest.f_missiontype == family && quest.f_valid; });
+}
+
+int meritOf(const QString& offer)
+{
+    for (const auto& [duty, power] : dangers) {
+        if (offer.startsWith(duty) && heroPowerInHand() < power)
+            return -1;
+    }
+    // The young may not leave the sect's grounds.
+    if (offer.startsWith("采集") && !isAdult())
+        return -1;
+    static const QRegularExpression contribution("(\\d+)贡献");
+    return contribution.match(offer).captured(1).toInt();
+}
+
+bool hasGoods(const M_RenWu& duty)
+{
+    const Row<M_XingNang> stack = findStack(heroKey, duty.f_missiontarget);
+    return stack && !stack->f_iseuipped && stack->f_qty >= duty.f_intparam1;
+}
+
+// The first choice of someone who waits for the hero is to get down to it.
+bool confront(const Row<M_Npc>& npc, const QStringList& replies = {})
+{
+    if (!hasActionPoints() || !canVisit(npc))
+        return false;
+    if (visit(npc, replies))
+        reply("");
+    return true;
+}
+
+bool gather(const QString& material)
+{
+    const Row<M_CaiJi> source = M_CaiJi::FindEntity([&](const M_CaiJi& it) {
+        const Row<M_Npc> spot = M_Npc::GetEntity(it.f_npcname);
+        return it.f_itemname == material && it.f_caijinum > 0 && canVisit(spot) &&
+               it.f_yaoqiulv <= partyLevel(spot->f_type);
+    });
+    return source && confront(M_Npc::GetEntity(source->f_npcname), {M_GItem::GetEntity(material)->f_chnname});
+}
+
+bool make(const Row<M_PeiFang>& recipe)
+{
+    if (!hasActionPoints() || !isAdult() || !recipe->f_islearned || !areAtHand(materialsOf(*recipe)))
+        return false;
+    doActivity({"生产", enumName(craftOf(recipe->f_chanwutype))});
+    auto& workshop = expect<ShengchanWindow>();
+    for (int tab = 1; tab < workshop.tabs().size() && positionOf(recipe, workshop.recipes()) < 0; ++tab)
+        press(workshop, "onToggle", {tab});
+    press(workshop, "xuanzetuzhi", {positionOf(recipe, workshop.recipes())});
+    press(workshop, "shengchan");
+    return true;
+}
+
+void handIn(const Row<M_Npc>& giver)
+{
+    visit(giver, {"门派任务", "请过目"});
+    auto& window = expect<SongLiWindow>();
+    press(window, "selectItem", {0});
+    press(window, "actionClick");
+}
+
+bool work(const M_RenWu& duty)
+{
+    const QString& target = duty.f_missiontarget;
+    switch (duty.f_questtype) {
+    case QuestType::门派_采集: return gather(target);
+    case QuestType::门派_生产: return make(recipeOf(target));
+    case QuestType::门派_剿匪: {
+        const auto band =
+            peopleWho([&](const M_Npc& npc) { return npc.f_type == JueSeType::野怪 && npc.f_area == target; });
+        return !band.empty() && confront(band.front());
+    }
+    default: return confront(M_Npc::GetEntity(target));
+    }
+}
+
+// None while the trial only waits for a report.
+Row<M_Npc> opponentIn(const M_RenWu& trial)
+{
+    if (trial.f_detail.contains("报告"))
+        return {};
+    if (!trial.f_missiontarget.isEmpty())
+        return M_Npc::GetEntity(trial.f_missiontarget);
+    return peopleWho([](const M_Npc& npc) {
+               return npc.f_diwei == DiWei::掌门 && npc.f_menpai != hero()->f_menpai && npc.f_type == JueSeType::普通;
+           })
+        .front();
+}
+
+} // namespace
+
+int bestDuty(const QStringList& offers)
+{
+    return int(std::ranges::max_element(offers, {}, meritOf) - offers.begin());
+}
+
+bool doDuty(Diary& diary)
+{
+    const Row<M_RenWu> duty = openQuest(MissionType::门派任务);
+    if (!duty || !diary.isNew(QString("duty at step %1 with %2 points").arg(duty->f_step).arg(hero()->f_xingdongli)))
+        return false;
+    const Row<M_Npc> giver = M_Npc::GetEntity(duty->f_faqijuese);
+    if (duty->f_step != reportDue && duty->f_questtype == QuestType::门派_生产 && hasGoods(*duty))
+        handIn(giver);
+    else if (duty->f_step == reportDue || hasGoods(*duty))
+        visit(giver, {"门派任务", "幸不辱命"});
+    else
+        return work(*duty);
+    return true;
+}
+
+bool standTrial(Diary& diary)
+{
+    const Row<M_RenWu> trial = openQuest(MissionType::掌门任务);
+    if (!trial || !diary.isNew(QString("trial at step %1").arg(trial->f_step)))
+        return false;
+    const Row<M_Npc> opponent = opponentIn(*trial);
+    if (!opponent) {
+        visit(M_Npc::GetEntity(trial->f_faqijuese), {trial->f_renwuname, "接任掌门"});
+        return true;
+    }
+    if (opponent->f_gongli > heroPowerInHand() * 5 / 4)
+        return false;
+    return confront(opponent,
+                    opponent->f_type == JueSeType::任务NPC红 ? QStringList() : QStringList{trial->f_renwuname});
+}
+
+} // namespace liunian::bot

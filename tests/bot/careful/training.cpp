@@ -1,0 +1,61 @@
+// Looking after the body: cures, drills, and the training that takes whatever action points are left.
+
+#include "economy/training.h"
+#include "bot/careful/habits.h"
+#include "bot/careful/ways.h"
+#include "life/ShangBing.h"
+#include "life/attributes.h"
+#include "martial/masteries.h"
+
+namespace liunian::bot {
+
+namespace {
+
+// A drill gives about twice this, as far as there is room.
+constexpr int leastRoomToDrill = 10;
+// From here on, a bout of training gives so little that cultivating for experience pays better.
+constexpr int stalledAttribute = 400;
+
+} // namespace
+
+bool seeDoctor(Diary& diary)
+{
+    const auto isFresh = [](const Row<M_ShangBing>& injury) { return injury->f_nianxian > 0; };
+    const Row<M_Npc> doctor = M_Npc::GetEntity("胡青藤");
+    if (std::ranges::none_of(ShangBing::current(), isFresh) || !hasActionPoints() || !canVisit(doctor) ||
+        !diary.isNew("doctor"))
+        return false;
+    visit(doctor, {"疗伤", "请大夫医治"});
+    return true;
+}
+
+bool drill(Diary& diary)
+{
+    if (!hasActionPoints() || roomForMastery(ownWeapon()) < leastRoomToDrill)
+        return false;
+    const Rows<M_Npc> instructors = peopleWho([](const M_Npc& npc) {
+        return npc.f_type == JueSeType::教头 && npc.f_menpai == hero()->f_menpai && npc.f_bingqitype == ownWeapon();
+    });
+    if (instructors.empty() || !diary.isNew("drill"))
+        return false;
+    visit(instructors.front(), {"演武", "开始"});
+    return true;
+}
+
+// The weakest attribute gains the most.
+bool train(Diary&)
+{
+    if (!hasActionPoints())
+        return false;
+    const auto valueOf = [](ShuXingType attribute) { return attributeOf(*hero(), attribute); };
+    const ShuXingType weakest = std::ranges::min(allAttributes, {}, valueOf);
+    if (isAdult() && hero()->f_xiuxingqty > 0 && valueOf(weakest) >= stalledAttribute)
+        doActivity({"修行", enumName(hero()->f_xiuxingarea)});
+    else if (valueOf(weakest) < attributeCap(weakest))
+        doActivity({"练功", enumName(weakest)});
+    else
+        return false;
+    return true;
+}
+
+} // namespace liunian::bot

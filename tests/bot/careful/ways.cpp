@@ -1,0 +1,129 @@
+#include "bot/careful/ways.h"
+#include "bot/steps.h"
+#include "dialogue/GameDialogue.h"
+#include "economy/item_cell.h"
+#include "economy/screens/HuoDongList.h"
+#include "life/screens/ZhuJuePage.h"
+#include "life/sects.h"
+#include "life/world_update.h"
+#include "shell/districts.h"
+#include "shell/screens/DiQuPage.h"
+#include "shell/screens/GameMiddle.h"
+#include "shell/screens/JiangHuPage.h"
+#include "shell/screens/Top.h"
+#include "shell/world_map.h"
+
+namespace liunian::bot {
+
+namespace {
+
+bool isTalking()
+{
+    return front().kind == Front::Conversation;
+}
+
+// Of whoever has spoken up on the way. The last choice is the way out.
+void takeLeave()
+{
+    for (hearOut(); isTalking(); hearOut())
+        choose(int(choices().size()) - 1);
+}
+
+void showHeroPage()
+{
+    if (!GamePage::isShowingZhuJue())
+        press(*findScreen<Top>(), "showZhuJue");
+}
+
+void travelTo(DiDian place)
+{
+    if (const auto* page = front().as<DiQuPage>(); page && page->place() == place)
+        return;
+    if (place == homeOf(hero()->f_menpai))
+        return fromHeroPage("showMenPai");
+    fromHeroPage("showJiangHu");
+    press(expect<JiangHuPage>(), "showDiQu", {int(place)});
+}
+
+} // namespace
+
+Screen& expect(const QMetaObject& type)
+{
+    Screen* screen = front().screen;
+    if (!screen || !screen->metaObject()->inherits(&type))
+        fail(QString("The last step should have led to ") + type.className());
+    return *screen;
+}
+
+void fromHeroPage(const char* button)
+{
+    showHeroPage();
+    press(expect<ZhuJuePage>(), button);
+}
+
+void fromBottomBar(const char* button)
+{
+    showHeroPage();
+    press(*findScreen<GameMiddle>(), button);
+}
+
+void doActivity(const QStringList& titles)
+{
+    fromHeroPage("showHuoDong");
+    for (const QString& title : titles) {
+        auto& list = expect<HuoDongList>();
+        press(list, "ClickAction", {list.indexOf(title)});
+    }
+}
+
+bool isAdult()
+{
+    return hero()->f_old >= Age::comingOfAge || !isNormalMode();
+}
+
+bool hasActionPoints(int count)
+{
+    return hero()->f_xingdongli >= count;
+}
+
+bool canVisit(const Row<M_Npc>& npc)
+{
+    const DiQuInfo way = whereIs(npc);
+    if (!way.area || way.area->f_islock || way.diDian == DiDian::牛家村)
+        return false;
+    return isAdult() || (hero()->f_old >= Age::sectLife && way.diDian == homeOf(hero()->f_menpai));
+}
+
+Rows<M_Npc> peopleWho(const std::function<bool(const M_Npc&)>& fits)
+{
+    return M_Npc::FindEntities([&](const M_Npc& npc) { return fits(npc) && canVisit(npc.handle()); },
+                               [](const M_Npc& a, const M_Npc& b) { return a.f_gongli < b.f_gongli; });
+}
+
+void hearOut()
+{
+    while (isTalking() && choices().isEmpty())
+        tapLine();
+}
+
+bool reply(const QString& words)
+{
+    hearOut();
+    return isTalking() && choose(words);
+}
+
+bool visit(const Row<M_Npc>& npc, const QStringList& replies)
+{
+    const DiQuInfo way = whereIs(npc);
+    travelTo(way.diDian);
+    takeLeave();
+    auto& page = expect<DiQuPage>();
+    press(page, "gotoQuyu", {positionOf(way.area, page.districts())});
+    if (!isTalking() || GameDialogue::Npc() != npc) {
+        takeLeave();
+        press(page, "talk", {positionOf(npc, page.people())});
+    }
+    return std::ranges::all_of(replies, reply);
+}
+
+} // namespace liunian::bot
