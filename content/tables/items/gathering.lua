@@ -4,11 +4,11 @@ local catalogue = use "items/catalogue"
 local materials = use "items/materials"
 
 local yields = {
-  { level = 0, least = 3, most = 5, times = 5 },
-  { level = 2, least = 3, most = 5, times = 4 },
-  { level = 5, least = 2, most = 4, times = 4 },
-  { level = 9, least = 2, most = 4, times = 3 },
-  { level = 14, least = 2, most = 3, times = 3 },
+  { level = 0, least = 6, most = 9, times = 5 },
+  { level = 2, least = 5, most = 8, times = 4 },
+  { level = 5, least = 3, most = 6, times = 4 },
+  { level = 9, least = 3, most = 5, times = 3 },
+  { level = 14, least = 2, most = 4, times = 3 },
 }
 
 local function gather(spot, kind, grade, key, times)
