@@ -1,7 +1,7 @@
 #include "battle/tournament_prizes.h"
 
 #include "battle/WuLinDaHui.h"
-#include "economy/screens/MuBiaoPage.h"
+#include "economy/prizes.h"
 #include "engine/random.h"
 #include "life/bag_items.h"
 #include "life/display_texts.h"
@@ -51,16 +51,6 @@ bool giveSpecialPrize(int round)
     return true;
 }
 
-ItemType GetZhuJueWuQiType()
-{
-    std::vector<ItemType> carried;
-    for (const QString& uid : {hero()->f_wq1_uid, hero()->f_wq2_uid}) {
-        if (const Row<M_XingNang> weapon = findGear(uid))
-            carried.push_back(weapon->f_type);
-    }
-    return carried.empty() ? ItemType(randomInt(int(ItemType::拳套), int(ItemType::暗器) + 1)) : pick(carried);
-}
-
 void giveGear(ItemRare grade)
 {
     static const QStringList ordinaryBlueprints{"刺拳", "指虎", "刃爪", "长剑", "短剑",   "重剑", "长刀",
@@ -72,13 +62,8 @@ void giveGear(ItemRare grade)
         return row.f_chanwurare == grade && ordinaryBlueprints.contains(row.f_tuzhi) &&
                (row.f_chanwutype == weapon || row.f_chanwutype == ItemType::防具);
     }));
-    if (!recipe)
-        return;
-    const Row<M_XingNang> piece = CreateZhuangBei(recipe);
-    piece->f_juesename = heroKey;
-    piece->f_isnew = piece->f_redpoint = true;
-    MuBiaoPage::GetItem(piece);
-    GameResult::Append("得到了「" + piece->f_showname + "」", ResultType::GOOD);
+    if (recipe)
+        GameResult::Append("得到了「" + awardGear(recipe)->f_showname + "」", ResultType::GOOD);
 }
 
 } // namespace

@@ -56,7 +56,7 @@ conversation("QingLiMenHu", menu.steps {
   end,
   [2] = traitorIsFound,
   [3] = function()
-    narrate "最后那一招，叛徒收了三分力。等你醒来，人早已不知去向。"
+    narrate "叛徒的手在你头顶停了很久，到底没有落下。等你醒来，人早已不知去向。"
     narrate "线索就此断了。[var=menpai]的这桩旧案，只好留待来日。"
   end,
   [10] = function()

@@ -1,6 +1,7 @@
 // The affairs that nobody plays: for a year they move a price, a commission's reward or a yield. Each is only a rumour
 // and a signed percentage in its row, which the market, the agencies and the gathering spots look up.
 
+#include "dialogue/GameQuest.h"
 #include "encounters/affairs/AffairClass.h"
 #include "encounters/emphasis.h"
 #include "engine/random.h"
@@ -58,12 +59,17 @@ constexpr Swing rise{"提升", red, +1, 50, 79};
 
 class RewardModifier : public Modifier {
 public:
-    RewardModifier(const char* agency, const char* work) : _agency(agency), _work(work) {}
+    RewardModifier(QuestType commission, const char* agency, const char* work)
+        : _commission(commission), _agency(agency), _work(work)
+    {
+    }
 
-    int GetPetcent() const override { return 7; }
+    // Nobody gossips about the pay for work that is not on offer.
+    int GetPetcent() const override { return GameQuest::hasKind(_commission) ? 7 : 0; }
     void Create() override { createSwing("奖励", "今年" + inRumour(_agency) + _work + "奖励", fall, rise); }
 
 private:
+    QuestType _commission;
     const char* _agency;
     const char* _work;
 };
@@ -98,9 +104,9 @@ const AffairKind<PriceModifier> A_Price_DaoJian(AffairType::刀剑价格, "刀�
 const AffairKind<PriceModifier> A_Price_QiangBang(AffairType::枪棒价格, "枪棒", "枪,棍");
 const AffairKind<PriceModifier> A_Price_Anqi(AffairType::暗器价格, "暗器", "暗器", red);
 
-const AffairKind<RewardModifier> A_Weituo_LSM(AffairType::六扇门奖励, "锦衣卫", "追捕悬赏");
-const AffairKind<RewardModifier> A_Weituo_CFBJ(AffairType::镖局奖励, "厉风镖局", "运镖委托");
-const AffairKind<RewardModifier> A_Weituo_ZHG(AffairType::追魂阁奖励, "追魂阁", "行刺密令");
+const AffairKind<RewardModifier> A_Weituo_LSM(AffairType::六扇门奖励, QuestType::抓捕, "锦衣卫", "追捕悬赏");
+const AffairKind<RewardModifier> A_Weituo_CFBJ(AffairType::镖局奖励, QuestType::运镖, "厉风镖局", "运镖委托");
+const AffairKind<RewardModifier> A_Weituo_ZHG(AffairType::追魂阁奖励, QuestType::行刺, "追魂阁", "行刺密令");
 
 const AffairKind<YieldModifier> A_CaiJi_WK(AffairType::挖矿数量, "挖矿点", ItemType::矿石);
 const AffairKind<YieldModifier> A_CaiJi_CY(AffairType::采药数量, "采药点", ItemType::草药);

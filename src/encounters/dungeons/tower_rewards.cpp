@@ -1,6 +1,6 @@
 #include "encounters/dungeons/tower_rewards.h"
 
-#include "economy/screens/MuBiaoPage.h"
+#include "economy/prizes.h"
 #include "economy/titles.h"
 #include "engine/random.h"
 #include "life/bag_items.h"
@@ -28,18 +28,12 @@ const std::array<QStringList, 3> armourTiers{{
     {"软猬甲", "乌蚕衣"},
 }};
 
-void announce(const Row<M_GItem>& item, const QString& count = {})
-{
-    GameResult::Append("获得了「" + item->f_chnname + "」" + count, ResultType::GOOD);
-}
-
 void getItem(const QString& key)
 {
-    const Row<M_GItem> item = M_GItem::GetEntity(key);
-    const Row<M_XingNang> stack = AddToXingNang(item, heroKey, 1);
+    const Row<M_XingNang> stack = AddToXingNang(M_GItem::GetEntity(key), heroKey, 1);
     if (stack->f_type == ItemType::丹药)
         stack->f_redpoint = true;
-    announce(item);
+    announcePrize(key);
 }
 
 void getChengHao(const Row<M_ChengHao>& title)
@@ -61,11 +55,8 @@ void getGear(const QStringList& products)
 {
     const Row<M_PeiFang> recipe =
         pick(M_PeiFang::FindEntities([&](const M_PeiFang& row) { return products.contains(row.f_chanwuname); }));
-    const Row<M_XingNang> piece = CreateZhuangBei(recipe);
-    piece->f_juesename = heroKey;
-    piece->f_isnew = piece->f_redpoint = true;
-    MuBiaoPage::GetItem(piece);
-    announce(M_GItem::GetEntity(recipe->f_chanwuname));
+    awardGear(recipe);
+    announcePrize(recipe->f_chanwuname);
 }
 
 void getBaoShi(ItemRare grade, int quantity)
@@ -73,7 +64,7 @@ void getBaoShi(ItemRare grade, int quantity)
     const Row<M_GItem> gem = pick(M_GItem::FindEntities(
         [&](const M_GItem& item) { return item.f_type == ItemType::玉石 && item.f_rare == grade; }));
     AddToXingNang(gem, heroKey, quantity);
-    announce(gem, QString("×%1").arg(quantity));
+    announcePrize(gem->f_name, quantity);
 }
 
 void randomReward()

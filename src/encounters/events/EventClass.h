@@ -21,9 +21,6 @@ public:
 
     bool isFinish() const { return _isFinish; }
 
-    // The kind of one of the weapons that the hero wears; any kind for a hero who wears none.
-    static ItemType GetZhuJueWuQiType();
-
 protected:
     void finish() { _isFinish = true; }
 

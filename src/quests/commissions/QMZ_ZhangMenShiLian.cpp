@@ -187,7 +187,6 @@ private:
     {
         const Row<M_Area> district = M_Area::GetEntity(trialCast().district);
         const Row<M_Npc> elder = Duplicate(M_Npc::GetEntity(trialCast().rivalElder), ID::create());
-        elder->f_isteammate = elder->f_isescape = elder->f_isjiaotou = false;
         elder->f_area = district->f_name;
         elder->f_type = JueSeType::任务NPC红;
 
@@ -220,6 +219,7 @@ private:
         setTask(Challenge, "去江湖上击败任意一个门派的" + inJournal("掌门") + "，扬我派威名。");
     }
 
+    // The row names no opponent for this task: it is whoever the hero was talking to when the fight began.
     void afterChallenge(const QuestMsg& outcome, QuestDialogueInfo& info) const
     {
         if (outcome.boolParam) {

@@ -1,6 +1,7 @@
 #include "quests/sect/SectQuest.h"
 
 #include "dialogue/GameDialogue.h"
+#include "economy/prizes.h"
 #include "engine/random.h"
 #include "life/bag_items.h"
 #include "life/display_texts.h"
@@ -28,7 +29,7 @@ void giveArtItem(ItemRare grade)
     const Row<M_GItem> item = M_GItem::GetEntity(offer->f_daojuname);
     const int quantity = randomInt(1, 3);
     AddToXingNang(item, heroKey, quantity);
-    GameResult::Append(QString("获得了「%1」×%2").arg(item->f_chnname).arg(quantity), ResultType::GOOD);
+    announcePrize(item->f_name, quantity);
 }
 
 } // namespace

@@ -2,9 +2,8 @@
 
 #include "battle/GameBattle.h"
 #include "dialogue/GameDialogue.h"
-#include "economy/screens/MuBiaoPage.h"
+#include "economy/prizes.h"
 #include "encounters/emphasis.h"
-#include "life/bag_items.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "shell/DS.h"
@@ -100,16 +99,8 @@ void Chapter::reportMilestone() const
 
 void Chapter::giveGear(const Row<M_PeiFang>& recipe, ShengChanResultType grade)
 {
-    const Row<M_XingNang> piece = CreateZhuangBei(recipe, grade);
-    piece->f_juesename = heroKey;
-    piece->f_isnew = piece->f_redpoint = true;
-    MuBiaoPage::GetItem(piece);
-    announceItem(recipe->f_chanwuname);
-}
-
-void Chapter::announceItem(const QString& key)
-{
-    GameResult::Append("获得了「" + M_GItem::GetEntity(key)->f_chnname + "」", ResultType::GOOD);
+    awardGear(recipe, grade);
+    announcePrize(recipe->f_chanwuname);
 }
 
 void Chapter::open(int step, QuestDialogueInfo& info) const

@@ -52,7 +52,6 @@ protected:
     void reportMilestone() const;
 
     static void giveGear(const Row<M_PeiFang>& recipe, ShengChanResultType grade);
-    static void announceItem(const QString& key);
 
 private:
     void open(int step, QuestDialogueInfo& info) const;

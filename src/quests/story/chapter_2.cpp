@@ -1,7 +1,6 @@
 // The second chapter, at thirty: an elder's past comes to light. It pays a weapon of a kind that the hero carries.
 
-#include "economy/equipment.h"
-#include "engine/random.h"
+#include "economy/prizes.h"
 #include "life/EXP.h"
 #include "life/bag_items.h"
 #include "life/display_texts.h"
@@ -11,24 +10,13 @@
 namespace liunian {
 namespace {
 
-using enum BingQiType;
-
-BingQiType favouredWeapon()
-{
-    QList<BingQiType> carried;
-    for (const Row<M_XingNang>& weapon : {wornWeapon(0), wornWeapon(1)}) {
-        if (weapon)
-            carried << GetBingQiType(weapon->f_type);
-    }
-    return pick(carried.isEmpty() ? QList{拳, 剑, 刀, 枪, 棍, 暗器} : carried);
-}
-
 class SecondChapter : public Chapter {
 protected:
     using Chapter::Chapter;
 
     void reward(int) override
     {
+        using enum BingQiType;
         static constexpr int experienceByWins[]{150, 250, 450};
         static const QMap<BingQiType, QStringList> weaponsByWins{
             {刀, {"黑铁长刀", "精钢腰刀", "精钢朴刀"}},   {剑, {"黑铁长剑", "精钢短剑", "精钢重剑"}},
@@ -36,7 +24,7 @@ protected:
             {暗器, {"黑铁珠", "精钢镖", "精钢针"}},       {拳, {"黑铁刺拳", "精钢指虎", "精钢刃爪"}},
         };
         EXP::award(experienceByWins[wins()]);
-        giveGear(recipeOf(weaponsByWins[favouredWeapon()].at(wins())),
+        giveGear(recipeOf(weaponsByWins[GetBingQiType(GetZhuJueWuQiType())].at(wins())),
                  wins() == 2 ? ShengChanResultType::大成功 : ShengChanResultType::普通);
     }
 };

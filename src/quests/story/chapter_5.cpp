@@ -2,6 +2,7 @@
 // by the points that the hero has won in the earlier chapters, and by the player's answer.
 
 #include "dialogue/party.h"
+#include "economy/prizes.h"
 #include "life/EXP.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
@@ -57,7 +58,7 @@ private:
     {
         const QString pill = "九转灵宝丸";
         AddToXingNang(M_GItem::GetEntity(pill), heroKey, 1);
-        announceItem(pill);
+        announcePrize(pill);
     }
 
     void keepRival() const

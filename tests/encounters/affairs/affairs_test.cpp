@@ -1,4 +1,5 @@
 #include "dialogue/GameDialogue.h"
+#include "dialogue/GameQuest.h"
 #include "economy/prices.h"
 #include "encounters/affairs/AffairClass.h"
 #include "encounters/affairs/GameAffair.h"
@@ -66,6 +67,7 @@ TEST_F(Affairs, AYearDrawsThreeToSevenKindsAndItsEndRemovesThem)
         QSet<int> kinds;
         M_ShiJian::ForEachEntity([&](const M_ShiJian& row) { kinds << int(row.f_affairtype); });
         EXPECT_EQ(kinds.size(), M_ShiJian::CountEntities());
+        EXPECT_TRUE(GameQuest::hasKind(QuestType::运镖) || !kinds.contains(int(AffairType::镖局奖励)));
         counts << M_ShiJian::CountEntities();
         GameAffair::nextYear();
         EXPECT_EQ(M_ShiJian::CountEntities(), 0);

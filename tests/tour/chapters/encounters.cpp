@@ -39,6 +39,8 @@ const TourChapter tower("tower", [](Tour& tour) {
     tour.listen();
     tour.shot("tower-floors");
     tour.choose("第4");
+    tour.listen();
+    tour.shot("tower-guards");
     tour.choose("入塔挑战");
     fights::win();
     tour.wait(1);

@@ -1,7 +1,12 @@
 #include "staging/story.h"
 
+#include "dialogue/GameDialogue.h"
+#include "dialogue/GameQuest.h"
 #include "life/hero.h"
+#include "shell/GameWindow.h"
+#include "shell/screens/JiYaoWindow.h"
 #include "staging/fights.h"
+#include "staging/lives.h"
 #include "tour/Tour.h"
 
 namespace liunian {
@@ -36,6 +41,23 @@ const TourChapter lastChapter("story-last", [](Tour& tour) {
     tour.choose("碎玉");
     tour.listen();
     tour.shot("story-epilogue");
+});
+
+const TourChapter leaderTrial("leader-trial", [](Tour& tour) {
+    beginLife({.age = 45, .rank = DiWei::护法});
+    GameQuest::CreateQuest({QuestType::掌门试炼});
+    const Row<M_RenWu> trial = M_RenWu::GetEntity(M_RenWu::CountEntities() - 1);
+    GameDialogue::TalkTo(M_Npc::GetEntity(trial->f_missiontarget));
+    tour.choose("掌门试炼");
+    tour.listen();
+    tour.shot("trial-doubter");
+    tour.choose("请赐教");
+    fights::win();
+    tour.listen();
+    GameQuest::CreateQuest({QuestType::主线_正04});
+    GameWindow::Show<JiYaoWindow>();
+    tour.wait(6);
+    tour.shot("trial-journal");
 });
 
 } // namespace

@@ -62,7 +62,7 @@ local function the_needles()
 end
 
 steps[5] = function()
-  huo "好，好得很。他教出来的人，果然也会打女人。"
+  huo "好，好得很。跟他一路的人，果然也会打女人。"
   narrate "你正要下杀手，后颈一麻。点你穴道的，是师叔。他越过你，朝她走去。"
   the_needles()
 end
@@ -81,16 +81,16 @@ steps[7] = function()
     { "我替你瞒着", function() elder "门里待了十年，还肯替人瞒事。你迟早要吃亏的。" end },
     { "我有什么好处？", function() elder "哈……我那件兵刃，归你。这才像话。" end },
   })
-  narrate "他把银簪塞给你，没来得及说给谁。"
+  narrate "他把银簪塞给你，没来得及说是给谁的。"
   chapter.go(8)
 end
 
 steps[8] = function()
   me "师叔技不如人，死在霍非云针下。"
   steward "玉的事先放一放。[var=zhujuemenpai]的长老，不能白死。"
-  steward "十年之内，要见到霍非云的命。否则门里倾巢而出，那座山上便一个活口也没有了。"
+  steward "十年之内，霍非云须得偿命。否则门里倾巢而出，那座山上便一个活口也没有了。"
   ZX(3)
-  narrate "师叔算对了一半。他替女儿买了十年，价钱却不止他自己一条命。"
+  narrate "师叔只算对了一半。他替女儿买下了十年，价钱却不止他自己一条命。"
   tale.resume_year()
 end
 

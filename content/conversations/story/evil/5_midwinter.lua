@@ -41,7 +41,7 @@ local function leaves()
 end
 
 local function stays()
-  narrate "你抓起玉，一掌拍得粉碎，和着毕生功力，尽数按进了她的后心。"
+  narrate "你抓起玉，一掌拍得粉碎，运起毕生功力，把那一捧暖意尽数逼进了她的后心。"
   feng "你疯了！那是你押着命的东西！"
   me "这法子我想了十年。玉化在你血里，寒毒便断了根。门里要玉，让他们来问我。"
   me "如今你就是那块玉。我的东西，得放在我看得见的地方。"
@@ -61,7 +61,7 @@ local function reckoning()
   feng "这一回我没有停。娘，你看见了，我尽力了。"
   feng "玉在桌上。收好吧，债主。"
   tale.endings("主线反05", {
-    falls_short = "你想起这一生与她有关的那些架。若当年多赢下几场，此刻也许还有别的路可走。",
+    falls_short = "这一生你为她拼过命，也同她拼过命。若当年多赢下几场，此刻也许还有别的路可走。",
     dies = { "收下玉佩", dies },
     leaves = { "这玉，我不收", leaves },
     stays = { "碎玉", stays },

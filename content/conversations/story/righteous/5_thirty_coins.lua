@@ -58,7 +58,7 @@ local function reckoning()
   narrate "三百招后，刀落在红叶里。他靠着树坐下，仰起了脖子。"
   ding "痛快。来吧，就差一下了。"
   tale.endings("主线正05", {
-    falls_short = "你想起这一生与他有关的那些架。若当年多赢下几场，此刻的话，也许会更有分量。",
+    falls_short = "这一生你为他出过许多回手。若当年多赢下几场，此刻的话，也许会更有分量。",
     dies = { "成全他", dies },
     leaves = { "收手，放他走", leaves },
     stays = { "账没还清，不许死", stays },
