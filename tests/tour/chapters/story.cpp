@@ -55,7 +55,7 @@ const TourChapter leaderTrial("leader-trial", [](Tour& tour) {
     fights::win();
     tour.listen();
     GameQuest::CreateQuest({QuestType::主线_正04});
-    GameWindow::Show<JiYaoWindow>();
+    GameWindow::Show<JiYaoWindow>(JiYaoWindow::Quests);
     tour.wait(6);
     tour.shot("trial-journal");
 });

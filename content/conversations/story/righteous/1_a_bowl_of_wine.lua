@@ -54,7 +54,7 @@ end
 steps[4] = function()
   bully "撂倒两个跑腿的，算什么本事！你，就是你，敢不敢跟爷单练？"
   ding "我胳膊挂了彩。这厮棍子沉，你留神他扫下盘。"
-  choose { chapter.fight(2, "赢了你，便赔琴") }
+  choose { chapter.fight(2, "你输了，便赔琴") }
 end
 
 steps[5] = function()
