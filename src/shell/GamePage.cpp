@@ -60,7 +60,7 @@ void GamePage::Back()
         ShowZhuJue();
     } else {
         histories().pop_back();
-        showNewest(Arrival::Back);
+        showNewest(Arrival::Opened);
     }
     // Last, so that a region page to which this leads back still opens its district.
     rememberedDistrict().clear();

@@ -46,7 +46,7 @@ bool isShowingXingNang();
 Screen* current();
 
 // How a page came to be shown.
-enum class Arrival { Opened, Back, SceneReloaded };
+enum class Arrival { Opened, SceneReloaded };
 
 struct PageHistory {
     QString name; // The page's class.

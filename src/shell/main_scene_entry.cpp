@@ -11,6 +11,7 @@
 #include "shell/scenarios.h"
 #include "shell/screens/GameMiddle.h"
 #include "shell/screens/GameOverWindow.h"
+#include "shell/screens/JiYaoWindow.h"
 
 namespace liunian {
 namespace {
@@ -73,6 +74,7 @@ void ScenarioOpeningEnd()
 {
     hero()->f_zhuxian_point = openingHeard;
     GameAffair::RandomAffair();
+    GameWindow::Show<JiYaoWindow>(JiYaoWindow::Rumours);
     DB::Save();
 }
 

@@ -64,8 +64,8 @@ Steps training()
 {
     return {
         fromHeroPage(),
-        explain("[em6]膂力[/em6]管出手，[em6]根骨[/em6]管抗打，[em6]体魄[/em6]是气血，[em6]身法[/"
-                "em6]是快慢。这四样是习武的本钱。",
+        explain("[em6]膂力[/em6]管出手，[em6]根骨[/em6]管抗打，[em6]体魄[/em6]是气血，"
+                "[em6]身法[/em6]是快慢。这四样是习武的本钱。",
                 "hero.attributes"),
         explain("做事要花[em6]行动力[/em6]。一年就这么多，过了年才补得回来。", "top.actionPoints"),
         tap("hero.activity", "光说不练假把式。点[em6]活动[/em6]，跟我来。"),

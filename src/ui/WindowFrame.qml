@@ -10,6 +10,8 @@ Item {
     property bool tall: false
     // Whether the cross and a tap beside the window dismiss it.
     property bool dismissable: true
+    // The point out of which the window grows. Without one it pops up where it is.
+    property var source
     default property alias content: body.data
     property alias actions: actionRow.data
 
@@ -34,7 +36,20 @@ Item {
         height: Math.min(root.height - 150, root.tall ? Infinity : head + body.implicitHeight + foot)
         color: Theme.paper
 
-        NumberAnimation on scale { id: opening; from: 0.94; to: 1; duration: 200; easing.type: Easing.OutCubic }
+        transform: Scale {
+            origin.x: root.source ? root.source.x - sheet.x : sheet.width / 2
+            origin.y: root.source ? root.source.y - sheet.y : sheet.height / 2
+            yScale: xScale
+
+            NumberAnimation on xScale {
+                id: opening
+
+                from: root.source ? 0 : 0.94
+                to: 1
+                duration: root.source ? 300 : 200
+                easing.type: Easing.OutCubic
+            }
+        }
 
         MouseArea { anchors.fill: parent }
         Rectangle {

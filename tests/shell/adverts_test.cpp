@@ -1,18 +1,31 @@
+#include "battle/screens/BattleResult.h"
+#include "battle/screens/BattleScene.h"
 #include "dialogue/GameDialogue.h"
 #include "life/bag_items.h"
+#include "life/characters.h"
 #include "life/hero.h"
+#include "life/sect_career.h"
+#include "martial/screens/WuGongDetailWindow.h"
 #include "persistence/DB.h"
 #include "shell/Ads.h"
 #include "shell/ApplicationLayer.h"
+#include "shell/GamePage.h"
 #include "shell/GameWindow.h"
 #include "shell/ScenesParam.h"
+#include "shell/meridians.h"
+#include "shell/screens/AdsCover.h"
 #include "shell/screens/GameOverWindow.h"
 #include "shell/screens/Interlude.h"
+#include "shell/screens/JiYaoWindow.h"
+#include "shell/screens/JieSuanWindow.h"
 #include "shell/screens/LoadScene.h"
 #include "shell/screens/TapTapWindow.h"
+#include "staging/fights.h"
 #include "staging/lives.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
+
+#include <ranges>
 
 namespace liunian {
 namespace {
@@ -44,6 +57,24 @@ protected:
     {
         findScreen<Interlude>()->cancel();
         untilDelivered();
+    }
+
+    enum class Answer { Decline, Cancel, Watch };
+
+    static void give(Answer answer)
+    {
+        if (answer == Answer::Decline)
+            return talk::leave();
+        talk::choose("观看");
+        if (answer == Answer::Cancel)
+            findScreen<Interlude>()->cancel();
+    }
+
+    static BattleLayer& awaitFight()
+    {
+        while (!findScreen<BattleScene>() && Clock::step()) {
+        }
+        return findScreen<BattleScene>()->fight();
     }
 
     static ScenesParam::BattleParams& prepareFight()
@@ -112,20 +143,84 @@ TEST_F(Adverts, UndoOnlyALossOfThisYear)
     EXPECT_EQ(hero()->f_old, 31);
 }
 
-TEST_F(Adverts, MendAFeudAndLiftAPenalty)
+TEST_F(Adverts, AFeudIsMendedOnlyByAWatchedVideo)
 {
-    const Row<M_Npc> rival = heroSteward();
-    rival->f_qinmidu = -60;
-    GameDialogue::SetNPC(rival);
-    play(AdsType::和解);
-    untilDelivered();
-    EXPECT_EQ(rival->f_qinmidu, 0);
-    talk::leave();
+    const Row<M_Npc> rival = M_Npc::GetEntity("谷虚");
+    rival->f_qinmidu = -100;
+    GameDialogue::TalkTo(rival);
+    for (const bool isWatched : {false, true}) {
+        Clock::drain();
+        talk::choose("和解");
+        talk::choose("请人说和");
+        isWatched ? untilDelivered() : cancel();
+        EXPECT_EQ(rival->f_qinmidu, isWatched ? 0 : -100);
+        EXPECT_EQ(talk::choices().contains("送礼"), isWatched) << "either way the talk goes on";
+    }
+}
 
-    hero()->f_xiayi = -40;
-    play(AdsType::面壁);
-    Clock::advance(4);
-    EXPECT_EQ(hero()->f_xiayi, 0);
+TEST_F(Adverts, APenaltyIsLiftedOrElseServedAndTheYearGoesOn)
+{
+    for (const bool isWatched : {true, false}) {
+        Clock::drain();
+        hero()->f_xiayi = -50;
+        const int actionPoints = hero()->f_xingdongli;
+        ASSERT_TRUE(ZhuJue::CheckMianBi());
+        talk::choose("请人说情");
+        if (!isWatched)
+            findScreen<Interlude>()->cancel();
+        while (findScreen<AdsCover>() && Clock::step()) {
+        }
+        EXPECT_EQ(hero()->f_xiayi, isWatched ? 0 : 10);
+        EXPECT_EQ(hero()->f_xingdongli, actionPoints - (isWatched ? 0 : 3));
+        ASSERT_TRUE(findScreen<JiYaoWindow>());
+        findScreen<JiYaoWindow>()->close();
+    }
+}
+
+TEST_F(Adverts, ForgettingReturnsToTheArtWithAPillOnlyIfWatched)
+{
+    const Row<M_JSWugong> known = addKnownArt(heroKey, *M_GWuGong::GetEntity("狂风刀法"), 1);
+    GamePage::ShowWuGong();
+    GameWindow::Show<WuGongDetailWindow>(known);
+    for (const Answer answer : {Answer::Decline, Answer::Cancel, Answer::Watch}) {
+        findScreen<WuGongDetailWindow>()->yiwang();
+        give(answer);
+        Clock::drain();
+        ASSERT_TRUE(findScreen<WuGongDetailWindow>());
+        EXPECT_EQ(bool(findStack(heroKey, "忘尘丹")), answer == Answer::Watch);
+    }
+    EXPECT_EQ(findScreen<WuGongDetailWindow>()->forgetText(), "遗忘");
+}
+
+TEST_F(Adverts, AFightBeginsHoweverItsOfferEndsWithFullEnergyOnlyIfWatched)
+{
+    for (const Answer answer : {Answer::Decline, Answer::Cancel, Answer::Watch}) {
+        Clock::drain();
+        prepareFight();
+        Ads::ShowDialogue(AdsType::真气);
+        give(answer);
+        const BattleJueSe& fighter = awaitFight().hero();
+        EXPECT_EQ(fighter.zhenqi() == fighter.maxzhenqi, answer == Answer::Watch);
+        fights::win();
+        talk::leave();
+    }
+}
+
+TEST_F(Adverts, OnlyAnEvenFightOnTheSmallFieldBringsAnOffer)
+{
+    const auto offersIn100 = [](Scene scene) {
+        return std::ranges::count_if(std::views::iota(0, 100), [=](int) { return Ads::ShowAds(scene); });
+    };
+    Clock::drain();
+    ScenesParam::BattleParams& fight = prepareFight();
+    fight.isReBattle = fight.isEasy = false;
+    EXPECT_NEAR(offersIn100(Scene::BattleScene), 20, 12);
+    EXPECT_EQ(offersIn100(Scene::BigBattleScene), 0);
+    for (bool* bar : {&fight.isTutor, &fight.isMaxZhenQi, &fight.isReBattle, &fight.isEasy}) {
+        *bar = true;
+        EXPECT_EQ(offersIn100(Scene::BattleScene), 0);
+        *bar = false;
+    }
 }
 
 TEST_F(Adverts, ALifeIsProlongedOrElseEnds)
@@ -150,19 +245,42 @@ TEST_F(Adverts, AFightLoadsEvenWithTheAllowanceSpent)
     EXPECT_FALSE(ScenesParam::battleParams()->isMaxZhenQi);
 }
 
-TEST_F(Adverts, TheStrongAllyJoinsOnTheFightsOwnField)
+TEST_F(Adverts, ALostFightIsFoughtOnceMoreWithAnAllyOnItsOwnField)
 {
     hero()->f_gongli = hero()->f_gongli1 = 5'000;
-    ScenesParam::BattleParams& fight = prepareFight();
-    fight.field = Scene::BigBattleScene;
     const int characters = M_Npc::CountEntities();
-    ASSERT_TRUE(Ads::HasGaoShou());
-    play(AdsType::高手);
+    ScenesParam::BattleParams& fight = prepareFight();
+    fight.isReBattle = false;
+    LoadScene::Load(Scene::BigBattleScene);
+    awaitFight().finish(false);
+
+    findScreen<BattleResult>()->playAds();
+    findScreen<Interlude>()->cancel();
+    Clock::drain();
+    ASSERT_TRUE(findScreen<BattleResult>()->offersHelp()) << "a failed video may be tried again";
+
+    findScreen<BattleResult>()->playAds();
     untilDelivered();
-    Clock::advance(0);
     EXPECT_EQ(stage().sceneName(), "BigBattleScene");
     EXPECT_EQ(fight.duiYou.at(0).name(), "高手");
     EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    awaitFight().finish(false);
+    Clock::drain();
+    EXPECT_FALSE(findScreen<BattleResult>()->offersHelp());
+}
+
+TEST_F(Adverts, AFailedDoublingPaysNothingAndIsNotOfferedAgain)
+{
+    hero()->f_gongli = 12'500;
+    JieSuanWindow& settlement = *GameWindow::Show<JieSuanWindow>(false);
+    Clock::drain();
+    settlement.showAds();
+    findScreen<Interlude>()->cancel();
+    Clock::drain();
+    settlement.showAds();
+    EXPECT_FALSE(findScreen<Interlude>());
+    EXPECT_EQ(Meridians::points(), 100);
 }
 
 TEST_F(Adverts, TheReviewPromptCanBePutOffOnce)

@@ -1,4 +1,5 @@
 #include "economy/equipment.h"
+#include "economy/training.h"
 #include "engine/ConversationRunner.h"
 #include "engine/Stage.h"
 #include "engine/files.h"
@@ -144,6 +145,9 @@ TEST_P(PresetHero, IsSavedCompleteAndHearsTheOpeningOnce)
     relaunch();
     playSlot(false);
     EXPECT_FALSE(conversations().isActive());
+    const int power = hero()->f_gongli;
+    ConfirmLianGong(ShuXingType::膂力);
+    EXPECT_GT(hero()->f_gongli, power);
     takeOff(wornWeapon(0));
     takeOff(wornArmour());
     for (const ShuXingType attribute : allAttributes)

@@ -67,6 +67,17 @@ TEST_F(WorldPages, AfterAFightTheLastDistrictReopensInSilence)
     EXPECT_TRUE(findScreen<JiangHuPage>());
 }
 
+TEST_F(WorldPages, BackFromAnotherPageReopensTheDistrictWithItsGreeting)
+{
+    GamePage::ShowDiQu(DiDian::京师);
+    walkTo("ly_myx");
+    GameDialogue::stop();
+    GamePage::ShowXingNang();
+    stage().pressBack();
+    EXPECT_EQ(region().district()->f_name, "ly_myx");
+    EXPECT_TRUE(GameDialogue::isShowing());
+}
+
 TEST_F(WorldPages, ALockedDistrictAdmitsNoJumpAndALeaverLosesTheCard)
 {
     const Row<M_Npc> host = M_Npc::GetEntity("黄珍");

@@ -79,8 +79,8 @@ void DiQuPage::start()
     }
     GameQuest::ReceiveMsg(QuestMsg("进入地图", title()));
 
-    // Nobody greets a hero who is back from a fight or from the bag, nor cuts into what a quest has to say.
-    if (isClosed() || !first || !enter(first) || m_arrival != Arrival::Opened)
+    // Nobody greets a hero who is back from a fight, nor cuts into what a quest has to say.
+    if (isClosed() || !first || !enter(first) || m_arrival == Arrival::SceneReloaded)
         return;
     if (!m_target.npc.isEmpty())
         talkTo(M_Npc::GetEntity(m_target.npc));

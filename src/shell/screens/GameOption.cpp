@@ -73,6 +73,8 @@ void GameOption::AxingdongliClick()
 
 void GameOption::switchReminder(bool& isOn)
 {
+    if (isClosed())
+        return;
     isOn = !isOn;
     DB::Save();
     refresh();
@@ -80,6 +82,8 @@ void GameOption::switchReminder(bool& isOn)
 
 void GameOption::newGameClick()
 {
+    if (isClosed())
+        return;
     close();
     GameDialogue::StartConversation(nullptr, {"NewGame"});
 }
@@ -87,7 +91,7 @@ void GameOption::newGameClick()
 void GameOption::leave(bool toSaveList)
 {
     // The player has been told of a failed save, and may put it right before anything is lost.
-    if (!DB::Save())
+    if (isClosed() || !DB::Save())
         return;
     close();
     leaveLife(ScenesParam::StartInfo(toSaveList, isNormalMode()));

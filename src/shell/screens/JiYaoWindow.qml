@@ -9,6 +9,8 @@ WindowFrame {
 
     title: "江湖纪要"
     tall: true
+    // The tab's own button in the bottom bar.
+    source: Qt.point(screen.tab === 0 ? 84 : 220, height - Theme.bottomBar / 2)
     onDismissed: screen.dismiss()
 
     Tabs {

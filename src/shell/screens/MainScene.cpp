@@ -9,6 +9,7 @@
 #include "shell/GameTutor.h"
 #include "shell/GameWindow.h"
 #include "shell/main_scene_entry.h"
+#include "shell/screens/LoadScene.h"
 #include "shell/sound.h"
 
 namespace liunian {
@@ -59,7 +60,9 @@ void MainScene::refresh()
 
 void MainScene::back()
 {
-    if (!GameDialogue::isShowing() && !GameWindow::isShowing() && !GameTutor::isShowing() && !m_middle->isTurningYear())
+    const bool isCovered = GameDialogue::isShowing() || GameWindow::isShowing() || GameTutor::isShowing() ||
+                           m_middle->isTurningYear() || LoadScene::isCovering();
+    if (!isCovered)
         GamePage::Back();
 }
 

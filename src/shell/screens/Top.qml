@@ -12,6 +12,7 @@ Item {
 
         property string icon
         property string text
+        property bool hasPlus: false
 
         height: 130
         dimsWhenDisabled: false
@@ -21,7 +22,9 @@ Item {
             spacing: 8
 
             Picture { path: figure.icon; width: 52; height: 52 }
-            Label { markup: figure.text; size: 34; anchors.verticalCenter: parent.verticalCenter }
+            Label { id: words; markup: figure.text; size: 34; anchors.verticalCenter: parent.verticalCenter }
+            // A long sum keeps the room for itself.
+            Plus { visible: figure.hasPlus && words.x + words.width + width < figure.width; y: 5 }
         }
     }
 
@@ -64,16 +67,10 @@ Item {
         icon: "Icon/nav/coin"
         text: root.screen.gold.replace(/ +/g, " ")
         enabled: root.screen.offersGold
+        hasPlus: enabled
         onTapped: root.screen.AdGold()
 
-        Row {
-            x: 6
-            y: 76
-            spacing: 16
-
-            Label { markup: root.screen.difficulty; size: Theme.small; color: Theme.inkSoft }
-            Plus { visible: root.screen.offersGold }
-        }
+        Label { x: 6; y: 76; markup: root.screen.difficulty; size: Theme.small; color: Theme.inkSoft }
     }
 
     Figure {

@@ -7,6 +7,7 @@
 #include "shell/meridians.h"
 #include "shell/screens/GameMiddle.h"
 #include "shell/screens/GameOverWindow.h"
+#include "shell/screens/LoadScene.h"
 #include "shell/screens/OutLog.h"
 #include "shell/screens/TongGuanWindow.h"
 #include "staging/lives.h"
@@ -50,6 +51,10 @@ const TourChapter title("title", [](Tour& tour) {
     tour.shot("title-delete");
     tour.tap("结算并删除");
     tour.tap("再入轮回");
+
+    LoadScene::showLoading(Sex::男);
+    LoadScene::SetProgress(0.6f);
+    tour.shot("title-loading");
 });
 
 const TourChapter ending("ending", [](Tour& tour) {
@@ -85,6 +90,8 @@ const TourChapter ending("ending", [](Tour& tour) {
     tour.wait(1);
     tour.shot("ending-scenario-opening");
     talk::leave();
+    tour.wait(1);
+    tour.tap("window.close");
     tour.shot("ending-scenario-hero");
     hero()->f_gongli = 27'000;
     GameWindow::Show<TongGuanWindow>();
