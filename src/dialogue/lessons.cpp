@@ -14,6 +14,7 @@
 #include "life/bag_items.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "life/number_tables.h"
 #include "shell/GameResult.h"
 
 namespace liunian {
@@ -160,8 +161,10 @@ void ConfirmXueXiWuGong(bool isTouShi)
     reportProgress(course, manual->f_chnname, tenths);
     growMastery(course.f_mijitype, manual->f_rare, tenths);
     if (isTouShi) {
-        hero()->f_xiayi -= shameOfTheft;
-        GameResult::Append(QString("侠义值 -%1").arg(shameOfTheft), ResultType::BAD);
+        if (const int shame = XiaYi(hero(), false, shameOfTheft, 0); shame > 0) {
+            hero()->f_xiayi -= shame;
+            GameResult::Append(QString("侠义值 -%1").arg(shame), ResultType::BAD);
+        }
     } else {
         hero()->f_gold -= course.f_cost;
     }

@@ -46,11 +46,12 @@ bool hasStoryLeft()
            M_RenWu::FindEntity([](const M_RenWu& quest) { return quest.f_missiontype == MissionType::主线任务; });
 }
 
-QString endingOf(const GameOverWindow& window)
+// A lost fight to the death is told as a retirement, so the window alone cannot tell the two apart.
+QString endingOf(const GameOverWindow& window, bool hasJustFought)
 {
-    const QString manner = hero()->f_old >= hero()->f_maxold          ? "old-age"
+    const QString manner = hasJustFought                              ? "defeated"
                            : window.property("isRetirement").toBool() ? "retired"
-                                                                      : "killed";
+                                                                      : "old-age";
     return isNormalMode() && !hasStoryLeft() ? "story+" + manner : manner;
 }
 
@@ -109,6 +110,8 @@ void Life::observe(const Front& ahead)
         if (m_ending.isEmpty())
             m_ending = "deleted";
     }
+    if (ahead.kind == Front::Fight || ahead.kind == Front::Conversation)
+        m_hasJustFought = ahead.kind == Front::Fight;
     if (m_isSettled || !isLiving())
         return;
 
@@ -124,7 +127,7 @@ void Life::observe(const Front& ahead)
     if (ahead.as<TongGuanWindow>())
         m_ending = "cleared";
     else if (const auto* window = ahead.as<GameOverWindow>(); window && m_ending.isEmpty())
-        m_ending = endingOf(*window);
+        m_ending = endingOf(*window, m_hasJustFought);
 }
 
 void Life::watchProgress(const Front& ahead)

@@ -39,6 +39,7 @@ private:
     int m_age = 0;
     QMap<int, int> m_powerAtAge;
     QString m_ending;
+    bool m_hasJustFought = false;
     bool m_isSettled = false;
 
     int m_sectsAsked = 0;

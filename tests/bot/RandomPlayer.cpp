@@ -28,7 +28,7 @@ struct Reluctance {
 };
 constexpr Reluctance reluctances[]{
     {"GameMiddle::nextyearclick", 30},
-    {"GameMiddle::Back", 400},
+
     {"Top::ShowOption", 30},
     {"Top::showZhuJue", 100},
     {"Top::showXingNang", 100},
@@ -55,10 +55,12 @@ constexpr const char* typedTexts[]{"",
                                    "%1[var=x]",
                                    "一个长得不像话的名字一个长得不像话的名字"};
 
-std::vector<Button> buttonsWithinReach()
+std::vector<Button> buttonsWithinReach(bool withBars)
 {
     std::vector<Button> buttons;
     for (Screen* screen : screensWithinReach()) {
+        if (!withBars && (qobject_cast<Top*>(screen) || qobject_cast<GameMiddle*>(screen)))
+            continue;
         const QMetaObject& type = *screen->metaObject();
         for (int index = Screen::staticMetaObject.methodCount(); index < type.methodCount(); ++index) {
             if (const QMetaMethod method = type.method(index); method.methodType() != QMetaMethod::Signal)
@@ -158,7 +160,7 @@ private:
 
     void tapAnything()
     {
-        const std::vector<Button> buttons = buttonsWithinReach();
+        const std::vector<Button> buttons = buttonsWithinReach(perMille(250));
         if (buttons.empty())
             return wait(1);
         const Button button = oneOf(buttons);
