@@ -1,6 +1,7 @@
 #include "bot/Life.h"
 
 #include "battle/screens/BattleScene.h"
+#include "bot/eyes.h"
 #include "bot/soundness.h"
 #include "bot/steps.h"
 #include "engine/Clock.h"
@@ -71,6 +72,7 @@ void Life::play()
 {
     seedRandom(m_plan.seed);
     for (Front ahead = front(); !m_isSettled || ahead.kind != Front::Title; ahead = front()) {
+        lookAtScreens();
         observe(ahead);
         watchProgress(ahead);
         if (!m_player.stray())

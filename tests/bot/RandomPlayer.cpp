@@ -44,16 +44,9 @@ constexpr Reluctance reluctances[]{
     {"VandorZhuanPage::selectJuben", 0},
 };
 
-constexpr const char* typedTexts[]{"",
-                                   " ",
-                                   "7",
-                                   "-3",
-                                   "99999999999",
-                                   "云",
-                                   "独孤无名",
-                                   "<b>[em1]</color>",
-                                   "%1[var=x]",
-                                   "一个长得不像话的名字一个长得不像话的名字"};
+constexpr const char* typedTexts[]{
+    "",   " ",        "7",           "-3",        "99999999999",
+    "云", "独孤无名", "<b>[em]</b>", "%1[var=x]", "一个长得不像话的名字一个长得不像话的名字"};
 
 std::vector<Button> buttonsWithinReach(bool withBars)
 {

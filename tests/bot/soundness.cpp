@@ -1,8 +1,12 @@
 #include "bot/soundness.h"
 
 #include "bot/steps.h"
-#include "life/bag_items.h"
+#include "economy/gear_bonuses.h"
+#include "economy/titles.h"
+#include "life/attributes.h"
 #include "life/hero.h"
+#include "life/number_tables.h"
+#include "life/sects.h"
 
 namespace liunian::bot {
 namespace {
@@ -40,6 +44,29 @@ void checkWornGear()
     for (const Row<M_XingNang>& item : bag) {
         require(item->f_iseuipped == (!item->f_uid.isEmpty() && worn.contains(item->f_uid)),
                 "the mark of being worn is wrong on", item->f_daojuname);
+    }
+}
+
+// The game keeps each bonus as a running sum, which drifts if anything is put on twice or never taken off.
+void checkBonuses()
+{
+    const SectProfile* sect = profileOf(hero()->f_menpai);
+    for (const GearBonus& columns : gearBonuses) {
+        const ShuXingType attribute = columns.attribute;
+        int due = titleBonus(attribute);
+        for (const Row<M_XingNang>& item : heroItems()) {
+            if (item->f_iseuipped)
+                due += std::max(0, (*item).*columns.forged) + std::max(0, (*item).*columns.engraved);
+        }
+        M_ShangBing::ForEachEntity([&](const M_ShangBing& injury) {
+            if (injury.f_type == ShangBingType::外伤 && GetShuXing(injury.f_buwei) == attribute)
+                due += injury.f_value1;
+        });
+        if (sect && std::ranges::count(sect->attributes, attribute) > 0)
+            due += sectInfo()->f_zengyi;
+        const int drift = bonusOf(*hero(), attribute) - due;
+        require(drift == 0,
+                "a bonus has drifted from its sources:", enumName(attribute) + QString::asprintf(" %+d", drift));
     }
 }
 
@@ -84,6 +111,7 @@ void checkHero()
 void checkWorld()
 {
     checkWornGear();
+    checkBonuses();
     checkItems();
     checkCharacters();
 }
