@@ -19,35 +19,46 @@ QString freeNameBeside(const QString& path)
     return name;
 }
 
+// In place and without a sync, which costs next to nothing: the file proper is already safe on the disk, and the seal
+// gives a torn copy away.
+void writeSpare(const QString& path, const QByteArray& block)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite) && file.write(block) == block.size())
+        file.resize(block.size());
+}
+
 } // namespace
 
 Status KeyStore::open(const QString& path)
 {
     *this = {};
     m_path = path;
-    if (!QFile::exists(path))
+    if (!QFile::exists(path) && !QFile::exists(sparePath()))
         return Status::ok();
-    const Status status = read();
+    const Status status = read(path);
     if (status)
         return status;
 
-    m_values.clear();
+    m_isChanged = bool(read(sparePath()));
+    if (!QFile::exists(path))
+        return status;
     const QString aside = freeNameBeside(path);
     m_mayWrite = QFile::rename(path, aside);
     return Status::failure(path + ": " + status.message() + (m_mayWrite ? "; kept as " + aside : QString()));
 }
 
-Status KeyStore::read()
+Status KeyStore::read(const QString& path)
 {
     QByteArray block;
     QByteArrayView payload;
-    if (Status status = readFile(m_path, block); !status)
+    if (Status status = readFile(path, block); !status)
         return status;
     if (Status status = unseal(block, formatVersion, payload); !status)
         return status;
     QDataStream stream(payload.toByteArray());
     stream.setVersion(streamVersion);
-    stream >> m_values;
+    stream >> m_values; // Leaves the map empty if it fails.
     return stream.status() == QDataStream::Ok ? Status::ok() : Status::failure("the file is not a key store");
 }
 
@@ -57,17 +68,6 @@ void KeyStore::set(const QString& key, const QVariant& value)
         return;
     m_values.insert(key, value);
     m_isChanged = true;
-}
-
-void KeyStore::remove(const QString& key)
-{
-    m_isChanged |= m_values.remove(key) > 0;
-}
-
-void KeyStore::clear()
-{
-    m_isChanged |= !m_values.isEmpty();
-    m_values.clear();
 }
 
 Status KeyStore::flush()
@@ -86,6 +86,8 @@ Status KeyStore::flush()
     seal(block, formatVersion);
     Status status = replaceFile(m_path, block);
     m_isChanged = !status;
+    if (status)
+        writeSpare(sparePath(), block);
     return status;
 }
 

@@ -1,5 +1,5 @@
-// Values under text keys, kept in one sealed file. A value is a number, a flag, a text, or a list or map of values;
-// a record is stored as a map of its fields.
+// Values under text keys, kept in one sealed file and a spare copy of it. A value is a number, a flag, a text, or a
+// list or map of values.
 #pragma once
 
 #include "engine/Status.h"
@@ -10,29 +10,22 @@ namespace liunian {
 
 class KeyStore {
 public:
-    // Reads the file; a missing one is an empty store. A damaged file is set aside under another name and reported,
-    // and the store starts empty. If it cannot be set aside, the store refuses to write over it.
+    // With neither file the store is empty. A lost or damaged file is a failure, after which the store holds what the
+    // spare copy does, or nothing. A damaged file is set aside under another name, and is never written over.
     Status open(const QString& path);
 
-    bool contains(const QString& key) const { return m_values.contains(key); }
-
-    template <class T>
-    T get(const QString& key, const T& absent = {}) const
-    {
-        const auto found = m_values.constFind(key);
-        return found == m_values.cend() ? absent : found->template value<T>();
-    }
+    bool isEmpty() const { return m_values.isEmpty(); }
+    // An invalid value when the key is not stored.
+    QVariant value(const QString& key) const { return m_values.value(key); }
 
     // Changes stay in memory until flush(), so that several can reach the disk together.
     void set(const QString& key, const QVariant& value);
-    void remove(const QString& key);
-    void clear();
-
-    // Writes the file, if anything has changed.
+    // Writes the files, if anything has changed.
     Status flush();
 
 private:
-    Status read();
+    Status read(const QString& path);
+    QString sparePath() const { return m_path + ".spare"; }
 
     QString m_path;
     QVariantMap m_values;

@@ -19,8 +19,11 @@ KeyStore& keys()
     auto& file = service<KeyFile>();
     // Marked open first, because whoever hears of a problem may read a key in turn.
     if (!std::exchange(file.isOpen, true)) {
-        if (const Status status = file.store.open(keyFilePath()); !status)
-            reportProblem("存档目录与设置已损坏，原文件已另行保留", status.message());
+        if (const Status status = file.store.open(keyFilePath()); !status) {
+            reportProblem(file.store.isEmpty() ? "存档目录与设置已损坏，原文件已另行保留"
+                                               : "存档目录与设置已损坏，现已从副本恢复",
+                          status.message());
+        }
     }
     return file.store;
 }
@@ -34,7 +37,7 @@ QString keyFilePath()
 
 QVariant storedKey(DBKey key)
 {
-    return keys().get<QVariant>(ToKeyString(key));
+    return keys().value(ToKeyString(key));
 }
 
 void stageKey(DBKey key, const QVariant& value)

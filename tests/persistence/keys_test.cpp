@@ -6,6 +6,7 @@
 #include "persistence/key_file.h"
 #include "persistence/zb_check.h"
 
+#include <QFile>
 #include <QSet>
 
 namespace liunian {
@@ -68,6 +69,28 @@ TEST_F(Keys, ADamagedFileIsSetAsideAndReportedOnceSomebodyListens)
     QByteArray kept;
     ASSERT_TRUE(readFile(DB::keyFilePath() + ".damaged", kept));
     EXPECT_TRUE(kept == "not what was written");
+}
+
+TEST_F(Keys, NoLifeAndNoProgressGoesWithADamagedOrLostFile)
+{
+    DB::SaveKey(DBKey::PlayID, QString(500, 'x'));
+    DB::SaveKey(DBKey::PlayID, "shorter");
+    DB::SaveKey(DBKey::JingMaiPoint, 40);
+    DB::Save();
+
+    for (const bool isLost : {false, true}) {
+        ASSERT_TRUE(isLost ? QFile::remove(DB::keyFilePath()) : bool(replaceFile(DB::keyFilePath(), "torn")));
+        relaunch();
+        EXPECT_EQ(DB::LoadKeyToInt(DBKey::JingMaiPoint), 40);
+        EXPECT_THAT(std::exchange(m_told, {}), testing::ElementsAre("存档目录与设置已损坏，现已从副本恢复"));
+        ASSERT_TRUE(DB::Load(1));
+        EXPECT_EQ(hero()->f_ming, "青");
+
+        DB::Save();
+        relaunch();
+        EXPECT_TRUE(slot(1)->f_isplaying);
+        EXPECT_THAT(m_told, testing::IsEmpty());
+    }
 }
 
 TEST_F(Keys, OldDataGetsTheScenariosThatItsProgressEarned)
