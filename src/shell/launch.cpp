@@ -28,6 +28,12 @@ void tellFault(const QString& title, const Status& fault)
     GameWindow::Show<CommonWindow>(title, "请重新安装游戏；存档不受影响。\n\n" + literal(fault.message()));
 }
 
+// In the next frame, or the result line of the very action that failed to save would take its place.
+void tellSaveProblem(const QString& message)
+{
+    scheduleOnce(&stage(), 0, [message] { GameResult::Post(message, ResultType::BAD); });
+}
+
 } // namespace
 
 void launchGame()
@@ -37,7 +43,7 @@ void launchGame()
         tellFault("无法读取游戏数据", design);
         return;
     }
-    DB::setProblemListener([](const QString& message) { GameResult::Post(message, ResultType::BAD); });
+    DB::setProblemListener(tellSaveProblem);
     overlay<DialogPage>();
     overlay<LoadScene>();
     setApplicationLayer(std::make_unique<DesktopLayer>());

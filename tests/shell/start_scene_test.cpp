@@ -11,6 +11,7 @@
 #include "persistence/DB.h"
 #include "shell/DS.h"
 #include "shell/GamePage.h"
+#include "shell/GameResult.h"
 #include "shell/launch.h"
 #include "shell/scenarios.h"
 #include "shell/screens/ChuangJianPage.h"
@@ -19,6 +20,7 @@
 #include "shell/screens/DiffcultWindow.h"
 #include "shell/screens/MoShiPage.h"
 #include "shell/screens/OutLog.h"
+#include "shell/screens/ResultToast.h"
 #include "shell/screens/VandorZhuanPage.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
@@ -119,6 +121,17 @@ TEST_F(StartScene, ADamagedSlotStaysInTheList)
     takeErrors();
     EXPECT_TRUE(findScreen<CunDangWindow>());
     EXPECT_FALSE(LoadScene::isCovering());
+}
+
+TEST_F(StartScene, AFailedSaveIsNotHiddenByTheLineThatFollowsIt)
+{
+    createHero("沈澜");
+    ASSERT_TRUE(replaceFile(dataPath("obstacle"), {}));
+    setDataFolder(dataPath("obstacle/saves"));
+    DB::Save();
+    GameResult::Post("银两 +1", ResultType::GOOD);
+    Clock::advance(0.1);
+    EXPECT_EQ(overlay<ResultToast>().lines().value(0).toMap().value("text"), "保存失败，请检查存储空间");
 }
 
 class PresetHero : public StartScene, public testing::WithParamInterface<int> {};
