@@ -12,6 +12,8 @@ namespace {
 
 // Conversations that keep starting each other without a line between them would never hand back to the player.
 constexpr int maxRestarts = 100;
+// The sandbox counts only Lua's instructions, and would let a loop around a slow handler run for hours.
+constexpr int maxHandlerCalls = 1000;
 
 // The words that have to be Lua, because they call back into scripts that may yield.
 constexpr const char* prelude = R"lua(
@@ -148,19 +150,23 @@ int ConversationRunner::callHandler(lua_State* state, const Handler& handler, co
 {
     if (!m_isRunning)
         return luaL_error(state, "'%s' is called outside a conversation", qUtf8Printable(handler.name));
+    if (++m_handlersCalled > maxHandlerCalls)
+        return luaL_error(state, "the script runs without end");
     if (!handler.call(argument))
         return luaL_error(state, "'%s' takes another kind of argument", qUtf8Printable(handler.name));
     return m_isAbandoned ? lua_yield(state, 0) : 0;
 }
 
-void ConversationRunner::start(const QString& title)
+void ConversationRunner::start(QString title)
 {
-    stop();
     if (!m_scripts.contains(title)) {
         logError("No conversation is titled \"" + title + '"');
+        stop();
         return;
     }
-    m_title = title;
+    // Nobody hears of the gap between the two, in which they might start a third.
+    abandon();
+    m_title = std::move(title);
     emit started();
     if (!m_isRunning)
         run(0);
@@ -169,16 +175,20 @@ void ConversationRunner::start(const QString& title)
 void ConversationRunner::stop()
 {
     const bool wasActive = isActive();
+    abandon();
+    if (wasActive && !m_isRunning)
+        emit changed();
+}
+
+void ConversationRunner::abandon()
+{
     m_title.clear();
     m_line = {};
     m_choices.clear();
-    if (m_isRunning) {
+    if (m_isRunning)
         m_isAbandoned = true;
-        return;
-    }
-    releaseThread();
-    if (wasActive)
-        emit changed();
+    else
+        releaseThread();
 }
 
 void ConversationRunner::advance()
@@ -199,6 +209,7 @@ void ConversationRunner::choose(int index)
 void ConversationRunner::run(int arguments)
 {
     m_isRunning = true;
+    m_handlersCalled = 0;
     m_lua->resetWatchdog();
     resume(arguments);
     for (int restarts = 0; isActive() && !m_thread; ++restarts) {

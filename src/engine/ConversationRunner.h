@@ -27,7 +27,7 @@ public:
 
     // Replaces the running conversation, and runs the new one up to its first line. Called from a handler, that
     // happens after the handler has returned. An unknown title is logged and opens nothing.
-    void start(const QString& title);
+    void start(QString title);
     // Called from a handler, the rest of the calling script does not run.
     void stop();
 
@@ -60,6 +60,7 @@ private:
     int present(lua_State* state);
     int callHandler(lua_State* state, const Handler& handler, const QVariant& argument);
 
+    void abandon();
     void run(int arguments);
     void resume(int arguments);
     void releaseThread();
@@ -73,6 +74,7 @@ private:
     int m_threadReference = 0;
     bool m_isRunning = false;   // A script is executing, somewhere up the call stack.
     bool m_isAbandoned = false; // That script has been stopped or replaced by a handler.
+    int m_handlersCalled = 0;   // Since the player last answered.
 
     QString m_title;
     Line m_line;

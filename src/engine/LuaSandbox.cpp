@@ -81,18 +81,12 @@ void LuaSandbox::restrictGlobals()
 
 void LuaSandbox::define(const char* name, Function function)
 {
-    lua_pushlightuserdata(m_state, &m_functions.emplace_back(std::move(function)));
-    lua_pushcclosure(m_state, callFunction, 1);
-    defineFromStack(name);
-}
-
-void LuaSandbox::defineFromStack(const char* name)
-{
     lua_pushglobaltable(m_state);
     lua_pushstring(m_state, name);
-    lua_pushvalue(m_state, -3);
+    lua_pushlightuserdata(m_state, &m_functions.emplace_back(std::move(function)));
+    lua_pushcclosure(m_state, callFunction, 1);
     lua_rawset(m_state, -3);
-    lua_pop(m_state, 2);
+    lua_pop(m_state, 1);
 }
 
 int LuaSandbox::use(lua_State* state)

@@ -26,8 +26,6 @@ public:
     lua_State* state() const { return m_state; }
 
     void define(const char* name, Function function);
-    // Pops a value into a new global.
-    void defineFromStack(const char* name);
 
     Status runText(const QByteArray& source, const QString& name);
     // Runs every script below the folder in path order. One that fails does not stop the others.

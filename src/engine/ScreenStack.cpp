@@ -12,12 +12,18 @@ void ScreenStack::push(Screen* screen)
     m_screens.append(screen);
     endInsertRows();
     emit countChanged();
-    screen->start();
+    if (!screen->isClosed())
+        screen->start();
 }
 
 void ScreenStack::closeAll()
 {
-    while (Screen* screen = top())
+    // Called on a screen's `closed`, this may find that screen still listed; it leaves by itself.
+    const auto newestOpen = [this]() -> Screen* {
+        const auto found = std::find_if_not(m_screens.crbegin(), m_screens.crend(), std::mem_fn(&Screen::isClosed));
+        return found == m_screens.crend() ? nullptr : *found;
+    };
+    while (Screen* screen = newestOpen())
         screen->close();
 }
 

@@ -108,7 +108,9 @@ public:
         for (int shift = 0; shift < 35; shift += 7) {
             const quint8 next = byte();
             value |= qsizetype{next & 0x7f} << shift;
-            if (next < 0x80 && value <= m_rest.size())
+            if (value > m_rest.size())
+                break;
+            if (next < 0x80)
                 return value;
         }
         throw Malformed();

@@ -76,5 +76,16 @@ TEST_F(Time, AClosedScreenLosesItsCallsAtOnceAndItsMemoryInTheNextFrame)
     EXPECT_FALSE(ran);
 }
 
+TEST_F(Time, AClosingWindowMayTakeAllOthersWithIt)
+{
+    ScreenStack* windows = stage().windows();
+    windows->open<Screen>();
+    auto* last = new Screen;
+    QObject::connect(last, &Screen::closed, windows, &ScreenStack::closeAll);
+    windows->push(last);
+    last->close();
+    EXPECT_EQ(windows->count(), 0);
+}
+
 } // namespace
 } // namespace liunian

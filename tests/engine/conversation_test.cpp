@@ -89,6 +89,14 @@ TEST_F(Conversations, AFaultEndsTheConversationAndNamesItsPlace)
     }
 }
 
+TEST_F(Conversations, ALoopAroundAHandlerIsStoppedEarly)
+{
+    ASSERT_TRUE(load({{"a.lua", "conversation('Loop', function() while true do call('Note', 'again') end end)"}}));
+    conversations().start("Loop");
+    EXPECT_THAT(takeErrors().toStdString(), HasSubstr("runs without end"));
+    EXPECT_LT(trace.size(), 5000);
+}
+
 TEST_F(Conversations, EndlessRestartsAndUnknownTitlesOpenNothing)
 {
     ASSERT_TRUE(load({{"a.lua", "conversation('Loop', function() call('Replace', 'Loop') end)"}}));
