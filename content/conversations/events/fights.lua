@@ -9,6 +9,7 @@ local function breakOut()
 end
 
 conversation("Event_ZhuaBu", event.steps {
+  scenery = "battle/野外",
   opening = function()
     narrate "路边茶棚里，邻桌的客人盯了你半晌，从怀里抖出一张海捕文书。"
     say "[em6][var=zhujue][/em6]，画影图形在此，错不了。你的案卷，在衙门里摞了有三尺高。"
@@ -33,6 +34,7 @@ conversation("Event_ZhuaBu", event.steps {
 })
 
 conversation("Event_ShaShou", event.steps {
+  scenery = "place/云梦泽",
   opening = function()
     narrate(pick {
       "三更时分，客栈的灯焰忽然一矮。窗纸上多了一个人影。",
@@ -56,6 +58,7 @@ conversation("Event_ShaShou", event.steps {
 })
 
 conversation("Event_QuanJie", event.steps {
+  scenery = "place/九嶷山",
   opening = function()
     narrate "山道正中坐着一位僧人，肩上落满松针，看来已等了很久。"
     say "阿弥陀佛。贫僧一路行来，替三户人家念了经。他们提起的，都是施主的名字。"
@@ -81,6 +84,7 @@ conversation("Event_QuanJie", event.steps {
 })
 
 conversation("Event_TiaoZhan", event.steps {
+  scenery = "place/扬州",
   opening = function()
     narrate "酒楼上人声正沸，一封战帖越过三张桌子，端端正正落在你的杯旁。"
     say "在下[em6][var=duishou][/em6]，承江湖朋友抬爱，送了个名号，叫作「[em6][var=chenghao][/em6]」。"
@@ -106,6 +110,7 @@ conversation("Event_TiaoZhan", event.steps {
 })
 
 conversation("Event_BaoChou", event.steps {
+  scenery = "place/成都",
   opening = function()
     narrate "行至窄巷，前后的出口同时被人堵住了。当先那张脸，你认得。"
     say "你大概早忘了。可那一日的事，我没有一夜不想起。"

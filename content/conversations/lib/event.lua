@@ -2,11 +2,13 @@
 -- in `event.finish`, `event.bear` or a fight.
 local event = {}
 
---- A conversation that branches on `step`: the opening, and the lines after a success and after a failure.
+--- A conversation that branches on `step`: the opening, and the lines after a success and after a failure. All
+--- play in front of its `scenery`, if it has one.
 function event.steps(branches)
   local by_step = { [0] = branches.opening, branches.success, branches.failure }
   return function()
     local branch = by_step[var.step] or error("no lines for step " .. tostring(var.step))
+    if branches.scenery then call("ShowScenery", branches.scenery) end
     return branch()
   end
 end

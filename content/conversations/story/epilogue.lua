@@ -3,6 +3,7 @@
 local tale = use "story/tale"
 
 conversation("ZhuXian_Epilogue", function()
+  call("ShowScenery", "place/牛家村")
   narrate "那年岁末，你回了一趟牛家村。小院的石锁还在原处，生了青苔。"
   narrate "十岁那个清早，林教头问你学了武想做什么。他说，等头发白了，再拿出来对一对。"
   narrate "你在石阶上摆下两只碗，都斟满了。"

@@ -3,6 +3,7 @@
 local menu = use "lib/menu"
 
 local function firstMorning()
+  call("ShowScenery", "place/牛家村")
   narrate "牛家村，林家小院。鸡叫了头遍，窗纸还是青的。"
   say "[var=zhujueming]，起来。今日你满十岁了。"
   say "那年大雪，我在村口捡着你，还没一杆枪头沉。你总缠着我要学武，我总说再等等。"

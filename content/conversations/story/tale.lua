@@ -1,6 +1,18 @@
 -- What the chapters of the main story share. The year waits for a chapter, so every path through a step must end in
 -- another step, in a fight, or in the chapter's close.
+local menu = use "lib/menu"
+
 local tale = {}
+
+--- Stands among a chapter's scenes for the home of the hero's sect.
+tale.HOME = "home of the sect"
+
+local NUMERALS = { "一", "二", "三", "四", "五" }
+
+local function set_scene(scenes, step)
+  while not scenes[step] do step = step - 1 end
+  call("ShowScenery", scenes[step] == tale.HOME and "place/" .. var.sect_home or scenes[step])
+end
 
 --- A character's voice: `ding "line"` shows the character and speaks; `ding("line", choices)` asks.
 function tale.role(key)
@@ -38,6 +50,18 @@ function tale.chapter(prefix)
       if lead_in then lead_in() end
       QM(prefix .. "战斗" .. number .. "开始")
     end }
+  end
+
+  --- The chapter's conversation. `scenes` names the scenery of step 1, and of each step at which it changes.
+  function chapter.script(steps, scenes)
+    local play_step = menu.steps(steps)
+    return function()
+      set_scene(scenes, var.mission_step)
+      if var.mission_step == 1 then
+        narrate(("[em6]第%s回 · [var=chapter_title][/em6]"):format(NUMERALS[tonumber(prefix:sub(-1))]))
+      end
+      return play_step()
+    end
   end
 
   return chapter

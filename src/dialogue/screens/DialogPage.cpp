@@ -3,6 +3,7 @@
 #include "dialogue/GameDialogue.h"
 #include "engine/ConversationRunner.h"
 #include "engine/Stage.h"
+#include "engine/handlers.h"
 #include "life/hero.h"
 #include "shell/character_detail.h"
 #include "shell/portraits.h"
@@ -46,14 +47,18 @@ QString onPanelScale(QString markup)
     return markup;
 }
 
+const Handlers handlers{{"ShowScenery", [](const QString& picture) { overlay<DialogPage>().showScenery(picture); }}};
+
 } // namespace
 
 DialogPage::DialogPage()
 {
     ScreenStack* windows = stage().windows();
     connect(&conversations(), &ConversationRunner::changed, this, &DialogPage::refresh);
-    connect(&conversations(), &ConversationRunner::started, this,
-            [this, windows] { m_windowsCovered = windows->count(); });
+    connect(&conversations(), &ConversationRunner::started, this, [this, windows] {
+        m_windowsCovered = windows->count();
+        m_scenery.clear();
+    });
     connect(windows, &ScreenStack::countChanged, this, [this, windows] {
         m_windowsCovered = std::min(m_windowsCovered, windows->count());
         refresh();
@@ -75,6 +80,12 @@ void DialogPage::show(const Row<M_Npc>& npc)
 void DialogPage::hideDetailButton()
 {
     m_speaker.hasDetail = false;
+    refresh();
+}
+
+void DialogPage::showScenery(const QString& picture)
+{
+    m_scenery = "Scenery/" + picture;
     refresh();
 }
 

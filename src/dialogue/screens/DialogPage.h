@@ -13,6 +13,7 @@ class DialogPage : public Screen {
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(QStringList choices READ choices NOTIFY changed)
     Q_PROPERTY(QVariantMap speaker READ speakerForView NOTIFY changed)
+    Q_PROPERTY(QString scenery READ scenery NOTIFY changed)
 
 public:
     DialogPage();
@@ -21,11 +22,14 @@ public:
     void showHero() { setSpeaker(heroAsSpeaker()); }
     void showNobody() { setSpeaker({}); }
     void hideDetailButton();
+    // Hides the page behind a picture of where the conversation takes place, until another conversation starts.
+    void showScenery(const QString& picture);
 
     // A conversation covers the windows that were open when it began, and waits behind those opened since.
     bool isShown() const;
     QString text() const;
     QStringList choices() const;
+    QString scenery() const { return m_scenery; }
 
     Q_INVOKABLE void advance();
     Q_INVOKABLE void choose(int index);
@@ -47,6 +51,7 @@ private:
     bool takesAnswers() const;
 
     Speaker m_speaker;
+    QString m_scenery;
     int m_windowsCovered = 0;
 };
 

@@ -17,8 +17,12 @@ Item {
         settling.restart()
     }
 
+    Backdrop { visible: path !== ""; path: root.screen.scenery }
+
     Rectangle {
         anchors.fill: parent
+        // A page is dimmed to keep it from distracting; scenery is there to be seen.
+        opacity: root.screen.scenery !== "" ? 0.4 : 1
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.alpha(Theme.night, 0.3) }
             GradientStop { position: 1; color: Qt.alpha(Theme.night, 0.82) }

@@ -6,6 +6,7 @@
 #include "encounters/emphasis.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "life/sects.h"
 #include "shell/DS.h"
 #include "shell/GameResult.h"
 #include "shell/GameWindow.h"
@@ -109,6 +110,8 @@ void Chapter::open(int step, QuestDialogueInfo& info) const
     info.variables.insert(namesOfHeroAndSteward());
     info.variables["mission_step"] = step;
     info.variables["zhuxian_point"] = hero()->f_zhuxian_point;
+    info.variables["chapter_title"] = m_plot.title;
+    info.variables["sect_home"] = enumName(homeOf(hero()->f_menpai));
     info.variables["wins"] = wins();
     info.variables["iszhangmen"] = hero()->f_diwei == DiWei::掌门;
     describe(step, info.variables);

@@ -33,6 +33,7 @@ const TourChapter lastChapter("story-last", [](Tour& tour) {
     story::beginAtChapter(MenPai::日月神教, 5);
     hero()->f_zhuxian_point = 6;
     tour.wait(2);
+    tour.tap("dialogue.advance");
     tour.shot("story-midwinter");
     tour.choose("来吧");
     fights::win();

@@ -1,7 +1,6 @@
 -- Twenty. Sent to steal a jade, the hero lends it to the girl whom it keeps alive. The loan runs through the whole
 -- evil branch.
 
-local menu = use "lib/menu"
 local tale = use "story/tale"
 
 local chapter = tale.chapter "主线反01"
@@ -121,4 +120,6 @@ steps[11] = function()
   call "DuiYouTutorTalk"
 end
 
-conversation("ZhuXian_F01", menu.steps(steps))
+local scenes = { [1] = tale.HOME, [3] = "place/酆都", [8] = "place/九嶷山", [10] = tale.HOME }
+
+conversation("ZhuXian_F01", chapter.script(steps, scenes))

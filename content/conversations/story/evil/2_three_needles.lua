@@ -1,6 +1,5 @@
 -- Thirty. The elder 范云山 goes with the hero to fetch the jade, and does not dodge.
 
-local menu = use "lib/menu"
 local tale = use "story/tale"
 
 local chapter = tale.chapter "主线反02"
@@ -94,4 +93,6 @@ steps[8] = function()
   tale.resume_year()
 end
 
-conversation("ZhuXian_F02", menu.steps(steps))
+local scenes = { [1] = tale.HOME, [2] = "place/不老峰", [8] = tale.HOME }
+
+conversation("ZhuXian_F02", chapter.script(steps, scenes))

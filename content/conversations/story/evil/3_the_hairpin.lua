@@ -1,6 +1,5 @@
 -- Forty. The hero kills 风雪's mother, loses the jade to 孟才学, and becomes all that keeps 风雪 alive.
 
-local menu = use "lib/menu"
 local tale = use "story/tale"
 
 local chapter = tale.chapter "主线反03"
@@ -79,4 +78,6 @@ steps[6] = function()
   tale.resume_year()
 end
 
-conversation("ZhuXian_F03", menu.steps(steps))
+local scenes = { [1] = tale.HOME, [2] = "dusk", [6] = "home" }
+
+conversation("ZhuXian_F03", chapter.script(steps, scenes))

@@ -1,6 +1,5 @@
 -- Fifty-five. The jade is won back, and 孟才学's ledger shows what 风雪 has refused for fifteen years.
 
-local menu = use "lib/menu"
 local tale = use "story/tale"
 
 local chapter = tale.chapter "主线反04"
@@ -63,4 +62,6 @@ steps[4] = function()
   tale.resume_year()
 end
 
-conversation("ZhuXian_F04", menu.steps(steps))
+local scenes = { [1] = "place/不老峰", [2] = "place/扬州" }
+
+conversation("ZhuXian_F04", chapter.script(steps, scenes))

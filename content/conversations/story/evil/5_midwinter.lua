@@ -1,6 +1,5 @@
 -- Sixty-five. 风雪 returns the jade, which leaves her the time it takes a stick of incense to burn.
 
-local menu = use "lib/menu"
 local tale = use "story/tale"
 
 local chapter = tale.chapter "主线反05"
@@ -68,4 +67,6 @@ local function reckoning()
   })
 end
 
-conversation("ZhuXian_F05", menu.steps { duel, reckoning })
+local scenes = { [1] = "place/不老峰" }
+
+conversation("ZhuXian_F05", chapter.script({ duel, reckoning }, scenes))

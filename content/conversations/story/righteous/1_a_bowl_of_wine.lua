@@ -1,6 +1,5 @@
 -- Twenty. The hero pays thirty coins for a stranger's wine. The debt runs through the whole righteous branch.
 
-local menu = use "lib/menu"
 local tale = use "story/tale"
 
 local chapter = tale.chapter "主线正01"
@@ -95,4 +94,6 @@ steps[7] = function()
   call "DuiYouTutorTalk"
 end
 
-conversation("ZhuXian_Z01", menu.steps(steps))
+local scenes = { [1] = tale.HOME, [2] = "place/京师" }
+
+conversation("ZhuXian_Z01", chapter.script(steps, scenes))

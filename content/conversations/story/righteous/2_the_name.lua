@@ -1,6 +1,5 @@
 -- Thirty. 丁云昊 has hunted his father's killer for ten years, and learns that it is the man who raised him.
 
-local menu = use "lib/menu"
 local tale = use "story/tale"
 
 local chapter = tale.chapter "主线正02"
@@ -87,4 +86,6 @@ steps[8] = function()
   tale.resume_year()
 end
 
-conversation("ZhuXian_Z02", menu.steps(steps))
+local scenes = { [1] = "place/京师", [4] = "dusk", [8] = "place/京师" }
+
+conversation("ZhuXian_Z02", chapter.script(steps, scenes))

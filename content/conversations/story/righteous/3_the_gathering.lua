@@ -1,6 +1,5 @@
 -- Forty. 丁云昊 comes to the heroes' gathering for his master's life, and cannot take it.
 
-local menu = use "lib/menu"
 local tale = use "story/tale"
 
 local chapter = tale.chapter "主线正03"
@@ -93,4 +92,6 @@ steps[8] = function()
   tale.resume_year()
 end
 
-conversation("ZhuXian_Z03", menu.steps(steps))
+local scenes = { [1] = tale.HOME, [2] = "arena", [3] = "place/京师", [5] = "arena" }
+
+conversation("ZhuXian_Z03", chapter.script(steps, scenes))

@@ -1,6 +1,5 @@
 -- Fifty-five. 范鹤龄 falls. 丁云昊 wakes from the drug with his blade in his master's chest.
 
-local menu = use "lib/menu"
 local tale = use "story/tale"
 
 local chapter = tale.chapter "主线正04"
@@ -80,4 +79,6 @@ steps[6] = function()
   wake()
 end
 
-conversation("ZhuXian_Z04", menu.steps(steps))
+local scenes = { [1] = tale.HOME, [2] = "place/不老峰" }
+
+conversation("ZhuXian_Z04", chapter.script(steps, scenes))

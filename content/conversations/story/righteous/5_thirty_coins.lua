@@ -1,6 +1,5 @@
 -- Sixty-five. 丁云昊 comes to be killed. Whether he can be held back depends on how often the hero has stood by him.
 
-local menu = use "lib/menu"
 local tale = use "story/tale"
 
 local chapter = tale.chapter "主线正05"
@@ -65,4 +64,6 @@ local function reckoning()
   })
 end
 
-conversation("ZhuXian_Z05", menu.steps { duel, reckoning })
+local scenes = { [1] = "dusk" }
+
+conversation("ZhuXian_Z05", chapter.script({ duel, reckoning }, scenes))
