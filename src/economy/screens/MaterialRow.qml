@@ -1,5 +1,4 @@
 import QtQuick
-import ui
 
 // The three places for the materials of a recipe or an inscription.
 Row {
