@@ -19,7 +19,6 @@ namespace {
 
 using namespace GameDialogue;
 
-constexpr int largestParty = 6;
 // Beside the hero, an ordinary fight has room for this many.
 constexpr int fightingPlaces = 2;
 

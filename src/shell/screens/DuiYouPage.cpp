@@ -1,6 +1,7 @@
 #include "shell/screens/DuiYouPage.h"
 
 #include "dialogue/GameDialogue.h"
+#include "dialogue/party.h"
 #include "life/hero.h"
 #include "life/rarity_colours.h"
 #include "shell/GamePage.h"
@@ -38,7 +39,7 @@ QVariantList DuiYouPage::cards() const
 
 QString DuiYouPage::count() const
 {
-    return QString("%1/6").arg(teammates().size());
+    return QString("%1/%2").arg(teammates().size()).arg(largestParty);
 }
 
 void DuiYouPage::talkWithDuiyou(int index)

@@ -3,6 +3,7 @@
 #include "battle/screens/ChuZhanWindow.h"
 #include "bot/careful/habits.h"
 #include "bot/careful/ways.h"
+#include "dialogue/party.h"
 
 #include <ranges>
 
@@ -10,7 +11,6 @@ namespace liunian::bot {
 
 namespace {
 
-constexpr int largestParty = 6;
 constexpr int fightingPlaces = 2;
 constexpr size_t invitationsPerYear = 6;
 
