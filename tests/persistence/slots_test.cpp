@@ -1,5 +1,6 @@
 #include "persistence/SaveTest.h"
 
+#include "dialogue/GameQuest.h"
 #include "engine/files.h"
 #include "engine/random.h"
 #include "persistence/ID.h"
@@ -243,6 +244,17 @@ TEST_F(Slots, ALifeWhoseEndNeverReachedTheCatalogueIsNotContinued)
     relaunch();
     EXPECT_FALSE(DB::Load(1));
     EXPECT_FALSE(slot(1)->f_isplaying);
+}
+
+TEST_F(Slots, AQuestOfATypeWithoutAClassIsPassedOver)
+{
+    M_RenWu::NewEntity()->f_questtype = QuestType(21);
+    DB::Save();
+
+    relaunch();
+    ASSERT_TRUE(DB::Load(1));
+    GameQuest::Init();
+    EXPECT_FALSE(GameQuest::nextYear());
 }
 
 TEST_F(Slots, UndoRestoresTheTablesButKeepsTheMail)

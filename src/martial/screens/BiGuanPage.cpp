@@ -68,7 +68,7 @@ void GamePage::ShowBiGuan()
 BiGuanPage::BiGuanPage()
 {
     if (isImproving())
-        m_name = ZiChuang::art()->f_chnname;
+        m_name = toPlainText(ZiChuang::art()->f_chnname);
 }
 
 void BiGuanPage::selectBingQi(const QString& wugongtype)
