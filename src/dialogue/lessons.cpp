@@ -15,6 +15,7 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/number_tables.h"
+#include "martial/masteries.h"
 #include "shell/GameResult.h"
 
 namespace liunian {
@@ -131,21 +132,11 @@ void reportProgress(const M_JiaoXue& course, const QString& title, int tenths)
         GameResult::Append("没有领悟到" + title + "的任何要诀", ResultType::BAD);
 }
 
-void growMastery(BingQiType weapon, ItemRare grade, int tenths)
-{
-    int& mastery = masteryOf(*hero(), weapon);
-    const int gain = std::min(roundToInt(float(tenths * (int(grade) + 1)) / 3.0f), hero()->f_wuxuexiuwei - mastery);
-    if (gain < 1)
-        return;
-    mastery += gain;
-    GongLi::Count(hero());
-    GameResult::Append(QString("%1 +%2").arg(masteryName(weapon)).arg(gain), ResultType::GOOD);
-}
-
 void ConfirmXueXiWuGong(bool isTouShi)
 {
     const Row<M_GItem> manual = M_GItem::GetEntity(variable("xuexiwugong").toString());
     M_JiaoXue& course = *courseOf(manual->f_name);
+    // Four results are equally likely, and the upper two count as quick.
     const int least = isTouShi ? 0 : 2;
     const int tenths = randomInt(least, least + 4);
     const bool isQuick = tenths >= least + 2;
@@ -159,7 +150,8 @@ void ConfirmXueXiWuGong(bool isTouShi)
 
     GameResult::Begin();
     reportProgress(course, manual->f_chnname, tenths);
-    growMastery(course.f_mijitype, manual->f_rare, tenths);
+    gainMastery(course.f_mijitype, roundToInt(float(tenths * (int(manual->f_rare) + 1)) / 3.0f));
+    GongLi::Count(hero());
     if (isTouShi) {
         if (const int shame = XiaYi(hero(), false, shameOfTheft, 0); shame > 0) {
             hero()->f_xiayi -= shame;

@@ -34,12 +34,16 @@ bool isTournamentEntered()
 
 void QusetMsg(const QString& message)
 {
+    // The steps of a sect quest's conversation at which the steward, and a fellow disciple, hear how it went.
+    constexpr int stewardsStep = 10;
+    constexpr int disciplesStep = 11;
+
     if (message == "MP_FIN1") {
-        setVariable("mission_step", 10);
+        setVariable("mission_step", stewardsStep);
         setVariable("zhujuename", GetNiCheng(hero()));
         SetNPC(heroSteward());
     } else if (message == "MP_FIN2") {
-        setVariable("mission_step", 11);
+        setVariable("mission_step", disciplesStep);
         ShowTouXiang(enumName(hero()->f_menpai) + "弟子1");
     } else if (message == "WLDH_START") {
         if (!isTournamentEntered())
@@ -67,7 +71,6 @@ const Handlers handlers{
     {"QuestMessage2", [](const QString& message) { sendToQuests(message, variable("mission_param").toString()); }},
     {"AffairMessage", [](const QString& message) { SetVariables(GameAffair::ReceiveMsg(QuestMsg(message))); }},
     {"CheckQuest", CheckQuest},
-    {"BackToStart", BackToStart},
     {"ShowTouXiang", ShowTouXiang},
     {"ShowTouXiangByVariable", [](const QString& name) { ShowTouXiang(variable(name).toString()); }},
     {"ShowZhangMen", [] { SetNPC(heroSteward()); }},

@@ -1,4 +1,4 @@
-// Buying peace with a character whom the hero has wronged.
+#include "dialogue/reconciliation.h"
 
 #include "dialogue/GameDialogue.h"
 #include "engine/handlers.h"
@@ -28,21 +28,35 @@ void HeJie()
     setVariable("advert_is_ready", Ads::OK() && Ads::IsCanShow(AdsType::和解));
 }
 
-void HeJieConfirm()
+// The line joins the current result.
+void makePeace(const Row<M_Npc>& npc)
 {
-    const Row<M_Npc> npc = Npc();
-    const int price = priceOfPeace(*npc);
-    hero()->f_gold -= price;
     npc->f_qinmidu = 0;
     setVariable("f_qinmidu", 0);
     DB::Save();
-    Top::UpdateTop();
-
-    GameResult::Post("失去了 " + ToGoldString(price), ResultType::BAD);
     GameResult::Append("你与" + fullName(npc) + "过去的恩怨一笔勾销了", ResultType::GOOD);
+}
+
+void HeJieConfirm()
+{
+    const int price = priceOfPeace(*Npc());
+    hero()->f_gold -= price;
+    GameResult::Post("失去了 " + ToGoldString(price), ResultType::BAD);
+    makePeace(Npc());
+    Top::UpdateTop();
 }
 
 const Handlers handlers{{"HeJie", HeJie}, {"HeJieConfirm", HeJieConfirm}};
 
 } // namespace
+
+void GameDialogue::HeJieAdsBack(bool isFinish)
+{
+    if (!isFinish)
+        return BackToStart();
+    GameResult::Begin();
+    makePeace(Npc());
+    start("HeJieAds");
+}
+
 } // namespace liunian

@@ -125,7 +125,6 @@ const Handlers handlers{
     {"showGaiMing", [] { GameWindow::Show<GaiMingWindow>(); }},
     {"CheckMianBi", CheckMianBi},
     {"MianBi", MianBiConfirm},
-    {"MianBiConfirm", MianBiConfirm},
     {"MianBiAds", MianBiAds},
     {"ReadMenPai", [] { setVariable("zhujue_menpai", enumName(hero()->f_menpai)); }},
 };

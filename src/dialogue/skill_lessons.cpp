@@ -15,14 +15,13 @@ using namespace GameDialogue;
 
 void QingJiao()
 {
-    constexpr int topLevel = 5;
     constexpr std::pair<const char*, const char*> flags[] = {
         {"挖矿", "canteachwakuang"}, {"采药", "canteachcaiyao"},  {"打猎", "canteachdalie"},
         {"锻造", "canteachduanzao"}, {"炼丹", "canteachliandan"}, {"裁缝", "canteachcaifeng"},
     };
     for (const auto& [name, flag] : flags) {
         const LifeSkill& skill = *lifeSkill(name);
-        setVariable(flag, std::min(topLevel, (*Npc()).*skill.companionLevel) > (*hero()).*skill.level);
+        setVariable(flag, std::min(LifeSkill::topLevel, (*Npc()).*skill.companionLevel) > (*hero()).*skill.level);
     }
 }
 

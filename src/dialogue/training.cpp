@@ -3,7 +3,6 @@
 #include "dialogue/GameDialogue.h"
 #include "dialogue/effort.h"
 #include "dialogue/introduction.h"
-#include "dialogue/wording.h"
 #include "economy/training.h"
 #include "engine/handlers.h"
 #include "engine/random.h"
@@ -11,6 +10,7 @@
 #include "life/GongLi.h"
 #include "life/attributes.h"
 #include "life/hero.h"
+#include "martial/masteries.h"
 #include "shell/GameResult.h"
 
 namespace liunian {
@@ -63,9 +63,8 @@ void ConfirmXunLian()
 {
     const Row<M_Npc> npc = Npc();
     const BingQiType weapon = drilledBy(*npc);
-    int& mastery = masteryOf(*hero(), weapon);
-    const int gain = std::clamp(hero()->f_wuxuexiuwei - mastery, 0, randomInt(15, 25));
-    mastery += gain;
+    const int gain = std::clamp(roomForMastery(weapon), 0, randomInt(15, 25));
+    masteryOf(*hero(), weapon) += gain;
 
     GameResult::Begin();
     reportGain(masteryName(weapon), gain);
@@ -140,7 +139,7 @@ void GameDialogue::LianGongStart(const Row<M_Npc>& spot)
 
 bool GameDialogue::canDrillWith(const M_Npc& npc)
 {
-    return masteryOf(*hero(), drilledBy(npc)) < hero()->f_wuxuexiuwei;
+    return roomForMastery(drilledBy(npc)) > 0;
 }
 
 } // namespace liunian

@@ -1,4 +1,4 @@
-// The emphases of conversation text, and the names of the masteries.
+// The emphases of conversation text.
 #pragma once
 
 #include "encounters/emphasis.h"
@@ -12,7 +12,5 @@ QString inColourOf(Grade grade, const QString& text)
 {
     return QString("[em%1]%2[/em%1]").arg(QString::number(int(grade) + 1), text);
 }
-
-QString masteryName(BingQiType weapon);
 
 } // namespace liunian

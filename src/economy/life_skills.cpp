@@ -9,8 +9,6 @@ namespace liunian {
 
 namespace {
 
-constexpr int topLevel = 5;
-
 const LifeSkill skills[] = {
     {"锻造", &M_ZhuJue::f_duanzao, &M_ZhuJue::f_duanzao_exp, &M_Npc::f_duanzao, GetShengChanExp},
     {"炼丹", &M_ZhuJue::f_liandan, &M_ZhuJue::f_liandan_exp, &M_Npc::f_liandan, GetShengChanExp},
@@ -42,8 +40,8 @@ const LifeSkill* lifeSkill(const QString& name)
 
 int partyLevelCap(int ownLevel)
 {
-    constexpr int caps[topLevel + 1] = {2, 5, 8, 12, 16, 20};
-    return caps[std::clamp(ownLevel, 0, topLevel)];
+    constexpr int caps[LifeSkill::topLevel + 1] = {2, 5, 8, 12, 16, 20};
+    return caps[std::clamp(ownLevel, 0, LifeSkill::topLevel)];
 }
 
 int partyLevel(const QString& skill)
@@ -75,7 +73,7 @@ void practiseLifeSkill(const QString& skill)
     int& experience = (*hero()).*columns->experience;
     ++experience;
     GameResult::Append(skill + "经验增加了", ResultType::GOOD);
-    if (level >= topLevel || experience < columns->experienceNeeded(level))
+    if (level >= LifeSkill::topLevel || experience < columns->experienceNeeded(level))
         return;
 
     experience -= columns->experienceNeeded(level);

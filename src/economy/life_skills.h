@@ -7,6 +7,8 @@
 namespace liunian {
 
 struct LifeSkill {
+    static constexpr int topLevel = 5;
+
     QString name;
     int M_ZhuJue::*level;
     int M_ZhuJue::*experience;

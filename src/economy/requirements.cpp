@@ -4,6 +4,7 @@
 #include "life/bag_items.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "martial/masteries.h"
 
 namespace liunian {
 
@@ -44,8 +45,7 @@ std::optional<Requirement> masteryRequirement(const M_GItem& item)
     const std::optional<BingQiType> discipline = disciplineOf(item);
     if (item.f_xianzhi_jingtong <= 0 || !discipline)
         return {};
-    const QString name = *discipline == BingQiType::内功 ? "内功" : GetWuYi(*discipline);
-    return Requirement{name + "精通", item.f_xianzhi_jingtong, masteryOf(*hero(), *discipline)};
+    return Requirement{masteryName(*discipline), item.f_xianzhi_jingtong, masteryOf(*hero(), *discipline)};
 }
 
 QStringList unmetAttributeLines(const M_GItem& item, const QString& verb)

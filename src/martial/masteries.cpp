@@ -7,6 +7,11 @@
 
 namespace liunian {
 
+QString masteryName(BingQiType kind)
+{
+    return (kind == BingQiType::内功 ? enumName(kind) : GetWuYi(kind)) + "精通";
+}
+
 int roomForMastery(BingQiType kind)
 {
     return hero()->f_wuxuexiuwei - masteryOf(*hero(), kind);
@@ -18,8 +23,7 @@ void gainMastery(BingQiType kind, int gain)
     if (gain < 1)
         return;
     masteryOf(*hero(), kind) += gain;
-    const QString discipline = kind == BingQiType::内功 ? "内功" : GetWuYi(kind);
-    GameResult::Append(discipline + "精通 +" + QString::number(gain), ResultType::GOOD);
+    GameResult::Append(masteryName(kind) + " +" + QString::number(gain), ResultType::GOOD);
 }
 
 } // namespace liunian

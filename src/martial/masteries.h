@@ -5,6 +5,7 @@
 
 namespace liunian {
 
+QString masteryName(BingQiType kind);
 int roomForMastery(BingQiType kind);
 // Adds as much as there is room for, and appends the line to the current result if that is anything.
 void gainMastery(BingQiType kind, int gain);

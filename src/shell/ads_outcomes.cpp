@@ -1,6 +1,6 @@
 #include "shell/ads_outcomes.h"
 
-#include "dialogue/GameDialogue.h"
+#include "dialogue/reconciliation.h"
 #include "dialogue/sect_membership.h"
 #include "dialogue/year_chain.h"
 #include "encounters/affairs/GameAffair.h"
@@ -86,20 +86,6 @@ void fightAgainWithAlly()
     LoadScene::LoadAtOnce(fight.field);
 }
 
-void HeJieAdsBack(bool isFinish)
-{
-    const Row<M_Npc> npc = GameDialogue::Npc();
-    if (!isFinish) {
-        GameDialogue::BackToStart();
-        return;
-    }
-    GameDialogue::stop();
-    npc->f_qinmidu = 0;
-    report("你与" + fullName(npc) + "过去的恩怨一笔勾销了");
-    GameDialogue::setVariable("f_qinmidu", 0);
-    GameDialogue::start("HeJieAds");
-}
-
 void liftWallFacing()
 {
     const SectProfile* sect = profileOf(hero()->f_menpai);
@@ -145,7 +131,7 @@ void Ads::RewardAction(AdsType type)
     case AdsType::丹药: return givePill("十全大补丸");
     case AdsType::洗髓丹: givePill("忘尘丹"); return WuGongPage::YiWangConfirm(false);
     case AdsType::事件负面: return GameEvent::CancelResult();
-    case AdsType::和解: return HeJieAdsBack(true);
+    case AdsType::和解: return GameDialogue::HeJieAdsBack(true);
     case AdsType::面壁: return liftWallFacing();
     case AdsType::新事件负面: return GameAffair::CancelResult();
     case AdsType::延长寿命:
@@ -161,7 +147,7 @@ void Ads::FailAction(AdsType type)
     switch (type) {
     case AdsType::事件负面: return endEncounter(true);
     case AdsType::新事件负面: return endEncounter(false);
-    case AdsType::和解: return HeJieAdsBack(false);
+    case AdsType::和解: return GameDialogue::HeJieAdsBack(false);
     case AdsType::面壁: return GameDialogue::MianBiConfirm();
     case AdsType::双倍真元: return JieSuanWindow::adsBack(false);
     default: return DeclineAction(type);

@@ -159,13 +159,19 @@ Page leadToChore()
                      "region.district." + room->f_name};
 }
 
-Page pointAtWhatIsLeft()
+// The chore's conversation turns this page unseen when the work is done in one go.
+Page remindOfChore()
 {
-    if (const Row<M_Npc> spot = choreSpot().npc)
-        return TutorPage{"活还没干完。过年之前记得再来，做完了找我复命。", Turn::NextButton,
-                         "region.npc." + spot->f_name};
+    const Row<M_Npc> spot = choreSpot().npc;
+    if (!spot)
+        return {};
+    return TutorPage{"活还没干完。过年之前记得再来，做完了找我复命。", Turn::NextButton, "region.npc." + spot->f_name};
+}
+
+Page leadToReport()
+{
     const Row<M_Npc> giver = heroSteward();
-    if (!sectDuty() || !giver || giver->f_area != rememberedDistrict())
+    if (!sectDuty() || choreSpot().npc || !giver || giver->f_area != rememberedDistrict())
         return {};
     return TutorPage{"干得利落。事办完了要[em6]复命[/em6]才算数，过来同我说一声。", Turn::Target,
                      "region.npc." + giver->f_name};
@@ -180,7 +186,8 @@ Steps sectQuest()
         tap("window.close", "记下了便合上。"),
         tap("hero.sect", "点[em6]门派[/em6]，到门中各处走走。"),
         leadToChore,
-        pointAtWhatIsLeft,
+        remindOfChore,
+        leadToReport,
         // The report asks for a page in the middle of its conversation.
         silently([] {}),
         explain("往后年年都有差事。攒够[em6]门派贡献[/em6]便能晋升，学到更高深的功夫。"),

@@ -1,9 +1,12 @@
 #include "dialogue/TalkTest.h"
 #include "dialogue/fights.h"
 #include "dialogue/gifts.h"
+#include "dialogue/screens/DialogPage.h"
+#include "engine/Stage.h"
 #include "life/bag_items.h"
 #include "life/characters.h"
 #include "life/display_texts.h"
+#include "life/sect_career.h"
 #include "shell/GameWindow.h"
 #include "staging/fights.h"
 
@@ -197,12 +200,50 @@ TEST_F(People, AWonDuelBringsAPrizeAndStrengthensTheSectOnceAYear)
     EXPECT_FALSE(offers("下场"));
 }
 
+TEST_F(People, ADuelWhosePrizeIsGoneIsStillWon)
+{
+    hero()->f_diwei = DiWei::掌门;
+    M_ChuanShou::ForEachEntity([](M_ChuanShou& row) {
+        row.f_biwucishu = 1;
+        row.f_mijiname = "lost";
+    });
+    const int items = M_XingNang::CountEntities();
+    meet("弘渡");
+    GameDialogue::BiWuBack(true);
+    EXPECT_THAT(talk::listen(), testing::AllOf(Says("掌门"), testing::Not(Says("奉上"))));
+    EXPECT_EQ(M_XingNang::CountEntities(), items);
+}
+
+TEST_F(People, ThePortraitComesBackAfterASecondThought)
+{
+    const auto speaker = [] { return overlay<DialogPage>().property("speaker").toMap()["name"].toString(); };
+    meet("谷虚");
+    talk::choose("袭击");
+    EXPECT_EQ(speaker(), "");
+    talk::choose("按下此念");
+    EXPECT_EQ(speaker(), "谷虚");
+}
+
+TEST_F(People, APenaltyIsExplainedOnceAndThenStands)
+{
+    hero()->f_xiayi = -45;
+    ASSERT_TRUE(ZhuJue::CheckMianBi());
+    talk::choose("哪一条");
+    EXPECT_THAT(talk::listen(), Says("3点行动力"));
+    EXPECT_FALSE(offers("哪一条"));
+    talk::choose("领罚");
+    EXPECT_EQ(hero()->f_xiayi, 15);
+}
+
 TEST_F(People, TheStewardIntroducesTheFirstCompanion)
 {
     Handlers::all()["DuiYouTutorTalk"].call({});
     EXPECT_THAT(talk::listen(), Says("谷虚"));
     talk::choose("邀请入队");
     EXPECT_TRUE(person("谷虚")->f_isteammate);
+    EXPECT_EQ(GameDialogue::Npc(), heroSteward());
+    talk::listen();
+    EXPECT_EQ(GameDialogue::Npc(), person("谷虚"));
 }
 
 } // namespace

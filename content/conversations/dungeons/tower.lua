@@ -64,4 +64,6 @@ conversation("VandorDaoYaoQing", function()
   say "每年可闯[em6]三次[/em6]，每过十层，必有厚赠。老夫守了几十年，还没见谁登过顶。"
   me "塔有多高？"
   say "三千层。莫怕，路总是一层一层走的。寻两个信得过的同伴，来岛上找我。"
+  call "ShowZhangMen"
+  say "此人的来历，连我也摸不透。去见识见识无妨，莫误了门中的事。"
 end)

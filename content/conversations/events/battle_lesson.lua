@@ -5,11 +5,11 @@ local event = use "lib/event"
 local function introduction()
   say "[var=zhujuename]，明年你就要下山了。招式练得再熟，没见过真章，终究是纸上谈兵。"
   say "正巧[em6]顾闲云[/em6]先生来访。他是当世名士，肯指点你几句，是你的造化。"
-  TX "名士"
+  call("ShowTouXiang", "名士")
   say "指点谈不上，我不过是来躲个清静。可惜，还是叫人追上门了。"
-  TX "霍青木高手"
+  call("ShowTouXiang", "霍青木高手")
   say "姓顾的！我家主人三次下帖，你三次不到，是瞧不起霍府么？"
-  TX "名士"
+  call("ShowTouXiang", "名士")
   say "你家的酒太差。来得也好，我正缺一个喂招的。"
   ask("小友，看仔细了：如何[em6]走位[/em6]，如何[em6]出招[/em6]，我只演这一遍。", {
     event.choice("晚辈仔细看着", "战斗教学演示开始"),

@@ -19,7 +19,7 @@ end
 --- A choice that sends the quests the message that begins a fight, if the hero has an action point for it.
 function effort.fight(text, message)
   return { effort.label(text), function()
-    if effort.can() then QM(message) end
+    if effort.can() then call("QuestMessage", message) end
   end }
 end
 

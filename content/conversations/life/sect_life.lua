@@ -116,14 +116,30 @@ conversation("NoComplete", function()
   call "ToNextYear"
 end)
 
+local FOR_STRAYING = {
+  sentence = "罚你面壁思过，耗去今年[em6][var=chengfa]点行动力[/em6]。",
+  rule = "本门弟子，[em6]侠义值[/em6]不得低于零。每面壁一回，便消去二十点恶业。",
+}
+local FOR_KINDNESS = {
+  sentence = "记[em6][var=chengfa]次[/em6]过，拿[em6]门派贡献[/em6]来抵。抵不够的，便耗[em6]行动力[/em6]去面壁。",
+  rule = "本教不养善人，[em6]侠义值[/em6]不得高过零。每抵一次过，便销去二十点善名。",
+}
+
+-- Asking for the rule has the case heard again, without the reproach and without that choice.
 conversation("MianBi", function()
-  say(var.iszhangmen and "掌门近来行善太多，下头已有闲话。祖宗立下的规矩，便是掌门也绕不过去。" or voice().strayed)
-  local sentence = "记[em6][var=chengfa]次[/em6]过，拿[em6]门派贡献[/em6]来抵。抵不够的，便耗[em6]行动力[/em6]去面壁。"
-  if var.menpai == "少林寺" or var.menpai == "武当派" then
-    sentence = "罚你面壁思过，耗去今年[em6][var=chengfa]点行动力[/em6]。"
+  local is_reheard = var.mianbi_is_reheard
+  var.mianbi_is_reheard = false
+  if not is_reheard then
+    say(var.iszhangmen and "掌门近来行善太多，下头已有闲话。祖宗立下的规矩，便是掌门也绕不过去。" or voice().strayed)
   end
-  ask(sentence, {
+  local penalty = (var.menpai == "少林寺" or var.menpai == "武当派") and FOR_STRAYING or FOR_KINDNESS
+  ask(penalty.sentence, {
     var.canads and { "请人说情<size=60>  [em7]观看广告[/em7]</size>", function() call "MianBiAds" end },
+    not is_reheard and { "敢问犯了哪一条", function()
+      say(penalty.rule)
+      var.mianbi_is_reheard = true
+      call "CheckMianBi"
+    end },
     { "甘愿领罚", function() call "MianBi" end },
   })
 end)

@@ -10,7 +10,7 @@ local function agency(title, lines)
       local choices = menu.add_missions({}, stop)
       choices[#choices + 1] = var.partner_teaches and { "学习武功", lessons } or nil
       choices[#choices + 1] = { "闲谈", function() return pick(lines.talk) end }
-      choices[#choices + 1] = { "请教眼力", function() return lines.appraisal end }
+      choices[#choices + 1] = { "请其品评武功", function() return lines.appraisal end }
       choices[#choices + 1] = { "告辞", stop }
       line = ask(line, choices) or lines.again
     end

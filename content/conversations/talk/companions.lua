@@ -35,7 +35,7 @@ end
 local function feed(amount)
   return function()
     call("usePuTiZi", amount)
-    if not var.putizienough then return "[var=putizi]不够。听说普陀山的[em6]木人巷[/em6]里能得着。" end
+    if not var.putizienough then return "[var=putizi]不够。听说闯过普陀山的[em6]木人巷[/em6]，便能得着一些。" end
     return pick { "一股凉意直透骨髓……来年再看我的本事。", "好苦！不过浑身的筋骨，都像松开了一扣。" }
   end
 end

@@ -34,11 +34,13 @@ end)
 
 function fights.ambush()
   if not effort.can() then return end
-  narrate("此时出手，或可夺些财物。只是[em6]侠义大损[/em6]，从此结仇，[var=partner_pronoun]的朋友也不会袖手。" .. appraisal())
-  choose {
+  call "RemoveTouXiang"
+  ask("此时出手，或可夺些财物。只是[em6]侠义大损[/em6]，从此结仇，[var=partner_pronoun]的朋友也不会袖手。" .. appraisal(), {
     { effort.label "动手", function() call "XiJi" end },
     { "按下此念" },
-  }
+  })
+  call "ReturnNPCTouXiang"
+  return pick { "怎么了？你方才的眼神有些吓人。", "你的手，怎么一直按在兵刃上？" }
 end
 
 conversation("XiJi", function()
@@ -75,6 +77,7 @@ conversation("YeGuai", function()
   call "DescribePartner"
   local threat = pick {
     "站住！这条道是爷爷们开的，留下买路钱！",
+    "三天没开张了，可算等来一只肥羊。",
     "又来一个送盘缠的。弟兄们，抄家伙！",
     "识相的，包袱放下，人滚蛋。",
   }

@@ -6,12 +6,12 @@ local function thanks()
   return pick {
     "这[var=liwuname]我虽不大懂，心意领了。",
     "让你破费了。只是这类东西，给我有些可惜。",
-    "多谢。礼不在轻重，难为你想着。",
+    "多谢。礼不在轻重，难为你想着我。",
   }
 end
 
 local function hold_out()
-  var.gift_was_given = false
+  var.gift_was_given, var.beginqingyuan = false, false
   ask("咦，你手里拿的，莫不是[em6][var=liwuname][/em6]？", {
     { "双手奉上", function()
       call "SongLiConfirm"
@@ -24,7 +24,6 @@ end
 
 conversation("SongLi", function()
   call "DescribePartner"
-  var.beginqingyuan = var.beginqingyuan and not var.gift_is_held_out
   if var.gift_is_held_out then hold_out() end
   if not var.beginqingyuan then return play("TalkMenu", var.gift_was_given and thanks() or nil) end
   if var.gift_was_given then say(thanks()) end

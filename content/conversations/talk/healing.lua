@@ -5,7 +5,7 @@ local function cure()
   if not var.enoughgold then return "药材也是我花钱收来的。凑够了再来，别拖太久。" end
   if not effort.can() then return end
   call "zhiliao3"
-  if var.isjiankang then return "好了。百日之内少动刀枪。说了也是白说，去吧。" end
+  if var.isjiankang then return "好了。百日之内少动刀枪……说了也是白说，去吧。" end
   return "新伤都料理了。那处旧伤拖得太久，针石已经够不着了。"
 end
 

@@ -28,6 +28,7 @@ end
 
 conversation("CaiJiStart", function()
   call "DescribePartner"
+  call "ShowZhuJueTouXiang"
   while true do
     local choices = {}
     while var["caiji" .. #choices + 1] ~= "" do
@@ -62,6 +63,7 @@ conversation("DaZa", function()
     call "ConfirmDaZa"
     QM(var.dazatype)
     if not var.isjixudaza then
+      call "TutorNext"
       narrate(pick(chore.done))
       return me "总算做完了，回去交差吧。"
     end
@@ -77,6 +79,7 @@ local EXERCISES = {
 }
 
 conversation("LianGong", function()
+  call "ShowZhuJueTouXiang"
   local line = "功夫是一天一天磨出来的。这回练什么？"
   while line do
     local choices = {}

@@ -7,7 +7,7 @@ end)
 
 conversation("DuiYouJieShao", function()
   say "你也到了下山的年纪。江湖险恶，一个人走，我不放心。"
-  say "[em6][var=teammate][/em6]与你年岁相仿，早就嚷着要出去见世面。你们结个伴吧。"
+  say "[em6][var=teammate][/em6]与你年岁相仿，也正要出去历练。你们结个伴吧。"
   call "DuiYouTutorTalkStart"
 end)
 
@@ -28,6 +28,9 @@ conversation("DuiYouTutorTalk", function()
       { "邀请入队", function() call "ConfirmYaoQing" end },
     })
   end
+  call "ShowZhangMen"
+  say "出了这道门，你们便是彼此的靠山。两个人去，两个人回来。"
+  call("ShowTouXiangByVariable", "partner_key")
   say "往后遇见投缘的侠客，也可以[em6]邀请入队[/em6]，至多六人。只是人家未必有我这么好说话。"
   call "StartDuiYouTutor"
 end)

@@ -34,10 +34,12 @@ bool isCharacter(const QString& name)
     return name == "ZhuJue" || M_Npc::GetEntity(name);
 }
 
+constexpr const char* handlerCall = R"re(\b(?:call|handler)[ (]"(\w+)"(?! *\.\.))re";
+
 constexpr Mention inScripts[] = {
-    {"*.lua", R"re(\bcall[ (]"(\w+)"(?! *\.\.))re", "handler", isHandler},
+    {"*.lua", handlerCall, "handler", isHandler},
     {"*.lua", R"re(\b(?:play|jump)[ (]"(\w+)"(?! *\.\.))re", "conversation", isTitle},
-    {"*.lua", R"re(\b(?:TX|role)[ (]"([^":]+)"(?! *\.\.))re", "character", isCharacter},
+    {"*.lua", R"re(\b(?:TX|role|ShowTouXiang",)[ (]"([^":]+)"(?! *\.\.))re", "character", isCharacter},
 };
 
 constexpr Mention inCode[] = {
@@ -48,23 +50,33 @@ constexpr Mention inCode[] = {
     {"*.qml", R"re("((?:Ui|Icon|Scenery|Texture)/[^"]*[^"/_])"(?! *\+))re", "picture", Checker::hasPicture},
 };
 
-void checkMentions(Checker& check, const QString& folder, const Mention& mention)
+// The texts of a folder's files, by their path in the project.
+QMap<QString, QString> readSources(Checker& check, const QString& folder, const QString& filter)
 {
-    const QRegularExpression pattern(mention.pattern);
     const QDir root(check.sourceFolder());
-    for (QDirIterator files(root.filePath(folder), {mention.files}, QDir::Files, QDirIterator::Subdirectories);
+    QMap<QString, QString> texts;
+    for (QDirIterator files(root.filePath(folder), {filter}, QDir::Files, QDirIterator::Subdirectories);
          files.hasNext();) {
         QByteArray bytes;
         const Status status = readFile(files.next(), bytes);
         check.expect(bool(status), status.message());
-        const QString text = QString::fromUtf8(bytes);
+        texts[root.relativeFilePath(files.filePath())] = QString::fromUtf8(bytes);
+    }
+    return texts;
+}
+
+void checkMentions(Checker& check, const QString& folder, const Mention& mention)
+{
+    const QRegularExpression pattern(mention.pattern);
+    const QMap<QString, QString> sources = readSources(check, folder, mention.files);
+    for (const auto& [path, text] : sources.asKeyValueRange()) {
         for (const QRegularExpressionMatch& match : pattern.globalMatch(text)) {
             if (mention.exists(match.captured(1)))
                 continue;
             const qsizetype line = text.first(match.capturedStart()).count('\n') + 1;
-            check.expect(false, QString("%1:%2: no %3 \"%4\"")
-                                    .arg(root.relativeFilePath(files.filePath()), QString::number(line), mention.kind,
-                                         match.captured(1)));
+            check.expect(
+                false,
+                QString("%1:%2: no %3 \"%4\"").arg(path, QString::number(line), mention.kind, match.captured(1)));
         }
     }
 }
@@ -76,6 +88,20 @@ const ContentCheck names([](Checker& check) {
         checkMentions(check, "content/conversations", mention);
     for (const Mention& mention : inCode)
         checkMentions(check, "src", mention);
+});
+
+// The other way round: a handler that no script calls is something that the player cannot do.
+const ContentCheck uncalledHandlers([](Checker& check) {
+    // These serve affairs that talk, and menu entries with a parameter. The game has neither.
+    QStringList accountedFor{"AM", "AD", "AffairMessage", "QuestMessage2"};
+
+    const QString scripts = readSources(check, "content/conversations", "*.lua").values().join('\n');
+    for (const char* pattern : {handlerCall, R"re(\b([A-Z]{2})(?: "|\())re"}) {
+        for (const QRegularExpressionMatch& match : QRegularExpression(pattern).globalMatch(scripts))
+            accountedFor << match.captured(1);
+    }
+    for (const QString& name : Handlers::all().keys() + HostFunctions::all().keys())
+        check.expect(accountedFor.contains(name), "no conversation calls the handler " + name);
 });
 
 template <class Sound>

@@ -23,6 +23,8 @@ const TourChapter talk("talk", [](Tour& tour) {
     beginLife();
     meet(tour, "纪清岚", "stranger");
     follow(tour, "邀请入队", "invitation");
+    tour.choose("改日再来");
+    follow(tour, "袭击", "ambush");
     meet(tour, "孙白发", "agency");
     tour.choose("学习武功");
     tour.wait(0.5);
@@ -45,6 +47,16 @@ const TourChapter talk("talk", [](Tour& tour) {
     meet(tour, "磨盘", "exercise");
     follow(tour, "膂力", "exercised");
     tour.choose("收功");
+
+    M_Npc::GetEntity("王丞")->f_qinmidu = -100;
+    meet(tour, "王丞", "enemy");
+    follow(tour, "和解", "peace");
+
+    hero()->f_diwei = DiWei::掌门;
+    meet(tour, "弘渡", "rival");
+    follow(tour, "门派比武", "duel");
+    meet(tour, heroSteward()->f_name, "steward");
+    follow(tour, "门派近况", "report");
 });
 
 } // namespace

@@ -1,0 +1,85 @@
+#include "dialogue/GameQuest.h"
+#include "dialogue/Quest.h"
+#include "dialogue/TalkTest.h"
+#include "shell/Ads.h"
+
+namespace liunian {
+namespace {
+
+constexpr QuestType rumour{9002};
+
+// Has an entry in everyone's menu, answers a message by showing the character it names, and lasts one year.
+class Rumour : public Quest {
+public:
+    void Create(const QuestInfo&, QuestDialogueInfo&) override { createRow(rumour)->f_valid = true; }
+    void Check(const Row<M_Npc>&, QuestDialogueInfo& info) override { offer(info, {"rumour", "NothingToSay"}); }
+
+    void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info) override
+    {
+        info.variables["asked"] = QString(msg.npc->f_name);
+        info.tempNpc = M_Npc::GetEntity(msg.stringParam);
+    }
+
+    bool NextYear() override
+    {
+        renwu().Delete();
+        return true;
+    }
+};
+
+const QuestKind<Rumour> kind(rumour);
+
+class Messages : public TalkTest {
+protected:
+    static void host(const QString& function, const QString& argument)
+    {
+        HostFunctions::all()[function].call(argument);
+    }
+
+    static int count(QuestType type)
+    {
+        return M_RenWu::CountEntities([type](const M_RenWu& row) { return row.f_questtype == type; });
+    }
+};
+
+TEST_F(Messages, SixQuestsShareAMenuAndAllLapseTogether)
+{
+    for (int made = 0; made < 7; ++made)
+        GameQuest::CreateQuest({rumour});
+    GameQuest::Reset();
+    meet("谷虚");
+    EXPECT_EQ(talk::choices().filter("rumour").size(), 6);
+
+    EXPECT_TRUE(GameQuest::nextYear());
+    EXPECT_EQ(count(rumour), 0);
+    meet("谷虚");
+    EXPECT_FALSE(offers("rumour"));
+}
+
+TEST_F(Messages, AreAboutWhoeverWasShownLastExceptTheHostess)
+{
+    GameQuest::CreateQuest({rumour});
+    GameDialogue::setVariable("who", " 清业 ");
+    GameDialogue::setVariable("mission_param", "苏粲");
+    meet("谷虚");
+    for (const QString& shown : QStringList{"v:who", "ZhuJue", Ads::hostessKey, "nobody"})
+        host("TX", shown);
+
+    Handlers::all()["QuestMessage2"].call("ask");
+    EXPECT_EQ(var("asked").toString(), "清业");
+    host("QM", "ask");
+    EXPECT_EQ(var("asked").toString(), "苏粲");
+
+    GameDialogue::Reset();
+    EXPECT_FALSE(GameDialogue::Npc());
+}
+
+TEST_F(Messages, TheTournamentIsEnteredOnlyOnce)
+{
+    host("QM", "WLDH_START");
+    host("QM", "WLDH_START");
+    EXPECT_EQ(count(QuestType::武林大会), 1);
+}
+
+} // namespace
+} // namespace liunian
