@@ -67,7 +67,8 @@ void describeAgency(MenPai agency, QuestDialogueInfo& info)
 
 void detail::registerQuest(QuestType type, QuestFactory factory)
 {
-    factories()[type] = factory;
+    if (!factories().emplace(type, factory).second)
+        qFatal("Two classes claim the quest type %d", int(type));
 }
 
 void GameQuest::Init()

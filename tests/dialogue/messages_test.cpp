@@ -6,7 +6,7 @@
 namespace liunian {
 namespace {
 
-constexpr QuestType rumour{9002};
+constexpr QuestType rumour{9100};
 
 // Has an entry in everyone's menu, answers a message by showing the character it names, and lasts one year.
 class Rumour : public Quest {

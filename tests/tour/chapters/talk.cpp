@@ -1,5 +1,7 @@
 #include "dialogue/GameDialogue.h"
 #include "life/hero.h"
+#include "shell/GameResult.h"
+#include "shell/districts.h"
 #include "staging/lives.h"
 #include "tour/Tour.h"
 
@@ -8,7 +10,12 @@ namespace {
 
 void meet(Tour& tour, const QString& key, const QString& picture)
 {
-    GameDialogue::TalkTo(M_Npc::GetEntity(key));
+    const Row<M_Npc> npc = M_Npc::GetEntity(key);
+    GameDialogue::stop();
+    GameResult::End();
+    GamePage::ShowDiQuByInfo(whereIs(npc));
+    tour.wait(0.5);
+    GameDialogue::TalkTo(npc);
     tour.wait(0.5);
     tour.shot("talk-" + picture);
 }
