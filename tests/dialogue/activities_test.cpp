@@ -85,7 +85,6 @@ TEST_F(Activities, TheftCostsChivalryInPlaceOfMoneyAndNoManualOutstaysItsTeacher
     EXPECT_LE(course->f_jindu, 3);
 
     hero()->f_xiayi = -98;
-    talk::choose(M_GItem::GetEntity(course->f_mijiname)->f_chnname);
     talk::choose("偷师");
     EXPECT_EQ(hero()->f_xiayi, -100);
 }
