@@ -67,19 +67,25 @@ class RandomPlayer : public Player {
 public:
     explicit RandomPlayer(std::uint64_t seed) : m_random(~seed) {}
 
-    void usePage(Screen&) override
+    void usePage(Screen& page) override
     {
         if (std::exchange(m_age, hero()->f_old) != m_age)
             m_tapsLeft = m_random.integer(0, m_zeal);
-        if (--m_tapsLeft > 0)
+        m_isSober = --m_tapsLeft <= 0 && m_isAmbitious;
+        if (m_tapsLeft > 0)
             tapAnything();
+        else if (m_isSober)
+            m_betterSelf->usePage(page);
         else if (!GamePage::isShowingZhuJue())
             press(*findScreen<Top>(), "showZhuJue");
         else
             press(*findScreen<GameMiddle>(), "nextyearclick");
     }
 
-    void useWindow(Screen&) override { tapAnything(); }
+    void useWindow(Screen& window) override
+    {
+        m_isSober&& perMille(900) ? m_betterSelf->useWindow(window) : tapAnything();
+    }
 
     void converse() override
     {
@@ -88,6 +94,8 @@ public:
             tapAnything();
         else if (count == 0)
             tapLine();
+        else if (m_isSober && perMille(700))
+            m_betterSelf->converse();
         else if (conversations().title() == "NewGame" && !perMille(20))
             choose(0);
         else
@@ -96,6 +104,8 @@ public:
 
     void fight(BattleScene& scene) override
     {
+        if (m_isSober && perMille(900))
+            return m_betterSelf->fight(scene);
         if (!scene.isAuto() || perMille(100))
             tapAnything();
         wait(m_random.real(0, scene.isAuto() ? 20 : 1));
@@ -167,8 +177,14 @@ private:
 
     Random m_random;
     // Temperament differs from life to life: the most taps on pages in a year, and the urge to quit.
-    int m_zeal = oneOf(std::array{100, 600, 1500});
+    int m_zeal = oneOf(std::array{60, 200, 500});
     int m_restlessness = oneOf(std::array{0, 3, 15});
+
+    // Chance alone does not survive the story's second chapter. In an ambitious life, what is left of each year
+    // after the tapping is spent sensibly, so that the late game is tapped at too.
+    bool m_isAmbitious = perMille(700);
+    bool m_isSober = false;
+    std::unique_ptr<Player> m_betterSelf = carefulPlayer(0);
 
     int m_age = 0;
     int m_tapsLeft = 0;

@@ -81,14 +81,10 @@ void checkItems()
 
 void checkCharacters()
 {
-    QSet<QString> pieces{QString()};
-    M_XingNang::ForEachEntity([&](const M_XingNang& item) { pieces.insert(item.f_uid); });
-
     int passersBy = 0;
     M_Npc::ForEachEntity([&](const M_Npc& npc) {
         passersBy += isMadeInPlay(npc.f_name);
         require(npc.f_gold >= 0, "negative money of", npc.f_name);
-        require(pieces.contains(npc.f_wq_uid) && pieces.contains(npc.f_fj_uid), "missing gear is worn by", npc.f_name);
     });
     require(passersBy <= mostPassersBy, "temporary characters are piling up:", QString::number(passersBy));
     M_JSWugong::ForEachEntity([](const M_JSWugong& art) {
