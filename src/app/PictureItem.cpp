@@ -1,7 +1,6 @@
 #include "app/PictureItem.h"
 
 #include "app/App.h"
-#include "app/pictures.h"
 
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -23,18 +22,34 @@ void PictureItem::geometryChange(const QRectF& now, const QRectF& before)
         polish();
 }
 
+PictureRequest PictureItem::request() const
+{
+    using enum PictureRequest::Fit;
+    const QSize pixels = (size() * App::instance().canvasScale() * window()->effectiveDevicePixelRatio()).toSize();
+    return {m_path, pixels, m_crops ? Crop : m_stretches ? Stretch : Whole, m_pan, m_isRound};
+}
+
 void PictureItem::updatePolish()
 {
     if (!isVisible())
         return;
-    using enum PictureRequest::Fit;
-    const QSize pixels = (size() * App::instance().canvasScale() * window()->effectiveDevicePixelRatio()).toSize();
-    const QImage image = m_path.isEmpty() || pixels.isEmpty() ? QImage()
-                                                              : drawPicture({m_path, pixels,
-                                                                             m_crops       ? Crop
-                                                                             : m_stretches ? Stretch
-                                                                                           : Whole,
-                                                                             m_pan, m_isRound});
+    m_wanted = request();
+    if (m_wanted.path.isEmpty() || m_wanted.size.isEmpty()) {
+        show({});
+    } else if (!m_isAsynchronous) {
+        show(drawPicture(m_wanted));
+    } else {
+        drawPictureInBackground(m_wanted, [self = QPointer(this), asked = m_wanted](const QImage& image) {
+            if (self && self->m_wanted == asked)
+                self->show(image);
+        });
+        // Until then, the picture before it fills the new size.
+        update();
+    }
+}
+
+void PictureItem::show(const QImage& image)
+{
     m_isImageNew |= image.cacheKey() != m_image.cacheKey();
     m_image = image;
     update();

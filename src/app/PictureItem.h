@@ -1,8 +1,10 @@
 // Shows a picture by its resource path (see PictureRequest), sharp at any size of the window. It shows the whole
-// picture, centred, unless it `crops` or `stretches`. An empty path shows nothing.
+// picture, centred, unless it `crops` or `stretches`. An empty path shows nothing. A picture that appears in the
+// midst of motion should be `asynchronous`: it may then come a few frames late, but never holds a frame up.
 #pragma once
 
-#include <QImage>
+#include "app/pictures.h"
+
 #include <QQuickItem>
 
 namespace liunian {
@@ -15,6 +17,7 @@ class PictureItem : public QQuickItem {
     Q_PROPERTY(bool stretches MEMBER m_stretches NOTIFY requestChanged)
     Q_PROPERTY(qreal pan MEMBER m_pan NOTIFY requestChanged)
     Q_PROPERTY(bool isRound MEMBER m_isRound NOTIFY requestChanged)
+    Q_PROPERTY(bool asynchronous MEMBER m_isAsynchronous NOTIFY requestChanged)
 
 public:
     explicit PictureItem(QQuickItem* parent = nullptr);
@@ -29,12 +32,17 @@ protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
+    PictureRequest request() const;
+    void show(const QImage& image);
+
     QString m_path;
     bool m_crops = false;
     bool m_stretches = false;
     qreal m_pan = 0.5;
     bool m_isRound = false;
+    bool m_isAsynchronous = false;
 
+    PictureRequest m_wanted;
     QImage m_image;
     bool m_isImageNew = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/log.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPainterPath>
@@ -97,14 +98,30 @@ QImage draw(const PictureRequest& request, QStringList& unreadable)
     return image;
 }
 
+QString keyOf(const PictureRequest& request)
+{
+    return request.path + QString::asprintf(" %d %d %d %g %d", request.size.width(), request.size.height(),
+                                            static_cast<int>(request.fit), request.pan, request.isRound);
+}
+
+QCache<QString, QImage>& cache()
+{
+    static QCache<QString, QImage> recent(cacheBytes);
+    return recent;
+}
+
+void keep(const QString& key, const QImage& image, const QStringList& unreadable)
+{
+    reportOnce(unreadable);
+    cache().insert(key, new QImage(image), image.sizeInBytes());
+}
+
 } // namespace
 
 QImage drawPicture(const PictureRequest& request)
 {
-    static QCache<QString, QImage> cache(cacheBytes);
-    const QString key = request.path + QString::asprintf(" %d %d %d %g %d", request.size.width(), request.size.height(),
-                                                         static_cast<int>(request.fit), request.pan, request.isRound);
-    if (const QImage* kept = cache.object(key))
+    const QString key = keyOf(request);
+    if (const QImage* kept = cache().object(key))
         return *kept;
     QStringList unreadable;
     // Drawn from any other thread, Qt hands each span of a gradient to the pool and waits for it, which is far slower.
@@ -115,9 +132,30 @@ QImage drawPicture(const PictureRequest& request)
         drawn.release();
     });
     drawn.acquire();
-    reportOnce(unreadable);
-    cache.insert(key, new QImage(image), image.sizeInBytes());
+    keep(key, image, unreadable);
     return image;
+}
+
+void drawPictureInBackground(const PictureRequest& request, std::function<void(const QImage&)> receive)
+{
+    const QString key = keyOf(request);
+    if (const QImage* kept = cache().object(key))
+        return receive(*kept);
+
+    // An effect asks for the same picture dozens of times at once.
+    static QHash<QString, QList<decltype(receive)>> receivers;
+    receivers[key].append(std::move(receive));
+    if (receivers[key].size() > 1)
+        return;
+    QThreadPool::globalInstance()->start([request, key] {
+        QStringList unreadable;
+        const QImage image = draw(request, unreadable);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [key, image, unreadable] {
+            keep(key, image, unreadable);
+            for (const auto& waiting : receivers.take(key))
+                waiting(image);
+        });
+    });
 }
 
 } // namespace liunian

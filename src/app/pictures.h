@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 
 namespace liunian {
 
@@ -15,9 +16,13 @@ struct PictureRequest {
     Fit fit = Fit::Whole;
     qreal pan = 0.5; // Which part a crop keeps: 0 the left edge, 1 the right.
     bool isRound = false;
+
+    bool operator==(const PictureRequest&) const = default;
 };
 
 // Recently drawn pictures are kept. A layer that is missing or damaged is logged, once, and left out.
 QImage drawPicture(const PictureRequest& request);
+// The same without waiting. `receive` is called at once if the picture is kept, and otherwise when it has been drawn.
+void drawPictureInBackground(const PictureRequest& request, std::function<void(const QImage&)> receive);
 
 } // namespace liunian

@@ -5,6 +5,7 @@ Rectangle {
     id: root
 
     property alias path: face.path
+    property alias asynchronous: face.asynchronous
     property color ring: Theme.ink
 
     implicitWidth: 140

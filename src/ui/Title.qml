@@ -7,11 +7,12 @@ Item {
     property string text
     property int size: Theme.heading
     property bool red: false
+    property alias asynchronous: stroke.asynchronous
 
     implicitWidth: Math.max(size * 7, label.implicitWidth * 1.25 + size * 2.6)
     implicitHeight: size * 2.2
 
-    Picture { anchors.fill: parent; stretches: true; path: root.red ? "Ui/stroke_red" : "Ui/stroke" }
+    Picture { id: stroke; anchors.fill: parent; stretches: true; path: root.red ? "Ui/stroke_red" : "Ui/stroke" }
     Label {
         id: label
 

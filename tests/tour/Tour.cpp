@@ -10,6 +10,7 @@
 #include <QInputMethodEvent>
 #include <QQuickItem>
 #include <QTest>
+#include <QThreadPool>
 #include <QVariantAnimation>
 
 namespace liunian {
@@ -109,6 +110,8 @@ void Tour::wait(double seconds)
 void Tour::shot(const QString& name)
 {
     wait(afterTap);
+    QThreadPool::globalInstance()->waitForDone(); // Pictures that are drawn in the background.
+    settle();
     if (!m_view->grabWindow().save(m_outputFolder + '/' + name + ".png", nullptr, 80))
         throw Lost{"cannot write the picture " + name};
 }
