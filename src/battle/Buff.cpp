@@ -1,6 +1,7 @@
 #include "battle/Buff.h"
 
 #include "engine/numbers.h"
+#include "life/display_texts.h"
 
 namespace liunian {
 namespace {
@@ -31,24 +32,11 @@ int Buff::harm() const
 
 QString Buff::getDesc() const
 {
-    const auto percent = [](const char* what, int tenths) { return what + QString::number(tenths) + "0%。"; };
+    // A passive may have made these two stronger than their layers tell.
     switch (type) {
-    case BuffType::猛攻: return percent("伤害提升", layer);
-    case BuffType::坚守: return percent("防御提升", layer);
-    case BuffType::神速: return percent("速度提升", layer);
-    case BuffType::神行: return percent("移动距离提升", 2 * layer);
-    case BuffType::聚气: return percent("真气回复速度提升", layer);
-    case BuffType::内伤: return percent("防御降低", layer);
-    case BuffType::脱臼: return percent("伤害降低", layer);
-    case BuffType::封穴: return "一段时间无法行动。";
-    case BuffType::目盲: return percent("命中率降低", layer);
     case BuffType::中毒: return QString("持续失去%1点体力。").arg(harm());
-    case BuffType::散攻: return "一段时间无法回复真气。";
-    case BuffType::缚足: return percent("移动距离降低", 2 * layer);
-    case BuffType::寒气: return percent("速度降低", layer);
     case BuffType::烈火: return QString("受伤时额外失去%1点体力。").arg(harm());
-    case BuffType::通脉: return "一段时间内不会被封穴。";
-    default: return {};
+    default: return liunian::getDesc(type, layer);
     }
 }
 

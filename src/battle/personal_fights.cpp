@@ -52,7 +52,7 @@ void takeMoney(const Row<M_Npc>& npc, float leastShare, const QString& verb)
     GameResult::Append(verb + " " + ToGoldString(amount), ResultType::GOOD);
 }
 
-void takeFromStack(const Row<M_XingNang>& stack, int count)
+void carryOff(const Row<M_XingNang>& stack, int count)
 {
     if (count == stack->f_qty) {
         stack->f_juesename = heroKey;
@@ -77,7 +77,7 @@ void seize(const Row<M_Npc>& victim, const Row<M_XingNang>& item)
         item->f_juesename = heroKey;
     } else {
         const int count = randomInt(1, item->f_qty + 1);
-        takeFromStack(item, count);
+        carryOff(item, count);
         if (count > 1)
             line += "×" + QString::number(count);
     }

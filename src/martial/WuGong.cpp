@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "life/display_texts.h"
 #include "life/number_tables.h"
+#include "martial/art_training.h"
 
 #include <array>
 
@@ -67,9 +68,8 @@ WuGongBuff::WuGongBuff(BuffType type, BuffTarget target, int layer)
 WuGong::WuGong(const M_JSWugong& jSWugong) : bingQi(jSWugong.f_wugongtype)
 {
     const int lv = jSWugong.f_currentlv;
-    const auto design = M_GWuGong::GetEntity(jSWugong.f_wugongname);
-    const auto level = M_GWuGongDetail::FindEntity(
-        [&](const M_GWuGongDetail& row) { return row.f_lv == lv && row.f_wugongname == jSWugong.f_wugongname; });
+    const auto design = artOf(jSWugong);
+    const auto level = artLevel(jSWugong);
     if (!design || !level) {
         logError(QString("No level %1 of the art %2").arg(lv).arg(jSWugong.f_wugongname));
         return;
