@@ -18,5 +18,13 @@ Rectangle {
         color: "transparent"
         border { color: Qt.alpha(Theme.paperLight, 0.55); width: 1.5 }
     }
-    Label { id: label; anchors.centerIn: parent; markup: root.text; size: root.size; color: Theme.paperLight }
+    Label {
+        id: label
+
+        anchors.centerIn: parent
+        horizontalAlignment: Text.AlignHCenter
+        markup: root.text
+        size: root.size
+        color: Theme.paperLight
+    }
 }

@@ -23,23 +23,41 @@ def _weapon_rack(p, x, y):
     p.fill([dab(u, y - 184, 28, 15, 90) for u in spears], CINNABAR)
 
 
+def _clearing(p, x, y, radius):
+    """Bare earth that many feet have trodden out of the grass."""
+    for shrink, opacity in ((1, 0.3), (0.94, 0.35), (0.86, 0.4)):
+        rim = [(u + p.between(-20, 20), v + p.between(-20, 20))
+               for u, v in arc(x, y, radius * shrink, radius * shrink * 1.08, count=22)[:-1]]
+        p.fill([spline(rim, closed=True)], "#efe3c4", opacity)
+    for start in range(0, 360, 40):
+        scuff = radius * p.between(0.8, 0.92)
+        sweep = arc(x, y, scuff, scuff * 1.08, count=72)[start // 5:start // 5 + 7]
+        p.fill([stroke(sweep, p.between(5, 12), lambda t: 4 * t * (1 - t))], UMBER, 0.12)
+    with p.far(0.15):
+        land.tufts(p, [(u + p.between(-30, 30), v + p.between(-30, 30))
+                       for u, v in arc(x, y, radius, radius * 1.08, count=56)], 30)
+
+
 def field():
     p = Painting("field")
-    p.sky((0, "#d9dfcf"), (330, PAPER), (520, "#e2ddbc"), (1100, "#ebe2c6"), (1920, "#d8d6b0"))
+    p.sky((0, "#d9dfcf"), (330, PAPER), (470, "#cfd3a6"), (1100, "#c9cd9c"), (1920, "#aebb8c"))
     land.ridge(p, 360, 240, INDIGO, 0.28)
     with p.far(0.35):
         land.mountain(p, 170, 440, 620, 340, "#4f8578", 0.55, 3, trees=16)
         land.mountain(p, 930, 440, 480, 260, "#4f8578", 0.55, 2, trees=16)
         plants.grove(p, 380, 760, 430, 48)
         land.bank(p, [(-10, 440), (400, 425), (800, 440), (1090, 420)], 200, "#b4bf8c")
-    land.patches(p, (0, 520, 1080, 1900), OCHRE, 30, 0.05)
-    land.patches(p, (0, 520, 1080, 1900), JADE, 18, 0.05)
-    with p.far(0.4):
-        land.tufts(p, [(p.between(0, 1080), p.between(520, 1900)) for _ in range(40)], 20)
-    plants.pine(p, 1030, 520, 340, -0.3)
-    for x, y, size in ((70, 540, 90), (990, 1880, 170), (80, 1910, 160)):
+    land.patches(p, (0, 520, 1080, 1900), JADE, 24, 0.07)
+    _clearing(p, 540, 1060, 520)
+    land.patches(p, (140, 640, 940, 1500), OCHRE, 22, 0.05)
+    plants.pine(p, 1030, 560, 380, -0.3)
+    plants.bamboo(p, 50, 590, 400)
+    for x, y, size in ((110, 620, 110), (1010, 610, 90), (20, 1560, 130), (1050, 1540, 110), (990, 1880, 170),
+                       (80, 1910, 160)):
         land.stone(p, x, y, size, "#8c9a8a")
-    plants.reeds(p, 220, 1930, 190, 9)
+    for x, y in ((110, 1620), (980, 1610), (220, 1930)):
+        plants.reeds(p, x, y, 170, 9)
+    weather.drift(p, (0, 480, 1080, 1700), 22, OCHRE, 13, 0.45)
     return p
 
 

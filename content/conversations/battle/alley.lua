@@ -8,7 +8,7 @@ local function explain()
 end
 
 local function offer()
-  ask("眼前是[em6]第[var=murenxianglv]关[/em6]。须有[em6][var=jianyigongli][/em6]功力，方可一试。", {
+  ask("眼前是[em6]第[var=murenxianglv]关[/em6]。若无[em6][var=jianyigongli][/em6]功力，只怕要吃些苦头。", {
     { effort.label "闯关", function()
       if var.xingdongli > 0 then return call "MuRenXiangBattle" end
       say "施主气息已乱，强闯只会伤了根本。来年再来罢。"
