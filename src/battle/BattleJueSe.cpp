@@ -178,7 +178,7 @@ bool BattleJueSe::isFoeOf(const BattleJueSe& other) const
 
 const ZhaoShi& BattleJueSe::getAIZhaoShi() const
 {
-    return canUse(zhaoshi[m_bestMove]) ? zhaoshi[m_bestMove] : basicMove();
+    return canUse(bestMove()) ? bestMove() : basicMove();
 }
 
 const Passive* BattleJueSe::getPassive(BeiDongType type) const

@@ -52,6 +52,7 @@ public:
     bool canUse(const ZhaoShi& move) const { return move.suits(bingqi()) && zhenqi() >= move.cost; }
     bool isFoeOf(const BattleJueSe& other) const;
     const ZhaoShi& basicMove() const { return zhaoshi.front(); }
+    const ZhaoShi& bestMove() const { return zhaoshi[m_bestMove]; }
     // The best move if it can be paid for, else the basic one.
     const ZhaoShi& getAIZhaoShi() const;
     const Passive* getPassive(BeiDongType type) const;

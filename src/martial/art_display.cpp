@@ -65,6 +65,21 @@ QString experienceNeeded(int cost)
     return hero()->f_wxexp < cost ? colored(text, "#A0373A") : text;
 }
 
+QString weaponIconOf(BingQiType bingqi)
+{
+    return "Icon/weapon/" + enumName(bingqi);
+}
+
+QString stateIconOf(BuffType buff)
+{
+    return "Icon/state/" + enumName(buff);
+}
+
+QString stateLabel(BuffType buff, int layer)
+{
+    return colored(getBuffStr(buff, layer).trimmed(), getBuffColor(buff));
+}
+
 QVariantMap describeArt(const M_GWuGong& art, bool learned)
 {
     return {{"name", art.f_chnname},
@@ -72,7 +87,7 @@ QVariantMap describeArt(const M_GWuGong& art, bool learned)
             {"grade", enumName(art.f_rare)},
             {"kind", GetWuGongType(art.f_type)},
             {"cover", coverOf(art)},
-            {"weapon", "Icon/weapon/" + enumName(art.f_type)},
+            {"weapon", weaponIconOf(art.f_type)},
             {"chains", chainMarks(art)},
             {"learned", learned},
             {"level", ""}};
@@ -92,7 +107,7 @@ QVariantMap describeState(BuffType buff, int layer)
     const bool isState = buff != BuffType::NO;
     return {{"text", getBuffStr(buff, layer)},
             {"color", getBuffColor(buff)},
-            {"icon", isState ? "Icon/state/" + enumName(buff) : QString()},
+            {"icon", isState ? stateIconOf(buff) : QString()},
             {"hint", isState ? getDesc(buff, layer) : QString()}};
 }
 

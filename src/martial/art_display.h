@@ -12,6 +12,11 @@ QString levelName(int lv);
 // A price in martial experience, in red if the hero has less.
 QString experienceNeeded(int cost);
 
+QString weaponIconOf(BingQiType bingqi);
+QString stateIconOf(BuffType buff);
+// A state's name with its layers, in the colour of a boon or of a bane.
+QString stateLabel(BuffType buff, int layer);
+
 // For WuGongIcon. `learned` puts the tick on it.
 QVariantMap describeArt(const M_GWuGong& art, bool learned = false);
 // The same with the owner's level, for WuGongIcon, WuGongOption and ArtLevelBar.

@@ -1,5 +1,7 @@
 #include "battle/screens/BattleContent.h"
 
+#include "battle/screens/elbow_room.h"
+
 namespace liunian {
 namespace {
 
@@ -39,6 +41,22 @@ BattleContent::BattleContent(BattleLayer& fight, HeroTurn& turn, Screen* parent)
                                                             : "ally" + QString::number(allies++);
         m_pieces.append(new QiZi(fighter, "battle." + tag, this));
     }
+    makeRoom();
+}
+
+void BattleContent::makeRoom()
+{
+    QList<const BattleJueSe*> standing;
+    QList<QPointF> places;
+    for (const BattleJueSe& fighter : m_fight.fighters()) {
+        if (!fighter.isDead) {
+            standing.append(&fighter);
+            places.append(pieceOf(fighter).place());
+        }
+    }
+    const QList<QPointF> shifts = elbowRoom(places, standing.indexOf(m_fight.actor()));
+    for (qsizetype i = 0; i < standing.size(); ++i)
+        pieceOf(*standing[i]).nudgeBy(shifts[i]);
 }
 
 void BattleContent::refresh()

@@ -19,15 +19,16 @@ Item {
         radius: root.board.moveRange
         visible: root.board.isPlacing
         scale: visible ? 1 : 0.5
-        color: Qt.alpha(sides.colours[0], 0.16)
-        border { color: Qt.alpha(sides.colours[0], 0.7); width: 3 }
+        color: Qt.alpha(sides.colours[0], 0.26)
+        border { color: Qt.alpha(sides.colours[0], 0.8); width: 4 }
 
         Behavior on scale { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }
 
-        Picture {
-            anchors { fill: parent; margins: -parent.radius * 0.2 }
-            path: "Effects/ring" + sides.tint(sides.colours[0])
-            opacity: 0.3
+        Rectangle {
+            anchors { fill: parent; margins: 12 }
+            radius: width / 2
+            color: Qt.alpha(Theme.paperLight, 0.35)
+            border { color: Qt.alpha(sides.colours[0], 0.35); width: 2 }
         }
     }
 

@@ -1,7 +1,7 @@
 #include "battle/screens/BattleEffect.h"
 
 #include "battle/BattleView.h"
-#include "battle/screens/QiZi.h"
+#include "battle/screens/BattleContent.h"
 #include "battle/screens/effect_looks.h"
 #include "shell/sound.h"
 
@@ -22,10 +22,15 @@ SE hitSoundOf(BingQiType bingqi)
 
 } // namespace
 
+QPointF BattleEffect::placeOf(const BattleJueSe& fighter) const
+{
+    return m_board.pieceOf(fighter).shownPlace();
+}
+
 void BattleEffect::showAttackCharge(const BattleJueSe& fighter, const ZhaoShi& move)
 {
     if (!move.isBasic())
-        emit charged(toView(fighter.pos), move.name, move.rare > WuGongRare::上乘);
+        emit charged(placeOf(fighter), move.name, move.rare > WuGongRare::上乘, fighter.jueSe.portrait);
 }
 
 void BattleEffect::showSlashFX(const BattleJueSe& fighter, const ZhaoShi& move)
@@ -44,14 +49,14 @@ void BattleEffect::showHurt(const BattleJueSe& target, const ZhaoShi& move)
 {
     Play(hitSoundOf(move.bingQi));
     if (const QVariantMap look = lookOf(move.zhaoShiFX); !look.isEmpty())
-        emit burst(look, toView(target.pos));
+        emit burst(look, placeOf(target));
 }
 
 void BattleEffect::showDamage(const BattleJueSe& fighter, const AttackResult& result)
 {
     if (result.damageType == DamageType::HuiFu)
-        emit burst(lookOf(FXType::HealOnce), toView(fighter.pos));
-    emit counted(toView(fighter.pos), damageText(result));
+        emit burst(lookOf(FXType::HealOnce), placeOf(fighter));
+    emit counted(placeOf(fighter), damageText(result));
 }
 
 QString damageText(const AttackResult& result)

@@ -9,11 +9,13 @@
 
 namespace liunian {
 
+class BattleContent;
+
 class BattleEffect : public QObject {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    BattleEffect(const BattleContent& board, QObject* parent) : QObject(parent), m_board(board) {}
 
     // Basic moves need no gathering of strength, and go unnamed.
     void showAttackCharge(const BattleJueSe& fighter, const ZhaoShi& move);
@@ -22,11 +24,16 @@ public:
     void showDamage(const BattleJueSe& fighter, const AttackResult& result);
 
 signals:
-    void charged(QPointF place, const QString& moveName, bool isGreat);
+    void charged(QPointF place, const QString& moveName, bool isGreat, const QString& portrait);
     // `blow` holds the place, heading, reach and spread of the move.
     void slashed(const QVariantMap& look, const QVariantMap& blow, bool isBig);
     void burst(const QVariantMap& look, QPointF place);
     void counted(QPointF place, const QString& markup);
+
+private:
+    QPointF placeOf(const BattleJueSe& fighter) const;
+
+    const BattleContent& m_board;
 };
 
 QString damageText(const AttackResult& result);

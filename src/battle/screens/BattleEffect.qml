@@ -42,10 +42,10 @@ Item {
     Connections {
         target: root.source
 
-        function onCharged(place, moveName, isGreat) {
+        function onCharged(place, moveName, isGreat, portrait) {
             root.play({ picture: "Effects/whirl", pigment: isGreat ? "gold" : "ice", motion: "coil", count: 1 }, place,
                       null, false)
-            name.callOut(place, moveName, isGreat)
+            name.callOut(place, moveName, isGreat, portrait)
         }
         function onSlashed(look, blow, isBig) {
             root.play(look, blow.place, blow, isBig)

@@ -9,7 +9,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Qt.alpha(Theme.night, root.isDeath ? 0.88 : 0.66)
+        color: Qt.alpha(Theme.night, root.isDeath ? 0.9 : 0.72)
 
         NumberAnimation on opacity { from: 0; to: 1; duration: 250 }
     }
@@ -28,6 +28,7 @@ Item {
             anchors.centerIn: parent
             width: 960
             height: 960
+            asynchronous: true
             path: root.isDeath ? "Effects/splash~8c2023ff" : root.screen.isWin ? "Effects/ring~d9b45aff" : "Effects/ring~75807fff"
         }
         Picture {

@@ -107,6 +107,7 @@ void BattleScene::showProgress()
 void BattleScene::showHeroTurn()
 {
     m_turn.reset();
+    m_board->makeRoom();
     showProgress();
     m_board->refresh();
     refresh();
@@ -116,6 +117,7 @@ void BattleScene::showHeroTurn()
 void BattleScene::showMove(const BattleJueSe& fighter, FieldPoint destination, float seconds)
 {
     m_board->pieceOf(fighter).walkTo(destination, seconds);
+    m_board->makeRoom();
     if (&fighter == &m_hero) {
         m_board->refresh();
         refresh();

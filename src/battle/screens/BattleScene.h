@@ -59,7 +59,7 @@ private:
     const BattleJueSe& m_hero = m_fight.hero();
     HeroTurn m_turn{m_fight};
     BattleContent* m_board = new BattleContent(m_fight, m_turn, this);
-    BattleEffect* m_effects = new BattleEffect(this);
+    BattleEffect* m_effects = new BattleEffect(*m_board, this);
     QString m_backdrop;
     int m_shownQi = 0;
 };

@@ -7,6 +7,8 @@ Item {
     required property var screen
     readonly property var board: screen.board
 
+    GlyphPrimer { characters: "0123456789+侧背闪避毒"; font.bold: true }
+    GlyphPrimer { characters: Array.from(root.board.pieces, piece => piece.bestMove).join("") }
     Backdrop { path: root.screen.backdrop }
 
     // Views of the field measure from its centre.
@@ -54,6 +56,7 @@ Item {
             anchors.centerIn: parent
             color: Theme.paperLight
             markup: root.board.isPlacing ? "拖动棋子走位，或直接选招"
+                : root.board.isCancelling ? "松手之后，可重新瞄准"
                 : root.board.hasTarget ? (root.board.isDragging ? "松手出招" : "点选敌人出招，或拖动瞄准")
                 : root.board.isDragging ? "打不到人，松手便调息" : "拖动瞄准，松手出招"
         }
@@ -67,7 +70,7 @@ Item {
         height: root.board.cancelZone.height
         visible: root.board.isAiming && root.board.isDragging
         radius: 28
-        color: root.board.isCancelling ? Theme.cinnabar : Qt.alpha(Theme.night, 0.88)
+        color: root.board.isCancelling ? Theme.cinnabar : Theme.night
         border { color: Theme.paper; width: 3 }
 
         Label {

@@ -31,6 +31,7 @@ Item {
         width: root.size
         height: root.size
         scale: root.now(root.zoom)
+        asynchronous: true
     }
 
     SequentialAnimation {

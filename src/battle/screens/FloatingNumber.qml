@@ -15,6 +15,7 @@ Item {
         width: Math.ceil(label.width / 50) * 55 + 70
         height: 150
         stretches: true
+        asynchronous: true
         path: "Effects/blot~161e21d8"
     }
     Label {

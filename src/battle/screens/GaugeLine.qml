@@ -39,6 +39,8 @@ Item {
             path: modelData.portrait
             ring: sides.colours[modelData.side]
 
+            Rectangle { anchors { fill: parent; margins: -6 } z: -1; radius: width / 2; color: parent.ring }
+
             // The clock ticks more slowly than frames are drawn.
             Behavior on progress { NumberAnimation { duration: 80 } }
             Behavior on scale { NumberAnimation { duration: 120 } }

@@ -2,26 +2,27 @@ import QtQuick
 import ui
 
 // The name of a move, called out beside its user on the side of the field's centre. A great art's is written downward,
-// in large characters on red.
+// in large characters on red, beneath its user's face.
 Item {
     id: root
 
     property string name
     property bool isGreat: false
 
-    function callOut(place: point, moveName: string, great: bool) {
+    function callOut(place: point, moveName: string, great: bool, portrait: string) {
+        face.path = portrait
         name = moveName
         isGreat = great
         const height = great ? upright.height : 0
-        x = place.x + (place.x > 0 ? -1 : 1) * (great ? 260 : 80 + banner.width / 2)
-        y = Math.max(height / 2 - 620, Math.min(560 - height / 2, place.y - 13))
+        x = place.x + (place.x > 0 ? -1 : 1) * (great ? 330 : 80 + banner.width / 2)
+        y = Math.max(height / 2 - (great ? 420 : 620), Math.min(560 - height / 2, place.y - 13))
         calling.restart()
     }
 
     opacity: 0
     visible: opacity > 0
 
-    Title { id: banner; anchors.centerIn: parent; visible: !root.isGreat; text: root.name; size: 44 }
+    Title { id: banner; anchors.centerIn: parent; visible: !root.isGreat; asynchronous: true; text: root.name; size: 44 }
 
     Picture {
         anchors.centerIn: parent
@@ -31,7 +32,18 @@ Item {
         rotation: 90
         visible: root.isGreat
         stretches: true
+        asynchronous: true
         path: "Ui/stroke_red"
+    }
+    Avatar {
+        id: face
+
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: upright.top; bottomMargin: 16 }
+        width: 210
+        height: 210
+        visible: root.isGreat
+        asynchronous: true
+        ring: Theme.gold
     }
     Label {
         id: upright
@@ -45,7 +57,6 @@ Item {
         lineHeight: 88
         lineHeightMode: Text.FixedHeight
         color: Theme.paperLight
-        font.bold: true
     }
 
     ParallelAnimation {

@@ -1,7 +1,5 @@
 #include "battle/screens/QiZi.h"
 
-#include "engine/rich_text.h"
-
 namespace liunian {
 namespace {
 
@@ -13,22 +11,6 @@ bool update(T& shown, const T& value)
 }
 
 } // namespace
-
-QString weaponIconOf(BingQiType bingqi)
-{
-    return "Icon/weapon/" + enumName(bingqi);
-}
-
-QString stateIconOf(BuffType type)
-{
-    return "Icon/state/" + enumName(type);
-}
-
-QString stateLabel(BuffType type, int layers, bool isDebuff)
-{
-    const QString strength = layers > 0 ? QString("（%1）").arg(layers) : QString();
-    return colored(enumName(type) + strength, isDebuff ? "#C80C0C" : "#13850A");
-}
 
 QiZi::QiZi(const BattleJueSe& fighter, QString tag, QObject* parent)
     : QObject(parent), m_fighter(fighter), m_tag(std::move(tag)), m_place(toView(fighter.pos)),
@@ -45,6 +27,12 @@ void QiZi::walkTo(FieldPoint destination, float seconds)
     emit walkBegins();
     m_place = toView(destination);
     emit moved();
+}
+
+void QiZi::nudgeBy(QPointF nudge)
+{
+    if (update(m_nudge, nudge))
+        emit nudged();
 }
 
 void QiZi::turnTo(float facing)

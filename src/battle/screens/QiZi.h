@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/BattleJueSe.h"
+#include "martial/art_display.h"
 
 #include <QObject>
 #include <QPointF>
@@ -21,18 +22,15 @@ inline FieldPoint fromView(QPointF point)
     return {float(point.x()), float(-point.y())};
 }
 
-QString weaponIconOf(BingQiType bingqi);
-QString stateIconOf(BuffType type);
-// A state's name with its layers, in the colour of a boon or of a bane.
-QString stateLabel(BuffType type, int layers, bool isDebuff);
-
 class QiZi : public QObject {
     Q_OBJECT
     Q_PROPERTY(int side READ side CONSTANT)
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString portrait READ portrait CONSTANT)
+    Q_PROPERTY(QString bestMove READ bestMove CONSTANT)
     Q_PROPERTY(QString tag MEMBER m_tag CONSTANT)
     Q_PROPERTY(QPointF place MEMBER m_place NOTIFY moved)
+    Q_PROPERTY(QPointF nudge MEMBER m_nudge NOTIFY nudged)
     Q_PROPERTY(int walkTime MEMBER m_walkTime NOTIFY walkBegins)
     Q_PROPERTY(float heading MEMBER m_heading NOTIFY turned)
     Q_PROPERTY(float gauge MEMBER m_gauge NOTIFY gaugeChanged)
@@ -50,14 +48,19 @@ public:
     QiZi(const BattleJueSe& fighter, QString tag, QObject* parent);
 
     void walkTo(FieldPoint destination, float seconds);
+    // Shows the piece that far from where it stands.
+    void nudgeBy(QPointF nudge);
     void turnTo(float facing);
     void updateLine(bool isActing);
     void updateStatus();
     void setTargeted(bool isTargeted);
 
+    QPointF place() const { return m_place; }
+    QPointF shownPlace() const { return m_place + m_nudge; }
     int side() const { return int(m_fighter.jueSeType); }
     QString name() const { return m_fighter.jueSe.name(); }
     QString portrait() const { return m_fighter.jueSe.portrait; }
+    QString bestMove() const { return m_fighter.bestMove().name; }
     QString weapon() const { return weaponIconOf(m_fighter.bingqi()); }
     int maxQi() const { return m_fighter.maxzhenqi; }
     int maxHp() const { return m_fighter.maxhp; }
@@ -66,6 +69,7 @@ signals:
     void changed();
     void walkBegins();
     void moved();
+    void nudged();
     void turned();
     void gaugeChanged();
     void statesChanged();
@@ -78,6 +82,7 @@ private:
     const BattleJueSe& m_fighter;
     QString m_tag;
     QPointF m_place;
+    QPointF m_nudge;
     int m_walkTime = 0; // Milliseconds.
     float m_heading;
     float m_gauge = 0;

@@ -10,17 +10,19 @@ Item {
     property bool showsName: true
     // Its ghost stands in for it.
     property bool isLifted: false
+    property point place: piece.place
+    property point nudge: piece.nudge
     property real lunge: 0
     property point sway: Qt.point(0, 0)
 
-    x: piece.place.x
-    y: piece.place.y
+    x: place.x + nudge.x
+    y: place.y + nudge.y
     z: piece.isActing ? 1 : 0
     opacity: piece.hp > 0 ? 1 : 0
     visible: opacity > 0
 
-    Behavior on x { NumberAnimation { duration: root.piece.walkTime; easing.type: Easing.OutQuad } }
-    Behavior on y { NumberAnimation { duration: root.piece.walkTime; easing.type: Easing.OutQuad } }
+    Behavior on place { PropertyAnimation { duration: root.piece.walkTime; easing.type: Easing.OutQuad } }
+    Behavior on nudge { PropertyAnimation { duration: 300; easing.type: Easing.InOutQuad } }
     Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.InQuad } }
 
     Connections {
@@ -133,6 +135,7 @@ Item {
                 y: -114 - Math.floor(index / 4) * 40
                 width: 44
                 height: 44
+                asynchronous: true
                 path: modelData
             }
         }

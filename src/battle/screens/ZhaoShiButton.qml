@@ -20,9 +20,19 @@ Tap {
         color: root.row.isEnabled ? Theme.paperLight : Qt.darker(Theme.paperDark, 1.3)
         opacity: root.isEmpty ? 0.15 : 1
 
+        // The colour of the art's grade.
+        Rectangle {
+            anchors { fill: icon; margins: -4 }
+            radius: width / 2
+            visible: !root.isEmpty
+            opacity: icon.opacity
+            color: root.row.colour ?? "transparent"
+        }
         Picture {
+            id: icon
+
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 14
+            y: 20
             width: 92
             height: 92
             opacity: root.row.isEnabled ? 1 : 0.45
@@ -32,13 +42,13 @@ Tap {
             // A name of five or six characters is broken in the middle.
             readonly property int inset: markup.length === 5 || markup.length === 6 ? 24 : 8
 
-            anchors { fill: parent; margins: inset; topMargin: 106; bottomMargin: 10 }
+            anchors { fill: parent; margins: inset; topMargin: 116; bottomMargin: 10 }
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             markup: root.row.name ?? ""
             size: 34
             fontSizeMode: Text.Fit
-            color: root.row.isEnabled ? Qt.darker(root.row.colour, 1.4) : Theme.inkSoft
+            color: root.row.isEnabled ? Qt.darker(root.row.colour, 1.8) : Theme.inkSoft
         }
         Rectangle {
             x: parent.width - 50

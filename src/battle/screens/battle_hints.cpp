@@ -1,8 +1,8 @@
 #include "battle/screens/battle_hints.h"
 
-#include "battle/screens/QiZi.h"
 #include "engine/rich_text.h"
 #include "life/rarity_colours.h"
+#include "martial/art_display.h"
 
 namespace liunian {
 namespace {
@@ -11,7 +11,7 @@ QVariantMap factsOf(const ZhaoShi& move)
 {
     QStringList effects;
     for (const WuGongBuff& buff : move.buffs)
-        effects.append(stateLabel(buff.buffType, buff.layers, buff.isDebuff));
+        effects.append(stateLabel(buff.buffType, buff.layers));
     return {{"icon", weaponIconOf(move.bingQi)},
             {"name", colored(move.name, DarkColor2(move.rare))},
             {"cost", move.cost},
@@ -22,9 +22,8 @@ QVariantMap factsOf(const ZhaoShi& move)
 QVariantMap factsOf(const BattleJueSe& fighter)
 {
     const auto describe = [](const Buff& buff) {
-        return QVariantMap{{"icon", stateIconOf(buff.type)},
-                           {"name", stateLabel(buff.type, buff.layer, buff.isDebuff)},
-                           {"desc", buff.getDesc()}};
+        return QVariantMap{
+            {"icon", stateIconOf(buff.type)}, {"name", stateLabel(buff.type, buff.layer)}, {"desc", buff.getDesc()}};
     };
     return {{"portrait", fighter.jueSe.portrait},
             {"side", int(fighter.jueSeType)},

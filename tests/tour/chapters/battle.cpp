@@ -91,6 +91,11 @@ const TourChapter big("battle-big", [](Tour& tour) {
     tour.wait(1);
     tour.shot("battle-lost");
 
+    enterFight(matchOf(fightersOfPower(2000, 2), 1));
+    scene().fight().finish(true);
+    tour.wait(1);
+    tour.shot("battle-won");
+
     ScenesParam::IsDeadBattle() = true;
     enterFight(matchOf(fightersOfPower(2000, 2), 1));
     scene().fight().finish(false);
