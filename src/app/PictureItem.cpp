@@ -6,6 +6,39 @@
 #include <QSGImageNode>
 
 namespace liunian {
+namespace {
+
+// Items that show the same image share one texture: an effect shows a large picture dozens of times at once.
+std::shared_ptr<QSGTexture> textureOf(const QImage& image, QQuickWindow& window)
+{
+    thread_local std::map<std::pair<const QQuickWindow*, qint64>, std::weak_ptr<QSGTexture>> inUse;
+    std::erase_if(inUse, [](const auto& entry) { return entry.second.expired(); });
+
+    std::weak_ptr<QSGTexture>& known = inUse[{&window, image.cacheKey()}];
+    std::shared_ptr<QSGTexture> texture = known.lock();
+    if (!texture) {
+        texture.reset(window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+        known = texture;
+    }
+    return texture;
+}
+
+// Keeps the texture for as long as its child shows it.
+struct PictureNode : QSGNode {
+    PictureNode(const QImage& image, QQuickWindow& window)
+        : texture(textureOf(image, window)), picture(window.createImageNode())
+    {
+        picture->setTexture(texture.get());
+        picture->setSourceRect(image.rect());
+        picture->setFiltering(QSGTexture::Linear);
+        appendChildNode(picture.get());
+    }
+
+    std::shared_ptr<QSGTexture> texture;
+    std::unique_ptr<QSGImageNode> picture;
+};
+
+} // namespace
 
 PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent)
 {
@@ -62,15 +95,8 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     if (m_image.isNull())
         return old;
 
-    auto* node = static_cast<QSGImageNode*>(old);
-    if (!node) {
-        node = window()->createImageNode();
-        node->setTexture(window()->createTextureFromImage(m_image, QQuickWindow::TextureCanUseAtlas));
-        node->setOwnsTexture(true);
-        node->setSourceRect(m_image.rect());
-        node->setFiltering(QSGTexture::Linear);
-    }
-    node->setRect(boundingRect());
+    auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode(m_image, *window());
+    node->picture->setRect(boundingRect());
     return node;
 }
 

@@ -9,6 +9,9 @@ Item {
     property color color
 
     Shape {
+        // A full ring has over 700 corners to cut into triangles.
+        asynchronous: true
+
         ShapePath {
             fillColor: Qt.alpha(root.color, 0.26)
             strokeColor: Qt.alpha(root.color, 0.8)

@@ -28,9 +28,10 @@ Item {
 
         x: root.now(root.arm) - width / 2
         y: -height / 2
-        width: root.size
-        height: root.size
-        scale: root.now(root.zoom)
+        // A larger picture would take more than a frame to hand to the graphics card, and in flight none can tell.
+        width: Math.min(root.size, 600)
+        height: width
+        scale: root.now(root.zoom) * root.size / width
         asynchronous: true
     }
 
