@@ -10,13 +10,13 @@ namespace liunian::bot {
 namespace {
 
 // Taken wherever they are offered.
-constexpr const char* standingAnswers[]{"幸不辱命", "进入下一年"};
+constexpr const char* standingAnswers[]{"幸不辱命", "进入下一年", "再走一程"};
 
 // The story and the dangers of the road are met head on, and the bold answer stands first.
 bool isToBeFaced(const QString& title)
 {
-    return (title.startsWith("ZhuXian") && title != "ZhuXian_Epilogue") || title.startsWith("Event_") ||
-           title.startsWith("ZX_") || title == "ChoseChengHao";
+    return title.startsWith("ZhuXian") || title.startsWith("Event_") || title.startsWith("ZX_") ||
+           title == "ChoseChengHao";
 }
 
 } // namespace

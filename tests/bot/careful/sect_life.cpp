@@ -18,7 +18,7 @@ namespace {
 constexpr int reportDue = 10;
 
 // The power below which a duty's fight is left to others.
-constexpr std::pair<const char*, int> dangers[]{{"踢馆挑战", 4000}, {"清理门户", 16000}};
+constexpr std::pair<const char*, int> dangers[]{{"踢馆挑战", 2500}, {"清理门户", 12000}};
 
 Row<M_RenWu> openQuest(MissionType family)
 {
