@@ -20,10 +20,10 @@ local grades = {
     experience = 1200, points = 17, practice = 3, item = "三阶", tint = "lan", caps = { 3, 6, 9 },
     cultivation = 3, attribute = 350, insight = 20, mastery = { 0, 22, 30 }, price = 4000, fee = 600 },
   { name = "绝门", power = 290, stamina = 1300, qi = 25, cost = 3, from = 600, step = 30,
-    experience = 2100, points = 23, practice = 3, item = "四阶", tint = "zi", caps = { 3, 6, 9 },
+    experience = 2600, points = 23, practice = 3, item = "四阶", tint = "zi", caps = { 3, 6, 9 },
     cultivation = 3, attribute = 500, insight = 38, mastery = { 0, 42, 50 }, price = 10000, fee = 1500 },
   { name = "绝世", power = 400, stamina = 1800, qi = 30, cost = 4, from = 750, step = 25,
-    experience = 3200, points = 30, practice = 4, item = "五阶", tint = "jin", caps = { 3, 6, 9 },
+    experience = 4400, points = 30, practice = 4, item = "五阶", tint = "jin", caps = { 3, 6, 9 },
     cultivation = 4, attribute = 650, insight = 55, mastery = { 0, 58, 68 }, price = 24000, fee = 3500 },
 }
 

@@ -28,7 +28,7 @@ cast.fighters({ xiayi = -50 }, {
   { "混混头子正主线", "男", "棍", 370, shown = "混混/头子" },
 })
 cast.fighters({ menpai = GANG, xiayi = -60 }, {
-  { "青龙会大哥正主线", "男", "剑", 420, shown = "九曜会/头目" },
+  { "青龙会大哥正主线", "男", "剑", 330, shown = "九曜会/头目" },
   { "赵空群", "男", "剑", 2700, diwei = "嫡传弟子" },
   { "青龙会帮众正主线", "男", "拳", 1300, shown = "九曜会/帮众" },
   { "青龙会守卫正主线", "男", "剑", 3700, shown = "九曜会/守卫" },
@@ -39,9 +39,9 @@ cast.fighter { "赵天文", "男", "剑", 26000, xiayi = 70 }
 -- The wicked branch. 秦剑 and 范云山 join whichever sect the hero belongs to.
 appearances(
   { shown = "风雪", changzhangtype = "身法", zuizhongzhi = 960, xiayi = -10, type = "普通", wugongtype = "萧若兰" },
-  "女", "剑", "萧若兰", { 600, 3900, 11000, 32000, 43000 }
+  "女", "剑", "萧若兰", { 600, 3400, 11000, 32000, 43000 }
 )
-appearances({ shown = "霍非云", changzhangtype = "根骨", xiayi = -40 }, "女", "暗器", "花白凤", { 5200, 8000 })
+appearances({ shown = "霍非云", changzhangtype = "根骨", xiayi = -40 }, "女", "暗器", "花白凤", { 4600, 8000 })
 appearances(
   { shown = "孟才学", menpai = GANG, diwei = "护法", changzhangtype = "体魄根骨", xiayi = -85, wugongtype = "江玉鹤" },
   "男", "剑", "江玉鹤", { 22000, 30000 }
@@ -51,7 +51,7 @@ cast.fighter { "范云山", "男", "拳", 4200, diwei = "长老", xiayi = -30 }
 cast.fighters({ menpai = GANG, xiayi = -60 }, {
   { "青龙会帮众反主线", "男", "拳", 210, shown = "九曜会/帮众" },
   { "熊阔天", "男", "拳", 540, diwei = "入室弟子", changzhangtype = "膂力" },
-  { "青龙会追兵反主线", "男", "剑", 2900, shown = "九曜会/追兵" },
+  { "青龙会追兵反主线", "男", "剑", 2400, shown = "九曜会/追兵" },
   { "青龙会帮众反主线2", "男", "剑", 8500, shown = "九曜会/精锐" },
   { "青龙会帮众反主线3", "男", "剑", 10000, shown = "九曜会/死士" },
 })
