@@ -45,7 +45,7 @@ bool recruit(Diary& diary)
                npc.f_gongli <= most;
     });
     for (const Row<M_Npc>& candidate : candidates | std::views::reverse | std::views::take(invitationsPerYear)) {
-        if (members.size() >= largestParty && canVisit(members.back()) && diary.isNew("parting")) {
+        if (std::ssize(members) >= largestParty && canVisit(members.back()) && diary.isNew("parting")) {
             visit(members.back(), {"请其离队", "后会有期"});
             return true;
         }
