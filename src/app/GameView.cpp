@@ -1,6 +1,8 @@
 #include "app/GameView.h"
 
 #include "app/App.h"
+#include "app/PictureItem.h"
+#include "app/views.h"
 #include "engine/files.h"
 #include "engine/log.h"
 
@@ -16,6 +18,8 @@ GameView::GameView(QSize size)
         for (const QQmlError& warning : warnings)
             logError(warning.toString());
     });
+    connect(this, &QQuickWindow::afterAnimating, &PictureItem::drawWaiting);
+    connect(this, &QQuickWindow::frameSwapped, this, &GameView::afterFirstFrame, Qt::SingleShotConnection);
 
     setTitle("流年");
     setMinimumSize({270, 480});
@@ -26,6 +30,12 @@ GameView::GameView(QSize size)
     setSource(QUrl::fromLocalFile(sharePath("qml/app/Root.qml")));
     for (const QQmlError& error : errors())
         logError(error.toString());
+}
+
+void GameView::afterFirstFrame()
+{
+    logInfo(firstFrameNote);
+    preloadViews(*engine());
 }
 
 } // namespace liunian

@@ -9,7 +9,13 @@ class GameView : public QQuickView {
     Q_OBJECT
 
 public:
+    // Logged once the window has been drawn, which is how the launch is timed.
+    static constexpr const char* firstFrameNote = "The first frame is on screen";
+
     explicit GameView(QSize size);
+
+private:
+    void afterFirstFrame();
 };
 
 } // namespace liunian

@@ -8,6 +8,13 @@
 namespace liunian {
 namespace {
 
+std::vector<QPointer<PictureItem>> waiting;
+
+bool isEmpty(const PictureRequest& request)
+{
+    return request.path.isEmpty() || request.size.isEmpty();
+}
+
 // Items that show the same image share one texture: an effect shows a large picture dozens of times at once.
 std::shared_ptr<QSGTexture> textureOf(const QImage& image, QQuickWindow& window)
 {
@@ -55,6 +62,13 @@ void PictureItem::geometryChange(const QRectF& now, const QRectF& before)
         polish();
 }
 
+void PictureItem::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemDevicePixelRatioHasChanged)
+        polish();
+}
+
 PictureRequest PictureItem::request() const
 {
     using enum PictureRequest::Fit;
@@ -67,10 +81,11 @@ void PictureItem::updatePolish()
     if (!isVisible())
         return;
     m_wanted = request();
-    if (m_wanted.path.isEmpty() || m_wanted.size.isEmpty()) {
+    if (isEmpty(m_wanted)) {
         show({});
     } else if (!m_isAsynchronous) {
-        show(drawPicture(m_wanted));
+        waiting.emplace_back(this);
+        update();
     } else {
         drawPictureInBackground(m_wanted, [self = QPointer(this), asked = m_wanted](const QImage& image) {
             if (self && self->m_wanted == asked)
@@ -81,10 +96,28 @@ void PictureItem::updatePolish()
     }
 }
 
-void PictureItem::show(const QImage& image)
+void PictureItem::drawWaiting()
+{
+    auto items = std::exchange(waiting, {});
+    std::erase_if(items, [](const PictureItem* item) { return !item || isEmpty(item->m_wanted); });
+    std::vector<PictureRequest> requests;
+    for (const PictureItem* item : items)
+        requests.push_back(item->m_wanted);
+
+    const std::vector<QImage> images = drawPictures(requests);
+    for (size_t i = 0; i < items.size(); ++i)
+        items[i]->setImage(images[i]);
+}
+
+void PictureItem::setImage(const QImage& image)
 {
     m_isImageNew |= image.cacheKey() != m_image.cacheKey();
     m_image = image;
+}
+
+void PictureItem::show(const QImage& image)
+{
+    setImage(image);
     update();
 }
 

@@ -22,17 +22,22 @@ class PictureItem : public QQuickItem {
 public:
     explicit PictureItem(QQuickItem* parent = nullptr);
 
+    // Draws the pictures that a frame is waiting for. The window calls it after the layout, when their sizes are final.
+    static void drawWaiting();
+
 signals:
     void requestChanged();
 
 protected:
     // Every change of size draws the picture anew: animate `scale`, not the size.
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
     PictureRequest request() const;
+    void setImage(const QImage& image);
     void show(const QImage& image);
 
     QString m_path;

@@ -1,37 +1,13 @@
 #include "app/ScreenView.h"
 
+#include "app/views.h"
 #include "engine/Screen.h"
-#include "engine/files.h"
 #include "engine/log.h"
 
-#include <QDirIterator>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
 namespace liunian {
-namespace {
-
-QString viewFileOf(const QObject& screen)
-{
-    static const QHash<QString, QString> files = [] {
-        QHash<QString, QString> byName;
-        for (QDirIterator found(sharePath("qml"), {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
-             found.hasNext();) {
-            const QFileInfo file = found.nextFileInfo();
-            byName.insert(file.baseName(), file.filePath());
-        }
-        return byName;
-    }();
-
-    // A class without a view of its own has that of its base.
-    for (const QMetaObject* type = screen.metaObject(); type; type = type->superClass()) {
-        if (const QString file = files.value(QString(type->className()).section("::", -1)); !file.isEmpty())
-            return file;
-    }
-    return {};
-}
-
-} // namespace
 
 ScreenView::~ScreenView()
 {

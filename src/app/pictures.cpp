@@ -18,6 +18,8 @@ namespace liunian {
 namespace {
 
 constexpr qsizetype cacheBytes = 20 << 20;
+// Ahead of the pictures for which no frame is waiting.
+constexpr int awaitedPriority = 1;
 
 QImage blankImage(QSize size)
 {
@@ -118,22 +120,46 @@ void keep(const QString& key, const QImage& image, const QStringList& unreadable
 
 } // namespace
 
+std::vector<QImage> drawPictures(const std::vector<PictureRequest>& requests)
+{
+    struct Drawing {
+        QImage image;
+        QStringList unreadable;
+    };
+    std::map<QString, Drawing> drawings;
+    QStringList started;
+    QSemaphore finished;
+    for (const PictureRequest& request : requests) {
+        const auto [entry, isFirst] = drawings.try_emplace(keyOf(request));
+        if (!isFirst)
+            continue;
+        Drawing& drawing = entry->second;
+        if (const QImage* kept = cache().object(entry->first)) {
+            drawing.image = *kept;
+            continue;
+        }
+        // Even a single picture goes to the pool: from any other thread, Qt hands each span of a gradient to the pool
+        // and waits for it, which is far slower.
+        const auto job = [&] {
+            drawing.image = draw(request, drawing.unreadable);
+            finished.release();
+        };
+        QThreadPool::globalInstance()->start(job, awaitedPriority);
+        started << entry->first;
+    }
+    finished.acquire(int(started.size()));
+
+    for (const QString& key : started)
+        keep(key, drawings[key].image, drawings[key].unreadable);
+    std::vector<QImage> images;
+    for (const PictureRequest& request : requests)
+        images.push_back(drawings[keyOf(request)].image);
+    return images;
+}
+
 QImage drawPicture(const PictureRequest& request)
 {
-    const QString key = keyOf(request);
-    if (const QImage* kept = cache().object(key))
-        return *kept;
-    QStringList unreadable;
-    // Drawn from any other thread, Qt hands each span of a gradient to the pool and waits for it, which is far slower.
-    QImage image;
-    QSemaphore drawn;
-    QThreadPool::globalInstance()->start([&] {
-        image = draw(request, unreadable);
-        drawn.release();
-    });
-    drawn.acquire();
-    keep(key, image, unreadable);
-    return image;
+    return drawPictures({request}).front();
 }
 
 void drawPictureInBackground(const PictureRequest& request, std::function<void(const QImage&)> receive)

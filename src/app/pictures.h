@@ -22,7 +22,10 @@ struct PictureRequest {
 
 // Recently drawn pictures are kept. A layer that is missing or damaged is logged, once, and left out.
 QImage drawPicture(const PictureRequest& request);
-// The same without waiting. `receive` is called at once if the picture is kept, and otherwise when it has been drawn.
+// The same for many at once, side by side.
+std::vector<QImage> drawPictures(const std::vector<PictureRequest>& requests);
+// One picture, without waiting. `receive` is called at once if the picture is kept, and otherwise when it has been
+// drawn.
 void drawPictureInBackground(const PictureRequest& request, std::function<void(const QImage&)> receive);
 
 } // namespace liunian
