@@ -1,4 +1,5 @@
 // liunian-tour: walks through every screen of the real window, offscreen, and writes a picture of each.
+// Its first chapter, "speed", prints the figures of launch, pages and memory instead.
 // It fails on any logged error, which includes every QML warning.
 
 #include "engine/files.h"
@@ -6,6 +7,7 @@
 #include "engine/random.h"
 #include "engine/service.h"
 #include "tour/Tour.h"
+#include "tour/speed.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -38,6 +40,16 @@ void walk(const QString& name, const QString& outputFolder, QSize windowSize)
     resetServices();
 }
 
+void measureSpeed(QSize windowSize)
+{
+    printLaunchTimes();
+    const QTemporaryDir dataFolder;
+    setDataFolder(dataFolder.path());
+    seedRandom(1);
+    printLateLifeFigures(windowSize);
+    resetServices();
+}
+
 } // namespace
 
 TourChapter::TourChapter(const char* name, Walk walk)
@@ -64,15 +76,20 @@ int main(int argc, char** argv)
                           {"only", "Only the chapters whose names begin like this.", "NAME"}});
     arguments.process(application);
     const QString size = arguments.value("size");
+    const QSize windowSize(size.section('x', 0, 0).toInt(), size.section('x', 1).toInt());
     QDir().mkpath(arguments.value("out"));
 
     int errors = 0;
     int walked = 0;
     const LogListener listener([&](LogLevel level, const QString&) { errors += level == LogLevel::Error; });
+    if (QString("speed").startsWith(arguments.value("only"))) {
+        measureSpeed(windowSize);
+        ++walked;
+    }
     for (const auto& [name, chapter] : chapters()) {
         if (!name.startsWith(arguments.value("only")))
             continue;
-        walk(name, arguments.value("out"), {size.section('x', 0, 0).toInt(), size.section('x', 1).toInt()});
+        walk(name, arguments.value("out"), windowSize);
         ++walked;
     }
     std::printf("%d chapters, %d errors\n", walked, errors);

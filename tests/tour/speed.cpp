@@ -1,0 +1,209 @@
+#include "tour/speed.h"
+
+#include "app/GameView.h"
+#include "app/RealTime.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "life/bag_items.h"
+#include "life/characters.h"
+#include "life/hero.h"
+#include "life/sects.h"
+#include "shell/GamePage.h"
+#include "shell/screens/LoadScene.h"
+#include "staging/goods.h"
+#include "staging/lives.h"
+#include "staging/sparring.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <ctime>
+
+namespace liunian {
+namespace {
+
+constexpr int patienceMilliseconds = 30'000;
+constexpr int launches = 5;
+
+// On a busy machine the time waited grows, and the processor time hardly does.
+struct Cost {
+    double waited = 0;
+    double worked = 0;
+};
+
+double millisecondsOf(clockid_t clock)
+{
+    timespec time{};
+    clock_gettime(clock, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+QString describe(const Cost& cost)
+{
+    return QString::asprintf("%4.0f ms (processor %4.0f)", cost.waited, cost.worked);
+}
+
+void print(const QString& what, const QString& figure)
+{
+    std::printf("%-34s %s\n", qUtf8Printable(what), qUtf8Printable(figure));
+}
+
+Cost launch(const QString& cacheFolder)
+{
+    const QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", home.path());
+    environment.insert("XDG_CACHE_HOME", cacheFolder);
+    QProcess game;
+    game.setProcessEnvironment(environment);
+
+    QElapsedTimer timer;
+    timer.start();
+    game.start(QCoreApplication::applicationDirPath() + "/liunian", {});
+    clockid_t processorClock{};
+    const bool hasStarted = game.waitForStarted() && clock_getcpuclockid(pid_t(game.processId()), &processorClock) == 0;
+
+    QByteArray log;
+    while (!readFile(home.filePath("liunian/outLog.txt"), log) || !log.contains(GameView::firstFrameNote)) {
+        if (!hasStarted || timer.hasExpired(patienceMilliseconds)) {
+            logError("The game does not start: " + game.errorString());
+            return {};
+        }
+        QThread::msleep(2);
+    }
+    const Cost cost{double(timer.elapsed()), millisecondsOf(processorClock)};
+    game.kill();
+    game.waitForFinished();
+    return cost;
+}
+
+Cost medianOf(const std::function<Cost()>& measure)
+{
+    std::array<Cost, launches> costs;
+    std::ranges::generate(costs, measure);
+    std::ranges::sort(costs, {}, &Cost::waited);
+    return costs[launches / 2];
+}
+
+void pass(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// From the call to the end of the first frame that shows its result.
+Cost costOfShowing(GameView& view, const std::function<void()>& show)
+{
+    const Cost before{millisecondsOf(CLOCK_MONOTONIC), millisecondsOf(CLOCK_PROCESS_CPUTIME_ID)};
+    show();
+    QEventLoop loop;
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(patienceMilliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    return {millisecondsOf(CLOCK_MONOTONIC) - before.waited, millisecondsOf(CLOCK_PROCESS_CPUTIME_ID) - before.worked};
+}
+
+// An old master with more goods and arts than most lives gather.
+void beginLateLife()
+{
+    constexpr int goodsStride = 4;
+    constexpr int artsStride = 5;
+    beginLife({.age = 65, .attributes = 900});
+    for (const auto& item : M_GItem::FindEntities([](const M_GItem& it) { return it.Index() % goodsStride == 0; })) {
+        if (!isZhuangBei(item->f_type))
+            giveItem(item);
+        else
+            giveGear(item->f_type, item->f_rare);
+    }
+    for (const auto& art : M_GWuGong::FindEntities([](const M_GWuGong& it) { return it.Index() % artsStride == 0; }))
+        addKnownArt(heroKey, *art, 5);
+}
+
+void printPageTimes(GameView& view)
+{
+    using namespace GamePage;
+    const std::pair<const char*, std::function<void()>> pages[] = {
+        {"bag", ShowXingNang},        {"arts", ShowWuGong},
+        {"encyclopedia", ShowTuJian}, {"seclusion", ShowBiGuan},
+        {"world map", ShowDaDiTu},    {"region", [] { ShowDiQu(homeOf(hero()->f_menpai)); }},
+        {"companions", ShowDuiYou},   {"activities", [] { ShowHuoDong(HuoDongType{}); }},
+        {"goals", ShowMuBiao},        {"engraving", ShowMingKe},
+        {"practice", ShowXiuXing},    {"mail", ShowYouJian},
+        {"hero", ShowZhuJue},
+    };
+    constexpr int readingMilliseconds = 300;
+    std::vector<Cost> firstTimes;
+    for (const auto& [name, show] : pages) {
+        firstTimes.push_back(costOfShowing(view, show));
+        pass(readingMilliseconds);
+    }
+    for (auto first = firstTimes.begin(); const auto& [name, show] : pages) {
+        print(QString("page: ") + name,
+              "first " + describe(*first++) + "   again " + describe(costOfShowing(view, show)));
+        pass(readingMilliseconds);
+    }
+}
+
+// Fills the caches as years of play would.
+void travelAndFight(GameView& view)
+{
+    for (const DiDian place : enumMembers<DiDian>()) {
+        if (M_Area::FindEntity([place](const M_Area& area) { return area.f_didian == place; }))
+            costOfShowing(view, [place] { GamePage::ShowDiQu(place); });
+    }
+    enterFight(matchOf(fightersOfPower(60'000, 8), 4), Scene::BigBattleScene);
+    pass(3000);
+    ScenesParam::battleInfo().reset();
+    LoadScene::LoadAtOnce(Scene::MainScene);
+    pass(300);
+}
+
+QString megabytesOf(const QByteArray& field)
+{
+    QByteArray status;
+    if (!readFile("/proc/self/status", status))
+        return "unknown";
+    const QByteArray kilobytes = status.mid(status.indexOf(field + ':')).simplified().split(' ').value(1);
+    return QString::number(kilobytes.toInt() / 1024) + " MB";
+}
+
+int framesAtRest(GameView& view, int milliseconds)
+{
+    GamePage::ShowZhuJue();
+    pass(1500);
+    int frames = 0;
+    const QObject watcher;
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &watcher, [&frames] { ++frames; });
+    pass(milliseconds);
+    return frames;
+}
+
+} // namespace
+
+void printLaunchTimes()
+{
+    print("launch to title, cold QML cache", describe(medianOf([] { return launch(QTemporaryDir().path()); })));
+    const QTemporaryDir cache;
+    launch(cache.path());
+    print("launch to title, warm QML cache", describe(medianOf([&] { return launch(cache.path()); })));
+}
+
+void printLateLifeFigures(QSize windowSize)
+{
+    const RealTime realTime;
+    beginLateLife();
+    GameView view(windowSize);
+    view.show();
+    pass(3000);
+
+    printPageTimes(view);
+    travelAndFight(view);
+    print("hero page at rest", QString("%1 frames in 2 s").arg(framesAtRest(view, 2000)));
+    print("resident memory late in a life", megabytesOf("VmRSS") + " (peak " + megabytesOf("VmHWM") + ")");
+}
+
+} // namespace liunian
