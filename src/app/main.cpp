@@ -2,9 +2,11 @@
 #include "app/RealTime.h"
 #include "app/SoundPlayer.h"
 #include "app/pictures.h"
+#include "engine/Clock.h"
 #include "engine/random.h"
 #include "engine/service.h"
 #include "shell/Ads.h"
+#include "shell/DeveloperDoor.h"
 #include "shell/launch.h"
 
 #include <QGuiApplication>
@@ -26,7 +28,11 @@ int play()
 {
     const RealTime realTime;
     const SoundPlayer soundPlayer;
+#ifdef LIUNIAN_DEVELOPER
+    DeveloperDoor::unlock();
+#endif
     launchGame();
+    Clock::advance(0); // The very first frame shows the title.
 
     GameView view(initialSize());
     if (view.status() != QQuickView::Ready)

@@ -141,7 +141,7 @@ Row<M_PeiFang> deservedRecipe(const M_Npc& npc, const QString& blueprint)
         [&](const M_PeiFang& recipe) { return recipe.f_chanwurare == grade && recipe.f_tuzhi == blueprint; });
 }
 
-void rebuildArts(M_Npc& npc, ArtPreference preference)
+int rebuildArts(M_Npc& npc, ArtPreference preference)
 {
     deleteArtsOf(npc.f_name);
 
@@ -162,6 +162,7 @@ void rebuildArts(M_Npc& npc, ArtPreference preference)
         cultivation += candidate.cultivation;
     }
     setMasteries(npc, cultivation);
+    return cultivation;
 }
 
 } // namespace liunian

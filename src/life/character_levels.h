@@ -38,6 +38,7 @@ enum class ArtPreference {
 };
 
 // Replaces a character's arts by those its attributes allow, and sets its cultivation and masteries from them.
-void rebuildArts(M_Npc& npc, ArtPreference preference);
+// Gives the cultivation that they add up to, before its cap.
+int rebuildArts(M_Npc& npc, ArtPreference preference);
 
 } // namespace liunian

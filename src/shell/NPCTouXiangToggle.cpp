@@ -67,8 +67,11 @@ QString NPCTouXiangToggle::showname() const
 
 void NPCTouXiangToggle::offerHeroParts(Sex sex)
 {
+    // The hero takes a whole head. Its pieces are for the editor, which needs them all.
     m_offer = BuWei::FindEntities(
-        [&](const BuWei& part) { return part.f_type == m_type && part.f_sex == sex && part.f_is_zhujue; },
+        [&](const BuWei& part) {
+            return part.f_type == m_type && part.f_sex == sex && (part.f_is_zhujue || isPieceOfHead());
+        },
         [](const BuWei& a, const BuWei& b) { return a.f_index < b.f_index; });
     // The other sex may have had more to choose from.
     m_index = std::max(0, std::min(m_index, count() - 1));

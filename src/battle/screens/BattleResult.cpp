@@ -1,6 +1,7 @@
 #include "battle/screens/BattleResult.h"
 
 #include "shell/Ads.h"
+#include "shell/DeveloperDoor.h"
 #include "shell/ScenesParam.h"
 #include "shell/screens/LoadScene.h"
 
@@ -15,7 +16,11 @@ bool BattleResult::offersHelp() const
 
 void BattleResult::exitBattle()
 {
-    if (!isClosed() && !LoadScene::isCovering())
+    if (isClosed() || LoadScene::isCovering())
+        return;
+    if (DeveloperDoor::isInside())
+        DeveloperDoor::enter();
+    else
         LoadScene::Load(Scene::MainScene, false);
 }
 

@@ -3,6 +3,7 @@
 #include "persistence/DB.h"
 #include "persistence/Version.h"
 #include "shell/DS.h"
+#include "shell/DeveloperDoor.h"
 #include "shell/GameResult.h"
 #include "shell/GameWindow.h"
 #include "shell/ScenesParam.h"
@@ -66,6 +67,11 @@ QString StartLayer::version() const
     return "Version " + Version::Code();
 }
 
+bool StartLayer::hasDeveloperScenes() const
+{
+    return DeveloperDoor::isUnlocked();
+}
+
 void StartLayer::startGame()
 {
     if (m_pages.top())
@@ -78,6 +84,12 @@ void StartLayer::showJingMai()
 {
     if (!m_pages.top())
         show<JiangMaiPage>();
+}
+
+void StartLayer::showDeveloperScenes()
+{
+    if (!m_pages.top())
+        DeveloperDoor::enter();
 }
 
 } // namespace liunian

@@ -9,6 +9,7 @@ class StartLayer : public Screen {
     Q_OBJECT
     Q_PROPERTY(liunian::ScreenStack* pages READ pages CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
+    Q_PROPERTY(bool hasDeveloperScenes READ hasDeveloperScenes CONSTANT)
     Q_PROPERTY(bool canOpenAcupoint MEMBER m_canOpenAcupoint NOTIFY changed)
     // The sex of the hero played last, by name; empty if that life is over.
     Q_PROPERTY(QString newestSex MEMBER m_newestSex NOTIFY changed)
@@ -33,9 +34,11 @@ public:
 
     ScreenStack* pages() { return &m_pages; }
     QString version() const;
+    bool hasDeveloperScenes() const;
 
     Q_INVOKABLE void startGame();
     Q_INVOKABLE void showJingMai();
+    Q_INVOKABLE void showDeveloperScenes();
 
 private:
     ScreenStack m_pages{this};

@@ -106,6 +106,12 @@ Item {
             size: Theme.small
             color: Theme.inkFaint
         }
+        InkButton {
+            visible: root.screen.hasDeveloperScenes
+            quiet: true
+            text: "开发工具"
+            onTapped: root.screen.showDeveloperScenes()
+        }
     }
 
     StackHost { stack: root.screen.pages }

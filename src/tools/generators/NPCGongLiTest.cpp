@@ -44,7 +44,8 @@ void record(const M_Npc& npc, int lv, Measure measured)
 void recordLevels(const Row<M_Npc>& npc, int first, int last)
 {
     for (int lv = first; lv <= last; ++lv) {
-        if (!ToLv(npc, lv))
+        // A level too weak to be rated is only skipped.
+        if (!ToLv(npc, lv) && measure(npc, lv).gongli > highestPower)
             return;
     }
 }

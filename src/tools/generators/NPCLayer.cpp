@@ -1,8 +1,10 @@
 #include "tools/generators/NPCLayer.h"
 
+#include "engine/log.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "life/character_levels.h"
+#include "life/characters.h"
 #include "tools/generators/DrawBag.h"
 
 #include <map>
@@ -167,7 +169,16 @@ void NPCLayer::copyNpc()
 
 void NPCLayer::next()
 {
-    rebuildArts(*m_npc, ArtPreference::MostUseful);
+    const int cultivation = rebuildArts(*m_npc, ArtPreference::MostUseful);
+    const auto arts = artsOf(m_npc->f_name);
+    const auto lacks = [&](BingQiType kind) {
+        return std::ranges::none_of(arts, [kind](const auto& art) { return art->f_wugongtype == kind; });
+    };
+    if (lacks(m_npc->f_bingqitype))
+        logInfo("WG:" + m_npc->f_name);
+    if (lacks(BingQiType::内功))
+        logInfo("NG:" + m_npc->f_name);
+    logInfo("111:" + QString::number(cultivation));
 }
 
 int NPCLayer::levelsToCome() const

@@ -22,7 +22,7 @@ public:
     void xihaoRandom();
     // Recomputes attributes and life skills for the character's level.
     void copyNpc();
-    // Chooses the character's arts anew.
+    // Chooses the character's arts anew. Logs a missing weapon art or inner art, and the cultivation.
     void next();
 
     // Hand edits of a life skill, one of `lifeSkillColumns`.

@@ -5,14 +5,11 @@
 #include "engine/random.h"
 #include "life/bag_items.h"
 #include "life/character_levels.h"
+#include "tools/generators/DrawBag.h"
+#include "tools/generators/character_columns.h"
 
 namespace liunian::NPCXingNangTest {
 namespace {
-
-Rows<M_Npc> residents()
-{
-    return M_Npc::FindEntities([](const M_Npc& npc) { return npc.f_type == JueSeType::普通 && !npc.f_area.isEmpty(); });
-}
 
 int meanOf(int least, int most)
 {
@@ -53,16 +50,15 @@ void makeReadyMadePiece(const M_PeiFang& recipe)
     setBonuses(*piece, recipe);
 }
 
-// Drawing without replacement keeps the kinds in proportion across the cast. The bag is refilled when it runs out.
-ItemType drawSpareKind(QList<ItemType>& bag)
+// Drawing without replacement keeps the kinds in proportion across the cast.
+DrawBag<ItemType> spareKinds()
 {
-    constexpr std::pair<ItemType, int> shares[] = {
+    constexpr std::pair<ItemType, size_t> shares[] = {
         {ItemType::刀, 40}, {ItemType::枪, 45}, {ItemType::棍, 35}, {ItemType::暗器, 25}};
-    if (bag.isEmpty()) {
-        for (const auto& [kind, count] : shares)
-            bag.insert(bag.size(), count, kind);
-    }
-    return bag.takeAt(randomInt(0, static_cast<int>(bag.size())));
+    std::vector<ItemType> lots;
+    for (const auto& [kind, count] : shares)
+        lots.insert(lots.end(), count, kind);
+    return DrawBag(lots);
 }
 
 // The further a pill lies below its holder's grade, the less likely it is; among occasional goods the finer are
@@ -98,9 +94,9 @@ void p1()
 {
     const QStringList drawings =
         QStringLiteral("长刀 腰刀 朴刀 花枪 大枪 钩镰枪 长棍 齐眉棍 禅杖 飞弹 飞镖 飞针").split(' ');
-    QList<ItemType> bag;
-    for (const Row<M_Npc>& npc : residents()) {
-        const ItemType kind = drawSpareKind(bag);
+    DrawBag<ItemType> kinds = spareKinds();
+    for (const Row<M_Npc>& npc : M_Npc::FindEntities(isResident)) {
+        const ItemType kind = kinds.draw();
         const ItemRare grade = deservedGearGrade(*npc);
         const Row<M_PeiFang> spare = pick(M_PeiFang::FindEntities([&](const M_PeiFang& recipe) {
             return recipe.f_chanwutype == kind && recipe.f_chanwurare == grade && drawings.contains(recipe.f_tuzhi);
@@ -116,7 +112,7 @@ void p2()
 {
     const Rows<M_Shop> offers =
         M_Shop::FindEntities([](const M_Shop& offer) { return offer.f_type == ItemType::丹药; });
-    for (const Row<M_Npc>& npc : residents()) {
+    for (const Row<M_Npc>& npc : M_Npc::FindEntities(isResident)) {
         const ItemRare grade = gearGradeFor(npc->f_chushizhi);
         for (const Row<M_Shop>& offer : offers) {
             const QString key = npc->f_name + "_" + offer->f_name;

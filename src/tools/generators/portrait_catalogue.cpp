@@ -195,6 +195,7 @@ void CreatePart(const QString& folder)
         if (file.suffix() == "meta")
             continue;
         const QStringList place{sex, group, file.completeBaseName()};
+        logInfo(place.join(':'));
         const auto image = Image::NewEntity();
         image->f_name = place.join('_');
         image->f_path = "ostrel_touxiang/" + place.join('/');
