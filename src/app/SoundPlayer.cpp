@@ -31,9 +31,16 @@ SoundPlayer::SoundPlayer()
 
 SoundPlayer::~SoundPlayer() = default;
 
+void SoundPlayer::wake()
+{
+    m_isAwake = true;
+    playMusic(m_musicName);
+}
+
 void SoundPlayer::playMusic(const QString& name)
 {
-    m_music = name.isEmpty() ? nullptr : load("music/" + name);
+    m_musicName = name;
+    m_music = name.isEmpty() || !m_isAwake ? nullptr : load("music/" + name);
     if (m_music) {
         m_music->setLoopCount(QSoundEffect::Infinite);
         m_music->play();

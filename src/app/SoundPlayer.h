@@ -16,10 +16,15 @@ public:
     SoundPlayer();
     ~SoundPlayer() override;
 
+    // Finding the sound device is slow, so the music waits for this: the window comes first.
+    void wake();
+
 private:
     void playMusic(const QString& name);
     void playEffect(const QString& name);
 
+    bool m_isAwake = false;
+    QString m_musicName;
     std::unique_ptr<QSoundEffect> m_music;
     std::map<QString, std::unique_ptr<QSoundEffect>> m_effects; // One voice for each effect.
 };

@@ -2,6 +2,7 @@
 #include "app/RealTime.h"
 #include "app/SoundPlayer.h"
 #include "app/pictures.h"
+#include "app/tuning.h"
 #include "engine/Clock.h"
 #include "engine/random.h"
 #include "engine/service.h"
@@ -27,7 +28,7 @@ QSize initialSize()
 int play()
 {
     const RealTime realTime;
-    const SoundPlayer soundPlayer;
+    SoundPlayer soundPlayer;
 #ifdef LIUNIAN_DEVELOPER
     DeveloperDoor::unlock();
 #endif
@@ -39,6 +40,8 @@ int play()
         return 1;
     view.setIcon(QPixmap::fromImage(drawPicture({"Ui/icon", {128, 128}})));
     QObject::connect(&view, &QWindow::activeChanged, &view, [&view] { Ads::setFocus(view.isActive()); });
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &soundPlayer, &SoundPlayer::wake,
+                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     view.show();
     return QGuiApplication::exec();
 }
@@ -50,6 +53,7 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("liunian");
     QGuiApplication::setDesktopFileName("liunian");
+    tuneProcess();
     seedRandom(QRandomGenerator::system()->generate64());
 
     const int status = play();

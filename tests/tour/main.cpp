@@ -2,6 +2,7 @@
 // Its first chapter, "speed", prints the figures of launch, pages and memory instead.
 // It fails on any logged error, which includes every QML warning.
 
+#include "app/tuning.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv)
         qputenv("QT_QUICK_BACKEND", "software");
     }
     const QGuiApplication application(argc, argv);
+    tuneProcess();
 
     QCommandLineParser arguments;
     arguments.addHelpOption();
