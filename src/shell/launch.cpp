@@ -19,13 +19,15 @@
 #include "shell/screens/LoadScene.h"
 #include "shell/screens/OutLog.h"
 
+#include <QCoreApplication>
+
 namespace liunian {
 namespace {
 
-void tellFault(const QString& title, const Status& fault)
+Screen* tellFault(const QString& title, const Status& fault)
 {
     logError(fault.message());
-    GameWindow::Show<CommonWindow>(title, "请重新安装游戏；存档不受影响。\n\n" + literal(fault.message()));
+    return GameWindow::Show<CommonWindow>(title, "请重新安装游戏；存档不受影响。\n\n" + literal(fault.message()));
 }
 
 // In the next frame, or the result line of the very action that failed to save would take its place.
@@ -40,7 +42,8 @@ void launchGame()
 {
     overlay<OutLog>();
     if (const Status design = loadDesignData(); !design) {
-        tellFault("无法读取游戏数据", design);
+        // Nothing lies behind that window.
+        QObject::connect(tellFault("无法读取游戏数据", design), &Screen::closed, &QCoreApplication::quit);
         return;
     }
     DB::setProblemListener(tellSaveProblem);

@@ -89,7 +89,7 @@ void runEveryPass(Tour& tour)
 // The tables, and the player's files but for the log and the keys, which note the time played.
 QByteArrayList playersState()
 {
-    const QStringList changing{"outLog.txt", "keys.dat"};
+    const QStringList changing{"outLog.txt", "keys.dat", "keys.dat.spare"};
     QByteArrayList state{tableStore().snapshot(TableStore::Scope::AllTables)};
     for (const QFileInfo& file : QDir(dataPath({})).entryInfoList(QDir::Files, QDir::Name)) {
         if (!changing.contains(file.fileName()) && !readFile(file.filePath(), state.emplaceBack()))
