@@ -1,5 +1,6 @@
 #include "app/tuning.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QThreadPool>
 
@@ -34,6 +35,8 @@ void tuneProcess()
     QThreadPool& pool = *QThreadPool::globalInstance();
     pool.setMaxThreadCount(std::min(mostDrawingThreads, QThread::idealThreadCount()));
     pool.setExpiryTimeout(-1);
+    // Fonts must not be in use when the application ends.
+    qAddPostRoutine([] { QThreadPool::globalInstance()->waitForDone(); });
     // The system's fonts are listed while the game reads its data.
     pool.start([] { QFontDatabase::families(); });
 }
