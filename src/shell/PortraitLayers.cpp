@@ -6,6 +6,13 @@ namespace {
 using Slot = TouXiangWeiZhi;
 
 constexpr int firstBeardAge = 18;
+constexpr int firstYouthAge = 15;
+
+// These layers are drawn a second time for children, under the same path in a folder of their own.
+bool hasChildVersion(Slot slot)
+{
+    return QList{Slot::武器, Slot::脸型, Slot::眼睛, Slot::嘴巴, Slot::眉毛, Slot::衣服}.contains(slot);
+}
 
 const std::vector<Slot>& slotsOf(TouXiangPartType type)
 {
@@ -34,7 +41,7 @@ QString pictureFor(Slot slot, const QStringList& imageNames)
         if (image && image->f_weizhi == slot && (!first || image->Index() < first->Index()))
             first = image;
     }
-    return first ? "Texture/" + first->f_path : QString();
+    return first ? first->f_path : QString();
 }
 
 QString tint(int grey, int alpha)
@@ -89,12 +96,13 @@ QString PortraitLayers::path(int old) const
 {
     QStringList pictures;
     for (size_t position = 0; position < m_layers.size(); ++position) {
-        const auto& [picture, isWhite] = m_layers[position];
+        const auto& [file, isWhite] = m_layers[position];
         const auto slot = static_cast<Slot>(position);
         const bool isBeard = slot == Slot::胡子上 || slot == Slot::胡子下;
-        if (picture.isEmpty() || (isBeard && old < firstBeardAge))
+        if (file.isEmpty() || (isBeard && old < firstBeardAge))
             continue;
 
+        const QString picture = (old < firstYouthAge && hasChildVersion(slot) ? "Texture/child/" : "Texture/") + file;
         if (slot == Slot::皱纹) {
             if (const int alpha = getZhouWenColor(old); alpha > 0)
                 pictures << picture + tint(255, alpha);

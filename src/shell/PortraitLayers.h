@@ -25,7 +25,7 @@ public:
 
 private:
     struct Layer {
-        QString picture;
+        QString file;
         bool isWhite = false;
     };
 

@@ -26,7 +26,7 @@ Item {
             width: (parent.width - 6) * root.shown
             height: parent.height - 6
             radius: parent.radius - 2
-            color: root.text === "" ? root.color : Qt.alpha(root.color, 0.5)
+            color: root.text === "" ? root.color : Qt.alpha(root.color, 0.4)
         }
     }
     Label { anchors.centerIn: parent; markup: root.text; size: Math.min(Theme.small, root.height - 8) }

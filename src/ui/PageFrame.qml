@@ -9,6 +9,8 @@ Item {
     property string title
     // Plain paper if empty.
     property string backdrop
+    // Leaves only the backdrop and the title, for a conversation to be played against.
+    property bool isCleared: false
     default property alias content: body.data
     property alias actions: actionRow.data
     property alias tools: toolRow.data
@@ -27,6 +29,8 @@ Item {
     ColumnLayout {
         id: body
 
+        property real arrival
+
         anchors {
             fill: parent
             margins: Theme.margin
@@ -34,8 +38,9 @@ Item {
             bottomMargin: Theme.bottomBar
         }
         spacing: Theme.gap
+        opacity: root.isCleared ? 0 : arrival
 
-        NumberAnimation on opacity { from: 0.2; to: 1; duration: 140 }
+        NumberAnimation on arrival { from: 0.2; to: 1; duration: 140 }
     }
 
     Row {

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 
 // A modal window: a hanging scroll over the dimmed scene. Its children form a column, and `actions` a row beneath it.
-// It is as high as they need; with `tall` it takes the whole screen, and children may fill its height.
+// It is as high as they need; with `tall` it is as high as a short screen, and children may fill its height.
 Item {
     id: root
 
@@ -33,7 +33,7 @@ Item {
 
         anchors.centerIn: parent
         width: 1000
-        height: Math.min(root.height - 150, root.tall ? Infinity : head + body.implicitHeight + foot)
+        height: Math.min(root.height - 150, root.tall ? 1860 : head + body.implicitHeight + foot)
         color: Theme.paper
 
         transform: Scale {

@@ -127,10 +127,10 @@ TEST_F(ActivityPages, TheFinderLeadsToThoseStillAbout)
     findScreen<VandorWindow>()->OnValueChange("柳");
     EXPECT_EQ(list().indexOf("柳三娘"), -1);
 
-    choose("柳含烟");
+    choose("柳栖烟");
     EXPECT_FALSE(findScreen<VandorWindow>());
     EXPECT_TRUE(GameDialogue::isShowing());
-    EXPECT_EQ(GameDialogue::Npc()->f_name, "柳含烟");
+    EXPECT_EQ(GameDialogue::Npc()->f_name, "柳栖烟");
 }
 
 } // namespace

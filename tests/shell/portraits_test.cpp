@@ -1,9 +1,12 @@
 #include "shell/portraits.h"
 
+#include "engine/files.h"
 #include "life/hero.h"
 #include "shell/CreateTouXiang.h"
 #include "shell/NPCTouXiangToggle.h"
 #include "support/GameTest.h"
+
+#include <QFile>
 
 namespace liunian {
 namespace {
@@ -42,6 +45,19 @@ TEST_F(Portraits, TheHeroAges)
     };
     for (const auto& [stem, old, tint] : cases)
         EXPECT_EQ(tintOf(stem, old), tint) << stem << " at " << old;
+}
+
+TEST_F(Portraits, EveryPartCanBeWornByAChild)
+{
+    M_OstrelTouXiangBuWei::ForEachEntity([](const M_OstrelTouXiangBuWei& part) {
+        PortraitLayers layers;
+        layers.show(part.f_type, M_OstrelTouXiangBuWei::GetEntity(part.f_name), true);
+        for (const QString& layer : layers.path(10).split('|', Qt::SkipEmptyParts))
+            EXPECT_TRUE(QFile::exists(sharePath("art/" + layer.section('~', 0, 0) + ".svg"))) << layer.toStdString();
+        if (part.f_type == TouXiangPartType::眼睛) {
+            EXPECT_NE(layers.path(14), layers.path(15));
+        }
+    });
 }
 
 TEST_F(Portraits, OnlyTheStubbleOfAMonkHasItsOwnGrey)

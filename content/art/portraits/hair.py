@@ -145,6 +145,9 @@ def top(kind, tone):
                              ("0,66 56,30 122,70 152,160", 16)):
             _lock(layer, tone, spine, width, 0.4)
         _bun(layer, tone, 0, 64, 20, 22)
+    elif kind == "brush":
+        for spine in ("16,84 14,46 -6,20", "18,84 36,44 38,14", "18,84 54,50 76,30", "18,86 62,70 98,70"):
+            _lock(layer, tone, spine, 26, 0.5)
     elif kind == "knot":
         layer.shape(whole("0,70 20,76 44,92 58,120! 0,120!"), tone.body, tone.edge)
         _bun(layer, tone, -4, 58, 27, 27)

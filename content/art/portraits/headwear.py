@@ -208,5 +208,68 @@ def kerchief(layer, colour):
         layer.blossom(x, y, 6, WHITE, colour)
 
 
+def stalk(layer, colour):
+    """A hemp cord round the hair, and a stalk of grass between the teeth."""
+    for spine in ("10,78 -22,70 -44,84", "10,78 -14,56 -38,54"):
+        layer.shape(swell(spine, 8, 0.6, 0.3), colour, INK, 1.1)
+    layer.band("0,74 18,80 38,84", 11, colour)
+    layer.line("14,281 58,280 100,262", 2.6, "#5f8440")
+    layer.shape(swell("94,266 116,252 132,256", 12, 0.4), "#a9bc62", "#5f8440", 1)
+
+
+def cowl(layer, colour):
+    """The fur-edged hood of a winter cloak."""
+    rim = "-40,350 -84,300 -98,200 -70,116 0,88 70,116 98,200 84,300 40,350"
+    for side in (1, -1):
+        layer.shaded(moved("0,40! 66,60 116,140 130,250 112,340 52,366! 86,300 98,200 70,116 0,88!", side), colour)
+    for x, y in along(rim, 33):
+        layer.dot(x, y, 14, WHITE, "#a9a8b0")
+    layer.line(rim, 22, WHITE)
+    for x, y in along(rim, 41):
+        layer.stroke([(x * 0.95, y + 3), (x, y), (x * 1.07, y - 4)], 1.5, "#c4c2c8")
+    for spine in both("0,366 22,384 20,424"):
+        layer.shape(swell(spine, 9, 0.6, 0.3), colour, INK, 1.1)
+    layer.dot(0, 364, 9, JADE, INK)
+
+
+def stars(layer, colour):
+    """A tall cap with nine stars, its cords hanging to the chest."""
+    for cord in both("52,104 84,170 88,280 78,372"):
+        layer.line(cord, 3.4, GOLD)
+        layer.shape(oval(cord[-1][0], 380, 6, 13), CINNABAR, INK, 1)
+    layer.band("-84,84 0,82 84,84", 6, GOLD)
+    layer.shaded(whole("0,14! 50,24! 44,70 54,116! 0,106"), colour, GOLD, 2.4)
+    for x, y in (*along("-30,42 0,32 30,42", 4), *along("-28,66 0,60 28,66", 3), (-15, 88), (15, 88)):
+        layer.shape(moved("0,-8! 2,-2! 8,0! 2,2! 0,8! -2,2! -8,0! -2,-2!", 1, x, y), lighter(GOLD, 0.4), GOLD, 0.8)
+
+
+def needles(layer, colour):
+    """A fan of silver needles, and a blood-red stone on the brow."""
+    for x, y in ((-128, 78), (-112, 46), (-82, 24), (82, 24), (112, 46), (128, 78)):
+        layer.band([(x * 0.42, 84 + (y - 84) * 0.3), (x, y)], 4.5, SILVER, "#5c6670")
+        layer.dot(x, y, 7, colour, INK)
+    layer.line("-62,150 -30,148 0,160 30,148 62,150", 1.8, SILVER)
+    layer.shape(oval(0, 168, 5, 8), colour, INK, 1)
+    _earrings(layer, colour)
+
+
+def felt(layer, colour):
+    """A soldier's broad felt hat with a red tassel."""
+    layer.shaded(whole("0,108 80,112 150,140! 96,160 0,156"), darker(colour, 0.1))
+    layer.shaded(whole("0,50 44,62 68,100 74,130! 0,138"), colour)
+    layer.band("-73,124 0,132 73,124", 11, "#4a3630")
+    for x in (-40, 40, -22, 22, 0):
+        layer.shape(swell([(0, 42), (x * 0.7, 52), (x, 88 - abs(x) / 4)], 15), CINNABAR, INK, 1)
+    layer.dot(0, 40, 7, GOLD, INK)
+
+
+def bamboo(layer, colour):
+    """A sprig of bamboo for a hairpin."""
+    layer.band("-60,74 0,62 62,56", 5, darker(colour, 0.15))
+    for spine in ("-52,72 -84,52 -112,52", "-56,73 -92,80 -116,98", "-50,71 -64,42 -84,24"):
+        layer.shape(swell(spine, 13, 0.4), colour, INK, 1)
+    layer.band("-20,78 2,82 24,78", 9, WHITE)
+
+
 # What hides the crown also hides the light on the hair.
-HATS = {scholar, official, constable, cap, turban, straw, fur, hood, patch, ordination, kerchief}
+HATS = {scholar, official, constable, cap, turban, straw, fur, hood, patch, ordination, kerchief, cowl, felt}

@@ -128,6 +128,7 @@ class Layer:
 
     def __init__(self, turn=0.0):
         self.turn = turn
+        self._transform = ""
         self._defs = []
         self._body = []
 
@@ -193,7 +194,13 @@ class Layer:
         self.dot(x, y, radius * 0.45, lighter(colour, 0.45))
         self.dot(x, y, radius * 0.2, heart)
 
+    def scaled(self, sx, sy, about_y, dy=0):
+        """Scales the whole picture about the point (0, about_y), and moves it down by dy."""
+        self._transform = f' transform="matrix({sx} 0 0 {sy} 0 {about_y * (1 - sy) + dy:.1f})"'
+        return self
+
     def svg(self):
         return (f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" viewBox="{VIEW_BOX}">'
-                f'<defs>{"".join(self._defs)}</defs><g stroke-linecap="round" stroke-linejoin="round">'
+                f'<defs>{"".join(self._defs)}</defs>'
+                f'<g stroke-linecap="round" stroke-linejoin="round"{self._transform}>'
                 f'{"".join(self._body)}</g></svg>\n')

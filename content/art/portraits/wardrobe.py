@@ -85,6 +85,34 @@ WOMEN = {
                 Dress("#3b3e48", "#25272e", [strap])),
 }
 
+# The main cast. Nobody else wears these heads and robes, and character creation does not offer them.
+LEADING_MEN = {
+    "丁云昊": Group("lean tan", Head("aside", None, "shaggy", "brush", hat.stalk, "#d8c8a0"),
+                 Dress("#c98f3c", "#3c3a40", [patches, strap])),
+    "丁云昊归来": Group("lean tan scar", Head("aside", "wisps", "shaggy", "brush", hat.stalk, WHITE),
+                   Dress("#3c3a40", "#b8822f", [scarf])),
+    "齐万山": Group("square dark", Head("balding", None, "shaggy", None, hat.headband, "#3c4a44"),
+                 Dress("#5c6a52", "#3a3430", [pelt])),
+    "范鹤龄": Group("gaunt pale", Head("swept", None, "long", None, hat.stars, "#262a3c"),
+                 Dress("#2c3050", "#181a28", [brocade])),
+    "孟才学": Group("oval pale mole", Head("swept", "wisps", "long", None, hat.scholar, "#8c5a8c"),
+                 Dress("#e4d8e4", "#6c3c6c", [sprigs])),
+    "林教头": Group("square warm", Head("swept", None, "nape", None, hat.felt, "#d9cba8"),
+                 Dress("#4f6a58", "#33383c", [strap])),
+    "顾闲云": Group("oval fair", Head("parted", "long", "long", "knot", hat.bamboo, "#7fa868"), Dress("#f0ecdc", "#7c9a68")),
+    "乔云龙": Group("square tan", Head("wild", None, "shaggy", None, hat.fur, "#5c4c40"),
+                 Dress("#5c5650", "#8c3428", [patches, scarf])),
+    "令狐浪": Group("oval warm", Head("aside", "long", "shaggy", "side", hat.headband, "#6c9cc0"),
+                 Dress("#39587a", "#d8dcd8", [strap])),
+}
+LEADING_WOMEN = {
+    "风雪": Group("melon pale", Head("aside", "wisps", "nape", None, hat.cowl, "#a82c34"), Dress("#a82c34", "#f0eef0")),
+    "霍非云": Group("heart pale mole", Head("parted", "long", "long", "high", hat.needles, "#b01c34"),
+                 Dress("#26222c", "#8c1c34", [sprigs])),
+    "白湘": Group("melon fair", Head("aside", "plait", "long", "knot", hat.bamboo, "#5c9c88"),
+                Dress("#f6f6f0", "#3f8474", [strap])),
+}
+
 _SHAVEN = Head("shaven", None, None, None, hat.ordination, "#a8705a")
 
 # dress, a man's head, a woman's head
@@ -125,7 +153,7 @@ SECTS = {
 
 
 def groups(female):
-    result = dict(WOMEN if female else MEN)
+    result = {**WOMEN, **LEADING_WOMEN} if female else {**MEN, **LEADING_MEN}
     jaws = ("melon", "egg", "moon", "heart", "firm") if female else ("oval", "square", "lean", "round", "boyish")
     skins = ("fair", "pale", "warm") if female else ("warm", "fair", "tan", "sallow")
     for i, (sect, (dress, man, woman)) in enumerate(SECTS.items()):

@@ -35,7 +35,7 @@ end
 
 -- Collectors want a fine piece, which the bake picks from the shops.
 for _, who in ipairs {
-  "净岳", "云芷", "柳三娘", "商羽", "沈菱歌", "孟忘川", "花想容", "冯逐浪", "金算盘", "祝小锤", "樵隐翁", "胡半夏",
+  "净岳", "云芷", "柳三娘", "商羽", "沈菱歌", "孟忘川", "花照晚", "冯逐浪", "金算盘", "祝小锤", "樵隐翁", "胡半夏",
   "了因", "慕青萝", "卓青衫", "令狐浪",
 } do
   wishes(who, { questtype = "求物" })
@@ -51,7 +51,7 @@ for _, grudge in ipairs {
   { "殷红烛", "罗半瓢", "雪参丸" },
   { "乔云龙", "雷横江", "清虚丹" },
   { "罂娘", "闻鹤声", "清虚丹" },
-  { "关山月", "鲁担山", "清虚丹" },
+  { "关朔宁", "鲁担山", "清虚丹" },
   { "谢孤鸿", "熊镇岳", "紫金丹" },
 } do
   wishes(grudge[1], { questtype = "教训", missiontarget = grudge[2], reward = grudge[3] })
@@ -59,7 +59,7 @@ end
 
 -- { who, who holds their heirloom, reward }; the holder's friends fight too.
 for _, loss in ipairs {
-  { "尹开阳", "沙里飞", "凝碧丹" },
+  { "尹开阳", "沙逐驼", "凝碧丹" },
   { "迦陵", "许摇光", "凝碧丹" },
   { "叶听澜", "盘小蛊", "雪参丸" },
   { "白湘", "屠灯儿", "雪参丸" },
@@ -68,7 +68,7 @@ for _, loss in ipairs {
   { "江采薇", "温如璧", "清虚丹" },
   { "燕九姑", "孟忘川", "清虚丹" },
   { "聂霜刃", "卫长庚", "紫金丹" },
-  { "夜未央", "行远", "紫金丹" },
+  { "夜停灯", "行远", "紫金丹" },
 } do
   wishes(loss[1], { questtype = "传家宝", strparam1 = loss[2], reward = loss[3] })
 end

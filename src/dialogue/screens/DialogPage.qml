@@ -22,10 +22,11 @@ Item {
     Rectangle {
         anchors.fill: parent
         // A page is dimmed to keep it from distracting; scenery is there to be seen.
-        opacity: root.screen.scenery !== "" ? 0.4 : 1
+        opacity: root.screen.scenery !== "" ? 0.5 : 1
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.alpha(Theme.night, 0.3) }
-            GradientStop { position: 1; color: Qt.alpha(Theme.night, 0.82) }
+            GradientStop { position: 0; color: Qt.alpha(Theme.night, 0.08) }
+            GradientStop { position: 0.45; color: Qt.alpha(Theme.night, 0.25) }
+            GradientStop { position: 1; color: Qt.alpha(Theme.night, 0.75) }
         }
     }
 
@@ -122,7 +123,7 @@ Item {
             anchors.centerIn: parent
             markup: root.speaker.name
             size: Theme.large
-            color: Qt.darker(root.speaker.color, 1.2)
+            color: Qt.darker(root.speaker.color, 1.4)
             font.bold: true
         }
     }

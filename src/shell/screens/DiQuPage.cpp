@@ -2,6 +2,7 @@
 
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
+#include "engine/ConversationRunner.h"
 #include "life/hero.h"
 #include "shell/GameResult.h"
 #include "shell/GameTutor.h"
@@ -68,6 +69,12 @@ void GamePage::ShowDiQuByInfo(const DiQuInfo& info)
 DiQuPage::DiQuPage(DiDian place, Target target, Arrival arrival)
     : m_place(place), m_target(std::move(target)), m_arrival(arrival)
 {
+    connect(&conversations(), &ConversationRunner::changed, this, &DiQuPage::conversationChanged);
+}
+
+bool DiQuPage::isInConversation() const
+{
+    return conversations().isActive();
 }
 
 void DiQuPage::start()

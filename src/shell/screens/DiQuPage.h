@@ -12,6 +12,7 @@ class DiQuPage : public Screen {
     Q_PROPERTY(QVariantList signs READ signs NOTIFY changed)
     Q_PROPERTY(QString districtName READ districtName NOTIFY changed)
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
+    Q_PROPERTY(bool isInConversation READ isInConversation NOTIFY conversationChanged)
 
 public:
     // A district and a character in it, by their keys. Either may be empty.
@@ -35,9 +36,13 @@ public:
     QVariantList signs() const;
     QString districtName() const;
     QVariantList cards() const;
+    bool isInConversation() const;
 
     Q_INVOKABLE void gotoQuyu(int index);
     Q_INVOKABLE void talk(int index);
+
+signals:
+    void conversationChanged();
 
 private:
     bool enter(const Row<M_Area>& district);

@@ -12,6 +12,7 @@ PageFrame {
 
     title: screen.title
     backdrop: "Scenery/place/" + screen.title
+    isCleared: screen.isInConversation
 
     Item { Layout.fillHeight: true }
 

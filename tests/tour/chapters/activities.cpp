@@ -34,7 +34,7 @@ const TourChapter activities("activities", [](Tour& tour) {
     tour.tap("activity.侠客");
     tour.type("finder.search", "柳");
     tour.shot("activities-finder");
-    tour.tap("activity.柳含烟");
+    tour.tap("activity.柳栖烟");
     tour.shot("activities-found");
 });
 

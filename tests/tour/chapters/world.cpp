@@ -45,7 +45,7 @@ const TourChapter companions("companions", [](Tour& tour) {
     tour.tap("hero.team");
     tour.shot("companions-none");
     int intimacy = 30;
-    for (const char* key : {"谷虚", "柳含烟", "唐小雀", "熊镇岳", "白采蘋"}) {
+    for (const char* key : {"谷虚", "柳栖烟", "唐小雀", "熊镇岳", "白采蘋"}) {
         M_Npc::GetEntity(key)->f_isteammate = true;
         M_Npc::GetEntity(key)->f_qinmidu = std::exchange(intimacy, intimacy + 73);
     }
