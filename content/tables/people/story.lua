@@ -39,12 +39,12 @@ cast.fighter { "赵天文", "男", "剑", 26000, xiayi = 70 }
 -- The wicked branch. 秦剑 and 范云山 join whichever sect the hero belongs to.
 appearances(
   { shown = "风雪", changzhangtype = "身法", zuizhongzhi = 960, xiayi = -10, type = "普通", wugongtype = "萧若兰" },
-  "女", "剑", "萧若兰", { 600, 3400, 11000, 32000, 43000 }
+  "女", "剑", "萧若兰", { 600, 3400, 11000, 32000, 39000 }
 )
 appearances({ shown = "霍非云", changzhangtype = "根骨", xiayi = -40 }, "女", "暗器", "花白凤", { 4600, 8000 })
 appearances(
   { shown = "孟才学", menpai = GANG, diwei = "护法", changzhangtype = "体魄根骨", xiayi = -85, wugongtype = "江玉鹤" },
-  "男", "剑", "江玉鹤", { 22000, 30000 }
+  "男", "剑", "江玉鹤", { 22000, 25000 }
 )
 cast.fighter { "秦剑", "男", "剑", 480, diwei = "入门弟子", xiayi = -20 }
 cast.fighter { "范云山", "男", "拳", 4200, diwei = "长老", xiayi = -30 }
@@ -53,5 +53,5 @@ cast.fighters({ menpai = GANG, xiayi = -60 }, {
   { "熊阔天", "男", "拳", 540, diwei = "入室弟子", changzhangtype = "膂力" },
   { "青龙会追兵反主线", "男", "剑", 2400, shown = "九曜会/追兵" },
   { "青龙会帮众反主线2", "男", "剑", 8500, shown = "九曜会/精锐" },
-  { "青龙会帮众反主线3", "男", "剑", 10000, shown = "九曜会/死士" },
+  { "青龙会帮众反主线3", "男", "剑", 8800, shown = "九曜会/死士" },
 })
