@@ -79,6 +79,14 @@ Item {
                 text: "丹药"
                 alert: root.screen.isPillOfferNew
                 onTapped: root.screen.AdDanYao()
+
+                Rectangle {
+                    anchors { fill: parent; margins: -4 }
+                    z: -1
+                    radius: 20
+                    color: Theme.paperLight
+                    border { color: Theme.gold; width: 2 }
+                }
             }
         }
 
