@@ -13,6 +13,7 @@ void YearTurn(benchmark::State& state)
 {
     seedRandom(1);
     DB::Clear();
+    option()->f_slotid = 1;
     DB::InitDB();
     hero()->f_old = 30;
     auto residents =

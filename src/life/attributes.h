@@ -7,18 +7,18 @@
 
 namespace liunian {
 
-inline constexpr std::array allAttributes { ShuXingType::膂力, ShuXingType::根骨, ShuXingType::体魄, ShuXingType::身法 };
+inline constexpr std::array allAttributes{ShuXingType::膂力, ShuXingType::根骨, ShuXingType::体魄, ShuXingType::身法};
 
 namespace detail {
-    inline int& byAttribute(ShuXingType attribute, int& lvli, int& gengu, int& tipo, int& shenfa)
-    {
-        switch (attribute) {
-        case ShuXingType::根骨: return gengu;
-        case ShuXingType::体魄: return tipo;
-        case ShuXingType::身法: return shenfa;
-        default: return lvli;
-        }
+inline int& byAttribute(ShuXingType attribute, int& lvli, int& gengu, int& tipo, int& shenfa)
+{
+    switch (attribute) {
+    case ShuXingType::根骨: return gengu;
+    case ShuXingType::体魄: return tipo;
+    case ShuXingType::身法: return shenfa;
+    default: return lvli;
     }
+}
 } // namespace detail
 
 // The trained value of an attribute, of the hero or a character.
@@ -31,8 +31,8 @@ int& attributeOf(Person& person, ShuXingType attribute)
 // What gear, titles, the sect and injuries add to it.
 inline int& bonusOf(M_ZhuJue& zhuJue, ShuXingType attribute)
 {
-    return detail::byAttribute(
-        attribute, zhuJue.f_lvli_plus, zhuJue.f_genfu_plus, zhuJue.f_tipo_plus, zhuJue.f_shenfa_plus);
+    return detail::byAttribute(attribute, zhuJue.f_lvli_plus, zhuJue.f_genfu_plus, zhuJue.f_tipo_plus,
+                               zhuJue.f_shenfa_plus);
 }
 
 inline int& bonusOf(M_Npc& npc, ShuXingType attribute)
@@ -43,8 +43,8 @@ inline int& bonusOf(M_Npc& npc, ShuXingType attribute)
 // How far the ceiling of the hero's attribute is shifted.
 inline int& ceilingShiftOf(M_ZhuJue& zhuJue, ShuXingType attribute)
 {
-    return detail::byAttribute(
-        attribute, zhuJue.f_lvli_max_plus, zhuJue.f_gengu_max_plus, zhuJue.f_tipo_max_plus, zhuJue.f_shenfa_max_plus);
+    return detail::byAttribute(attribute, zhuJue.f_lvli_max_plus, zhuJue.f_gengu_max_plus, zhuJue.f_tipo_max_plus,
+                               zhuJue.f_shenfa_max_plus);
 }
 
 // The mastery that serves a weapon class, of the hero or a character.

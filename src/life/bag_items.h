@@ -23,7 +23,7 @@ Row<M_XingNang> CreateXingNang(const Row<M_GItem>& gItem, const QString& juesena
 
 // Forges one piece with rolled values. It has no owner yet.
 Row<M_XingNang> CreateZhuangBei(const Row<M_PeiFang>& peiFang,
-    ShengChanResultType resultType = ShengChanResultType::普通);
+                                ShengChanResultType resultType = ShengChanResultType::普通);
 // A roll in [min, max): good work lands in the upper half of the range, very good work in the upper quarter.
 int RandomRange(int min, int max, ShengChanResultType resultType);
 

@@ -13,8 +13,8 @@ struct PowerWindow {
     int lowest = 0;
     int highest = 0;
 
-    static PowerWindow inclusive(int from, int to) { return { from, to }; }
-    static PowerWindow between(int above, int below) { return { above + 1, below - 1 }; }
+    static PowerWindow inclusive(int from, int to) { return {from, to}; }
+    static PowerWindow between(int above, int below) { return {above + 1, below - 1}; }
     // Strictly between two multiples of a reference power.
     static PowerWindow around(int power, float above, float below);
 

@@ -15,7 +15,8 @@ Item {
     property alias actions: actionRow.data
     property alias tools: toolRow.data
 
-    Backdrop { path: root.backdrop }
+    // A landscape takes longer to paint than the rest of a page, which should not wait for it.
+    Backdrop { path: root.backdrop; asynchronous: true }
 
     Title { id: heading; x: 16; y: Theme.topBar + 4; visible: root.title !== ""; text: root.title; size: 52 }
 

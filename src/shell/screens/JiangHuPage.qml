@@ -26,7 +26,7 @@ Item {
         width: 1080
         height: 1500
 
-        Picture { id: land; anchors.fill: parent; path: "Scenery/world" }
+        Picture { id: land; anchors.fill: parent; path: "Scenery/world"; asynchronous: true }
         WaterWaveEffect { anchors.fill: parent; source: land }
 
         MapCloud { y: 110; width: 360; path: "Ui/cloud_1"; start: 0.78 }
