@@ -7,6 +7,7 @@
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "life/GongLi.h"
+#include "life/attributes.h"
 #include "life/bag_items.h"
 #include "life/character_levels.h"
 #include "life/characters.h"
@@ -23,7 +24,6 @@ namespace {
 using namespace GameDialogue;
 
 constexpr int topLevel = 10;
-constexpr int highestPotential = 999;
 
 // A stage of aptitude, by the mean potential from which it begins.
 struct Tier {
@@ -35,7 +35,7 @@ struct Tier {
 };
 
 constexpr Tier tiers[] = {
-    {900, NPC_Rare::超凡, "五阶菩提子", highestPotential, "最高的资质"},
+    {900, NPC_Rare::超凡, "五阶菩提子", attributeCeiling, "最高的资质"},
     {800, NPC_Rare::卓越, "四阶菩提子", 900, "超凡的资质"},
     {700, NPC_Rare::出众, "三阶菩提子", 800, "卓越的资质"},
     {600, NPC_Rare::良好, "二阶菩提子", 700, "出众的资质"},
@@ -70,20 +70,9 @@ public:
 
     void raise(float total)
     {
-        int overflow = 0;
-        std::vector<int*> open;
-        for (size_t i = 0; i < m_values.size(); ++i) {
-            int& value = m_values[i];
-            value += roundToInt(m_rates[i] * total / rateSum());
-            if (value < highestPotential)
-                open.push_back(&value);
-            else
-                overflow += std::exchange(value, highestPotential) - highestPotential;
-        }
-        for (; overflow > 0 && !open.empty(); --overflow) {
-            if (int* value = pick(open); ++*value == highestPotential)
-                std::erase(open, value);
-        }
+        for (size_t i = 0; i < m_values.size(); ++i)
+            m_values[i] += roundToInt(m_rates[i] * total / rateSum());
+        spreadOverflow(m_values);
     }
 
     void storeRates(M_NPCXiSui& record) const
@@ -167,7 +156,7 @@ void GameDialogue::writeWashingOffer(const M_Npc& npc)
 {
     const Potential potential(npc);
     const bool canFeed = npc.f_isteammate && option()->f_diffcult >= Difficult::困难 && potential.canRise() &&
-                         potential.mean() <= float(highestPotential - 1);
+                         potential.mean() <= float(attributeCeiling - 1);
     setVariable("canxisui", canFeed);
     if (!canFeed)
         return;

@@ -13,8 +13,6 @@
 namespace liunian {
 namespace {
 
-constexpr int ordinaryCap = 999;
-
 // Cultivating pays so many times the experience of any other activity.
 constexpr float ordinaryPlaceFactor = 1.5f;
 constexpr float favouredPlaceLeast = 1.6f;
@@ -47,7 +45,7 @@ void spendActionPointAndSave()
 
 int attributeCap(ShuXingType attribute)
 {
-    return ordinaryCap + ceilingShiftOf(*hero(), attribute);
+    return attributeCeiling + ceilingShiftOf(*hero(), attribute);
 }
 
 int getShuXingUp(int value)

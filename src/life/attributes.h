@@ -9,6 +9,12 @@ namespace liunian {
 
 inline constexpr std::array allAttributes{ShuXingType::膂力, ShuXingType::根骨, ShuXingType::体魄, ShuXingType::身法};
 
+// No attribute grows beyond this, unless it is the hero's and its ceiling has been shifted.
+inline constexpr int attributeCeiling = 999;
+
+// What one attribute has above the ceiling goes to the others, point by point, for as long as any has room.
+void spreadOverflow(std::array<int, 4>& values);
+
 namespace detail {
 inline int& byAttribute(ShuXingType attribute, int& lvli, int& gengu, int& tipo, int& shenfa)
 {

@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "life/attributes.h"
 #include "life/character_levels.h"
 #include "life/characters.h"
 #include "tools/generators/DrawBag.h"
@@ -40,24 +41,6 @@ constexpr float nudgedWeightSum = 24.5f;
 int shareOf(float weight, int average)
 {
     return roundToInt(weight * float(average) * 4.0f / nudgedWeightSum);
-}
-
-// What one attribute has above the cap goes to the others, point by point, for as long as any has room.
-void spreadOverflow(std::array<int, 4>& values)
-{
-    int overflow = 0;
-    std::vector<int*> open;
-    for (int& value : values) {
-        overflow += std::max(0, value - NPCLayer::attributeCap);
-        value = std::min(value, NPCLayer::attributeCap);
-        if (value < NPCLayer::attributeCap)
-            open.push_back(&value);
-    }
-    for (; overflow > 0 && !open.empty(); --overflow) {
-        int* value = pick(open);
-        if (++*value == NPCLayer::attributeCap)
-            std::erase(open, value);
-    }
 }
 
 } // namespace

@@ -10,7 +10,6 @@ class NPCLayer {
 public:
     // Every character starts from this attribute average at level 0, and no attribute grows beyond the cap.
     static constexpr int startingAverage = 250;
-    static constexpr int attributeCap = 999;
     static constexpr int lifeSkillCap = 5;
 
     explicit NPCLayer(Row<M_Npc> npc) : m_npc(std::move(npc)) {}

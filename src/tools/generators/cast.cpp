@@ -3,6 +3,7 @@
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "life/GongLi.h"
+#include "life/attributes.h"
 #include "life/character_levels.h"
 #include "life/characters.h"
 #include "tools/generators/NPCGongLiTest.h"
@@ -30,7 +31,7 @@ int averageFor(const Row<M_Npc>& npc, int power)
     const auto weights = NPCLayer::growthWeights(npc->f_changzhangtype);
     const float weightSum = std::accumulate(weights.begin(), weights.end(), 0.0f);
     const Row<M_Npc> model = npc.Duplicate();
-    const int average = nearestTo(power, NPCLayer::startingAverage, NPCLayer::attributeCap, [&](int candidate) {
+    const int average = nearestTo(power, NPCLayer::startingAverage, attributeCeiling, [&](int candidate) {
         for (size_t i = 0; i < weights.size(); ++i)
             (*model).*attributeColumns[i].base = roundToInt(weights[i] / weightSum * 4 * float(candidate));
         return NPCGongLiTest::measure(model, 0).gongli;
