@@ -2,6 +2,7 @@
 
 #include "battle/GameBattle.h"
 #include "dialogue/GameDialogue.h"
+#include "economy/prizes.h"
 #include "economy/titles.h"
 #include "engine/handlers.h"
 #include "engine/service.h"
@@ -58,9 +59,8 @@ void giveSeeds(const M_MuRenXiang& level)
     for (const auto& [key, count] : rewards) {
         if (count < 1)
             continue;
-        const Row<M_GItem> seed = M_GItem::GetEntity(key);
-        AddToXingNang(seed, heroKey, count);
-        GameResult::Append("获得了「" + seed->f_chnname + "」×" + QString::number(count), ResultType::GOOD);
+        AddToXingNang(M_GItem::GetEntity(key), heroKey, count);
+        announcePrize(key, count);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "battle/battle_growth.h"
 
+#include "economy/prizes.h"
 #include "economy/screens/MuBiaoPage.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
@@ -103,7 +104,7 @@ void rollLoot(const std::vector<ItemRare>& grades)
     const Row<M_XingNang> piece = CreateZhuangBei(recipe);
     piece->f_juesename = heroKey;
     MuBiaoPage::GetItem(piece);
-    GameResult::Append("获得了「" + M_GItem::GetEntity(piece->f_daojuname)->f_chnname + "」", ResultType::GOOD);
+    announcePrize(piece->f_daojuname);
 }
 
 } // namespace liunian::GameBattle

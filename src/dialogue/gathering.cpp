@@ -6,6 +6,7 @@
 #include "dialogue/wording.h"
 #include "economy/goals.h"
 #include "economy/life_skills.h"
+#include "economy/prizes.h"
 #include "engine/handlers.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
@@ -88,7 +89,7 @@ void ConfirmCaiJi()
     playOutcome(isRich);
 
     GameResult::Begin();
-    GameResult::Append(QString("获得了「%1」×%2").arg(material->f_chnname).arg(quantity), ResultType::GOOD);
+    announcePrize(material->f_name, quantity);
     EXP::GetEXP(hero(), 0.6f);
     practise(material->f_type);
     --source->f_caijinum;

@@ -1,6 +1,7 @@
 #include "economy/goal_rewards.h"
 
 #include "dialogue/GameDialogue.h"
+#include "economy/prizes.h"
 #include "economy/titles.h"
 #include "engine/Screen.h"
 #include "engine/handlers.h"
@@ -88,7 +89,8 @@ void claimGoal(const Row<M_MuBiao>& goal)
     case MuBiaoRewardType::材料: {
         const auto item = M_GItem::GetEntity(goal->f_rewardparam);
         AddToXingNang(item, heroKey, goal->f_rewardvalue);
-        GameResult::Post("获得了「" + item->f_chnname + QString("」×%1").arg(goal->f_rewardvalue), ResultType::GOOD);
+        GameResult::Begin();
+        announcePrize(item->f_name, goal->f_rewardvalue);
         break;
     }
     }

@@ -1,4 +1,4 @@
-// Goods that the hero is awarded by the story, the tower and the contests. Nothing here opens a result or saves.
+// Goods that come to the hero, and the line that tells of them. Nothing here opens a result or saves.
 #pragma once
 
 #include "tables/tables.h"

@@ -4,6 +4,7 @@
 #include "economy/goals.h"
 #include "economy/life_skills.h"
 #include "economy/materials.h"
+#include "economy/prizes.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "life/EXP.h"
@@ -57,8 +58,7 @@ void announce(ShengChanResultType result)
 void receivePills(const Row<M_GItem>& pill, int qty)
 {
     countProduct(*AddToXingNang(pill, heroKey, qty));
-    GameResult::Append("获得了「" + pill->f_chnname + "」" + (qty < 2 ? QString() : QString("×%1").arg(qty)),
-                       ResultType::GOOD);
+    announcePrize(pill->f_name, qty > 1 ? std::optional(qty) : std::nullopt);
 }
 
 void receivePiece(const Row<M_XingNang>& piece)

@@ -5,6 +5,7 @@
 #include "economy/goals.h"
 #include "economy/item_cell.h"
 #include "economy/prices.h"
+#include "economy/prizes.h"
 #include "life/bag_items.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
@@ -151,7 +152,7 @@ void Counter::buy(const Row<M_XingNang>& item, int qty) const
         return;
     }
     hero()->f_gold -= total;
-    GameResult::Append("获得了「" + designOf(*item)->f_chnname + "」", ResultType::GOOD);
+    announcePrize(item->f_daojuname);
     if (isZhuangBei(item->f_type))
         receivePiece(item);
     else
