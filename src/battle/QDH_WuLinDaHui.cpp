@@ -2,6 +2,7 @@
 
 #include "battle/WuLinDaHui.h"
 #include "dialogue/Quest.h"
+#include "dialogue/emphasis.h"
 #include "persistence/DB.h"
 
 namespace liunian {
@@ -48,8 +49,8 @@ private:
     {
         renwu()->f_qixian = years;
         renwu()->f_detail = years > 0
-                                ? QString("下一届武林大会将于<color=#A0373A>%1年后</color>召开。").arg(years)
-                                : "武林大会<color=#A0373A>今年</color>在<color=#A0373A>京师英雄大会</color>会场召开。";
+                                ? "下一届武林大会将于" + inJournal(QString("%1年后").arg(years)) + "召开。"
+                                : "武林大会" + inJournal("今年") + "在" + inJournal("京师英雄大会") + "会场召开。";
     }
 };
 

@@ -1,6 +1,6 @@
 #include "dialogue/Requirements.h"
 
-#include "dialogue/wording.h"
+#include "dialogue/emphasis.h"
 #include "life/attributes.h"
 #include "life/display_texts.h"
 #include "life/hero.h"

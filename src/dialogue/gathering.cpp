@@ -3,7 +3,7 @@
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
 #include "dialogue/effort.h"
-#include "dialogue/wording.h"
+#include "dialogue/emphasis.h"
 #include "economy/goals.h"
 #include "economy/life_skills.h"
 #include "economy/prizes.h"

@@ -2,11 +2,11 @@
 
 #include "dialogue/GameDialogue.h"
 #include "dialogue/effort.h"
+#include "dialogue/emphasis.h"
 #include "dialogue/gifts.h"
 #include "dialogue/marrow_washing.h"
 #include "dialogue/sect_duel.h"
 #include "dialogue/training.h"
-#include "dialogue/wording.h"
 #include "life/characters.h"
 #include "life/display_texts.h"
 #include "life/hero.h"

@@ -4,7 +4,7 @@
 #include "dialogue/GameQuest.h"
 #include "dialogue/Requirements.h"
 #include "dialogue/effort.h"
-#include "dialogue/wording.h"
+#include "dialogue/emphasis.h"
 #include "engine/handlers.h"
 #include "engine/numbers.h"
 #include "engine/random.h"

@@ -2,8 +2,8 @@
 // and a signed percentage in its row, which the market, the agencies and the gathering spots look up.
 
 #include "dialogue/GameQuest.h"
+#include "dialogue/emphasis.h"
 #include "encounters/affairs/AffairClass.h"
-#include "encounters/emphasis.h"
 #include "engine/random.h"
 
 namespace liunian {

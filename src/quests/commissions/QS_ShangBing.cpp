@@ -2,7 +2,7 @@
 // the term has run out and the injury stays for good.
 
 #include "dialogue/Quest.h"
-#include "encounters/emphasis.h"
+#include "dialogue/emphasis.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 

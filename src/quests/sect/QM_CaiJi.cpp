@@ -1,9 +1,9 @@
 #include "quests/sect/QM_CaiJi.h"
 
+#include "dialogue/emphasis.h"
 #include "economy/bag.h"
 #include "economy/life_skills.h"
 #include "encounters/cast.h"
-#include "encounters/emphasis.h"
 #include "engine/random.h"
 #include "engine/service.h"
 #include "life/hero.h"

@@ -1,8 +1,8 @@
 // Clearing the riffraff from the wilds below the sect. They are ordinary wild foes, and are back the next year.
 // `intparam1` of `intparam2` are beaten; `strparam1` says where they are and `strparam2` what they are called.
 
+#include "dialogue/emphasis.h"
 #include "encounters/cast.h"
-#include "encounters/emphasis.h"
 #include "life/hero.h"
 #include "quests/sect/SectQuest.h"
 #include "quests/sect/sect_grounds.h"

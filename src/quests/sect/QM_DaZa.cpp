@@ -1,7 +1,7 @@
 // The chore, every pupil's first duty: twice at the woodpile, the well or the broom, in a room of the sect's home.
 // `intparam1` counts the rounds done.
 
-#include "encounters/emphasis.h"
+#include "dialogue/emphasis.h"
 #include "engine/random.h"
 #include "life/display_texts.h"
 #include "life/hero.h"

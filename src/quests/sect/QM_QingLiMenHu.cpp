@@ -2,8 +2,8 @@
 // district, and the hero faces him alone.
 
 #include "battle/GameBattle.h"
+#include "dialogue/emphasis.h"
 #include "encounters/cast.h"
-#include "encounters/emphasis.h"
 #include "engine/random.h"
 #include "life/characters.h"
 #include "life/hero.h"

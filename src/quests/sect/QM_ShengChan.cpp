@@ -1,8 +1,8 @@
 #include "quests/sect/QM_ShengChan.h"
 
+#include "dialogue/emphasis.h"
 #include "economy/life_skills.h"
 #include "economy/screens/SongLiWindow.h"
-#include "encounters/emphasis.h"
 #include "engine/random.h"
 #include "engine/service.h"
 #include "life/bag_items.h"

@@ -1,8 +1,8 @@
 // A stranger of another sect is jeering at the gate. One fight settles it, for better or worse.
 
 #include "battle/GameBattle.h"
+#include "dialogue/emphasis.h"
 #include "encounters/cast.h"
-#include "encounters/emphasis.h"
 #include "life/characters.h"
 #include "life/display_texts.h"
 #include "life/hero.h"

@@ -1,6 +1,6 @@
 #include "quests/sect/SupplyQuest.h"
 
-#include "encounters/emphasis.h"
+#include "dialogue/emphasis.h"
 #include "life/hero.h"
 #include "shell/GameResult.h"
 

@@ -2,8 +2,8 @@
 
 #include "battle/GameBattle.h"
 #include "dialogue/GameDialogue.h"
+#include "dialogue/emphasis.h"
 #include "economy/prizes.h"
-#include "encounters/emphasis.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/sects.h"

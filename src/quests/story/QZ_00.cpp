@@ -1,7 +1,7 @@
 // The training goal that the instructor sets a child of ten. It is advice only: joining a sect ends it, whatever the
 // hero's power.
 
-#include "encounters/emphasis.h"
+#include "dialogue/emphasis.h"
 #include "persistence/DB.h"
 #include "quests/story/StoryQuest.h"
 #include "quests/story/storyline.h"

@@ -1,13 +1,21 @@
-// How names, places and counts stand out in the texts of quests and affairs.
+// How names, places and counts stand out in the texts of conversations, quests and affairs.
 #pragma once
 
 #include "engine/rich_text.h"
+#include "tables/tables.h"
 
 namespace liunian {
 
 inline QString inSpeech(const QString& words)
 {
     return "[em6]" + words + "[/em6]";
+}
+
+// In the colour of a grade of items or of aptitude.
+template <SchemaEnum Grade>
+QString inColourOf(Grade grade, const QString& text)
+{
+    return QString("[em%1]%2[/em%1]").arg(QString::number(int(grade) + 1), text);
 }
 
 inline QString inJournal(const QString& words)
