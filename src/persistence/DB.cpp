@@ -68,10 +68,7 @@ bool listInCatalogue(M_CunDangs& slot)
 
 bool writeSnapshot(const QString& path)
 {
-    const Status status = replaceFile(path, tableStore().snapshot());
-    if (!status)
-        reportProblem("保存失败，请检查存储空间", status.message());
-    return bool(status);
+    return confirmWritten(replaceFile(path, tableStore().snapshot()));
 }
 
 // The tables are touched only when the whole file is good.

@@ -47,10 +47,7 @@ void stageKey(DBKey key, const QVariant& value)
 
 bool commitKeys()
 {
-    const Status status = keys().flush();
-    if (!status)
-        reportProblem("保存失败，请检查存储空间", status.message());
-    return bool(status);
+    return confirmWritten(keys().flush());
 }
 
 } // namespace liunian::DB

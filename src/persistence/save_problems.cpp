@@ -35,4 +35,11 @@ void reportProblem(const QString& message, const QString& detail)
         problems.undelivered.append(message);
 }
 
+bool confirmWritten(const Status& status)
+{
+    if (!status)
+        reportProblem("保存失败，请检查存储空间", status.message());
+    return bool(status);
+}
+
 } // namespace liunian::DB

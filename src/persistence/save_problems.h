@@ -1,6 +1,8 @@
 // How the save layer tells the player that something could not be written or read.
 #pragma once
 
+#include "engine/Status.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,5 +16,7 @@ void setProblemListener(ProblemListener listener);
 
 // Logs the technical `detail` and hands `message`, which is worded for the player, to the listener.
 void reportProblem(const QString& message, const QString& detail);
+// Whether a write went through. One that did not is reported.
+bool confirmWritten(const Status& status);
 
 } // namespace liunian::DB
