@@ -72,6 +72,12 @@ private:
     QStringList m_faults;
 };
 
+// A list of keys, written with spaces between them.
+inline QStringList words(const QString& text)
+{
+    return text.split(' ');
+}
+
 // Defining one adds its function to `liunian-content check`:
 //
 //     const ContentCheck shops([](Checker& check) {

@@ -11,11 +11,6 @@
 namespace liunian {
 namespace {
 
-QStringList words(const QString& text)
-{
-    return text.split(' ');
-}
-
 // Where quests and affairs may put their characters.
 bool isFree(const M_Area& area)
 {
