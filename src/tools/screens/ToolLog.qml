@@ -18,8 +18,10 @@ Panel {
         anchors { fill: parent; margins: 22 }
         spacing: 0
         rows: root.lines
-        onRowsChanged: Qt.callLater(positionViewAtEnd)
-        onContentHeightChanged: if (!moving) Qt.callLater(positionViewAtEnd)
+        onRowsChanged: afterLayout.restart()
+        onContentHeightChanged: if (!moving) afterLayout.restart()
+
+        Timer { id: afterLayout; interval: 1; onTriggered: list.positionViewAtEnd() }
 
         delegate: Label {
             required property var row
