@@ -17,7 +17,7 @@
 namespace liunian {
 namespace {
 
-constexpr qsizetype cacheBytes = 20 << 20;
+constexpr qsizetype cacheBytes = 12 << 20;
 // Ahead of the pictures for which no frame is waiting.
 constexpr int awaitedPriority = 1;
 

@@ -14,15 +14,14 @@ namespace {
 // Each thread that draws a picture with words in it opens the fonts for itself, and keeps them.
 constexpr int mostDrawingThreads = 4;
 
-// Pictures are made on several threads and dropped on another. With a heap for each thread, and fresh pages for each
-// large picture, their memory is seldom used twice.
-void shareOneHeap()
+// Pictures are made on several threads and dropped on another. Left to itself, each thread's heap would grow to hold
+// the largest of them, and never give that memory back.
+void returnLargeBlocks()
 {
 #ifdef __GLIBC__
-    constexpr int largestReusedBlock = 16 << 20;
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, largestReusedBlock);
-    mallopt(M_TRIM_THRESHOLD, largestReusedBlock);
+    constexpr int largestKeptBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, largestKeptBlock);
+    mallopt(M_TRIM_THRESHOLD, largestKeptBlock);
 #endif
 }
 
@@ -30,7 +29,7 @@ void shareOneHeap()
 
 void tuneProcess()
 {
-    shareOneHeap();
+    returnLargeBlocks();
 
     QThreadPool& pool = *QThreadPool::globalInstance();
     pool.setMaxThreadCount(std::min(mostDrawingThreads, QThread::idealThreadCount()));

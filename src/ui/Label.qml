@@ -11,7 +11,7 @@ Text {
     text: App.toHtml(markup)
     textFormat: markup.includes("<size=") ? Text.RichText : Text.StyledText
     color: Theme.ink
-    font { family: Theme.font; pixelSize: size }
+    font { family: Theme.font; pixelSize: size; hintingPreference: Font.PreferNoHinting }
     wrapMode: fits ? Text.NoWrap : Text.Wrap
     fontSizeMode: fits ? Text.HorizontalFit : Text.FixedSize
     minimumPixelSize: 22
