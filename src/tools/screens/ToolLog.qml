@@ -18,10 +18,13 @@ Panel {
         anchors { fill: parent; margins: 22 }
         spacing: 0
         rows: root.lines
-        onRowsChanged: afterLayout.restart()
-        onContentHeightChanged: if (!moving) afterLayout.restart()
+        onRowsChanged: followEnd()
+        onContentHeightChanged: if (!moving) followEnd()
 
-        Timer { id: afterLayout; interval: 1; onTriggered: list.positionViewAtEnd() }
+        // The linter of Qt 6.4 does not know that callLater is a method.
+        function followEnd() {
+            Qt.callLater(positionViewAtEnd) // qmllint disable
+        }
 
         delegate: Label {
             required property var row
