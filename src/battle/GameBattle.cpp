@@ -3,9 +3,9 @@
 #include "battle/screens/ChuZhanWindow.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "frame/GameWindow.h"
 #include "life/hero.h"
 #include "martial/JueSe.h"
-#include "shell/GameWindow.h"
 #include "shell/ScenesParam.h"
 #include "shell/screens/LoadScene.h"
 

@@ -6,11 +6,11 @@
 #include "economy/titles.h"
 #include "engine/handlers.h"
 #include "engine/service.h"
+#include "frame/GameResult.h"
 #include "life/bag_items.h"
 #include "life/characters.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameResult.h"
 #include "shell/screens/Top.h"
 
 namespace liunian::GameMRX {

@@ -8,10 +8,10 @@
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
 #include "engine/service.h"
+#include "frame/GameResult.h"
+#include "frame/GameWindow.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
-#include "shell/GameWindow.h"
 #include "shell/screens/Top.h"
 
 namespace liunian::WuLinDaHui {

@@ -9,10 +9,10 @@
 #include "encounters/affairs/GameAffair.h"
 #include "encounters/dungeons/GameMiJing.h"
 #include "encounters/events/GameEvent.h"
+#include "frame/GameResult.h"
 #include "life/EXP.h"
 #include "life/ShangBing.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
 #include "shell/ScenesParam.h"
 #include "shell/screens/Top.h"
 

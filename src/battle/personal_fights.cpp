@@ -6,6 +6,7 @@
 #include "economy/screens/MuBiaoPage.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
 #include "life/EXP.h"
 #include "life/ShangBing.h"
 #include "life/attributes.h"
@@ -15,7 +16,6 @@
 #include "martial/masteries.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
-#include "shell/GameResult.h"
 #include "shell/screens/Top.h"
 
 namespace liunian::GameBattle {

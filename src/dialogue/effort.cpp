@@ -1,10 +1,10 @@
 #include "dialogue/effort.h"
 
 #include "dialogue/GameDialogue.h"
+#include "frame/sound.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "shell/screens/Top.h"
-#include "shell/sound.h"
 
 namespace liunian {
 

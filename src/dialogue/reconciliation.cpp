@@ -2,11 +2,11 @@
 
 #include "dialogue/GameDialogue.h"
 #include "engine/handlers.h"
+#include "frame/GameResult.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "shell/Ads.h"
-#include "shell/GameResult.h"
 #include "shell/screens/Top.h"
 
 namespace liunian {

@@ -5,6 +5,7 @@
 #include "dialogue/fights.h"
 #include "engine/handlers.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
 #include "life/bag_items.h"
 #include "life/characters.h"
 #include "life/display_texts.h"
@@ -12,7 +13,6 @@
 #include "life/number_tables.h"
 #include "life/power_windows.h"
 #include "persistence/DB.h"
-#include "shell/GameResult.h"
 #include "shell/screens/Top.h"
 
 namespace liunian {

@@ -6,6 +6,8 @@
 #include "dialogue/year_chain.h"
 #include "engine/handlers.h"
 #include "engine/log.h"
+#include "frame/GameResult.h"
+#include "frame/GameWindow.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
 #include "life/screens/GaiMingWindow.h"
@@ -14,8 +16,6 @@
 #include "life/sect_offers.h"
 #include "life/sects.h"
 #include "shell/Ads.h"
-#include "shell/GameResult.h"
-#include "shell/GameWindow.h"
 #include "shell/screens/Top.h"
 
 namespace liunian {

@@ -5,6 +5,8 @@
 
 #include "dialogue/GameDialogue.h"
 #include "engine/handlers.h"
+#include "frame/GameWindow.h"
+#include "frame/sound.h"
 #include "life/StartQuestion.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
@@ -13,10 +15,8 @@
 #include "persistence/DB.h"
 #include "shell/DS.h"
 #include "shell/GameTutor.h"
-#include "shell/GameWindow.h"
 #include "shell/screens/GameOverWindow.h"
 #include "shell/screens/Top.h"
-#include "shell/sound.h"
 
 namespace liunian {
 namespace {

@@ -6,11 +6,11 @@
 #include "engine/Screen.h"
 #include "engine/handlers.h"
 #include "engine/service.h"
+#include "frame/GameResult.h"
 #include "life/bag_items.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameResult.h"
 
 namespace liunian {
 

@@ -3,9 +3,9 @@
 #include "economy/equipment.h"
 #include "economy/screens/MuBiaoPage.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
 
 namespace liunian {
 

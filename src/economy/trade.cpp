@@ -6,13 +6,13 @@
 #include "economy/item_cell.h"
 #include "economy/prices.h"
 #include "economy/prizes.h"
+#include "frame/GameResult.h"
+#include "frame/sound.h"
 #include "life/bag_items.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
-#include "shell/GameResult.h"
-#include "shell/sound.h"
 
 namespace liunian {
 

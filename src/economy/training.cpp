@@ -1,14 +1,14 @@
 #include "economy/training.h"
 
 #include "engine/random.h"
+#include "frame/GameResult.h"
+#include "frame/sound.h"
 #include "life/EXP.h"
 #include "life/GongLi.h"
 #include "life/attributes.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameResult.h"
 #include "shell/screens/Top.h"
-#include "shell/sound.h"
 
 namespace liunian {
 namespace {

@@ -3,12 +3,12 @@
 #include "dialogue/GameQuest.h"
 #include "encounters/events/EventResult.h"
 #include "engine/numbers.h"
+#include "frame/GameResult.h"
 #include "life/ZhuJue.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "shell/Ads.h"
-#include "shell/GameResult.h"
 #include "shell/screens/Top.h"
 
 namespace liunian {

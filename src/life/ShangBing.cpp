@@ -3,6 +3,7 @@
 #include "dialogue/GameQuest.h"
 #include "encounters/events/EventResult.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
 #include "life/GongLi.h"
 #include "life/attributes.h"
 #include "life/display_texts.h"
@@ -10,7 +11,6 @@
 #include "life/number_tables.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
-#include "shell/GameResult.h"
 #include "shell/screens/Top.h"
 
 namespace liunian::ShangBing {

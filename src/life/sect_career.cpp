@@ -4,6 +4,7 @@
 #include "dialogue/GameQuest.h"
 #include "economy/goals.h"
 #include "engine/numbers.h"
+#include "frame/GameResult.h"
 #include "life/EXP.h"
 #include "life/ZhuJue.h"
 #include "life/bag_items.h"
@@ -13,7 +14,6 @@
 #include "life/sects.h"
 #include "life/steward_talk.h"
 #include "shell/DS.h"
-#include "shell/GameResult.h"
 #include "shell/screens/Top.h"
 
 namespace liunian::ZhuJue {

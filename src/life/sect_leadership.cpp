@@ -2,6 +2,7 @@
 
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
 #include "life/GongLi.h"
 #include "life/ZhuJue.h"
 #include "life/attributes.h"
@@ -12,7 +13,6 @@
 #include "life/sects.h"
 #include "life/steward_talk.h"
 #include "shell/DS.h"
-#include "shell/GameResult.h"
 
 namespace liunian::ZhuJue {
 namespace {

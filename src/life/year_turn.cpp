@@ -7,6 +7,7 @@
 #include "encounters/events/GameEvent.h"
 #include "engine/Clock.h"
 #include "engine/service.h"
+#include "frame/GameResult.h"
 #include "life/StartQuestion.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
@@ -16,7 +17,6 @@
 #include "persistence/DB.h"
 #include "shell/Ads.h"
 #include "shell/DS.h"
-#include "shell/GameResult.h"
 #include "shell/screens/GameMiddle.h"
 #include "shell/screens/Top.h"
 

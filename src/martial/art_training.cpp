@@ -2,6 +2,8 @@
 
 #include "economy/training.h"
 #include "engine/numbers.h"
+#include "frame/GameResult.h"
+#include "frame/sound.h"
 #include "life/GongLi.h"
 #include "life/attributes.h"
 #include "life/bag_items.h"
@@ -9,9 +11,7 @@
 #include "life/hero.h"
 #include "martial/masteries.h"
 #include "persistence/DB.h"
-#include "shell/GameResult.h"
 #include "shell/screens/Top.h"
-#include "shell/sound.h"
 
 namespace liunian {
 namespace {

@@ -3,6 +3,7 @@
 #include "dialogue/GameDialogue.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
 #include "life/GongLi.h"
 #include "life/characters.h"
 #include "life/hero.h"
@@ -11,7 +12,6 @@
 #include "persistence/DB.h"
 #include "persistence/ID.h"
 #include "persistence/zb_check.h"
-#include "shell/GameResult.h"
 #include "shell/screens/Top.h"
 
 namespace liunian::ZiChuang {

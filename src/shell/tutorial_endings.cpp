@@ -1,6 +1,7 @@
 #include "shell/tutorial_endings.h"
 
 #include "dialogue/GameDialogue.h"
+#include "frame/GameWindow.h"
 #include "life/ZhuJue.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
@@ -8,7 +9,6 @@
 #include "quests/story/storyline.h"
 #include "shell/DS.h"
 #include "shell/GamePage.h"
-#include "shell/GameWindow.h"
 #include "shell/screens/HelpWindow.h"
 #include "shell/screens/LoadScene.h"
 

@@ -3,11 +3,11 @@
 #include "dialogue/gifts.h"
 #include "dialogue/screens/DialogPage.h"
 #include "engine/Stage.h"
+#include "frame/GameWindow.h"
 #include "life/bag_items.h"
 #include "life/characters.h"
 #include "life/display_texts.h"
 #include "life/sect_career.h"
-#include "shell/GameWindow.h"
 #include "staging/fights.h"
 
 namespace liunian {

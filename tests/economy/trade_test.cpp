@@ -3,8 +3,8 @@
 #include "economy/item_cell.h"
 #include "economy/screens/JiaoYiWindow.h"
 #include "economy/screens/SongLiWindow.h"
+#include "frame/GameWindow.h"
 #include "life/bag_items.h"
-#include "shell/GameWindow.h"
 
 namespace liunian {
 namespace {

@@ -1,6 +1,6 @@
 #include "dialogue/GameDialogue.h"
 #include "engine/Clock.h"
-#include "shell/GameWindow.h"
+#include "frame/GameWindow.h"
 #include "shell/districts.h"
 #include "shell/screens/DiQuPage.h"
 #include "shell/screens/DuiYouPage.h"

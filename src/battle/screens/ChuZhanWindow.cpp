@@ -1,8 +1,8 @@
 #include "battle/screens/ChuZhanWindow.h"
 
+#include "frame/GameResult.h"
 #include "life/hero.h"
 #include "martial/JueSe.h"
-#include "shell/GameResult.h"
 #include "shell/ScenesParam.h"
 #include "shell/portraits.h"
 #include "shell/screens/LoadScene.h"

@@ -4,10 +4,10 @@
 #include "economy/item_cell.h"
 #include "economy/item_description.h"
 #include "economy/screens/PiLiangWindow.h"
+#include "frame/GameWindow.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameWindow.h"
 #include "shell/portraits.h"
 #include "shell/screens/Top.h"
 

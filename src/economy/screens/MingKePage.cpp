@@ -7,8 +7,8 @@
 #include "economy/screens/MingWenWindow.h"
 #include "economy/screens/SongLiWindow.h"
 #include "engine/rich_text.h"
+#include "frame/GameWindow.h"
 #include "shell/GamePage.h"
-#include "shell/GameWindow.h"
 #include "shell/screens/HelpWindow.h"
 #include "shell/screens/Top.h"
 

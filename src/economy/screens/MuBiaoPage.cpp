@@ -4,10 +4,10 @@
 #include "economy/item_cell.h"
 #include "economy/screens/ChengHaoWindow.h"
 #include "economy/titles.h"
+#include "frame/GameWindow.h"
 #include "life/hero.h"
 #include "life/rarity_colours.h"
 #include "shell/GamePage.h"
-#include "shell/GameWindow.h"
 #include "shell/screens/Top.h"
 
 namespace liunian {

@@ -6,8 +6,8 @@
 #include "economy/materials.h"
 #include "economy/production.h"
 #include "economy/screens/ItemDetailWindow.h"
+#include "frame/GameWindow.h"
 #include "life/hero.h"
-#include "shell/GameWindow.h"
 #include "shell/screens/Top.h"
 
 namespace liunian {

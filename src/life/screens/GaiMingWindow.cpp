@@ -1,12 +1,12 @@
 #include "life/screens/GaiMingWindow.h"
 
 #include "engine/rich_text.h"
+#include "frame/GameResult.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/steward_talk.h"
 #include "persistence/DB.h"
 #include "persistence/zb_check.h"
-#include "shell/GameResult.h"
 #include "shell/screens/Top.h"
 
 namespace liunian {

@@ -2,6 +2,8 @@
 
 #include "engine/ConversationRunner.h"
 #include "engine/rich_text.h"
+#include "frame/GameResult.h"
+#include "frame/GameWindow.h"
 #include "life/ShangBing.h"
 #include "life/ZhuJue.h"
 #include "life/display_texts.h"
@@ -13,9 +15,7 @@
 #include "persistence/DB.h"
 #include "shell/Ads.h"
 #include "shell/GamePage.h"
-#include "shell/GameResult.h"
 #include "shell/GameTutor.h"
-#include "shell/GameWindow.h"
 #include "shell/portraits.h"
 #include "shell/screens/HelpWindow.h"
 

@@ -5,10 +5,10 @@
 #include "economy/screens/SongLiWindow.h"
 #include "engine/random.h"
 #include "engine/service.h"
+#include "frame/GameResult.h"
+#include "frame/GameWindow.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
-#include "shell/GameWindow.h"
 
 namespace liunian {
 namespace {

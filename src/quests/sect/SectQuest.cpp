@@ -3,11 +3,11 @@
 #include "dialogue/GameDialogue.h"
 #include "economy/prizes.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
 #include "life/bag_items.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameResult.h"
 #include "shell/screens/Top.h"
 
 namespace liunian {

@@ -1,11 +1,11 @@
 #include "shell/screens/GameMiddle.h"
 
+#include "frame/GameWindow.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "shell/GamePage.h"
 #include "shell/GameTutor.h"
-#include "shell/GameWindow.h"
 #include "shell/screens/JiYaoWindow.h"
 #include "shell/screens/TapTapWindow.h"
 

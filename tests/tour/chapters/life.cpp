@@ -1,10 +1,10 @@
 #include "dialogue/GameDialogue.h"
+#include "frame/GameWindow.h"
 #include "life/ShangBing.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
 #include "life/screens/ShouShangWindow.h"
 #include "life/sect_career.h"
-#include "shell/GameWindow.h"
 #include "staging/lives.h"
 #include "tour/Tour.h"
 

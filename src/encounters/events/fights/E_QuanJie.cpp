@@ -5,9 +5,9 @@
 #include "encounters/events/FightEvent.h"
 #include "encounters/stakes.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
 #include "life/ShangBing.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
 
 namespace liunian {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/GameResult.h"
+#include "frame/GameResult.h"
 
 #include "engine/Stage.h"
 #include "shell/screens/ResultToast.h"
