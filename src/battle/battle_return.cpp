@@ -10,11 +10,11 @@
 #include "encounters/dungeons/GameMiJing.h"
 #include "encounters/events/GameEvent.h"
 #include "frame/GameResult.h"
+#include "frame/notice.h"
 #include "life/EXP.h"
 #include "life/ShangBing.h"
 #include "life/hero.h"
 #include "shell/ScenesParam.h"
-#include "shell/screens/Top.h"
 
 namespace liunian::GameBattle {
 namespace {
@@ -89,7 +89,7 @@ void biWuBack(const BattleInfo& info)
     hero()->f_xingdongli -= 1;
     rewardWin(info);
     grow(info);
-    Top::UpdateTop();
+    HeroChanged();
     GameDialogue::BiWuBack(info.isWin);
 }
 

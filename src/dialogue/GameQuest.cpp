@@ -3,10 +3,10 @@
 #include "dialogue/Quest.h"
 #include "engine/log.h"
 #include "engine/service.h"
+#include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/number_tables.h"
-#include "shell/screens/GameMiddle.h"
 
 namespace liunian {
 namespace {
@@ -45,7 +45,7 @@ void forEachValidQuest(Visit visit)
 void dropEndedQuests()
 {
     std::erase_if(service<LiveQuests>().questList, [](const auto& quest) { return quest->isDelete(); });
-    GameMiddle::JiYaoAlert();
+    HeroChanged();
 }
 
 void describeAgency(MenPai agency, QuestDialogueInfo& info)
@@ -101,7 +101,7 @@ QuestDialogueInfo GameQuest::CreateQuest(const QuestInfo& request)
     if (const std::shared_ptr<Quest> quest = makeQuest(request.questType)) {
         quest->Create(request, info);
         service<LiveQuests>().questList.push_back(quest);
-        GameMiddle::JiYaoAlert();
+        HeroChanged();
     }
     return info;
 }

@@ -6,6 +6,7 @@
 #include "engine/handlers.h"
 #include "engine/random.h"
 #include "frame/GameResult.h"
+#include "frame/notice.h"
 #include "life/bag_items.h"
 #include "life/characters.h"
 #include "life/display_texts.h"
@@ -13,7 +14,6 @@
 #include "life/number_tables.h"
 #include "life/power_windows.h"
 #include "persistence/DB.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
 namespace {
@@ -143,7 +143,7 @@ void GameDialogue::BiWuBack(bool isWin)
         strengthenSect(*sectInfo());
     }
     DB::Save();
-    Top::UpdateTop();
+    HeroChanged();
     StartConversation(steward(relation.f_menpai), {"BiWu",
                                                    {{"iswin", isWin},
                                                     {"isfanpan", relation.f_isfanpai},

@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "frame/GameResult.h"
 #include "frame/GameWindow.h"
+#include "frame/notice.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
 #include "life/screens/GaiMingWindow.h"
@@ -16,7 +17,6 @@
 #include "life/sect_offers.h"
 #include "life/sects.h"
 #include "shell/Ads.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
 namespace {
@@ -134,8 +134,7 @@ const Handlers handlers{
 void GameDialogue::MianBiConfirm()
 {
     ZhuJue::faceTheWall(variable("chengfa").toInt());
-    Top::UpdateTop();
-    ZhuJue::UpdateInfo();
+    HeroChanged();
     stop();
     ZhuJue::NextYearDialogue(ZhuJue::RumourStep);
 }

@@ -6,6 +6,7 @@
 #include "dialogue/GameDialogue.h"
 #include "engine/handlers.h"
 #include "frame/GameWindow.h"
+#include "frame/notice.h"
 #include "frame/sound.h"
 #include "life/StartQuestion.h"
 #include "life/ZhuJue.h"
@@ -16,7 +17,6 @@
 #include "shell/DS.h"
 #include "shell/GameTutor.h"
 #include "shell/screens/GameOverWindow.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
 namespace {
@@ -39,8 +39,7 @@ void stopAlert(int reminder)
 void handYearToPlayer()
 {
     DB::Save();
-    ZhuJue::UpdateInfo();
-    Top::UpdateTop();
+    HeroChanged();
     DS::setEvent(DS_Event::nianling, hero()->f_old);
 }
 

@@ -4,12 +4,12 @@
 #include "encounters/events/EventResult.h"
 #include "engine/numbers.h"
 #include "frame/GameResult.h"
+#include "frame/notice.h"
 #include "life/ZhuJue.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "shell/Ads.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
 
@@ -55,8 +55,7 @@ void loseGold(int amount)
 
 void refreshHero()
 {
-    Top::UpdateTop();
-    ZhuJue::UpdateInfo();
+    HeroChanged();
 }
 
 } // namespace liunian

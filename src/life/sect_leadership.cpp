@@ -3,6 +3,7 @@
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "frame/GameResult.h"
+#include "frame/notice.h"
 #include "life/GongLi.h"
 #include "life/ZhuJue.h"
 #include "life/attributes.h"
@@ -222,7 +223,7 @@ void holdPolicyMeeting()
     meeting.variables["tufashijian"] = sect.f_fangzhen != FangZhen::无 ? drawSuddenTurn(sect) : QString();
     meeting.variables["menpaiinfo"] = GetMenPaiInfo();
     offerPolicies(meeting, drawPolicies(sect));
-    UpdateInfo();
+    HeroChanged();
     talkWithSteward(meeting);
 }
 

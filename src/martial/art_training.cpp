@@ -3,6 +3,7 @@
 #include "economy/training.h"
 #include "engine/numbers.h"
 #include "frame/GameResult.h"
+#include "frame/notice.h"
 #include "frame/sound.h"
 #include "life/GongLi.h"
 #include "life/attributes.h"
@@ -11,7 +12,6 @@
 #include "life/hero.h"
 #include "martial/masteries.h"
 #include "persistence/DB.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
 namespace {
@@ -110,7 +110,7 @@ void practise(const Row<M_JSWugong>& known)
 
     GongLi::Count(hero());
     Play(SE::LianGong);
-    Top::UpdateTop();
+    HeroChanged();
 }
 
 int forgettingPills()
@@ -131,7 +131,7 @@ void forget(const Row<M_JSWugong>& known)
         pills.Delete();
 
     GongLi::Count(hero());
-    Top::UpdateTop();
+    HeroChanged();
     DB::Save();
 }
 

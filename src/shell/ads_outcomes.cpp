@@ -9,6 +9,7 @@
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "frame/GameResult.h"
+#include "frame/notice.h"
 #include "life/ZhuJue.h"
 #include "life/bag_items.h"
 #include "life/characters.h"
@@ -95,7 +96,7 @@ void liftWallFacing()
                                                            : "侠义值 -" + QString::number(xiayi),
                          ResultType::NORMAL);
     }
-    ZhuJue::UpdateInfo();
+    HeroChanged();
     ZhuJue::NextYearDialogue(ZhuJue::RumourStep);
 }
 
@@ -136,7 +137,7 @@ void Ads::RewardAction(AdsType type)
     case AdsType::新事件负面: return GameAffair::CancelResult();
     case AdsType::延长寿命:
         hero()->f_maxold += yearsGranted;
-        ZhuJue::UpdateInfo();
+        HeroChanged();
         return ZhuJue::NextYearDialogue(ZhuJue::EventStep);
     case AdsType::双倍真元: return JieSuanWindow::adsBack(true);
     }

@@ -4,12 +4,12 @@
 #include "encounters/affairs/GameAffair.h"
 #include "engine/handlers.h"
 #include "frame/GameWindow.h"
+#include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "shell/new_life.h"
 #include "shell/scenarios.h"
-#include "shell/screens/GameMiddle.h"
 #include "shell/screens/GameOverWindow.h"
 #include "shell/screens/JiYaoWindow.h"
 
@@ -45,7 +45,7 @@ void sendWelcomeMail()
                    "想好了，便点「下一年」。\n\n"
                    "走错几步也不打紧。一世终了，毕生修为会化作真元，用来打通经脉，来世便能走得更远。\n\n"
                    "愿你不负流年。";
-    GameMiddle::checkMail();
+    HeroChanged();
 }
 
 void openOwnLife()

@@ -5,11 +5,11 @@
 #include "economy/item_description.h"
 #include "economy/screens/PiLiangWindow.h"
 #include "frame/GameWindow.h"
+#include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "shell/portraits.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
 
@@ -114,7 +114,7 @@ void JiaoYiWindow::maimaiconfirm()
         return;
     counter().deal(m_currentItem, m_qty);
     reloadItems();
-    Top::UpdateTop();
+    HeroChanged();
 }
 
 void JiaoYiWindow::onToggleSell(int index)
@@ -144,7 +144,7 @@ void JiaoYiWindow::PiLiangSell()
         return;
     counter().sellMarked();
     onToggle(m_tab);
-    Top::UpdateTop();
+    HeroChanged();
 }
 
 void JiaoYiWindow::reloadItems()

@@ -7,6 +7,7 @@
 #include "dialogue/emphasis.h"
 #include "economy/goals.h"
 #include "encounters/cast.h"
+#include "frame/notice.h"
 #include "life/characters.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
@@ -14,7 +15,6 @@
 #include "persistence/DB.h"
 #include "persistence/ID.h"
 #include "shell/DS.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
 namespace {
@@ -131,7 +131,7 @@ public:
             return;
         withdrawOffer(info);
         DB::Save();
-        Top::UpdateTop();
+        HeroChanged();
     }
 
     bool NextYear() override { return false; }

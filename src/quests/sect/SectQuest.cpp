@@ -4,11 +4,11 @@
 #include "economy/prizes.h"
 #include "engine/random.h"
 #include "frame/GameResult.h"
+#include "frame/notice.h"
 #include "life/bag_items.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
 namespace {
@@ -115,7 +115,7 @@ void SectQuest::settleFight(const Row<M_Npc>& foe)
 {
     --hero()->f_xingdongli;
     foe->f_isescape = true;
-    Top::UpdateTop();
+    HeroChanged();
 }
 
 void SectQuest::tell(const QString& conversation, int step, const Row<M_Npc>& speaker, QVariantMap variables)
@@ -158,7 +158,7 @@ void SectQuest::remove()
 {
     clearStage();
     renwu().Delete();
-    Top::UpdateTop();
+    HeroChanged();
 }
 
 } // namespace liunian

@@ -6,13 +6,13 @@
 #include "economy/prizes.h"
 #include "frame/GameResult.h"
 #include "frame/GameWindow.h"
+#include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/sects.h"
 #include "shell/DS.h"
 #include "shell/ScenesParam.h"
 #include "shell/screens/GameOverWindow.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
 namespace {
@@ -145,7 +145,7 @@ void Chapter::end(int ending)
 {
     GameResult::Begin();
     reward(ending);
-    Top::UpdateTop();
+    HeroChanged();
     renwu().Delete();
     if (ending == 0)
         reportMilestone();

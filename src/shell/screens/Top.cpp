@@ -2,6 +2,7 @@
 
 #include "frame/GameResult.h"
 #include "frame/GameWindow.h"
+#include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "shell/Ads.h"
@@ -16,6 +17,11 @@ namespace {
 constexpr int mostActionPointsForAdvert = 8;
 
 } // namespace
+
+Top::Top(Screen* parent) : Screen(parent)
+{
+    listenToHero(*this);
+}
 
 QString Top::gold() const
 {
