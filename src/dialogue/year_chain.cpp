@@ -5,6 +5,7 @@
 
 #include "dialogue/GameDialogue.h"
 #include "engine/handlers.h"
+#include "frame/DS.h"
 #include "frame/GameWindow.h"
 #include "frame/notice.h"
 #include "frame/sound.h"
@@ -14,7 +15,6 @@
 #include "life/sect_career.h"
 #include "life/sect_leadership.h"
 #include "persistence/DB.h"
-#include "shell/DS.h"
 #include "shell/GameTutor.h"
 #include "shell/screens/GameOverWindow.h"
 

@@ -1,7 +1,7 @@
 #include "frame/GameResult.h"
 
 #include "engine/Stage.h"
-#include "shell/screens/ResultToast.h"
+#include "frame/ResultToast.h"
 
 namespace liunian {
 

@@ -4,6 +4,7 @@
 #include "dialogue/GameQuest.h"
 #include "economy/goals.h"
 #include "engine/numbers.h"
+#include "frame/DS.h"
 #include "frame/GameResult.h"
 #include "frame/notice.h"
 #include "life/EXP.h"
@@ -14,7 +15,6 @@
 #include "life/number_tables.h"
 #include "life/sects.h"
 #include "life/steward_talk.h"
-#include "shell/DS.h"
 
 namespace liunian::ZhuJue {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "frame/DS.h"
 #include "frame/GameResult.h"
 #include "frame/notice.h"
 #include "life/GongLi.h"
@@ -13,7 +14,6 @@
 #include "life/number_tables.h"
 #include "life/sects.h"
 #include "life/steward_talk.h"
-#include "shell/DS.h"
 
 namespace liunian::ZhuJue {
 namespace {

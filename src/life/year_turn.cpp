@@ -7,6 +7,7 @@
 #include "encounters/events/GameEvent.h"
 #include "engine/Clock.h"
 #include "engine/service.h"
+#include "frame/DS.h"
 #include "frame/GameResult.h"
 #include "frame/notice.h"
 #include "life/StartQuestion.h"
@@ -17,7 +18,6 @@
 #include "life/world_update.h"
 #include "persistence/DB.h"
 #include "shell/Ads.h"
-#include "shell/DS.h"
 
 namespace liunian::ZhuJue {
 namespace {

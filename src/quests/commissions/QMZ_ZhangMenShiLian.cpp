@@ -7,6 +7,7 @@
 #include "dialogue/emphasis.h"
 #include "economy/goals.h"
 #include "encounters/cast.h"
+#include "frame/DS.h"
 #include "frame/notice.h"
 #include "life/characters.h"
 #include "life/display_texts.h"
@@ -14,7 +15,6 @@
 #include "life/number_tables.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
-#include "shell/DS.h"
 
 namespace liunian {
 namespace {

@@ -2,10 +2,10 @@
 // hero's power.
 
 #include "dialogue/emphasis.h"
+#include "frame/DS.h"
 #include "persistence/DB.h"
 #include "quests/story/StoryQuest.h"
 #include "quests/story/storyline.h"
-#include "shell/DS.h"
 #include "shell/new_life.h"
 
 namespace liunian {

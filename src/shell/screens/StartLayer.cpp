@@ -1,11 +1,11 @@
 #include "shell/screens/StartLayer.h"
 
+#include "frame/DS.h"
 #include "frame/GameResult.h"
 #include "frame/GameWindow.h"
 #include "frame/sound.h"
 #include "persistence/DB.h"
 #include "persistence/Version.h"
-#include "shell/DS.h"
 #include "shell/DeveloperDoor.h"
 #include "shell/ScenesParam.h"
 #include "shell/meridians.h"
