@@ -5,6 +5,7 @@
 #include "life/character_growth.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "shell/new_game.h"
 #include "persistence/key_file.h"
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #include "shell/new_life.h"
+#include "shell/new_game.h"
 
 #include "engine/Stage.h"
 #include "engine/random.h"

@@ -5,6 +5,7 @@
 #include "engine/random.h"
 #include "persistence/ID.h"
 #include "persistence/key_file.h"
+#include "shell/new_game.h"
 
 #include <QFile>
 
