@@ -1,6 +1,7 @@
 #include "battle/battle_return.h"
 
 #include "battle/GameMRX.h"
+#include "battle/ScenesParam.h"
 #include "battle/battle_growth.h"
 #include "battle/personal_fights.h"
 #include "dialogue/GameDialogue.h"
@@ -14,7 +15,6 @@
 #include "life/EXP.h"
 #include "life/ShangBing.h"
 #include "life/hero.h"
-#include "shell/ScenesParam.h"
 
 namespace liunian::GameBattle {
 namespace {

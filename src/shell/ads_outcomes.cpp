@@ -1,5 +1,6 @@
 #include "shell/ads_outcomes.h"
 
+#include "battle/ScenesParam.h"
 #include "dialogue/reconciliation.h"
 #include "dialogue/sect_membership.h"
 #include "dialogue/year_chain.h"
@@ -21,7 +22,6 @@
 #include "martial/screens/WuGongPage.h"
 #include "persistence/DB.h"
 #include "shell/Ads.h"
-#include "shell/ScenesParam.h"
 #include "shell/screens/JieSuanWindow.h"
 #include "shell/screens/LoadScene.h"
 

@@ -1,3 +1,4 @@
+#include "battle/ScenesParam.h"
 #include "battle/screens/BattleResult.h"
 #include "battle/screens/BattleScene.h"
 #include "dialogue/GameDialogue.h"
@@ -11,7 +12,6 @@
 #include "persistence/DB.h"
 #include "shell/Ads.h"
 #include "shell/GamePage.h"
-#include "shell/ScenesParam.h"
 #include "shell/meridians.h"
 #include "shell/screens/AdsCover.h"
 #include "shell/screens/GameOverWindow.h"

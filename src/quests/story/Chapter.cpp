@@ -1,6 +1,7 @@
 #include "quests/story/Chapter.h"
 
 #include "battle/GameBattle.h"
+#include "battle/ScenesParam.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/emphasis.h"
 #include "economy/prizes.h"
@@ -11,7 +12,6 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/sects.h"
-#include "shell/ScenesParam.h"
 #include "shell/screens/GameOverWindow.h"
 
 namespace liunian {

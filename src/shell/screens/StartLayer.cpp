@@ -1,5 +1,6 @@
 #include "shell/screens/StartLayer.h"
 
+#include "battle/ScenesParam.h"
 #include "frame/DS.h"
 #include "frame/GameResult.h"
 #include "frame/GameWindow.h"
@@ -7,7 +8,6 @@
 #include "persistence/DB.h"
 #include "persistence/Version.h"
 #include "shell/DeveloperDoor.h"
-#include "shell/ScenesParam.h"
 #include "shell/meridians.h"
 #include "shell/screens/CunDangWindow.h"
 #include "shell/screens/JiangMaiPage.h"
