@@ -5,8 +5,8 @@
 #include "life/character_growth.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/new_game.h"
 #include "persistence/key_file.h"
+#include "shell/new_game.h"
 
 #include <benchmark/benchmark.h>
 
