@@ -81,6 +81,25 @@ bool SectQuest::NextYear()
     return true;
 }
 
+namespace {
+
+const QString giversConversation = QStringLiteral("MenPaiRenWu");
+const QStringList reportKeys{"门派奖励", "结束门派任务"};
+
+} // namespace
+
+KindScript SectQuest::script() const
+{
+    return {.conversations = {giversConversation}, .answers = reportKeys};
+}
+
+KindScript SectQuest::stepped(const QString& conversation, const QList<ScriptStep>& ownSteps, const QStringList& keys)
+{
+    return {.conversations = {conversation, giversConversation},
+            .answers = keys + reportKeys,
+            .steps = QList<ScriptStep>{{"handed_out", handedOut}, {"report_due", reportDue}} + ownSteps};
+}
+
 void SectQuest::meetGiver(QuestDialogueInfo& info)
 {
     if (step() == reportDue)
@@ -102,13 +121,13 @@ void SectQuest::complete(const QString& deed)
 
 void SectQuest::offerReport(QuestDialogueInfo& info)
 {
-    offer(info, {"门派任务", "MenPaiRenWu", reportDue});
+    offer(info, {"门派任务", giversConversation, reportDue});
     info.variables["zhujuename"] = GetNiCheng(hero());
 }
 
 void SectQuest::openReport() const
 {
-    tell("MenPaiRenWu", reportDue, giver(), {{"zhujuename", GetNiCheng(hero())}});
+    tell(giversConversation, reportDue, giver(), {{"zhujuename", GetNiCheng(hero())}});
 }
 
 void SectQuest::settleFight(const Row<M_Npc>& foe)
