@@ -2,8 +2,6 @@
 
 #include "dialogue/GameDialogue.h"
 #include "economy/prizes.h"
-#include "engine/random.h"
-#include "life/bag_items.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
@@ -11,28 +9,6 @@
 #include "shell/screens/Top.h"
 
 namespace liunian {
-namespace {
-
-bool isArtItem(ItemType type)
-{
-    using enum ItemType;
-    return std::ranges::count(std::array{琴谱, 棋谱, 书法, 绘画, 茶类, 酒类}, type) > 0;
-}
-
-// One of the pieces that the shops do not always have in stock.
-void giveArtItem(ItemRare grade)
-{
-    const Row<M_Shop> offer = pick(M_Shop::FindEntities(
-        [&](const M_Shop& row) { return row.f_rare == grade && isArtItem(row.f_type) && row.f_chuxianjilv < 1.0f; }));
-    if (!offer)
-        return;
-    const Row<M_GItem> item = M_GItem::GetEntity(offer->f_daojuname);
-    const int quantity = randomInt(1, 3);
-    AddToXingNang(item, heroKey, quantity);
-    announcePrize(item->f_name, quantity);
-}
-
-} // namespace
 
 void SectQuest::Create(const QuestInfo& request, QuestDialogueInfo& info)
 {
@@ -168,7 +144,7 @@ void SectQuest::reward(QuestDialogueInfo& info)
     const int contribution = renwu()->f_rewardvalue;
     hero()->f_gongxian += contribution;
     GameResult::Append(QString("获得了 %1 点门派贡献").arg(contribution), ResultType::GOOD);
-    giveArtItem(giftGrade());
+    giveArtsGoods(giftGrade());
     payExtra();
     close(info);
 }
