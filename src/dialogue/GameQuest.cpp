@@ -16,16 +16,10 @@ struct LiveQuests {
     bool isBuilt = false;
 };
 
-std::map<QuestType, QuestFactory>& factories()
-{
-    static std::map<QuestType, QuestFactory> byType;
-    return byType;
-}
-
 std::shared_ptr<Quest> makeQuest(QuestType type)
 {
-    if (GameQuest::hasKind(type))
-        return factories().at(type)();
+    if (std::shared_ptr<Quest> quest = questKinds().make(type))
+        return quest;
     logInfo("No quest is of the type " + enumName(type));
     return nullptr;
 }
@@ -65,10 +59,10 @@ void describeAgency(MenPai agency, QuestDialogueInfo& info)
 
 } // namespace
 
-void detail::registerQuest(QuestType type, QuestFactory factory)
+Registry<QuestType, Quest>& questKinds()
 {
-    if (!factories().emplace(type, factory).second)
-        qFatal("Two classes claim the quest type %d", int(type));
+    static Registry<QuestType, Quest> kinds("quest", [](QuestType type) { return enumName(type); });
+    return kinds;
 }
 
 void GameQuest::Init()
@@ -91,7 +85,7 @@ void GameQuest::Reset()
 
 bool GameQuest::hasKind(QuestType type)
 {
-    return factories().contains(type);
+    return questKinds().contains(type);
 }
 
 QuestDialogueInfo GameQuest::CreateQuest(const QuestInfo& request)

@@ -30,7 +30,7 @@ void nextMuBiao(M_MuBiao& goal)
     if (next) {
         goal.f_iscurrent = false;
         next->f_iscurrent = true;
-        next->f_canget = next->f_value >= next->f_qty;
+        next->f_canget = next->f_canget || next->f_value >= next->f_qty;
     }
     DB::Save();
 }

@@ -8,6 +8,7 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "quests/story/storyline.h"
 #include "shell/new_life.h"
 #include "shell/scenarios.h"
 #include "shell/screens/GameOverWindow.h"
@@ -52,8 +53,9 @@ void openOwnLife()
 {
     if (hero()->f_old != startingAge)
         return;
-    GameDialogue::StartConversation(M_Npc::GetEntity(instructorKey),
-                                    {"ZhuXian_00", {{"mission_step", 0}, {"zhujueming", GetNiCheng(hero())}}});
+    GameDialogue::StartConversation(
+        M_Npc::GetEntity(instructorKey),
+        {"ZhuXian_00", {{"mission_step", prologueMorning}, {"zhujueming", GetNiCheng(hero())}}});
     sendWelcomeMail();
 }
 

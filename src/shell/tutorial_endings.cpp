@@ -39,7 +39,8 @@ void tutorFinish(TutorListen topic)
         returnToHeroPage();
         GameDialogue::StartConversation(
             M_Npc::GetEntity(instructorKey),
-            {"ZhuXian_00", {{"mission_step", 1}, {"zhujueming", GetNiCheng(hero())}, {"gongli", recommendedPower(0)}}});
+            {"ZhuXian_00",
+             {{"mission_step", prologueGoal}, {"zhujueming", GetNiCheng(hero())}, {"gongli", recommendedPower(0)}}});
         break;
     case TutorListen::行囊:
         returnToHeroPage();

@@ -53,6 +53,22 @@ TEST_F(People, TheIntroductionNamesStandingAptitudeAndTastes)
     EXPECT_THAT(var("qingjiaooption").toString(), Says("莫逆之交"));
 }
 
+TEST_F(People, ALessonsOwnWordsWaitForTheBondThatOpensIt)
+{
+    const auto npc = companion("谷虚");
+    for (const auto& [bond, drills, breaks] :
+         {std::tuple{99, false, false}, {100, true, false}, {299, true, false}, {300, true, true}}) {
+        for (const char* name : {"wuyi", "canxunlian", "tuposhuxing"})
+            GameDialogue::setVariable(name, "旧");
+        npc->f_qinmidu = bond;
+        meet("谷虚");
+        EXPECT_EQ(var("wuyi") != "旧", drills) << bond;
+        EXPECT_EQ(var("canxunlian") != "旧", drills) << bond;
+        EXPECT_EQ(var("tuposhuxing") != "旧", breaks) << bond;
+        EXPECT_EQ(var("tupooption").toString() == enumName(npc->f_tupotype) + "突破", breaks) << bond;
+    }
+}
+
 TEST_F(People, NothingIsLeftOverFromTheLastPartnerAndTheYoungAreOfferedLess)
 {
     meet("胡青藤");

@@ -55,7 +55,7 @@ QString JiaoYiWindow::quantity() const
 
 QString JiaoYiWindow::price() const
 {
-    return m_currentItem ? moneyText(counter().priceOf(*m_currentItem, m_qty)) : QString();
+    return m_currentItem ? ToGoldString(counter().priceOf(*m_currentItem, m_qty)) : QString();
 }
 
 QString JiaoYiWindow::purse() const
@@ -76,7 +76,7 @@ bool JiaoYiWindow::sellsInBulk() const
 QString JiaoYiWindow::bulkPrice() const
 {
     const int total = sellsInBulk() ? counter().bulkTotal() : 0;
-    return total > 0 ? moneyText(total) : QString();
+    return total > 0 ? ToGoldString(total) : QString();
 }
 
 void JiaoYiWindow::onToggle(int index)

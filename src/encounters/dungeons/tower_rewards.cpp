@@ -61,10 +61,7 @@ void getGear(const QStringList& products)
 
 void getBaoShi(ItemRare grade, int quantity)
 {
-    const Row<M_GItem> gem = pick(M_GItem::FindEntities(
-        [&](const M_GItem& item) { return item.f_type == ItemType::玉石 && item.f_rare == grade; }));
-    AddToXingNang(gem, heroKey, quantity);
-    announcePrize(gem->f_name, quantity);
+    giveJade(grade, quantity);
 }
 
 void randomReward()

@@ -85,6 +85,15 @@ QString QM_ShengChan::getRenWu()
     return offerLabel("生产", product, getReward(product->f_rare));
 }
 
+KindScript QM_ShengChan::script() const
+{
+    KindScript script = SectQuest::script();
+    script.conversations << "MenPai_ShengChan";
+    script.answers << "门派生产选择"
+                   << "门派生产选择确认";
+    return script;
+}
+
 SectQuest::Assignment QM_ShengChan::assign(QuestDialogueInfo& info)
 {
     const Row<M_PeiFang> recipe = M_PeiFang::GetEntity(service<OfferedRecipe>()._peiFang);

@@ -22,6 +22,13 @@ public:
         DS::setEvent(DS_Event::nianling, startingAge);
     }
 
+    KindScript script() const override
+    {
+        return {.conversations = {"ZhuXian_00"},
+                .answers = {"主线00结束"},
+                .steps = {{"first_morning", prologueMorning}, {"the_goal", prologueGoal}}};
+    }
+
     void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo&) override
     {
         if (msg.message == "主线00结束")

@@ -28,7 +28,7 @@ protected:
     }
 
     static Row<M_Npc> enemy() { return M_Npc::GetEntity("卓青衫"); }
-    static int weightOf(Events kind) { return eventKinds().at(kind).GetPercent(); }
+    static int weightOf(Events kind) { return eventKinds().make(kind)->GetPercent(); }
 };
 
 TEST_F(FightEvents, WeightsFollowTheHerosRepute)
