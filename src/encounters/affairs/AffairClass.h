@@ -9,18 +9,17 @@
 #pragma once
 
 #include "dialogue/quest_records.h"
+#include "encounters/casting.h"
 #include "engine/Registry.h"
 
 #include <memory>
 
 namespace liunian {
 
-class AffairClass {
+class AffairClass : public Casting {
 public:
     // A kind of at least this weight is created without being drawn.
     static constexpr int certain = 100;
-
-    virtual ~AffairClass() = default;
 
     // The weight in this year's draw: 0 exactly when the kind finds no cast, as while a row of a kind that lasts
     // several years is still there.
@@ -46,10 +45,6 @@ public:
     virtual KindScript script() const { return {}; }
 
 protected:
-    // Finds and keeps the cast. False if there is none this year.
-    virtual bool cast() = 0;
-    // The weight of the cast found, above 0.
-    virtual int weight() const = 0;
     // Sets the stage, and makes the row with createRow().
     virtual void stage() = 0;
 
@@ -81,7 +76,6 @@ private:
 
     AffairType _type{};
     QString _SID;
-    bool _isCast = false;
     bool _ToFinish = false;
 };
 
