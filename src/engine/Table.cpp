@@ -101,6 +101,17 @@ std::vector<RowPointer> Table::copiesOf(const std::vector<RowPointer>& rows) con
 void Table::keepAsDesign()
 {
     m_designRows = copiesOf(m_rows);
+    m_designByName.clear();
+}
+
+const RowBase* Table::designRow(const QString& name) const
+{
+    if (m_designByName.isEmpty() && !m_designRows.empty()) {
+        m_designByName.reserve(static_cast<qsizetype>(m_designRows.size()));
+        for (auto row = m_designRows.rbegin(); row != m_designRows.rend(); ++row)
+            m_designByName.insert(nameOf(**row), row->data());
+    }
+    return m_designByName.value(name);
 }
 
 void Table::resetToDesign()

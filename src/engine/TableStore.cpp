@@ -6,11 +6,20 @@
 #include <bit>
 #include <cstring>
 #include <map>
+#include <zlib.h>
 
 namespace liunian {
 namespace {
 
-constexpr quint32 formatVersion = 1;
+// 1: every row whole, as it lies in memory. 2: compressed, and a row that has a design row of its name holds only the
+// cells that differ from it.
+constexpr quint32 formatVersion = 2;
+constexpr quint32 wholeRowsVersion = 1;
+// Far beyond the largest world: what a snapshot may make us build, in cells, list entries and pieces of text.
+constexpr qsizetype largestWorld = 16 << 20;
+constexpr qsizetype largestUnpacked = 256 << 20;
+
+enum RowForm : quint8 { WholeRow, ChangedCells };
 static_assert(std::endian::native == std::endian::little, "snapshots store cells as they lie in memory");
 
 // Calls `visit` with a null pointer to the type that a cell of that kind is stored as.
@@ -39,9 +48,10 @@ public:
     QByteArray finish()
     {
         m_bytes.resize(m_size);
-        seal(m_bytes, formatVersion);
         return std::move(m_bytes);
     }
+    qsizetype size() const { return m_size; }
+    char* at(qsizetype offset) { return m_data + offset; }
 
     // Seven bits a byte: nearly every count takes one.
     void count(size_t value)
@@ -101,6 +111,14 @@ class Reader {
 public:
     explicit Reader(QByteArrayView bytes) : m_rest(bytes) {}
 
+    // Every row, cell, entry and text is charged, so that a small crafted file cannot ask for more than a world.
+    void charge(qsizetype units)
+    {
+        m_budget -= units;
+        if (m_budget < 0)
+            throw Malformed();
+    }
+
     // Whatever is counted takes at least a byte, which bounds what a bad file can make us allocate.
     qsizetype count()
     {
@@ -132,6 +150,7 @@ public:
     void read(QString* text)
     {
         if (const qsizetype length = count()) {
+            charge(1 + length / 16);
             *text = QString(length, Qt::Uninitialized);
             std::memcpy(static_cast<void*>(text->data()), take(length * 2), length * 2);
         }
@@ -139,15 +158,19 @@ public:
     template <class T>
     void read(QList<T>* list)
     {
-        list->resize(count());
+        const qsizetype size = count();
+        charge(size);
+        list->resize(size);
         for (T& entry : *list)
             read(&entry);
     }
     template <class T>
     void read(QMap<QString, T>* map)
     {
-        for (qsizetype left = count(); left > 0; --left)
+        for (qsizetype left = count(); left > 0; --left) {
+            charge(1);
             read(&(*map)[text()]);
+        }
     }
 
 private:
@@ -159,27 +182,70 @@ private:
     }
 
     QByteArrayView m_rest;
+    qsizetype m_budget = largestWorld;
 };
 
-void writeTable(Writer& out, const Table& table)
+bool sameCell(ColumnKind kind, const void* cell, const void* other)
+{
+    bool isSame = false;
+    withCellType(kind, [&]<class T>(T*) {
+        if constexpr (std::is_floating_point_v<T>)
+            isSame = std::bit_cast<quint32>(*static_cast<const T*>(cell)) == std::bit_cast<quint32>(*static_cast<const T*>(other));
+        else
+            isSame = *static_cast<const T*>(cell) == *static_cast<const T*>(other);
+    });
+    return isSame;
+}
+
+void writeCell(Writer& out, const Column& column, const RowBase& row)
+{
+    withCellType(column.kind, [&]<class T>(T*) {
+        out.write(static_cast<const T*>(column.cell(const_cast<RowBase&>(row))));
+    });
+}
+
+// A row of the design's name is written as the cells that differ from it, after a mark of one bit for each column.
+void writeTable(Writer& out, const Table& table, bool isAgainstDesign)
 {
     const TableSchema& schema = table.schema();
+    const auto& columns = schema.columns;
     out.write(&schema.name);
-    out.count(schema.columns.size());
-    for (const Column& column : schema.columns) {
+    out.count(columns.size());
+    for (const Column& column : columns) {
         out.write(&column.name);
         out.byte(static_cast<quint8>(column.kind));
     }
     out.count(table.rows().size());
+    const qsizetype markSize = qsizetype(columns.size() + 7) / 8;
     for (const RowPointer& row : table.rows()) {
-        for (const Column& column : schema.columns)
-            withCellType(column.kind, [&]<class T>(T*) { out.write(static_cast<const T*>(column.cell(*row))); });
+        const QString& name = table.nameOf(*row);
+        const RowBase* design = isAgainstDesign && !name.isEmpty() ? table.designRow(name) : nullptr;
+        if (!design) {
+            out.byte(WholeRow);
+            for (const Column& column : columns)
+                writeCell(out, column, *row);
+            continue;
+        }
+        out.byte(ChangedCells);
+        const qsizetype mark = out.size();
+        for (qsizetype byte = 0; byte < markSize; ++byte)
+            out.byte(0);
+        writeCell(out, columns.front(), *row);
+        for (size_t at = 1; at < columns.size(); ++at) {
+            const Column& column = columns[at];
+            if (sameCell(column.kind, column.cell(*row), column.cell(const_cast<RowBase&>(*design))))
+                continue;
+            *out.at(mark + qsizetype(at / 8)) |= char(1 << (at % 8));
+            writeCell(out, column, *row);
+        }
     }
 }
 
-// Cells of a table or column that the game no longer has are read and dropped.
-std::vector<RowPointer> readRows(Reader& in, const TableSchema* schema)
+// Cells of a table or column that the game no longer has are read and dropped. A row written against the design starts
+// as the present design's row of its name, or as a new row if the design has none.
+std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version)
 {
+    const TableSchema* schema = table ? &table->schema() : nullptr;
     struct Stored {
         ColumnKind kind;
         const Column* column;
@@ -194,18 +260,82 @@ std::vector<RowPointer> readRows(Reader& in, const TableSchema* schema)
         stored.column = column && column->kind == stored.kind ? column : nullptr;
     }
 
-    std::vector<RowPointer> rows(in.count());
+    const auto readCell = [&](const Stored& stored, RowPointer& row) {
+        withCellType(stored.kind, [&]<class T>(T*) {
+            T dropped{};
+            in.read(stored.column && row ? static_cast<T*>(stored.column->cell(*row)) : &dropped);
+        });
+    };
+
+    const qsizetype rowCount = in.count();
+    // A row of no cells takes no bytes; only a table without columns can have them, and it has no name key.
+    if (rowCount > 0 && layout.empty())
+        throw Malformed();
+    in.charge(rowCount * qsizetype(std::max(layout.size(), schema ? schema->columns.size() : 0)));
+    std::vector<RowPointer> rows(rowCount);
     for (RowPointer& row : rows) {
-        if (schema)
-            row = schema->create();
-        for (const Stored& stored : layout) {
-            withCellType(stored.kind, [&]<class T>(T*) {
-                T dropped{};
-                in.read(stored.column ? static_cast<T*>(stored.column->cell(*row)) : &dropped);
-            });
+        const quint8 form = version == wholeRowsVersion ? quint8(WholeRow) : in.byte();
+        if (form == WholeRow) {
+            if (schema)
+                row = schema->create();
+            for (const Stored& stored : layout)
+                readCell(stored, row);
+            continue;
+        }
+        if (form != ChangedCells)
+            throw Malformed();
+        QByteArray mark(qsizetype(layout.size() + 7) / 8, Qt::Uninitialized);
+        for (char& byte : mark)
+            byte = char(in.byte());
+        const bool hasName = layout.front().kind == ColumnKind::String;
+        const QString name = hasName ? in.text() : QString();
+        if (!hasName)
+            throw Malformed();
+        if (schema) {
+            const RowBase* design = table->designRow(name);
+            row = design ? schema->clone(*design) : schema->create();
+            if (layout.front().column)
+                *static_cast<QString*>(layout.front().column->cell(*row)) = name;
+        }
+        for (size_t at = 1; at < layout.size(); ++at) {
+            if (mark[qsizetype(at / 8)] & (1 << (at % 8)))
+                readCell(layout[at], row);
         }
     }
     return rows;
+}
+
+QByteArray pack(const QByteArray& payload)
+{
+    uLongf size = compressBound(uLong(payload.size()));
+    const auto unpackedSize = quint32(payload.size());
+    QByteArray block(reinterpret_cast<const char*>(&unpackedSize), sizeof unpackedSize);
+    const qsizetype start = block.size();
+    block.resize(start + qsizetype(size));
+    // The default level: ten times smaller than the rows, in a few milliseconds away from the game's thread.
+    if (compress2(reinterpret_cast<Bytef*>(block.data() + start), &size,
+                  reinterpret_cast<const Bytef*>(payload.constData()), uLong(payload.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+        qFatal("compressing a snapshot failed");
+    block.resize(start + qsizetype(size));
+    seal(block, formatVersion);
+    return block;
+}
+
+QByteArray unpack(QByteArrayView packed)
+{
+    Reader in(packed);
+    quint32 size = 0;
+    in.read(&size);
+    if (size > largestUnpacked)
+        throw Malformed();
+    const qsizetype start = sizeof size;
+    QByteArray payload(qsizetype(size), Qt::Uninitialized);
+    uLongf unpacked = uLongf(size);
+    if (uncompress(reinterpret_cast<Bytef*>(payload.data()), &unpacked,
+                   reinterpret_cast<const Bytef*>(packed.constData() + start), uLong(packed.size() - start)) != Z_OK ||
+        unpacked != size)
+        throw Malformed();
+    return payload;
 }
 
 } // namespace
@@ -216,7 +346,7 @@ Table* TableStore::table(const QString& name) const
     return found == m_tables.end() ? nullptr : *found;
 }
 
-QByteArray TableStore::snapshot(Scope scope) const
+QByteArray TableStore::rows(Scope scope) const
 {
     std::vector<Table*> chosen = m_tables;
     if (scope == Scope::SavedTables)
@@ -225,22 +355,38 @@ QByteArray TableStore::snapshot(Scope scope) const
     Writer out;
     out.count(chosen.size());
     for (const Table* table : chosen)
-        writeTable(out, *table);
+        writeTable(out, *table, scope == Scope::SavedTables);
     return out.finish();
+}
+
+QByteArray TableStore::sealRows(const QByteArray& rows)
+{
+    return pack(rows);
+}
+
+QByteArray TableStore::snapshot(Scope scope) const
+{
+    return sealRows(rows(scope));
 }
 
 Status TableStore::restore(const QByteArray& snapshot)
 {
     QByteArrayView payload;
-    if (Status status = unseal(snapshot, formatVersion, payload); !status)
+    quint32 version = 0;
+    if (Status status = unseal(snapshot, formatVersion, payload, &version); !status)
         return status;
 
     std::map<const Table*, std::vector<RowPointer>> staged;
     try {
+        QByteArray unpacked;
+        if (version != wholeRowsVersion) {
+            unpacked = unpack(payload);
+            payload = unpacked;
+        }
         Reader in(payload);
         for (qsizetype left = in.count(); left > 0; --left) {
             const Table* known = table(in.text());
-            staged[known] = readRows(in, known ? &known->schema() : nullptr);
+            staged[known] = readRows(in, known, version);
         }
     } catch (const Malformed&) {
         return Status::failure("the file is not a snapshot of tables");

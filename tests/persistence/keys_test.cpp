@@ -60,8 +60,8 @@ TEST_F(Keys, StoredNamesAreDistinctAndNeverChange)
 
 TEST_F(Keys, ADamagedFileIsSetAsideAndReportedOnceSomebodyListens)
 {
-    ASSERT_TRUE(replaceFile(DB::keyFilePath(), "not what was written"));
     resetServices();
+    ASSERT_TRUE(replaceFile(DB::keyFilePath(), "not what was written"));
     DB::SaveKey(DBKey::SE, false);
 
     DB::setProblemListener([this](const QString& message) { m_told << message; });
@@ -77,6 +77,7 @@ TEST_F(Keys, NoLifeAndNoProgressGoesWithADamagedOrLostFile)
     DB::SaveKey(DBKey::PlayID, "shorter");
     DB::SaveKey(DBKey::JingMaiPoint, 40);
     DB::Save();
+    ASSERT_TRUE(DB::finishSaving());
 
     for (const bool isLost : {false, true}) {
         ASSERT_TRUE(isLost ? QFile::remove(DB::keyFilePath()) : bool(replaceFile(DB::keyFilePath(), "torn")));

@@ -144,6 +144,7 @@ TEST_F(Slots, TheCatalogueFollowsEachLifeFromStartToEnd)
 TEST_F(Slots, ADamagedOrMissingFileIsRefusedAndNothingIsTouched)
 {
     DB::Save();
+    ASSERT_TRUE(DB::finishSaving());
     const QString path = DB::getSavePath(slot(1));
     const QByteArray good = contentOf(path);
     beginLife(2, "白");
@@ -170,10 +171,13 @@ TEST_F(Slots, AFullDiskIsReportedAndLeavesTheLastSaveGood)
 {
     hero()->f_old = 20;
     DB::Save();
+    ASSERT_TRUE(DB::finishSaving());
     hero()->f_old = 21;
     const bool hasWritten = [] {
         const FullDisk disk;
-        return DB::Save() || DB::BackUp();
+        DB::Save();
+        DB::BackUp();
+        return DB::finishSaving();
     }();
     EXPECT_FALSE(hasWritten);
     EXPECT_FALSE(DB::canUndo());
@@ -189,7 +193,7 @@ TEST_F(Slots, AFolderThatCannotBeWrittenIsReportedAndListsNoLife)
 {
     ASSERT_TRUE(replaceFile(dataPath("obstacle"), {}));
     setDataFolder(dataPath("obstacle/saves"));
-    EXPECT_FALSE(DB::Save());
+    EXPECT_FALSE(DB::Save() && DB::finishSaving());
     EXPECT_THAT(m_told, ElementsAre("保存失败，请检查存储空间"));
     EXPECT_FALSE(slot(1)->f_isplaying);
 }
@@ -210,7 +214,9 @@ TEST_F(Slots, AKilledSaveLeavesTheOldStateOrTheNew)
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
-            for (int step = hero()->f_old + 1; saveStep(step) && write(finished[1], &step, sizeof step) > 0;)
+            // A save has finished once it is on the disk.
+            for (int step = hero()->f_old + 1;
+                 saveStep(step) && DB::finishSaving() && write(finished[1], &step, sizeof step) > 0;)
                 ++step;
             _exit(1);
         }
@@ -236,9 +242,11 @@ TEST_F(Slots, AKilledSaveLeavesTheOldStateOrTheNew)
 TEST_F(Slots, ALifeWhoseEndNeverReachedTheCatalogueIsNotContinued)
 {
     DB::Save();
+    ASSERT_TRUE(DB::finishSaving());
     const QByteArray catalogue = contentOf(DB::keyFilePath());
     DB::Clear();
     DB::Save(true, 1);
+    ASSERT_TRUE(DB::finishSaving());
     ASSERT_TRUE(replaceFile(DB::keyFilePath(), catalogue));
 
     relaunch();
