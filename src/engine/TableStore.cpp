@@ -3,10 +3,12 @@
 #include "engine/files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <map>
-#include <zlib.h>
+#include <thread>
+#include <zstd.h>
 
 namespace liunian {
 namespace {
@@ -93,7 +95,7 @@ private:
     void raw(const void* data, qsizetype size)
     {
         if (m_size + size > m_bytes.size()) {
-            m_bytes.resize(std::max<qsizetype>(1 << 20, 2 * (m_size + size)));
+            m_bytes.resize(std::max<qsizetype>(1 << 14, 2 * (m_size + size)));
             m_data = m_bytes.data();
         }
         std::memcpy(m_data + m_size, data, size);
@@ -189,7 +191,12 @@ bool sameCell(ColumnKind kind, const void* cell, const void* other)
 {
     bool isSame = false;
     withCellType(kind, [&]<class T>(T*) {
-        if constexpr (std::is_floating_point_v<T>)
+        // A cell that the life never touched still shares its text with the design row.
+        const T& value = *static_cast<const T*>(cell);
+        const T& designed = *static_cast<const T*>(other);
+        if constexpr (std::is_same_v<T, QString>)
+            isSame = (value.constData() == designed.constData() && value.size() == designed.size()) || value == designed;
+        else if constexpr (std::is_floating_point_v<T>)
             isSame = std::bit_cast<quint32>(*static_cast<const T*>(cell)) == std::bit_cast<quint32>(*static_cast<const T*>(other));
         else
             isSame = *static_cast<const T*>(cell) == *static_cast<const T*>(other);
@@ -204,42 +211,58 @@ void writeCell(Writer& out, const Column& column, const RowBase& row)
     });
 }
 
-// A row of the design's name is written as the cells that differ from it, after a mark of one bit for each column.
-void writeTable(Writer& out, const Table& table, bool isAgainstDesign)
+void writeHead(Writer& out, const Table& table)
 {
     const TableSchema& schema = table.schema();
-    const auto& columns = schema.columns;
     out.write(&schema.name);
-    out.count(columns.size());
-    for (const Column& column : columns) {
+    out.count(schema.columns.size());
+    for (const Column& column : schema.columns) {
         out.write(&column.name);
         out.byte(static_cast<quint8>(column.kind));
     }
     out.count(table.rows().size());
+}
+
+// A row of the design's name is written as the cells that differ from it, after a mark of one bit for each column.
+void writeRows(Writer& out, const Table& table, size_t from, size_t to, bool isAgainstDesign)
+{
+    const auto& columns = table.schema().columns;
     const qsizetype markSize = qsizetype(columns.size() + 7) / 8;
-    for (const RowPointer& row : table.rows()) {
-        const QString& name = table.nameOf(*row);
-        const RowBase* design = isAgainstDesign && !name.isEmpty() ? table.designRow(name) : nullptr;
+    for (size_t at = from; at < to; ++at) {
+        const RowBase& row = *table.rows()[at];
+        const QString& name = table.nameOf(row);
+        const RowBase* design = isAgainstDesign && !name.isEmpty() ? table.designRow(name, int(at)) : nullptr;
         if (!design) {
             out.byte(WholeRow);
             for (const Column& column : columns)
-                writeCell(out, column, *row);
+                writeCell(out, column, row);
             continue;
         }
         out.byte(ChangedCells);
         const qsizetype mark = out.size();
         for (qsizetype byte = 0; byte < markSize; ++byte)
             out.byte(0);
-        writeCell(out, columns.front(), *row);
-        for (size_t at = 1; at < columns.size(); ++at) {
-            const Column& column = columns[at];
-            if (sameCell(column.kind, column.cell(*row), column.cell(const_cast<RowBase&>(*design))))
+        writeCell(out, columns.front(), row);
+        for (size_t column = 1; column < columns.size(); ++column) {
+            const Column& cell = columns[column];
+            if (sameCell(cell.kind, cell.cell(const_cast<RowBase&>(row)), cell.cell(const_cast<RowBase&>(*design))))
                 continue;
-            *out.at(mark + qsizetype(at / 8)) |= char(1 << (at % 8));
-            writeCell(out, column, *row);
+            *out.at(mark + qsizetype(column / 8)) |= char(1 << (column % 8));
+            writeCell(out, cell, row);
         }
     }
 }
+
+// A stretch of one table's rows, written apart from the others; the first carries the table's head.
+struct Stretch {
+    const Table* table;
+    size_t from;
+    size_t to;
+    QByteArray bytes;
+};
+
+constexpr size_t rowsInAStretch = 256;
+constexpr unsigned mostWriters = 6;
 
 // Cells of a table or column that the game no longer has are read and dropped. A row written against the design starts
 // as the present design's row of its name, or as a new row if the design has none.
@@ -307,15 +330,20 @@ std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version
 
 QByteArray pack(const QByteArray& payload)
 {
-    uLongf size = compressBound(uLong(payload.size()));
     const auto unpackedSize = quint32(payload.size());
     QByteArray block(reinterpret_cast<const char*>(&unpackedSize), sizeof unpackedSize);
     const qsizetype start = block.size();
-    block.resize(start + qsizetype(size));
-    // The default level: ten times smaller than the rows, in a few milliseconds away from the game's thread.
-    if (compress2(reinterpret_cast<Bytef*>(block.data() + start), &size,
-                  reinterpret_cast<const Bytef*>(payload.constData()), uLong(payload.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
-        qFatal("compressing a snapshot failed");
+    block.resize(start + qsizetype(ZSTD_compressBound(size_t(payload.size()))));
+    // The lowest level makes it ten times smaller than the rows, in a few milliseconds away from the game's thread.
+    ZSTD_CCtx* const context = ZSTD_createCCtx();
+    ZSTD_CCtx_setParameter(context, ZSTD_c_compressionLevel, 1);
+    ZSTD_CCtx_setParameter(context, ZSTD_c_nbWorkers, 2);
+    ZSTD_CCtx_setParameter(context, ZSTD_c_jobSize, 1 << 18);
+    const size_t size = ZSTD_compress2(context, block.data() + start, size_t(block.size() - start),
+                                       payload.constData(), size_t(payload.size()));
+    ZSTD_freeCCtx(context);
+    if (ZSTD_isError(size))
+        qFatal("compressing a snapshot failed: %s", ZSTD_getErrorName(size));
     block.resize(start + qsizetype(size));
     seal(block, formatVersion);
     return block;
@@ -330,10 +358,9 @@ QByteArray unpack(QByteArrayView packed)
         throw Malformed();
     const qsizetype start = sizeof size;
     QByteArray payload(qsizetype(size), Qt::Uninitialized);
-    uLongf unpacked = uLongf(size);
-    if (uncompress(reinterpret_cast<Bytef*>(payload.data()), &unpacked,
-                   reinterpret_cast<const Bytef*>(packed.constData() + start), uLong(packed.size() - start)) != Z_OK ||
-        unpacked != size)
+    const size_t unpacked =
+        ZSTD_decompress(payload.data(), size, packed.constData() + start, size_t(packed.size() - start));
+    if (ZSTD_isError(unpacked) || unpacked != size)
         throw Malformed();
     return payload;
 }
@@ -346,22 +373,53 @@ Table* TableStore::table(const QString& name) const
     return found == m_tables.end() ? nullptr : *found;
 }
 
-QByteArray TableStore::rows(Scope scope) const
+QByteArrayList TableStore::rows(Scope scope) const
 {
     std::vector<Table*> chosen = m_tables;
     if (scope == Scope::SavedTables)
         std::erase_if(chosen, [](const Table* table) { return !table->schema().isSaved; });
 
+    const bool isAgainstDesign = scope == Scope::SavedTables;
+    std::vector<Stretch> stretches;
+    for (const Table* table : chosen) {
+        if (isAgainstDesign)
+            table->designRow({}); // Indexed now, before several threads look.
+        const size_t rows = table->rows().size();
+        for (size_t from = 0; from == 0 || from < rows; from += rowsInAStretch)
+            stretches.push_back({table, from, std::min(rows, from + rowsInAStretch), {}});
+    }
+
+    // The game waits while its rows are read, so the reading is shared among several threads.
+    std::atomic<size_t> next{0};
+    const auto writeStretches = [&] {
+        for (size_t at = next++; at < stretches.size(); at = next++) {
+            Stretch& stretch = stretches[at];
+            Writer out;
+            if (stretch.from == 0)
+                writeHead(out, *stretch.table);
+            writeRows(out, *stretch.table, stretch.from, stretch.to, isAgainstDesign);
+            stretch.bytes = out.finish();
+        }
+    };
+    std::vector<std::thread> helpers;
+    const unsigned writers = std::clamp(std::thread::hardware_concurrency(), 1u, mostWriters);
+    for (unsigned helper = 1; helper < writers && helper * 8 < stretches.size(); ++helper)
+        helpers.emplace_back(writeStretches);
+    writeStretches();
+    for (std::thread& helper : helpers)
+        helper.join();
+
     Writer out;
     out.count(chosen.size());
-    for (const Table* table : chosen)
-        writeTable(out, *table, scope == Scope::SavedTables);
-    return out.finish();
+    QByteArrayList pieces{out.finish()};
+    for (Stretch& stretch : stretches)
+        pieces.append(std::move(stretch.bytes));
+    return pieces;
 }
 
-QByteArray TableStore::sealRows(const QByteArray& rows)
+QByteArray TableStore::sealRows(const QByteArrayList& rows)
 {
-    return pack(rows);
+    return pack(rows.join());
 }
 
 QByteArray TableStore::snapshot(Scope scope) const
