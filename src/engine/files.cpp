@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -84,6 +85,19 @@ void setDataFolder(const QString& folder)
 {
     dataFolder = folder;
     QDir().mkpath(folder);
+}
+
+bool claimDataFolder()
+{
+    // Each run writes the whole key file as it read it at its start, so a second run would wipe what the first saved.
+    static QLockFile* claim = nullptr;
+    if (claim)
+        return true;
+    auto lock = std::make_unique<QLockFile>(dataPath("running.lock"));
+    if (!lock->tryLock(0))
+        return false;
+    claim = lock.release();
+    return true;
 }
 
 QString sharePath(const QString& name)

@@ -10,6 +10,8 @@ namespace liunian {
 // A path in the player's own folder (saves, the log), at the platform's standard place unless another was set.
 QString dataPath(const QString& name);
 void setDataFolder(const QString& folder);
+// Claims the data folder for this run of the game, for good; false while another run holds it.
+bool claimDataFolder();
 
 // A path in the game's read-only data (design data, conversations, art, sound), found relative to the program.
 QString sharePath(const QString& name);

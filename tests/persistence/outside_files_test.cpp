@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -144,6 +145,30 @@ TEST_F(OutsideFiles, AFolderThatMayNotBeWrittenIsToldApartFromAFullDisk)
     waitpid(child, &outcome, 0);
     chmod(qPrintable(dataPath("")), 0700);
     EXPECT_TRUE(WIFEXITED(outcome) && WEXITSTATUS(outcome) == 0);
+}
+
+TEST_F(OutsideFiles, OneRunOfTheGameHoldsTheFolderAtATime)
+{
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        const char claimed = claimDataFolder() ? 'y' : 'n';
+        if (write(ready[1], &claimed, 1) == 1)
+            pause();
+        _exit(1);
+    }
+    char claimed = 0;
+    ASSERT_EQ(read(ready[0], &claimed, 1), 1);
+    EXPECT_EQ(claimed, 'y');
+    EXPECT_FALSE(claimDataFolder());
+
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    EXPECT_TRUE(claimDataFolder()); // The first run died without letting go.
+    close(ready[0]);
+    close(ready[1]);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/random.h"
 #include "persistence/ID.h"
 #include "persistence/key_file.h"
+#include "shell/settlement.h"
 
 #include <QFile>
 
@@ -65,10 +66,10 @@ QByteArray contentOf(const QString& path)
 // Makes every write fail as on a full disk, whoever runs the tests.
 class FullDisk {
 public:
-    FullDisk()
+    explicit FullDisk(rlim_t room = 16)
     {
         getrlimit(RLIMIT_FSIZE, &m_limit);
-        const rlimit full{16, m_limit.rlim_max};
+        const rlimit full{room, m_limit.rlim_max};
         setrlimit(RLIMIT_FSIZE, &full);
     }
     ~FullDisk()
@@ -237,6 +238,61 @@ TEST_F(Slots, AKilledSaveLeavesTheOldStateOrTheNew)
         EXPECT_EQ(topFloor()->f_gongli, hero()->f_old);
     }
     EXPECT_THAT(m_told, testing::IsEmpty());
+}
+
+// Paid and over, or neither: a life that can still be played has not been paid for.
+TEST_F(Slots, TheEndOfALifeIsPaidOnceWheneverTheGameStops)
+{
+    const auto liveAgain = [] {
+        beginLife(1, "青");
+        hero()->f_gongli = 9000;
+        DB::Save();
+        return DB::finishSaving();
+    };
+    const auto settle = [] { return settleLife(false).points; };
+    ASSERT_TRUE(liveAgain());
+    int paidBefore = 0;
+    const auto check = [&](int points, const char* when) {
+        relaunch();
+        const int paid = DB::LoadKeyToInt(DBKey::JingMaiPoint) - paidBefore;
+        EXPECT_TRUE(slot(1)->f_isplaying ? paid == 0 : paid == points) << when << ": paid " << paid;
+        if (slot(1)->f_isplaying) {
+            ASSERT_TRUE(DB::Load(1)) << when;
+            EXPECT_EQ(settle(), points);
+            ASSERT_TRUE(DB::finishSaving());
+            relaunch();
+            EXPECT_EQ(DB::LoadKeyToInt(DBKey::JingMaiPoint) - paidBefore, points) << when;
+        }
+        paidBefore = DB::LoadKeyToInt(DBKey::JingMaiPoint);
+        m_told.clear();
+        ASSERT_TRUE(liveAgain());
+    };
+    const int points = settle();
+    ASSERT_TRUE(DB::finishSaving());
+    check(points, "undisturbed");
+
+    // A disk that fills up at every size, from the first byte to beyond both files.
+    for (const rlim_t room : {16, 512, 2'048, 8'192, 32'768, 131'072}) {
+        {
+            const FullDisk disk(room);
+            settle();
+            DB::finishSaving();
+        }
+        check(points, "full disk");
+    }
+    for (int round = 0; round < 12; ++round) {
+        const pid_t settler = fork();
+        ASSERT_GE(settler, 0);
+        if (settler == 0) {
+            settle();
+            DB::finishSaving();
+            _exit(0);
+        }
+        usleep(randomInt(0, 6'000));
+        kill(settler, SIGKILL);
+        waitpid(settler, nullptr, 0);
+        check(points, "killed");
+    }
 }
 
 TEST_F(Slots, ALifeWhoseEndNeverReachedTheCatalogueIsNotContinued)
