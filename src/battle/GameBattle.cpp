@@ -1,12 +1,12 @@
 #include "battle/GameBattle.h"
 
+#include "battle/ScenesParam.h"
 #include "battle/screens/ChuZhanWindow.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "frame/GameWindow.h"
 #include "life/hero.h"
 #include "martial/JueSe.h"
-#include "shell/GameWindow.h"
-#include "shell/ScenesParam.h"
 #include "shell/screens/LoadScene.h"
 
 namespace liunian::GameBattle {
