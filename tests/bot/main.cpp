@@ -127,7 +127,9 @@ int main(int argc, char** argv)
 
     seedRandom(firstSeed);
     killAndRelaunch();
-    for (std::uint64_t seed = firstSeed; seed < firstSeed + lives; ++seed) {
+    // Counted by lives, since the seeds may run past the largest number and start again from zero.
+    for (std::uint64_t lived = 0; lived < lives; ++lived) {
+        const std::uint64_t seed = firstSeed + lived;
         setReportHeading(QString("the life of seed %1 of: %2").arg(seed).arg(application.arguments().join(' ')));
         const auto inTurn = [seed](const auto& members) { return members[seed % members.size()]; };
         const std::unique_ptr<Player> player = makePlayer(seed);
