@@ -35,7 +35,11 @@ void walk(const QString& name, const QString& outputFolder, QSize windowSize)
             chapters().at(name)(tour);
         } catch (const Tour::Lost& lost) {
             logError(name + ": " + lost.message);
-            tour.shot(name + "-lost");
+            try {
+                tour.shot(name + "-lost");
+            } catch (const Tour::Lost&) {
+                // The picture shows the same fault.
+            }
         }
     }
     resetServices();

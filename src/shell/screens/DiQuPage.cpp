@@ -97,8 +97,18 @@ void DiQuPage::start()
 
 void DiQuPage::refresh()
 {
-    m_people = m_district.isEmpty() ? Rows<M_Npc>() : presentIn(m_district);
+    if (m_district.isEmpty())
+        m_people.clear();
+    for (const Row<M_Npc>& npc : m_district.isEmpty() ? Rows<M_Npc>() : presentIn(m_district)) {
+        if (std::ranges::find(m_people, npc) == m_people.end())
+            m_people.push_back(npc);
+    }
     Screen::refresh();
+}
+
+bool DiQuPage::isPresent(const Row<M_Npc>& npc) const
+{
+    return npc && !npc->f_isescape && npc->f_area == m_district;
 }
 
 Rows<M_Area> DiQuPage::districts() const
@@ -128,8 +138,9 @@ QString DiQuPage::districtName() const
 
 QVariantList DiQuPage::cards() const
 {
-    return listOf(m_people, [](const Row<M_Npc>& npc) {
+    return listOf(m_people, [this](const Row<M_Npc>& npc) {
         return QVariantMap{{"key", QString(npc->f_name)},
+                           {"isGone", !isPresent(npc)},
                            {"name", fullName(npc)},
                            {"color", nameColourOf(npc->f_type)},
                            {"portrait", portraitOf(*npc)}};
@@ -158,13 +169,14 @@ bool DiQuPage::enter(const Row<M_Area>& district)
         return false;
     }
     rememberedDistrict() = m_district = district->f_name;
+    m_people.clear();
     refresh();
     return true;
 }
 
 void DiQuPage::talkTo(const Row<M_Npc>& npc)
 {
-    if (!npc || npc->f_isescape || npc->f_area != m_district)
+    if (!isPresent(npc))
         return;
     // The talk may lead to a fight, from which the hero must come back to this district.
     rememberedDistrict() = m_district;

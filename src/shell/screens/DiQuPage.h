@@ -30,7 +30,10 @@ public:
     Rows<M_Area> districts() const;
     // The open district, or none.
     Row<M_Area> district() const { return M_Area::GetEntity(m_district); }
+    // The people met on opening the district, then those who came after, each keeping its place. A card of someone who
+    // has left stays as a gap, so that nothing moves under the player's finger.
     const Rows<M_Npc>& people() const { return m_people; }
+    bool isPresent(const Row<M_Npc>& npc) const;
 
     QString title() const;
     QVariantList signs() const;

@@ -33,6 +33,21 @@ void answer(Tour& tour, bool obliges)
         tour.tap("dialogue.choice" + QString::number(obliges ? 0 : choices - 1));
 }
 
+// The light must lie on the control, and the teacher's card beside it; a player taps the middle of the light.
+QPointF checkSpot(Tour& tour, const QString& target, bool isDemonstration)
+{
+    const QRectF spot = tour.rectProperty("tutor.spot", "spot");
+    const QRectF control = tour.rectOf(target);
+    if (spot.isEmpty() || !spot.contains(control.center()) || !control.contains(spot.center()))
+        throw Tour::Lost{"the spotlight misses " + target};
+    if (!isDemonstration && tour.sees("tutor.card")) {
+        const QRectF covered = tour.rectOf("tutor.card").intersected(spot);
+        if (covered.height() > std::min(60.0, spot.height() / 4) && covered.width() > spot.width() / 4)
+            throw Tour::Lost{"the teacher's card covers " + target};
+    }
+    return spot.center();
+}
+
 void follow(Tour& tour, const QString& name)
 {
     constexpr int patience = 120;
@@ -47,13 +62,15 @@ void follow(Tour& tour, const QString& name)
         if (page != pictured && !page["words"].toString().isEmpty() && !GameDialogue::isShowing()) {
             tour.shot(QString::asprintf("tutorial-%s-%02d", qPrintable(name), ++pictures));
             if (const QString target = page["target"].toString(); !target.isEmpty())
-                tour.centreOf(target);
+                checkSpot(tour, target, page["isDemonstration"].toBool());
             pictured = page;
         }
         if (GameDialogue::isShowing())
             answer(tour, hasSectDuty());
-        else if (const QString control = GameTutor::awaitedControl(); !control.isEmpty())
+        else if (const QString control = GameTutor::awaitedControl(); control == "tutor.next")
             tour.tap(control);
+        else if (!control.isEmpty())
+            tour.tapAt(checkSpot(tour, control, false));
     }
 }
 
