@@ -3,6 +3,7 @@
 #include "battle/GameBattle.h"
 #include "dialogue/GameDialogue.h"
 #include "life/hero.h"
+#include "shell/ScenesParam.h"
 
 namespace liunian {
 namespace {
@@ -33,9 +34,10 @@ QuestDialogueInfo E_ZhanDouTutor::ReceiveMsg(const EventMsg& msg)
         GameBattle::Event_Tutor(tutor(), M_Npc::GetEntity("霍青木高手"), "战斗教学演示");
     else if (msg.message == "战斗教学演示")
         teach(AfterDemonstration, tutor());
-    else if (msg.message == "战斗教学练习开始")
+    else if (msg.message == "战斗教学练习开始") {
         GameBattle::Event_1v1(M_Npc::GetEntity("名士家仆"), "战斗教学练习");
-    else if (msg.message == "战斗教学练习")
+        ScenesParam::battleParams()->isByHand = true;
+    } else if (msg.message == "战斗教学练习")
         teach(AfterPractice, tutor());
     else if (msg.message == "战斗教学结束")
         finish();

@@ -1,5 +1,6 @@
 // Follows each tutorial by tapping what it waits for, which fails if the control is missing or the tap does not get
 // through.
+#include "battle/screens/BattleScene.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/screens/DialogPage.h"
 #include "dialogue/year_chain.h"
@@ -8,6 +9,7 @@
 #include "engine/handlers.h"
 #include "life/hero.h"
 #include "life/sect_career.h"
+#include "persistence/DB.h"
 #include "shell/screens/TutorOverlay.h"
 #include "staging/lives.h"
 #include "tour/Tour.h"
@@ -94,12 +96,24 @@ const TourChapter bag("tutorial-bag", [](Tour& tour) {
 
 const TourChapter battle("tutorial-battle", [](Tour& tour) {
     beginLife({.age = 19});
+    // A player who has fought before, and let the last fight play itself.
+    option()->f_battle_hints = true;
+    DB::SaveKey(DBKey::HandBattle, false);
     GameEvent::RandomEvent();
     while (GameDialogue::isShowing())
         answer(tour, true);
     tour.wait(1);
     follow(tour, "battle");
     tour.shot("tutorial-battle-after");
+
+    tour.choose("得罪了");
+    tour.wait(1.5);
+    const auto* practice = findScreen<BattleScene>();
+    if (!practice)
+        throw Tour::Lost{"the practice fight does not begin"};
+    if (practice->isAuto())
+        throw Tour::Lost{"the practice fight after the lesson plays itself"};
+    tour.shot("tutorial-battle-practice");
 });
 
 const TourChapter sectQuest("tutorial-duty", [](Tour& tour) {
