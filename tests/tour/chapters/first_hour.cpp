@@ -78,7 +78,7 @@ bool isOver()
 }
 
 const TourChapter firstFight("first-hour-fight", [](Tour& tour) {
-    beginLife({.age = 16, .attributes = 120});
+    beginLife({.age = 16});
     // The last life ended its fights on automatic play.
     DB::SaveKey(DBKey::HandBattle, false);
     enterNest(tour);
