@@ -7,7 +7,11 @@
 #include "martial/JueSe.h"
 #include "shell/GameWindow.h"
 #include "shell/ScenesParam.h"
+#include "shell/districts.h"
+#include "shell/portraits.h"
 #include "shell/screens/LoadScene.h"
+
+#include <QRegularExpression>
 
 namespace liunian::GameBattle {
 namespace {
@@ -58,19 +62,41 @@ Rows<M_Npc> copiesOf(const Row<M_Npc>& npc, int count)
     return Rows<M_Npc>(std::clamp(count, 0, smallSide), npc);
 }
 
+// A band of one kind of foe, such as a nest's beasts or bandits, is told apart by the other faces that its kind has.
+QString faceOfCopy(const M_Npc& npc, int copy)
+{
+    static const QRegularExpression number("\\d+$");
+    const QString kind = QString(npc.f_touxiang).remove(number);
+    QStringList others;
+    for (int digit = -1; digit < 10; ++digit) {
+        const QString face = digit < 0 ? kind : kind + QString::number(digit);
+        if (face != npc.f_touxiang && M_Face::GetEntity(face))
+            others << face;
+    }
+    return others.isEmpty() ? portraitOf(npc) : portraitOf(others[(copy - 1) % others.size()]);
+}
+
 ScenesParam::BattleParams castSides(const Fight& fight)
 {
     std::vector<JueSe> companions;
     for (const Row<M_Npc>& npc : fight.companions)
         companions.emplace_back(npc);
     std::vector<JueSe> foes;
-    for (const Row<M_Npc>& npc : fight.foes)
+    for (const Row<M_Npc>& npc : fight.foes) {
         foes.push_back(fight.scalesFoes ? DuiShou(npc) : JueSe(npc));
+        if (const auto copy = std::ranges::count(fight.foes.begin(), fight.foes.begin() + qsizetype(foes.size()), npc);
+            copy > 1)
+            foes.back().portrait = faceOfCopy(*npc, int(copy) - 1);
+    }
 
     ScenesParam::BattleParams params(fight.standIn ? JueSe(fight.standIn) : JueSe(hero()), companions, foes,
                                      fight.ground.value_or(groundOf(fight.standIn ? fight.standIn : fight.foes[0])));
     params.zhuangtai = fight.zhuangtai;
     params.isTutor = fight.isTutor;
+    const Row<M_Npc>& local = fight.standIn ? fight.standIn : fight.foes[0];
+    if (const Row<M_Area> area = local->f_area.isEmpty() ? nullptr : M_Area::GetEntity(local->f_area);
+        area && !fight.ground)
+        params.scenery = liunian::groundOf(*area);
     return params;
 }
 

@@ -20,6 +20,7 @@ struct BattleParams {
     std::vector<JueSe> duiYou;
     std::vector<JueSe> duiShou;
     BattleBackGround backGround;
+    QString scenery; // The ground of the district where the fight breaks out; empty for the plain one of backGround.
     int zhuangtai = 100; // The health, in percent, with which the hero's side starts.
     bool isTutor = false;
     bool isMaxZhenQi = false; // The hero starts with full inner energy.

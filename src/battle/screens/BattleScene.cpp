@@ -19,7 +19,9 @@ const SceneKind<BigBattleScene> bigKind("BigBattleScene");
 
 BattleScene::BattleScene(const Field& field)
     : m_fight(ScenesParam::battleParams().value(), field, *this, this),
-      m_backdrop("Scenery/battle/" + enumName(ScenesParam::battleParams()->backGround))
+      m_backdrop(!ScenesParam::battleParams()->scenery.isEmpty()
+                     ? ScenesParam::battleParams()->scenery
+                     : "Scenery/battle/" + enumName(ScenesParam::battleParams()->backGround))
 {
     ScenesParam::battleParams()->field = isBig() ? Scene::BigBattleScene : Scene::BattleScene;
     m_isFirstFight = !isTutor() && !isBig() && option() && !option()->f_battle_hints;

@@ -131,6 +131,11 @@ QVariantList DiQuPage::signs() const
     });
 }
 
+QString DiQuPage::scenery() const
+{
+    return district() ? groundOf(*district(), m_speaker ? &*m_speaker : nullptr) : QString();
+}
+
 QString DiQuPage::districtName() const
 {
     return district() ? district()->f_chnname : QString();
@@ -180,6 +185,8 @@ void DiQuPage::talkTo(const Row<M_Npc>& npc)
         return;
     // The talk may lead to a fight, from which the hero must come back to this district.
     rememberedDistrict() = m_district;
+    m_speaker = npc;
+    refresh();
     GameDialogue::TalkTo(Row(npc));
     GameTutor::Next();
 }

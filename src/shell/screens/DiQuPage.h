@@ -13,6 +13,8 @@ class DiQuPage : public Screen {
     Q_PROPERTY(QString districtName READ districtName NOTIFY changed)
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
     Q_PROPERTY(bool isInConversation READ isInConversation NOTIFY conversationChanged)
+    // The ground of the open district, against which its people talk.
+    Q_PROPERTY(QString scenery READ scenery NOTIFY changed)
 
 public:
     // A district and a character in it, by their keys. Either may be empty.
@@ -40,6 +42,7 @@ public:
     QString districtName() const;
     QVariantList cards() const;
     bool isInConversation() const;
+    QString scenery() const;
 
     Q_INVOKABLE void gotoQuyu(int index);
     Q_INVOKABLE void talk(int index);
@@ -56,6 +59,7 @@ private:
     GamePage::Arrival m_arrival;
     QString m_district;
     Rows<M_Npc> m_people;
+    Row<M_Npc> m_speaker;
 };
 
 } // namespace liunian

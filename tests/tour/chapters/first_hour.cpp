@@ -2,8 +2,11 @@
 // move, what the board shows against what a blow hits, automatic play, and the result lines on the way to another page.
 #include "battle/GameBattle.h"
 #include "battle/screens/BattleScene.h"
+#include "dialogue/GameDialogue.h"
 #include "persistence/DB.h"
 #include "shell/GamePage.h"
+#include "shell/districts.h"
+#include "shell/screens/DiQuPage.h"
 #include "staging/lives.h"
 #include "tour/Tour.h"
 
@@ -135,6 +138,30 @@ const TourChapter resultLines("first-hour-results", [](Tour& tour) {
     tour.shot("results-next-page");
     if (tour.sees("toast"))
         throw Tour::Lost{"the result lines follow the player to the hero page"};
+});
+
+// Each district talks on a ground of its own: the inn, the lane and the ferry of the capital do not share its gate.
+const TourChapter grounds("first-hour-grounds", [](Tour& tour) {
+    beginLife();
+    GamePage::ShowDiQu(DiDian::京师);
+    tour.wait(1);
+    QStringList seen;
+    for (const char* district : {"ly_hlkz", "ly_lzx", "ly_fld"}) {
+        if (GameDialogue::isShowing())
+            GameDialogue::stop();
+        tour.tap(QString("region.district.") + district);
+        const auto* page = findScreen<DiQuPage>();
+        if (!page || seen.contains(page->scenery()))
+            throw Tour::Lost{QString("the district ") + district + " talks on a ground that another has"};
+        seen << page->scenery();
+        GameDialogue::TalkTo(presentIn(district).front());
+        tour.wait(1);
+        tour.shot(QString("ground-") + district);
+    }
+    GameDialogue::stop();
+    GameBattle::QieCuo(presentIn("ly_hlkz").front());
+    tour.wait(1.5);
+    tour.shot("ground-inn-fight");
 });
 
 } // namespace
