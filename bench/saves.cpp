@@ -6,6 +6,7 @@
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "persistence/key_file.h"
+#include "shell/new_game.h"
 
 #include <benchmark/benchmark.h>
 

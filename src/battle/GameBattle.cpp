@@ -1,17 +1,14 @@
 #include "battle/GameBattle.h"
 
+#include "battle/ScenesParam.h"
+#include "battle/grounds.h"
 #include "battle/screens/ChuZhanWindow.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "frame/GameWindow.h"
 #include "life/hero.h"
 #include "martial/JueSe.h"
-#include "shell/GameWindow.h"
-#include "shell/ScenesParam.h"
-#include "shell/districts.h"
-#include "shell/portraits.h"
 #include "shell/screens/LoadScene.h"
-
-#include <QRegularExpression>
 
 namespace liunian::GameBattle {
 namespace {
@@ -62,20 +59,6 @@ Rows<M_Npc> copiesOf(const Row<M_Npc>& npc, int count)
     return Rows<M_Npc>(std::clamp(count, 0, smallSide), npc);
 }
 
-// A band of one kind of foe, such as a nest's beasts or bandits, is told apart by the other faces that its kind has.
-QString faceOfCopy(const M_Npc& npc, int copy)
-{
-    static const QRegularExpression number("\\d+$");
-    const QString kind = QString(npc.f_touxiang).remove(number);
-    QStringList others;
-    for (int digit = -1; digit < 10; ++digit) {
-        const QString face = digit < 0 ? kind : kind + QString::number(digit);
-        if (face != npc.f_touxiang && M_Face::GetEntity(face))
-            others << face;
-    }
-    return others.isEmpty() ? portraitOf(npc) : portraitOf(others[(copy - 1) % others.size()]);
-}
-
 ScenesParam::BattleParams castSides(const Fight& fight)
 {
     std::vector<JueSe> companions;
@@ -86,7 +69,7 @@ ScenesParam::BattleParams castSides(const Fight& fight)
         foes.push_back(fight.scalesFoes ? DuiShou(npc) : JueSe(npc));
         if (const auto copy = std::ranges::count(fight.foes.begin(), fight.foes.begin() + qsizetype(foes.size()), npc);
             copy > 1)
-            foes.back().portrait = faceOfCopy(*npc, int(copy) - 1);
+            foes.back().wearFaceOfCopy(*npc, int(copy) - 1);
     }
 
     ScenesParam::BattleParams params(fight.standIn ? JueSe(fight.standIn) : JueSe(hero()), companions, foes,
@@ -96,7 +79,7 @@ ScenesParam::BattleParams castSides(const Fight& fight)
     const Row<M_Npc>& local = fight.standIn ? fight.standIn : fight.foes[0];
     if (const Row<M_Area> area = local->f_area.isEmpty() ? nullptr : M_Area::GetEntity(local->f_area);
         area && !fight.ground)
-        params.scenery = liunian::groundOf(*area);
+        params.scenery = sceneryOf(*area);
     return params;
 }
 

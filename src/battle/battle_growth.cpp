@@ -4,12 +4,12 @@
 #include "economy/screens/MuBiaoPage.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
 #include "life/GongLi.h"
 #include "life/attributes.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
 #include "martial/masteries.h"
-#include "shell/GameResult.h"
 
 namespace liunian::GameBattle {
 namespace {

@@ -6,6 +6,8 @@
 #include "economy/screens/MuBiaoPage.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
+#include "frame/notice.h"
 #include "life/EXP.h"
 #include "life/ShangBing.h"
 #include "life/attributes.h"
@@ -15,8 +17,6 @@
 #include "martial/masteries.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
-#include "shell/GameResult.h"
-#include "shell/screens/Top.h"
 
 namespace liunian::GameBattle {
 namespace {
@@ -31,7 +31,7 @@ void settle(const Row<M_Npc>& npc, bool isWin)
     zhuJueWuyiUp();
     zhuJueMingSheng(npc, isWin);
     DB::Save();
-    Top::UpdateTop();
+    HeroChanged();
 }
 
 void learnFromWeaponOf(const Row<M_Npc>& partner)

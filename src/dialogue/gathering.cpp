@@ -10,10 +10,10 @@
 #include "engine/handlers.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
 #include "life/EXP.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
 
 namespace liunian {
 namespace {

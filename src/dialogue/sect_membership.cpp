@@ -6,6 +6,9 @@
 #include "dialogue/year_chain.h"
 #include "engine/handlers.h"
 #include "engine/log.h"
+#include "frame/GameResult.h"
+#include "frame/GameWindow.h"
+#include "frame/notice.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
 #include "life/screens/GaiMingWindow.h"
@@ -14,9 +17,6 @@
 #include "life/sect_offers.h"
 #include "life/sects.h"
 #include "shell/Ads.h"
-#include "shell/GameResult.h"
-#include "shell/GameWindow.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
 namespace {
@@ -134,8 +134,7 @@ const Handlers handlers{
 void GameDialogue::MianBiConfirm()
 {
     ZhuJue::faceTheWall(variable("chengfa").toInt());
-    Top::UpdateTop();
-    ZhuJue::UpdateInfo();
+    HeroChanged();
     stop();
     ZhuJue::NextYearDialogue(ZhuJue::RumourStep);
 }

@@ -22,9 +22,6 @@ bool Save(bool isNormalMode, int slotid);
 // Returns every table to its design content, keeping the mailbox.
 void Clear();
 
-// Turns the design content into the world of a new life and saves it. The hero and M_Option are already filled in.
-void InitDB();
-
 // Remembers the tables just before an encounter applies a loss. There is one level of undo.
 bool BackUp();
 // Whether the backup is armed and was taken for this hero at this age.

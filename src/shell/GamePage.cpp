@@ -2,8 +2,8 @@
 
 #include "engine/Stage.h"
 #include "engine/service.h"
+#include "frame/ResultToast.h"
 #include "shell/screens/MainScene.h"
-#include "shell/screens/ResultToast.h"
 
 namespace liunian {
 namespace {

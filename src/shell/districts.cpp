@@ -48,18 +48,6 @@ DiQuInfo whereIs(const Row<M_Npc>& npc)
     return district ? DiQuInfo{district->f_didian, district, npc} : DiQuInfo{};
 }
 
-QString groundOf(const M_Area& district, const M_Npc* speaker)
-{
-    using enum JueSeType;
-    if (speaker && speaker->f_type == 挖矿)
-        return "Scenery/ground/mine";
-    if (speaker && (speaker->f_type == 采药 || speaker->f_type == 打猎))
-        return "Scenery/ground/forest";
-    if (!district.f_scene.isEmpty())
-        return "Scenery/ground/" + district.f_scene;
-    return "Scenery/battle/" + enumName(district.f_groundtype);
-}
-
 QString addressOf(const M_Area& district)
 {
     return enumName(district.f_didian) + "-" + district.f_chnname;

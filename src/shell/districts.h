@@ -15,7 +15,5 @@ Row<M_Npc> greeterOf(const M_Area& district);
 DiQuInfo whereIs(const Row<M_Npc>& npc);
 // "扬州-铸剑谷"
 QString addressOf(const M_Area& district);
-// The picture against which the district's people fight, and talk if `speaker` works a spot there.
-QString groundOf(const M_Area& district, const M_Npc* speaker = nullptr);
 
 } // namespace liunian

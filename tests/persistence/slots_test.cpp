@@ -5,6 +5,8 @@
 #include "engine/random.h"
 #include "persistence/ID.h"
 #include "persistence/key_file.h"
+#include "persistence/records.h"
+#include "shell/new_game.h"
 
 #include <QFile>
 
@@ -298,6 +300,24 @@ TEST_F(Slots, AllLivesShareOneMailboxThatNeverDoubles)
     EXPECT_EQ(received->f_item4, "tea");
     EXPECT_EQ(received->f_item4qty, 3);
     EXPECT_TRUE(received->f_isdelete && !received->f_isget);
+}
+
+TEST_F(Slots, AMissingTextIsStoredAsAnEmptyOne)
+{
+    const auto mail = M_Mail::NewEntity();
+    mail->f_name = "blank";
+    mail->f_desc = QString();
+    slot(1)->f_huzi = QString();
+    for (const QVariantList& list : {records::allMails(), records::allSlots()}) {
+        for (const QVariant& record : list) {
+            for (const QVariant& value : record.toList()) {
+                if (value.metaType() == QMetaType::fromType<QString>()) {
+                    EXPECT_FALSE(value.toString().isNull());
+                }
+            }
+        }
+    }
+    EXPECT_EQ(records::allMails().back().toList().at(2).metaType(), QMetaType::fromType<QString>());
 }
 
 TEST_F(Slots, AStoredRecordNeitherMakesARowNorRenumbersOne)

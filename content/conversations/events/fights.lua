@@ -8,7 +8,7 @@ local function breakOut()
   me "这笔账，先记下了。"
 end
 
-conversation("Event_ZhuaBu", event.steps {
+event.conversation("Event_ZhuaBu", {
   scenery = "battle/野外",
   opening = function()
     narrate "路边茶棚里，邻桌的客人盯了你半晌，从怀里抖出一张海捕文书。"
@@ -33,7 +33,7 @@ conversation("Event_ZhuaBu", event.steps {
   end,
 })
 
-conversation("Event_ShaShou", event.steps {
+event.conversation("Event_ShaShou", {
   scenery = "place/云梦泽",
   opening = function()
     narrate(pick {
@@ -57,7 +57,7 @@ conversation("Event_ShaShou", event.steps {
   end,
 })
 
-conversation("Event_QuanJie", event.steps {
+event.conversation("Event_QuanJie", {
   scenery = "place/九嶷山",
   opening = function()
     narrate "山道正中坐着一位僧人，肩上落满松针，看来已等了很久。"
@@ -83,7 +83,7 @@ conversation("Event_QuanJie", event.steps {
   end,
 })
 
-conversation("Event_TiaoZhan", event.steps {
+event.conversation("Event_TiaoZhan", {
   scenery = "place/扬州",
   opening = function()
     narrate "酒楼上人声正沸，一封战帖越过三张桌子，端端正正落在你的杯旁。"
@@ -109,7 +109,7 @@ conversation("Event_TiaoZhan", event.steps {
   end,
 })
 
-conversation("Event_BaoChou", event.steps {
+event.conversation("Event_BaoChou", {
   scenery = "place/成都",
   opening = function()
     narrate "行至窄巷，前后的出口同时被人堵住了。当先那张脸，你认得。"

@@ -3,7 +3,7 @@
 #include "battle/BattleView.h"
 #include "battle/screens/BattleContent.h"
 #include "battle/screens/effect_looks.h"
-#include "shell/sound.h"
+#include "frame/sound.h"
 
 namespace liunian {
 namespace {

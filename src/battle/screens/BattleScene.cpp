@@ -2,12 +2,12 @@
 
 #include "battle/screens/BattleResult.h"
 #include "battle/screens/battle_hints.h"
+#include "frame/GameWindow.h"
+#include "frame/sound.h"
 #include "life/hero.h"
 #include "life/rarity_colours.h"
 #include "persistence/DB.h"
 #include "shell/GameTutor.h"
-#include "shell/GameWindow.h"
-#include "shell/sound.h"
 
 namespace liunian {
 namespace {

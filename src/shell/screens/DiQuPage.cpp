@@ -1,10 +1,11 @@
 #include "shell/screens/DiQuPage.h"
 
+#include "battle/grounds.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
 #include "engine/ConversationRunner.h"
+#include "frame/GameResult.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
 #include "shell/GameTutor.h"
 #include "shell/districts.h"
 #include "shell/portraits.h"
@@ -133,7 +134,7 @@ QVariantList DiQuPage::signs() const
 
 QString DiQuPage::scenery() const
 {
-    return district() ? groundOf(*district(), m_speaker ? &*m_speaker : nullptr) : QString();
+    return district() ? sceneryOf(*district(), m_speaker ? &*m_speaker : nullptr) : QString();
 }
 
 QString DiQuPage::districtName() const

@@ -1,12 +1,12 @@
 #include "shell/screens/GameOption.h"
 
 #include "dialogue/GameDialogue.h"
+#include "frame/GameWindow.h"
+#include "frame/sound.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameWindow.h"
 #include "shell/launch.h"
 #include "shell/screens/CommonWindow.h"
-#include "shell/sound.h"
 
 namespace liunian {
 namespace {

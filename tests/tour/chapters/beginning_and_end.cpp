@@ -1,8 +1,8 @@
 #include "engine/log.h"
+#include "frame/GameWindow.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "shell/Ads.h"
-#include "shell/GameWindow.h"
 #include "shell/launch.h"
 #include "shell/meridians.h"
 #include "shell/screens/ChuangJianPage.h"
@@ -129,7 +129,7 @@ const TourChapter offers("offers", [](Tour& tour) {
     tour.choose("观看");
     tour.tap("不看了");
     tour.wait(5);
-    GameMiddle::CheckMiLing();
+    findScreen<GameMiddle>()->CheckMiLing();
     tour.shot("offers-review-button");
     tour.tap("middle.review");
     tour.shot("offers-review");

@@ -1,4 +1,4 @@
-#include "shell/sound.h"
+#include "frame/sound.h"
 
 #include "engine/Speaker.h"
 #include "engine/service.h"

@@ -1,9 +1,9 @@
-#include "shell/DS.h"
+#include "frame/DS.h"
 
 #include "engine/service.h"
+#include "frame/ApplicationLayer.h"
 #include "persistence/ID.h"
 #include "persistence/global_keys.h"
-#include "shell/ApplicationLayer.h"
 
 #include <QTimer>
 #include <array>

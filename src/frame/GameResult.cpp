@@ -1,7 +1,7 @@
-#include "shell/GameResult.h"
+#include "frame/GameResult.h"
 
 #include "engine/Stage.h"
-#include "shell/screens/ResultToast.h"
+#include "frame/ResultToast.h"
 
 namespace liunian {
 

@@ -1,4 +1,4 @@
-#include "shell/ScenesParam.h"
+#include "battle/ScenesParam.h"
 
 #include "engine/service.h"
 

@@ -1,4 +1,4 @@
-#include "shell/screens/ResultToast.h"
+#include "frame/ResultToast.h"
 
 #include "engine/Clock.h"
 

@@ -1,5 +1,4 @@
-// DB::InitDB: what a new life does to the design content before its first save.
-#include "persistence/DB.h"
+#include "shell/new_game.h"
 
 #include "battle/alley_levels.h"
 #include "encounters/dungeons/tower_floors.h"
@@ -9,6 +8,8 @@
 #include "life/character_levels.h"
 #include "life/characters.h"
 #include "life/hero.h"
+#include "persistence/DB.h"
+#include "persistence/shared_lists.h"
 
 namespace liunian::DB {
 namespace {

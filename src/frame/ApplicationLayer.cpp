@@ -1,4 +1,4 @@
-#include "shell/ApplicationLayer.h"
+#include "frame/ApplicationLayer.h"
 
 #include "engine/log.h"
 #include "engine/service.h"
