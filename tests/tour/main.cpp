@@ -1,6 +1,7 @@
 // liunian-tour: walks through every screen of the real window, offscreen, and writes a picture of each.
-// Its first chapter, "speed", prints the figures of launch, pages and memory instead.
-// It fails on any logged error, which includes every QML warning.
+// Its first chapter, "speed", prints the figures of launch, pages, a great fight and memory instead; it draws with GL
+// when QT_QPA_PLATFORM=xcb is given under a virtual display. It fails on any logged error, which includes every QML
+// warning.
 
 #include "app/tuning.h"
 #include "engine/files.h"
