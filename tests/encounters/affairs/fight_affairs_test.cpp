@@ -1,0 +1,107 @@
+#include "dialogue/GameDialogue.h"
+#include "encounters/affairs/AffairClass.h"
+#include "encounters/affairs/GameAffair.h"
+#include "encounters/stakes.h"
+#include "engine/Clock.h"
+#include "engine/rich_text.h"
+#include "life/hero.h"
+#include "persistence/DB.h"
+#include "staging/fights.h"
+#include "staging/lives.h"
+#include "staging/talk.h"
+#include "support/GameTest.h"
+
+namespace liunian {
+namespace {
+
+class FightAffairs : public GameTest {
+protected:
+    void beginGrownLife(const LifeSetup& setup = {.age = 30})
+    {
+        beginLife(setup);
+        hero()->f_gongli = 6000;
+        hero()->f_mingsheng = 50;
+        hero()->f_xiayi = 0;
+    }
+
+    static Row<M_ShiJian> row(AffairType type)
+    {
+        return M_ShiJian::FindEntity([&](const M_ShiJian& affair) { return affair.f_affairtype == type; });
+    }
+    static int weightOf(AffairType type) { return makeAffair(type)->GetPetcent(); }
+    static Row<M_Npc> target(AffairType type) { return M_Npc::GetEntity(row(type)->f_missiontarget); }
+
+    static void talkTo(const Row<M_Npc>& npc) { GameDialogue::TalkTo(npc); }
+};
+
+// A kind, the words of the choice that starts its fight, and its steps after a win and after a defeat.
+struct Story {
+    AffairType kind;
+    const char* fightChoice;
+    int winStep;
+    int lossStep;
+};
+
+void PrintTo(const Story& story, std::ostream* out)
+{
+    *out << enumName(story.kind).toStdString() << " " << story.fightChoice;
+}
+
+class EveryFightAffair : public FightAffairs, public testing::WithParamInterface<std::tuple<Story, bool>> {};
+
+TEST_P(EveryFightAffair, PlaysThroughItsConversationAndLeavesNobodyBehind)
+{
+    const auto& [story, isWin] = GetParam();
+    beginGrownLife();
+    const int characters = M_Npc::CountEntities();
+    const int arts = M_JSWugong::CountEntities();
+
+    ASSERT_TRUE(GameAffair::begin(story.kind));
+    EXPECT_FALSE(toPlainText(row(story.kind)->f_detail).contains("<"));
+    talkTo(target(story.kind));
+    talk::choose(story.fightChoice);
+    ASSERT_TRUE(fights::isPending());
+    EXPECT_EQ(hero()->f_xingdongli, 6) << "the action point goes when the fight comes back";
+    isWin ? fights::win() : fights::lose();
+    EXPECT_TRUE(talk::results().contains(isWin ? "击败了" : "败给了")) << talk::results().toStdString();
+    EXPECT_EQ(GameDialogue::variable("step"), isWin ? story.winStep : story.lossStep);
+    EXPECT_EQ(hero()->f_xingdongli, 5);
+
+    // Quitting between the fight and its end leaves the affair as it was: it may be taken up from the start.
+    quitAndContinue();
+    talkTo(target(story.kind));
+    EXPECT_EQ(GameDialogue::variable("step"), 0);
+    talk::leave();
+    EXPECT_FALSE(row(story.kind)->f_isfinish);
+
+    GameAffair::nextYear();
+    EXPECT_FALSE(row(story.kind));
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+    EXPECT_EQ(M_JSWugong::CountEntities(), arts);
+}
+
+TEST_P(EveryFightAffair, EndsWithItsClosingConversation)
+{
+    const auto& [story, isWin] = GetParam();
+    beginGrownLife();
+    const int characters = M_Npc::CountEntities();
+
+    ASSERT_TRUE(GameAffair::begin(story.kind));
+    talkTo(target(story.kind));
+    talk::choose(story.fightChoice);
+    isWin ? fights::win() : fights::lose();
+    talk::leave();
+    EXPECT_TRUE(row(story.kind)->f_isfinish);
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+    EXPECT_FALSE(DB::canUndo());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EveryFightAffair,
+    testing::Combine(testing::Values(Story{AffairType::帮手, "讨回", 1, 2}, Story{AffairType::帮手, "赶走", 1, 2},
+                                     Story{AffairType::帮手, "收着", 3, 4}, Story{AffairType::大盗, "见官", 1, 2},
+                                     Story{AffairType::疯子, "制住", 1, 2}),
+                     testing::Bool()));
+
+} // namespace
+} // namespace liunian
