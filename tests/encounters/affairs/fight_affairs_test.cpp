@@ -100,7 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
     , EveryFightAffair,
     testing::Combine(testing::Values(Story{AffairType::帮手, "讨回", 1, 2}, Story{AffairType::帮手, "赶走", 1, 2},
                                      Story{AffairType::帮手, "收着", 3, 4}, Story{AffairType::大盗, "见官", 1, 2},
-                                     Story{AffairType::疯子, "制住", 1, 2}),
+                                     Story{AffairType::疯子, "制住", 1, 2}, Story{AffairType::劫镖1, "护住", 1, 3},
+                                     Story{AffairType::劫镖1, "见者有份", 2, 3}, Story{AffairType::劫镖2, "留下", 1, 2},
+                                     Story{AffairType::擂台, "上台", 1, 2}, Story{AffairType::欺压良民, "教训", 1, 2},
+                                     Story{AffairType::寻求庇护, "有我在", 1, 2},
+                                     Story{AffairType::土豪, "十条命", 1, 2}),
                      testing::Bool()));
 
 } // namespace
