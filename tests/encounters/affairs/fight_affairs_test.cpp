@@ -40,6 +40,8 @@ struct Story {
     const char* fightChoice;
     int winStep;
     int lossStep;
+    int otherWinStep = -1; // A win that may yet come to nothing.
+    bool isLeader = false;
 };
 
 void PrintTo(const Story& story, std::ostream* out)
@@ -52,7 +54,7 @@ class EveryFightAffair : public FightAffairs, public testing::WithParamInterface
 TEST_P(EveryFightAffair, PlaysThroughItsConversationAndLeavesNobodyBehind)
 {
     const auto& [story, isWin] = GetParam();
-    beginGrownLife();
+    beginGrownLife({.age = 30, .rank = story.isLeader ? DiWei::掌门 : DiWei{1}});
     const int characters = M_Npc::CountEntities();
     const int arts = M_JSWugong::CountEntities();
 
@@ -64,8 +66,9 @@ TEST_P(EveryFightAffair, PlaysThroughItsConversationAndLeavesNobodyBehind)
     EXPECT_EQ(hero()->f_xingdongli, 6) << "the action point goes when the fight comes back";
     isWin ? fights::win() : fights::lose();
     EXPECT_TRUE(talk::results().contains(isWin ? "击败了" : "败给了")) << talk::results().toStdString();
-    EXPECT_EQ(GameDialogue::variable("step"), isWin ? story.winStep : story.lossStep);
-    EXPECT_EQ(hero()->f_xingdongli, 5);
+    const int step = GameDialogue::variable("step").toInt();
+    EXPECT_TRUE(step == (isWin ? story.winStep : story.lossStep) || (isWin && step == story.otherWinStep)) << step;
+    EXPECT_EQ(hero()->f_xingdongli, story.kind == AffairType::偷秘笈 ? 6 : 5);
 
     // Quitting between the fight and its end leaves the affair as it was: it may be taken up from the start.
     quitAndContinue();
@@ -83,7 +86,7 @@ TEST_P(EveryFightAffair, PlaysThroughItsConversationAndLeavesNobodyBehind)
 TEST_P(EveryFightAffair, EndsWithItsClosingConversation)
 {
     const auto& [story, isWin] = GetParam();
-    beginGrownLife();
+    beginGrownLife({.age = 30, .rank = story.isLeader ? DiWei::掌门 : DiWei{1}});
     const int characters = M_Npc::CountEntities();
 
     ASSERT_TRUE(GameAffair::begin(story.kind));
@@ -104,7 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
                                      Story{AffairType::劫镖1, "见者有份", 2, 3}, Story{AffairType::劫镖2, "留下", 1, 2},
                                      Story{AffairType::擂台, "上台", 1, 2}, Story{AffairType::欺压良民, "教训", 1, 2},
                                      Story{AffairType::寻求庇护, "有我在", 1, 2},
-                                     Story{AffairType::土豪, "十条命", 1, 2}),
+                                     Story{AffairType::土豪, "十条命", 1, 2},
+                                     Story{AffairType::偷秘笈, "放倒", 4, 6, 5},
+                                     Story{AffairType::大魔头, "决一死战", 1, 2, -1, true},
+                                     Story{AffairType::关外国师, "迎敌", 1, 2, -1, true},
+                                     Story{AffairType::正邪, "除害", 1, 2}, Story{AffairType::正邪, "一臂之力", 1, 2},
+                                     Story{AffairType::正邪, "打赢我", 3, 2}),
                      testing::Bool()));
 
 } // namespace

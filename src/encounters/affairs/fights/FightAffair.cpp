@@ -48,9 +48,7 @@ std::optional<Outcome::Undo> FightAffair::undoAfter(const Fight&, bool isWin) co
 
 QString FightAffair::scenery() const
 {
-    const Row<M_Npc> standing = character();
-    const Row<M_Area> area = standing ? M_Area::GetEntity(standing->f_area) : Row<M_Area>();
-    return area ? "place/" + enumName(area->f_didian) : QString("battle/野外");
+    return sceneryAt(character());
 }
 
 bool FightAffair::concerns(const M_Npc& npc) const
@@ -102,6 +100,12 @@ void FightAffair::clearStage()
 {
     for (const QString& key : madeCast())
         Delete(npc(key), true);
+}
+
+QString sceneryAt(const Row<M_Npc>& npc)
+{
+    const Row<M_Area> area = npc ? M_Area::GetEntity(npc->f_area) : Row<M_Area>();
+    return area ? "place/" + enumName(area->f_didian) : QString("battle/野外");
 }
 
 void announceFight(const Outcome& outcome, const Row<M_Npc>& foe, bool isWin)

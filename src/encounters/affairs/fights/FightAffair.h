@@ -76,6 +76,9 @@ private:
     Plan _plan;
 };
 
+// The backdrop of the place where a character stands, or of the open road.
+QString sceneryAt(const Row<M_Npc>& npc);
+
 // Who beat whom, the first line of most outcomes. Not among the losses that an advert takes back.
 void announceFight(const Outcome& outcome, const Row<M_Npc>& foe, bool isWin);
 // Fame up to a most, within 100, with its line.
