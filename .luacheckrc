@@ -6,7 +6,7 @@ files["content/tables"] = { read_globals = { "use", "row", "rows", "amend" } }
 files["content/conversations"] = {
   read_globals = {
     "use", "conversation", "say", "me", "narrate", "ask", "choose", "play", "jump", "stop", "call", "pick",
-    "TX", "QM", "AM", "ZX", "AD",
+    "TX", "QM", "AM", "ZX", "AD", "steps",
   },
   globals = { "var" },
 }

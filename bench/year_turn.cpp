@@ -2,6 +2,7 @@
 #include "life/hero.h"
 #include "life/world_update.h"
 #include "persistence/DB.h"
+#include "shell/new_game.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/files.h"
 #include "engine/rich_text.h"
-#include "shell/sound.h"
+#include "frame/sound.h"
 
 namespace liunian {
 

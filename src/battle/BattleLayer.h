@@ -4,8 +4,8 @@
 
 #include "battle/BattleJueSe.h"
 #include "battle/BattleView.h"
+#include "battle/ScenesParam.h"
 #include "engine/Clock.h"
-#include "shell/ScenesParam.h"
 
 #include <deque>
 

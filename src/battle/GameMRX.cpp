@@ -6,12 +6,12 @@
 #include "economy/titles.h"
 #include "engine/handlers.h"
 #include "engine/service.h"
+#include "frame/GameResult.h"
+#include "frame/notice.h"
 #include "life/bag_items.h"
 #include "life/characters.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameResult.h"
-#include "shell/screens/Top.h"
 
 namespace liunian::GameMRX {
 namespace {
@@ -120,7 +120,7 @@ void BattleBack(bool isWin)
     for (const Row<M_Npc>& monk : std::exchange(service<Opponents>()._Npcs, {}))
         Delete(monk, true);
     DB::Save();
-    Top::UpdateTop();
+    HeroChanged();
     GameDialogue::StartConversation(M_Npc::GetEntity("长眉罗汉"), info);
 }
 

@@ -24,6 +24,7 @@ public:
     }
 
     void Check(const Row<M_Npc>&, QuestDialogueInfo&) override {}
+    KindScript script() const override { return {.answers = {"武林大会开始", "武林大会结束"}}; }
 
     void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo&) override
     {

@@ -8,11 +8,11 @@
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
 #include "engine/service.h"
+#include "frame/GameResult.h"
+#include "frame/GameWindow.h"
+#include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
-#include "shell/GameWindow.h"
-#include "shell/screens/Top.h"
 
 namespace liunian::WuLinDaHui {
 namespace {
@@ -57,7 +57,7 @@ void getReward()
     bracket.dismissEntrants();
     GameResult::Begin(true);
     givePrizes(bracket.zhuJue().TaoTaiRound);
-    Top::UpdateTop();
+    HeroChanged();
 
     QuestDialogueInfo info = GameQuest::ReceiveMsg(QuestMsg("武林大会结束"));
     info.conversation = conversation;
@@ -141,7 +141,7 @@ void TalkStart(const Row<M_Npc>& npc)
 void Start()
 {
     hero()->f_xingdongli -= 1;
-    Top::UpdateTop();
+    HeroChanged();
     DaHui().emplace();
     showBracket();
 }

@@ -1,6 +1,5 @@
 #include "battle/alley_levels.h"
 
-#include "engine/numbers.h"
 #include "life/hero.h"
 #include "life/power_windows.h"
 
@@ -9,8 +8,7 @@ namespace liunian::GameMRX {
 void RandomNpc()
 {
     for (const auto& level : M_MuRenXiang::FindEntities([](const M_MuRenXiang& row) { return row.f_gongli > 0; })) {
-        const auto power = float(level->f_gongli);
-        const auto drawn = drawTemplates(3, PowerWindow::between(floorToInt(power * 0.85f), floorToInt(power * 1.15f)));
+        const auto drawn = drawTemplates(3, PowerWindow::around(level->f_gongli, 0.85f, 1.15f));
         if (drawn.size() < 3)
             continue;
         level->f_npc1 = drawn[0]->f_name;

@@ -1,6 +1,7 @@
 #include "battle/battle_return.h"
 
 #include "battle/GameMRX.h"
+#include "battle/ScenesParam.h"
 #include "battle/battle_growth.h"
 #include "battle/personal_fights.h"
 #include "dialogue/GameDialogue.h"
@@ -9,12 +10,11 @@
 #include "encounters/affairs/GameAffair.h"
 #include "encounters/dungeons/GameMiJing.h"
 #include "encounters/events/GameEvent.h"
+#include "frame/GameResult.h"
+#include "frame/notice.h"
 #include "life/EXP.h"
 #include "life/ShangBing.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
-#include "shell/ScenesParam.h"
-#include "shell/screens/Top.h"
 
 namespace liunian::GameBattle {
 namespace {
@@ -89,7 +89,7 @@ void biWuBack(const BattleInfo& info)
     hero()->f_xingdongli -= 1;
     rewardWin(info);
     grow(info);
-    Top::UpdateTop();
+    HeroChanged();
     GameDialogue::BiWuBack(info.isWin);
 }
 

@@ -3,9 +3,11 @@
 #include "battle/battle_growth.h"
 #include "dialogue/GameQuest.h"
 #include "dialogue/fights.h"
-#include "economy/screens/MuBiaoPage.h"
+#include "economy/goals.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
+#include "frame/notice.h"
 #include "life/EXP.h"
 #include "life/ShangBing.h"
 #include "life/attributes.h"
@@ -15,8 +17,6 @@
 #include "martial/masteries.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
-#include "shell/GameResult.h"
-#include "shell/screens/Top.h"
 
 namespace liunian::GameBattle {
 namespace {
@@ -31,17 +31,7 @@ void settle(const Row<M_Npc>& npc, bool isWin)
     zhuJueWuyiUp();
     zhuJueMingSheng(npc, isWin);
     DB::Save();
-    Top::UpdateTop();
-}
-
-void learnFromWeaponOf(const Row<M_Npc>& partner)
-{
-    const Row<M_XingNang> weapon = findGear(partner->f_wq_uid);
-    if (weapon && (weapon->f_type < ItemType::拳套 || weapon->f_type > ItemType::暗器))
-        return;
-    const BingQiType kind = weapon ? GetBingQiType(weapon->f_type) : BingQiType::拳;
-    if (roomForMastery(kind) > 0)
-        gainMastery(kind, getJingTongUp(masteryOf(*hero(), kind), hero()->f_wuxuexiuwei));
+    HeroChanged();
 }
 
 // The purse itself stays as full as it was.
@@ -86,7 +76,7 @@ void seize(const Row<M_Npc>& victim, const Row<M_XingNang>& item)
     if (isZhuangBei(design->f_type)) {
         if (!item->f_uid.isEmpty() && (item->f_uid == victim->f_wq_uid || item->f_uid == victim->f_fj_uid))
             ChangeZhuangBei(victim, item, nullptr);
-        MuBiaoPage::GetItem(item);
+        countObtainedGear(*item);
     }
 }
 
@@ -101,6 +91,16 @@ void plunder(const Row<M_Npc>& victim)
 }
 
 } // namespace
+
+void learnFromWeaponOf(const Row<M_Npc>& partner)
+{
+    const Row<M_XingNang> weapon = findGear(partner->f_wq_uid);
+    if (weapon && (weapon->f_type < ItemType::拳套 || weapon->f_type > ItemType::暗器))
+        return;
+    const BingQiType kind = weapon ? GetBingQiType(weapon->f_type) : BingQiType::拳;
+    if (roomForMastery(kind) > 0)
+        gainMastery(kind, getJingTongUp(masteryOf(*hero(), kind), hero()->f_wuxuexiuwei));
+}
 
 void qieCuoBack(const Row<M_Npc>& npc, bool isWin)
 {

@@ -3,10 +3,10 @@
 #include "battle/WuLinDaHui.h"
 #include "economy/prizes.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
 #include "life/bag_items.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
 
 namespace liunian::WuLinDaHui {
 namespace {

@@ -3,10 +3,10 @@
 #include "dialogue/Quest.h"
 #include "engine/log.h"
 #include "engine/service.h"
+#include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/number_tables.h"
-#include "shell/screens/GameMiddle.h"
 
 namespace liunian {
 namespace {
@@ -16,16 +16,10 @@ struct LiveQuests {
     bool isBuilt = false;
 };
 
-std::map<QuestType, QuestFactory>& factories()
-{
-    static std::map<QuestType, QuestFactory> byType;
-    return byType;
-}
-
 std::shared_ptr<Quest> makeQuest(QuestType type)
 {
-    if (GameQuest::hasKind(type))
-        return factories().at(type)();
+    if (std::shared_ptr<Quest> quest = questKinds().make(type))
+        return quest;
     logInfo("No quest is of the type " + enumName(type));
     return nullptr;
 }
@@ -45,7 +39,7 @@ void forEachValidQuest(Visit visit)
 void dropEndedQuests()
 {
     std::erase_if(service<LiveQuests>().questList, [](const auto& quest) { return quest->isDelete(); });
-    GameMiddle::JiYaoAlert();
+    HeroChanged();
 }
 
 void describeAgency(MenPai agency, QuestDialogueInfo& info)
@@ -65,10 +59,10 @@ void describeAgency(MenPai agency, QuestDialogueInfo& info)
 
 } // namespace
 
-void detail::registerQuest(QuestType type, QuestFactory factory)
+Registry<QuestType, Quest>& questKinds()
 {
-    if (!factories().emplace(type, factory).second)
-        qFatal("Two classes claim the quest type %d", int(type));
+    static Registry<QuestType, Quest> kinds("quest", [](QuestType type) { return enumName(type); });
+    return kinds;
 }
 
 void GameQuest::Init()
@@ -91,7 +85,7 @@ void GameQuest::Reset()
 
 bool GameQuest::hasKind(QuestType type)
 {
-    return factories().contains(type);
+    return questKinds().contains(type);
 }
 
 QuestDialogueInfo GameQuest::CreateQuest(const QuestInfo& request)
@@ -99,9 +93,10 @@ QuestDialogueInfo GameQuest::CreateQuest(const QuestInfo& request)
     Init();
     QuestDialogueInfo info;
     if (const std::shared_ptr<Quest> quest = makeQuest(request.questType)) {
+        questKinds().meet(request.questType);
         quest->Create(request, info);
         service<LiveQuests>().questList.push_back(quest);
-        GameMiddle::JiYaoAlert();
+        HeroChanged();
     }
     return info;
 }

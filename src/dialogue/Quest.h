@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogue/quest_records.h"
+#include "engine/Registry.h"
 
 #include <memory>
 
@@ -27,6 +28,9 @@ public:
     // True if the quest has just lapsed unfinished.
     virtual bool NextYear() = 0;
 
+    // The conversations, message keys and steps that the kind's scripts may count on.
+    virtual KindScript script() const { return {}; }
+
 protected:
     Row<M_RenWu> renwu() const { return _renwuID.isEmpty() ? nullptr : M_RenWu::GetEntity(_renwuID); }
     // A new row under a fresh key, with the quest's type set.
@@ -42,18 +46,15 @@ private:
     int _missionId = 0;
 };
 
-using QuestFactory = std::shared_ptr<Quest> (*)();
-
-namespace detail {
-void registerQuest(QuestType type, QuestFactory factory);
-}
+// The kinds that the game has a class for.
+Registry<QuestType, Quest>& questKinds();
 
 // Defining one puts a class into the factory: `const QuestKind<QM_DaZa> kind(QuestType::门派_打杂);`
 template <class T>
 struct QuestKind {
     explicit QuestKind(QuestType type)
     {
-        detail::registerQuest(type, []() -> std::shared_ptr<Quest> { return std::make_shared<T>(); });
+        registerKind(questKinds(), type, []() -> std::shared_ptr<Quest> { return std::make_shared<T>(); });
     }
 };
 

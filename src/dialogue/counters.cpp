@@ -6,7 +6,7 @@
 #include "economy/screens/ShengchanWindow.h"
 #include "economy/screens/SongLiWindow.h"
 #include "engine/handlers.h"
-#include "shell/GameWindow.h"
+#include "frame/GameWindow.h"
 
 namespace liunian {
 namespace {

@@ -1,10 +1,10 @@
 #include "dialogue/effort.h"
 
 #include "dialogue/GameDialogue.h"
+#include "frame/notice.h"
+#include "frame/sound.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/screens/Top.h"
-#include "shell/sound.h"
 
 namespace liunian {
 
@@ -18,7 +18,7 @@ void GameDialogue::finishActivity()
     --hero()->f_xingdongli;
     writeActionPoints();
     DB::Save();
-    Top::UpdateTop();
+    HeroChanged();
 }
 
 void GameDialogue::playOutcome(bool isBetter)

@@ -8,9 +8,9 @@
 #include "economy/goals.h"
 #include "engine/handlers.h"
 #include "engine/service.h"
+#include "frame/GameResult.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameResult.h"
 
 namespace liunian {
 namespace {

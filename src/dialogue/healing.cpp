@@ -4,10 +4,10 @@
 #include "dialogue/GameQuest.h"
 #include "dialogue/effort.h"
 #include "engine/handlers.h"
+#include "frame/GameResult.h"
 #include "life/ShangBing.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
 
 namespace liunian {
 namespace {

@@ -111,8 +111,11 @@ void writeTeammateLessons(const M_Npc& npc)
     writeOption("xunlianoption", GetWuYi(npc.f_bingqitype) + "训练", npc, drillBond);
     writeOption("qingjiaooption", "技艺请教", npc, craftBond);
     writeOption("tupooption", enumName(npc.f_tupotype) + "突破", npc, breakthroughBond);
-    writeDrill(npc);
-    setVariable("tuposhuxing", enumName(npc.f_tupotype));
+    // What a lesson asks about waits for the bond that opens it.
+    if (npc.f_qinmidu >= drillBond)
+        writeDrill(npc);
+    if (npc.f_qinmidu >= breakthroughBond)
+        setVariable("tuposhuxing", enumName(npc.f_tupotype));
 }
 
 QString instructorGreeting(const M_Npc& npc)

@@ -8,6 +8,7 @@
 #include "engine/handlers.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
 #include "life/EXP.h"
 #include "life/GongLi.h"
 #include "life/attributes.h"
@@ -16,7 +17,6 @@
 #include "life/hero.h"
 #include "life/number_tables.h"
 #include "martial/masteries.h"
-#include "shell/GameResult.h"
 
 namespace liunian {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/handlers.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
 #include "life/GongLi.h"
 #include "life/attributes.h"
 #include "life/bag_items.h"
@@ -14,7 +15,6 @@
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
-#include "shell/GameResult.h"
 
 #include <numeric>
 

@@ -3,6 +3,7 @@
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
 #include "encounters/affairs/GameAffair.h"
+#include "engine/Registry.h"
 #include "engine/handlers.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
@@ -63,6 +64,9 @@ void CheckQuest()
     clearMisson();
     SetVariables(collectMenu(Npc()));
 }
+
+// What QM answers before the quests hear it.
+const MessageKeys answeredHere("quest", {"MP_FIN1", "MP_FIN2", "WLDH_START"});
 
 const HostFunctions hostFunctions{{"TX", ShowTX}, {"QM", QusetMsg}, {"AM", AffairMsg}};
 

@@ -9,10 +9,10 @@
 #include "economy/goals.h"
 #include "economy/life_skills.h"
 #include "engine/handlers.h"
+#include "frame/GameResult.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameResult.h"
 
 namespace liunian {
 namespace {

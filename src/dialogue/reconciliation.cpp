@@ -2,12 +2,12 @@
 
 #include "dialogue/GameDialogue.h"
 #include "engine/handlers.h"
+#include "frame/GameResult.h"
+#include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "shell/Ads.h"
-#include "shell/GameResult.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
 namespace {
@@ -43,7 +43,7 @@ void HeJieConfirm()
     hero()->f_gold -= price;
     GameResult::Post("失去了 " + ToGoldString(price), ResultType::BAD);
     makePeace(Npc());
-    Top::UpdateTop();
+    HeroChanged();
 }
 
 const Handlers handlers{{"HeJie", HeJie}, {"HeJieConfirm", HeJieConfirm}};

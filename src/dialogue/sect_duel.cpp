@@ -5,6 +5,8 @@
 #include "dialogue/fights.h"
 #include "engine/handlers.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
+#include "frame/notice.h"
 #include "life/bag_items.h"
 #include "life/characters.h"
 #include "life/display_texts.h"
@@ -12,8 +14,6 @@
 #include "life/number_tables.h"
 #include "life/power_windows.h"
 #include "persistence/DB.h"
-#include "shell/GameResult.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
 namespace {
@@ -143,7 +143,7 @@ void GameDialogue::BiWuBack(bool isWin)
         strengthenSect(*sectInfo());
     }
     DB::Save();
-    Top::UpdateTop();
+    HeroChanged();
     StartConversation(steward(relation.f_menpai), {"BiWu",
                                                    {{"iswin", isWin},
                                                     {"isfanpan", relation.f_isfanpai},

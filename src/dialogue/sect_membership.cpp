@@ -6,6 +6,9 @@
 #include "dialogue/year_chain.h"
 #include "engine/handlers.h"
 #include "engine/log.h"
+#include "frame/GameResult.h"
+#include "frame/GameWindow.h"
+#include "frame/notice.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
 #include "life/screens/GaiMingWindow.h"
@@ -14,9 +17,6 @@
 #include "life/sect_offers.h"
 #include "life/sects.h"
 #include "shell/Ads.h"
-#include "shell/GameResult.h"
-#include "shell/GameWindow.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
 namespace {
@@ -32,7 +32,7 @@ EntryCondition entryConditionOf(MenPai sect, const M_ZhuJue& zhuJue)
 {
     switch (sect) {
     case MenPai::少林寺: return {"<size=72>*菩提门只收男弟子</size>", zhuJue.f_sex == Sex::男};
-    case MenPai::武当派: return {"<size=72>*加入真武派要求侠义值>=0</size>", zhuJue.f_xiayi >= 0};
+    case MenPai::武当派: return {"<size=72>*加入真武教要求侠义值>=0</size>", zhuJue.f_xiayi >= 0};
     case MenPai::逍遥派: return {"<size=72>*加入长生门要求名声>=30</size>", zhuJue.f_mingsheng >= 30};
     case MenPai::古墓派: return {"<size=72>*玄女斋只收女弟子</size>", zhuJue.f_sex == Sex::女};
     case MenPai::日月神教: return {"<size=72>*加入幽冥教要求侠义值<=0</size>", zhuJue.f_xiayi <= 0};
@@ -134,8 +134,7 @@ const Handlers handlers{
 void GameDialogue::MianBiConfirm()
 {
     ZhuJue::faceTheWall(variable("chengfa").toInt());
-    Top::UpdateTop();
-    ZhuJue::UpdateInfo();
+    HeroChanged();
     stop();
     ZhuJue::NextYearDialogue(ZhuJue::RumourStep);
 }

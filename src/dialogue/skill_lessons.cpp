@@ -4,9 +4,9 @@
 #include "dialogue/effort.h"
 #include "economy/life_skills.h"
 #include "engine/handlers.h"
+#include "frame/GameResult.h"
 #include "life/EXP.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
 
 namespace liunian {
 namespace {

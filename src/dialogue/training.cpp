@@ -6,12 +6,12 @@
 #include "economy/training.h"
 #include "engine/handlers.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
 #include "life/EXP.h"
 #include "life/GongLi.h"
 #include "life/attributes.h"
 #include "life/hero.h"
 #include "martial/masteries.h"
-#include "shell/GameResult.h"
 
 namespace liunian {
 namespace {

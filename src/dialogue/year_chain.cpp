@@ -5,18 +5,18 @@
 
 #include "dialogue/GameDialogue.h"
 #include "engine/handlers.h"
+#include "frame/DS.h"
+#include "frame/GameWindow.h"
+#include "frame/notice.h"
+#include "frame/sound.h"
 #include "life/StartQuestion.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
 #include "life/sect_career.h"
 #include "life/sect_leadership.h"
 #include "persistence/DB.h"
-#include "shell/DS.h"
 #include "shell/GameTutor.h"
-#include "shell/GameWindow.h"
 #include "shell/screens/GameOverWindow.h"
-#include "shell/screens/Top.h"
-#include "shell/sound.h"
 
 namespace liunian {
 namespace {
@@ -39,8 +39,7 @@ void stopAlert(int reminder)
 void handYearToPlayer()
 {
     DB::Save();
-    ZhuJue::UpdateInfo();
-    Top::UpdateTop();
+    HeroChanged();
     DS::setEvent(DS_Event::nianling, hero()->f_old);
 }
 

@@ -5,9 +5,9 @@
 #include "economy/bag.h"
 #include "economy/engraving.h"
 #include "economy/screens/MingKePage.h"
+#include "frame/GameResult.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameResult.h"
 #include "shell/portraits.h"
 
 namespace liunian {

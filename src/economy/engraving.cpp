@@ -5,12 +5,12 @@
 #include "economy/materials.h"
 #include "engine/random.h"
 #include "engine/rich_text.h"
+#include "frame/GameResult.h"
 #include "life/GongLi.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "persistence/zb_check.h"
-#include "shell/GameResult.h"
 
 namespace liunian {
 

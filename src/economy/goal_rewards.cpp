@@ -6,11 +6,11 @@
 #include "engine/Screen.h"
 #include "engine/handlers.h"
 #include "engine/service.h"
+#include "frame/GameResult.h"
 #include "life/bag_items.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameResult.h"
 
 namespace liunian {
 
@@ -30,7 +30,7 @@ void nextMuBiao(M_MuBiao& goal)
     if (next) {
         goal.f_iscurrent = false;
         next->f_iscurrent = true;
-        next->f_canget = next->f_value >= next->f_qty;
+        next->f_canget = next->f_canget || next->f_value >= next->f_qty;
     }
     DB::Save();
 }

@@ -11,8 +11,11 @@ namespace liunian {
 
 namespace {
 
+// The dark brown heads the sections of a full description; the lighter one heads them on the engraving page and
+// beside a list, and heads a recipe's use; the grey-brown is for what is said plainly, and requirements that are met.
 const QString headingColour = "#3F1000";
-const QString plainColour = "#71553f";
+const QString lightHeadingColour = "#71553f";
+const QString plainColour = "#8e735e";
 const QString badColour = "#9b4048";
 const QString bonusColour = "#3538a6";
 const QString engravingColour = "#b16a3f";
@@ -27,13 +30,13 @@ struct Block {
     QStringList lines;
 };
 
-QString joined(const std::vector<Block>& blocks, Verbosity verbosity)
+QString joined(const std::vector<Block>& blocks, Verbosity verbosity, const QString& heading = headingColour)
 {
     const bool isFull = verbosity == Verbosity::Full;
     QStringList parts;
     for (const Block& block : blocks) {
         if (!block.lines.isEmpty())
-            parts << (isFull ? colored(block.heading, headingColour) + '\n' : QString()) + block.lines.join('\n');
+            parts << (isFull ? colored(block.heading, heading) + '\n' : QString()) + block.lines.join('\n');
     }
     return parts.join(isFull ? "\n\n" : "\n");
 }
@@ -188,17 +191,22 @@ QString plainText(const M_GItem& item)
     return colored(text, plainColour);
 }
 
-QString needsText(const M_GItem& item)
+QString needsText(const M_GItem& item, const QString& heading)
 {
     std::vector<Requirement> requirements = attributeRequirements(item);
     if (const auto mastery = masteryRequirement(item))
         requirements.push_back(*mastery);
     Block block{isZhuangBei(item.f_type) ? "装备需求" : "使用需求", {}};
     for (const Requirement& requirement : requirements) {
-        block.lines << colored(bullet + requirement.name + "达到" + QString::number(requirement.needed),
-                               requirement.isMet() ? plainColour : badColour);
+        block.lines << indent + colored(diamond + requirement.name + "达到" + QString::number(requirement.needed),
+                                        requirement.isMet() ? plainColour : badColour);
     }
-    return joined({block}, Verbosity::Full);
+    return joined({block}, Verbosity::Full, heading);
+}
+
+QString needsHeading(Verbosity verbosity)
+{
+    return verbosity == Verbosity::Full ? headingColour : lightHeadingColour;
 }
 
 QVariantMap sheet(const QVariantMap& cell, ItemType type, ItemRare rare, int qty, const QString& desc,
@@ -221,7 +229,8 @@ QVariantMap itemDetail(const M_XingNang& item, Verbosity verbosity)
     const M_GItem& design = *designOf(item);
     const QString prefix = !design.f_iscailiao ? "" : verbosity == Verbosity::Full ? "【材料】\n\n" : "【材料】\n";
     const QString body = isZhuangBei(item.f_type) ? gearText(item, verbosity) : plainText(design);
-    return sheet(itemCell(item, {}), item.f_type, item.f_rare, item.f_qty, prefix + body, needsText(design));
+    return sheet(itemCell(item, {}), item.f_type, item.f_rare, item.f_qty, prefix + body,
+                 needsText(design, needsHeading(verbosity)));
 }
 
 QVariantMap itemDetail(const M_GItem& item)
@@ -234,7 +243,9 @@ QVariantMap itemDetail(const M_PeiFang& recipe, Verbosity verbosity)
     const M_GItem& product = *M_GItem::GetEntity(recipe.f_chanwuname);
     const QString body =
         isZhuangBei(product.f_type) ? joined(recipeBlocks(recipe, verbosity), verbosity) : plainText(product);
-    return sheet(itemCell(recipe), product.f_type, product.f_rare, recipe.f_chanwuqty, body, needsText(product));
+    const QString needs =
+        needsText(product, isZhuangBei(product.f_type) ? needsHeading(verbosity) : lightHeadingColour);
+    return sheet(itemCell(recipe), product.f_type, product.f_rare, recipe.f_chanwuqty, body, needs);
 }
 
 QStringList wornLines(const M_XingNang& piece)
@@ -256,7 +267,7 @@ QString materialLine(const M_XingNang& piece)
 
 QString forgedText(const M_XingNang& piece)
 {
-    return joined(forgedBlocks(piece), Verbosity::Full);
+    return joined(forgedBlocks(piece), Verbosity::Full, lightHeadingColour);
 }
 
 QString engravingPreview(const M_XingNang& piece, const Row<M_GMingKe>& chosen)
@@ -265,7 +276,7 @@ QString engravingPreview(const M_XingNang& piece, const Row<M_GMingKe>& chosen)
     const QStringList lines = chosen ? engravingOf(*chosen).lines(indent + "+ ", engravingColour) +
                                            present.lines(indent + "- ", replacedColour)
                                      : present.lines(bullet, engravingColour);
-    return joined({{"铭刻属性", lines}}, Verbosity::Full);
+    return joined({{"铭刻属性", lines}}, Verbosity::Full, lightHeadingColour);
 }
 
 QString inscriptionText(const M_GMingKe& inscription)

@@ -6,13 +6,13 @@
 #include "economy/requirements.h"
 #include "economy/training.h"
 #include "engine/numbers.h"
+#include "frame/GameResult.h"
+#include "frame/sound.h"
 #include "life/GongLi.h"
 #include "life/ShangBing.h"
 #include "life/attributes.h"
 #include "life/characters.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
-#include "shell/sound.h"
 
 namespace liunian {
 

@@ -1,9 +1,9 @@
 #include "economy/life_skills.h"
 
+#include "frame/GameResult.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
 #include "life/number_tables.h"
-#include "shell/GameResult.h"
 
 namespace liunian {
 

@@ -1,9 +1,9 @@
 #include "economy/mail.h"
 
+#include "frame/GameResult.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameResult.h"
 
 namespace liunian {
 

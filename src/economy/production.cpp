@@ -7,12 +7,12 @@
 #include "economy/prizes.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
+#include "frame/sound.h"
 #include "life/EXP.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameResult.h"
-#include "shell/sound.h"
 
 namespace liunian {
 

@@ -42,8 +42,11 @@ Rows<M_ChengHao> drawTitleOffers(ChengHaoRare grade)
     return offers;
 }
 
-QString grantTitle(const Row<M_ChengHao>& title)
+QString grantTitle(const Row<M_ChengHao>& title, Regrant regrant)
 {
+    const QString line = "获得称号「" + title->f_name + "」";
+    if (title->f_isget && regrant == Regrant::addsNothing)
+        return line;
     M_ZhuJue& zhuJue = *hero();
     title->f_isget = true;
     for (const ShuXingType attribute : allAttributes) {
@@ -52,7 +55,7 @@ QString grantTitle(const Row<M_ChengHao>& title)
     }
     if (zhuJue.f_chenghao.isEmpty())
         zhuJue.f_chenghao = title->f_name;
-    return "获得称号「" + title->f_name + "」";
+    return line;
 }
 
 int titleBonus(ShuXingType attribute)

@@ -6,13 +6,13 @@
 #include "economy/item_cell.h"
 #include "economy/prices.h"
 #include "economy/prizes.h"
+#include "frame/GameResult.h"
+#include "frame/sound.h"
 #include "life/bag_items.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
-#include "shell/GameResult.h"
-#include "shell/sound.h"
 
 namespace liunian {
 
@@ -176,10 +176,8 @@ void Counter::sell(const Row<M_XingNang>& item, int qty) const
 int Counter::bulkTotal() const
 {
     int total = 0;
-    for (const Row<M_XingNang>& item : markedItems()) {
-        if (!isHeirloom(*item))
-            total += priceOf(*item, item->f_qty);
-    }
+    for (const Row<M_XingNang>& item : markedItems())
+        total += priceOf(*item, item->f_qty);
     return total;
 }
 
@@ -187,12 +185,14 @@ void Counter::sellMarked() const
 {
     Play(SE::Coin);
     GameResult::Begin();
-    const int total = bulkTotal();
+    int total = 0;
     for (const Row<M_XingNang>& item : markedItems()) {
-        if (isHeirloom(*item))
+        if (isHeirloom(*item)) {
             GameResult::Append("「青冥剑」不能出售", ResultType::NORMAL);
-        else
-            item.Delete();
+            continue;
+        }
+        total += priceOf(*item, item->f_qty);
+        item.Delete();
     }
     receiveMoney(total);
     DB::Save();

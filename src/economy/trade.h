@@ -32,7 +32,8 @@ public:
     // Buys or sells, posts the outcome, saves and tells the quests.
     void deal(const Row<M_XingNang>& item, int qty) const;
 
-    // The price of every row that is marked for the bulk sale, and that sale.
+    // The price of every row that is marked for the bulk sale, and that sale, which keeps back the heirloom and
+    // tells what it paid, if only nothing.
     int bulkTotal() const;
     void sellMarked() const;
 

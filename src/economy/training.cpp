@@ -1,14 +1,14 @@
 #include "economy/training.h"
 
 #include "engine/random.h"
+#include "frame/GameResult.h"
+#include "frame/notice.h"
+#include "frame/sound.h"
 #include "life/EXP.h"
 #include "life/GongLi.h"
 #include "life/attributes.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameResult.h"
-#include "shell/screens/Top.h"
-#include "shell/sound.h"
 
 namespace liunian {
 namespace {
@@ -38,7 +38,7 @@ void spendActionPointAndSave()
 {
     hero()->f_xingdongli -= 1;
     DB::Save();
-    Top::UpdateTop();
+    HeroChanged();
 }
 
 } // namespace

@@ -1,17 +1,10 @@
 #include "encounters/cast.h"
 
-#include "engine/numbers.h"
 #include "life/characters.h"
 #include "life/hero.h"
 #include "persistence/ID.h"
 
 namespace liunian {
-
-PowerWindow relativeToHero(float above, float below)
-{
-    const auto power = float(hero()->f_gongli);
-    return PowerWindow::between(floorToInt(power * above), floorToInt(power * below));
-}
 
 Rows<M_Npc> ordinaryCharacters(PowerWindow window, const CharacterFilter& filter)
 {

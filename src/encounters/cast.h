@@ -7,9 +7,6 @@ namespace liunian {
 
 using CharacterFilter = std::function<bool(const M_Npc&)>;
 
-// Strictly between two multiples of the hero's power, each rounded down.
-PowerWindow relativeToHero(float above, float below);
-
 // Those who live an ordinary life somewhere on the map, apart from the hero's companions.
 Rows<M_Npc> ordinaryCharacters(PowerWindow window, const CharacterFilter& filter = {});
 bool isOfAnotherSect(const M_Npc& npc);

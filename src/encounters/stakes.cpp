@@ -3,31 +3,103 @@
 #include "dialogue/GameQuest.h"
 #include "encounters/events/EventResult.h"
 #include "engine/numbers.h"
+#include "frame/GameResult.h"
+#include "frame/notice.h"
+#include "life/ShangBing.h"
 #include "life/ZhuJue.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "shell/Ads.h"
-#include "shell/GameResult.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
 
-void announceFight(const Row<M_Npc>& foe, bool isWin)
+Outcome::Outcome()
 {
     EventResult::Begin();
-    // A defeat is not among the losses that an advert takes back.
-    GameResult::Append((isWin ? "击败了" : "败给了") + fullName(foe), isWin ? ResultType::GOOD : ResultType::BAD);
 }
 
-void allowUndo(QuestDialogueInfo& info)
+Outcome Outcome::ofFight(const Row<M_Npc>& foe, bool isWin)
 {
-    info.variables["showads"] = DB::BackUp() && Ads::OK();
+    Outcome outcome;
+    outcome.note((isWin ? "击败了" : "败给了") + fullName(foe), isWin ? ResultType::GOOD : ResultType::BAD);
+    return outcome;
 }
 
-void withholdUndo(QuestDialogueInfo& info)
+void Outcome::gain(const QString& text) const
 {
-    info.variables["showads"] = false;
+    GameResult::Append(text, ResultType::GOOD);
+}
+
+void Outcome::note(const QString& text, ResultType type) const
+{
+    GameResult::Append(text, type);
+}
+
+void Outcome::losing()
+{
+    if (!std::exchange(_isSnapshotTaken, true))
+        DB::BackUp();
+}
+
+void Outcome::lost(const QString& text)
+{
+    losing();
+    _hasLost = true;
+    EventResult::Append(text, ResultType::BAD);
+}
+
+int Outcome::loseFame(int least, float share)
+{
+    losing();
+    int& fame = hero()->f_mingsheng;
+    const int loss = std::min(fame, std::max(least, roundToInt(float(fame) * share)));
+    fame -= loss;
+    if (loss > 0)
+        lost(QString("名声 -%1").arg(loss));
+    return loss;
+}
+
+void Outcome::loseGold(int amount)
+{
+    losing();
+    hero()->f_gold -= amount;
+    lost("失去了 " + moneyText(amount));
+}
+
+bool Outcome::injure()
+{
+    if (!ShangBing::CanAddShangBing())
+        return false;
+    losing();
+    ShangBing::AddShangBing();
+    _hasLost = true;
+    return true;
+}
+
+bool Outcome::mayInjure()
+{
+    losing();
+    const bool isHurt = ShangBing::GetShangBing(false);
+    _hasLost |= isHurt;
+    return isHurt;
+}
+
+void Outcome::offerUndo(QuestDialogueInfo& info, Undo rule) const
+{
+    const bool isAtStake = _isSnapshotTaken && (_hasLost || rule == Undo::AfterRisk);
+    info.variables["showads"] = isAtStake && DB::canUndo() && Ads::OK();
+}
+
+void offerUndoOfStake(QuestDialogueInfo& info)
+{
+    info.variables["showads"] = DB::canUndo() && Ads::OK();
+}
+
+void withoutUndoUnlessOffered(QVariantMap& variables)
+{
+    if (!variables.contains("showads"))
+        variables["showads"] = false;
 }
 
 void undoLosses()
@@ -37,26 +109,9 @@ void undoLosses()
     GameQuest::ReceiveMsg(QuestMsg("EventResult"));
 }
 
-int loseFame(int least, float share)
-{
-    int& fame = hero()->f_mingsheng;
-    const int loss = std::min(fame, std::max(least, roundToInt(float(fame) * share)));
-    fame -= loss;
-    if (loss > 0)
-        EventResult::Append(QString("名声 -%1").arg(loss), ResultType::BAD);
-    return loss;
-}
-
-void loseGold(int amount)
-{
-    hero()->f_gold -= amount;
-    EventResult::Append("失去了 " + moneyText(amount), ResultType::BAD);
-}
-
 void refreshHero()
 {
-    Top::UpdateTop();
-    ZhuJue::UpdateInfo();
+    HeroChanged();
 }
 
 } // namespace liunian

@@ -49,6 +49,21 @@ define("jump", function(title, ...)
 end)
 )lua";
 
+// `steps "Title"`: the steps of a conversation by name, as the kinds behind it declare them.
+int pushStepNames(lua_State* state)
+{
+    const char* title = luaL_checkstring(state, 1);
+    const QList<std::pair<QString, int>> names = StepNames::of(title);
+    if (names.isEmpty())
+        return luaL_error(state, "no kind declares the steps of '%s'", title);
+    lua_createtable(state, 0, int(names.size()));
+    for (const auto& [name, number] : names) {
+        lua_pushinteger(state, number);
+        lua_setfield(state, -2, qUtf8Printable(name));
+    }
+    return 1;
+}
+
 } // namespace
 
 ConversationRunner& conversations()
@@ -60,6 +75,8 @@ Status ConversationRunner::load(const QString& folder)
 {
     stop();
     m_scripts.clear();
+    m_origins.clear();
+    m_branches.clear();
     m_lua = std::make_unique<LuaSandbox>(folder);
     defineLanguage();
     defineVariables();
@@ -77,6 +94,7 @@ void ConversationRunner::defineLanguage()
         stop();
         return lua_yield(state, 0);
     });
+    m_lua->define("steps", [](lua_State* state) { return pushStepNames(state); });
     m_lua->define("pick", [](lua_State* state) {
         luaL_checktype(state, 1, LUA_TTABLE);
         lua_rawgeti(state, 1, 1 + randomInt(0, static_cast<int>(lua_rawlen(state, 1))));
@@ -113,14 +131,31 @@ void ConversationRunner::defineVariables()
         logError(status.message());
 }
 
+// Takes a title and either a function or a conversation in steps: `{ run = function, branches = { [step] = ... } }`.
 int ConversationRunner::declare(lua_State* state)
 {
     const char* title = luaL_checkstring(state, 1);
-    luaL_checktype(state, 2, LUA_TFUNCTION);
     if (m_scripts.contains(title))
         return luaL_error(state, "two conversations are titled '%s'", title);
+    QList<int> steps;
+    if (lua_istable(state, 2)) {
+        lua_getfield(state, 2, "branches");
+        luaL_checktype(state, -1, LUA_TTABLE);
+        for (lua_pushnil(state); lua_next(state, -2) != 0; lua_pop(state, 1)) {
+            if (!lua_isinteger(state, -2))
+                return luaL_error(state, "a branch of '%s' is not a step", title);
+            steps << int(lua_tointeger(state, -2));
+        }
+        std::ranges::sort(steps);
+        lua_getfield(state, 2, "run");
+        lua_replace(state, 2);
+    }
+    luaL_checktype(state, 2, LUA_TFUNCTION);
     lua_settop(state, 2);
     m_scripts.insert(title, luaL_ref(state, LUA_REGISTRYINDEX));
+    m_origins.insert(title, LuaSandbox::where(state, /*outermost=*/true));
+    if (!steps.isEmpty())
+        m_branches.insert(title, steps);
     return 0;
 }
 

@@ -24,6 +24,10 @@ public:
     // Reads every script of the folder. A broken one is reported, and the others still work.
     Status load(const QString& folder);
     QStringList titles() const { return m_scripts.keys(); }
+    // Where a conversation is declared, as "file:line".
+    QString origin(const QString& title) const { return m_origins.value(title); }
+    // The steps for which a conversation in steps has a branch; empty for any other conversation.
+    QList<int> branches(const QString& title) const { return m_branches.value(title); }
 
     // Replaces the running conversation, and runs the new one up to its first line. Called from a handler, that
     // happens after the handler has returned. An unknown title is logged and opens nothing.
@@ -68,6 +72,8 @@ private:
 
     std::unique_ptr<LuaSandbox> m_lua;
     QMap<QString, int> m_scripts; // References into Lua's registry.
+    QMap<QString, QString> m_origins;
+    QMap<QString, QList<int>> m_branches;
     QVariantMap m_variables;
 
     lua_State* m_thread = nullptr;

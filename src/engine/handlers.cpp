@@ -18,7 +18,23 @@ bool isWholeNumber(const QVariant& value)
            (value.typeId() == QMetaType::Double && value.toDouble() == value.toInt());
 }
 
+StepNames::Source& stepSource()
+{
+    static StepNames::Source source = nullptr;
+    return source;
+}
+
 } // namespace
+
+StepNames::StepNames(Source source)
+{
+    stepSource() = source;
+}
+
+QList<std::pair<QString, int>> StepNames::of(const QString& title)
+{
+    return stepSource() ? stepSource()(title) : QList<std::pair<QString, int>>{};
+}
 
 bool Handler::call(const QVariant& argument) const
 {

@@ -1,6 +1,7 @@
 // The functions of the game that conversations may call. Each takes a whole number, a flag, a text, or nothing.
 #pragma once
 
+#include <QList>
 #include <QMap>
 #include <QVariant>
 #include <variant>
@@ -33,6 +34,16 @@ struct Handlers {
 struct HostFunctions {
     HostFunctions(std::initializer_list<Handler> functions);
     static QMap<QString, Handler>& all();
+};
+
+// Where `steps "Title"` finds the names of a conversation's steps. The game that declares them sets it once:
+//
+//     const StepNames names([](const QString& title) { return ...; });
+struct StepNames {
+    using Source = QList<std::pair<QString, int>> (*)(const QString& title);
+    explicit StepNames(Source source);
+    // Empty while nothing declares the title's steps.
+    static QList<std::pair<QString, int>> of(const QString& title);
 };
 
 } // namespace liunian

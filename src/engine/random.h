@@ -43,11 +43,26 @@ typename List::value_type pick(const List& list)
     return *std::next(std::begin(list), randomInt(0, static_cast<int>(std::size(list))));
 }
 
+// Every order equally likely.
 template <class List>
 void shuffle(List& list)
 {
     for (int last = static_cast<int>(std::size(list)) - 1; last > 0; --last)
         std::swap(list[last], list[randomInt(0, last + 1)]);
+}
+
+// Takes the entries out of `list` in a random order, except that its last entry always comes last: a board that
+// hides a blank at the end keeps it for the final pick. Each entry is drawn from all that remain but the last.
+template <class List>
+List SortRandom(List& list)
+{
+    List sorted;
+    while (!std::empty(list)) {
+        const auto drawn = std::next(std::begin(list), randomInt(0, static_cast<int>(std::size(list)) - 1));
+        sorted.push_back(std::move(*drawn));
+        list.erase(drawn);
+    }
+    return sorted;
 }
 
 } // namespace liunian

@@ -1,8 +1,8 @@
 #include "life/EXP.h"
 
 #include "engine/numbers.h"
+#include "frame/GameResult.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
 
 namespace liunian::EXP {
 namespace {

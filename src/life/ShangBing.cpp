@@ -3,6 +3,8 @@
 #include "dialogue/GameQuest.h"
 #include "encounters/events/EventResult.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
+#include "frame/notice.h"
 #include "life/GongLi.h"
 #include "life/attributes.h"
 #include "life/display_texts.h"
@@ -10,8 +12,6 @@
 #include "life/number_tables.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
-#include "shell/GameResult.h"
-#include "shell/screens/Top.h"
 
 namespace liunian::ShangBing {
 namespace {
@@ -39,7 +39,7 @@ void setEffects(M_ShangBing& injury, int value1, int value2)
     second += value2 - std::exchange(injury.f_value2, value2);
 
     if (isInternal)
-        Top::UpdateTop();
+        HeroChanged();
     GongLi::Count(hero());
 }
 

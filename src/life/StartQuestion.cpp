@@ -1,11 +1,11 @@
 #include "life/StartQuestion.h"
 
 #include "engine/service.h"
+#include "frame/GameResult.h"
 #include "life/EXP.h"
 #include "life/GongLi.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
 
 #include <map>
 

@@ -24,8 +24,6 @@ void nextyearAction();
 enum ChainStep { EventStep, PromotionStep, WallFacingStep, RumourStep, SectOfferStep };
 void NextYearDialogue(int step);
 
-// Refreshes the hero page, if there is one. Call it after changing any of the hero's figures.
-void UpdateInfo();
 // Lights the hero page's martial-arts button ahead of its age, for the bag tutorial.
 void showXingNangButton();
 

@@ -3,6 +3,7 @@
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "life/characters.h"
+#include "life/hero.h"
 
 #include <algorithm>
 
@@ -27,7 +28,12 @@ Rows<M_NpcGongLi> candidatesFor(PowerWindow window, const TemplateFilter& filter
 
 PowerWindow PowerWindow::around(int power, float above, float below)
 {
-    return between(floorToInt(float(power) * above), ceilToInt(float(power) * below));
+    return between(floorToInt(float(power) * above), floorToInt(float(power) * below));
+}
+
+PowerWindow relativeToHero(float above, float below)
+{
+    return PowerWindow::around(hero()->f_gongli, above, below);
 }
 
 Rows<M_NpcGongLi> templatesIn(PowerWindow window, const TemplateFilter& filter)
@@ -42,14 +48,14 @@ Row<M_NpcGongLi> drawTemplate(PowerWindow window, const TemplateFilter& filter)
     return drawn.empty() ? Row<M_NpcGongLi>() : drawn.front();
 }
 
-Rows<M_NpcGongLi> drawTemplates(int count, PowerWindow window, const TemplateFilter& filter)
+Rows<M_NpcGongLi> drawTemplates(int count, PowerWindow window, const TemplateFilter& filter, Repeats repeats)
 {
     auto candidates = candidatesFor(window, filter);
     Rows<M_NpcGongLi> drawn;
     while (int(drawn.size()) < count && !candidates.empty()) {
         const auto choice = candidates.begin() + randomInt(0, int(candidates.size()));
         drawn.push_back(*choice);
-        if (candidates.size() > 1)
+        if (repeats == Repeats::avoided && candidates.size() > 1)
             candidates.erase(choice);
     }
     return drawn;

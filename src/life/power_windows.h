@@ -15,20 +15,26 @@ struct PowerWindow {
 
     static PowerWindow inclusive(int from, int to) { return {from, to}; }
     static PowerWindow between(int above, int below) { return {above + 1, below - 1}; }
-    // Strictly between two multiples of a reference power.
+    // Strictly between two multiples of a reference power, each rounded down.
     static PowerWindow around(int power, float above, float below);
 
     bool contains(int power) const { return power >= lowest && power <= highest; }
 };
 
+// The same, around the hero's power.
+PowerWindow relativeToHero(float above, float below);
+
 using TemplateFilter = std::function<bool(const M_NpcGongLi&)>;
+
+// Whether one draw of several may fall on a template again. Avoiding it, a window that runs short repeats its last.
+enum class Repeats { avoided, allowed };
 
 // Exactly the templates inside the window, which may be none.
 Rows<M_NpcGongLi> templatesIn(PowerWindow window, const TemplateFilter& filter = {});
 // One of them at random, or the nearest outside. None only if no template at all passes the filter.
 Row<M_NpcGongLi> drawTemplate(PowerWindow window, const TemplateFilter& filter = {});
-// Several draws without repeats, until the window is down to its last template.
-Rows<M_NpcGongLi> drawTemplates(int count, PowerWindow window, const TemplateFilter& filter = {});
+Rows<M_NpcGongLi> drawTemplates(int count, PowerWindow window, const TemplateFilter& filter = {},
+                                Repeats repeats = Repeats::avoided);
 
 // A character's own template at a level, or none.
 Row<M_NpcGongLi> templateOf(const QString& juesename, int lv);

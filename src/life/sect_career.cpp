@@ -4,6 +4,9 @@
 #include "dialogue/GameQuest.h"
 #include "economy/goals.h"
 #include "engine/numbers.h"
+#include "frame/DS.h"
+#include "frame/GameResult.h"
+#include "frame/notice.h"
 #include "life/EXP.h"
 #include "life/ZhuJue.h"
 #include "life/bag_items.h"
@@ -12,9 +15,6 @@
 #include "life/number_tables.h"
 #include "life/sects.h"
 #include "life/steward_talk.h"
-#include "shell/DS.h"
-#include "shell/GameResult.h"
-#include "shell/screens/Top.h"
 
 namespace liunian::ZhuJue {
 namespace {
@@ -110,7 +110,7 @@ void MenPaiShengJi()
 
     QuestDialogueInfo ceremony = ceremonyFor(hero()->f_menpai, rank);
     ceremony.variables["wugong"] = handOverManuals();
-    UpdateInfo();
+    HeroChanged();
     talkWithSteward(ceremony);
     DS::setEvent(DS_Event::zhize, int(rank));
 }
@@ -185,7 +185,7 @@ void GetFengLu()
     GameResult::Post("获得了" + moneyText(salary), ResultType::GOOD);
     if (isLeader && sectInfo()->f_exp > 0)
         EXP::award(sectInfo()->f_exp);
-    Top::UpdateTop();
+    HeroChanged();
 }
 
 } // namespace liunian::ZhuJue

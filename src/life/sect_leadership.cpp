@@ -2,6 +2,9 @@
 
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "frame/DS.h"
+#include "frame/GameResult.h"
+#include "frame/notice.h"
 #include "life/GongLi.h"
 #include "life/ZhuJue.h"
 #include "life/attributes.h"
@@ -11,8 +14,6 @@
 #include "life/number_tables.h"
 #include "life/sects.h"
 #include "life/steward_talk.h"
-#include "shell/DS.h"
-#include "shell/GameResult.h"
 
 namespace liunian::ZhuJue {
 namespace {
@@ -222,7 +223,7 @@ void holdPolicyMeeting()
     meeting.variables["tufashijian"] = sect.f_fangzhen != FangZhen::无 ? drawSuddenTurn(sect) : QString();
     meeting.variables["menpaiinfo"] = GetMenPaiInfo();
     offerPolicies(meeting, drawPolicies(sect));
-    UpdateInfo();
+    HeroChanged();
     talkWithSteward(meeting);
 }
 

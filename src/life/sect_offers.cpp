@@ -2,6 +2,7 @@
 
 #include "dialogue/GameQuest.h"
 #include "engine/random.h"
+#include "frame/notice.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
 #include "life/sect_career.h"
@@ -11,7 +12,6 @@
 #include "persistence/DB.h"
 #include "quests/sect/QM_CaiJi.h"
 #include "quests/sect/QM_ShengChan.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
 namespace {
@@ -117,8 +117,7 @@ void ZhuJue::SelectMenPaiRenWu()
     const SectProfile* sect = isNormalMode() ? profileOf(hero()->f_menpai) : nullptr;
     if (!sect) {
         DB::Save();
-        UpdateInfo();
-        Top::UpdateTop();
+        HeroChanged();
     } else if (hero()->f_diwei == DiWei::掌门) {
         holdPolicyMeeting();
     } else {

@@ -1,10 +1,10 @@
 #include "life/sect_career.h"
 
+#include "frame/GameResult.h"
 #include "life/hero.h"
 #include "life/sects.h"
 #include "life/steward_talk.h"
 #include "shell/Ads.h"
-#include "shell/GameResult.h"
 
 namespace liunian::ZhuJue {
 namespace {

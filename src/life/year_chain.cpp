@@ -5,10 +5,10 @@
 #include "dialogue/GameQuest.h"
 #include "encounters/affairs/GameAffair.h"
 #include "encounters/events/GameEvent.h"
+#include "frame/GameWindow.h"
 #include "life/hero.h"
 #include "life/sect_career.h"
 #include "life/world_update.h"
-#include "shell/GameWindow.h"
 #include "shell/screens/JiYaoWindow.h"
 
 namespace liunian::ZhuJue {

@@ -7,6 +7,9 @@
 #include "encounters/events/GameEvent.h"
 #include "engine/Clock.h"
 #include "engine/service.h"
+#include "frame/DS.h"
+#include "frame/GameResult.h"
+#include "frame/notice.h"
 #include "life/StartQuestion.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
@@ -15,10 +18,6 @@
 #include "life/world_update.h"
 #include "persistence/DB.h"
 #include "shell/Ads.h"
-#include "shell/DS.h"
-#include "shell/GameResult.h"
-#include "shell/screens/GameMiddle.h"
-#include "shell/screens/Top.h"
 
 namespace liunian::ZhuJue {
 namespace {
@@ -119,8 +118,7 @@ void ToNextYear()
     auto& turn = service<YearTurn>();
     if (std::exchange(turn.isPausing, true))
         return;
-    UpdateInfo();
-    GameMiddle::ShowNextYearAnimation();
+    HeroChanged();
     scheduleOnce(&turn, animationSeconds, [&turn] {
         turn.isPausing = false;
         nextyearAction();
@@ -142,10 +140,7 @@ void nextyearAction()
     for (const QString& name : risen)
         GameResult::Append(name + "因积累了丰富的江湖阅历，功力大增", ResultType::GOOD);
 
-    Top::UpdateTop();
-    GameMiddle::HideNextYearAnimation();
-    GameMiddle::CheckMiLing();
-    UpdateInfo();
+    HeroChanged();
 }
 
 } // namespace liunian::ZhuJue

@@ -2,6 +2,9 @@
 
 #include "economy/training.h"
 #include "engine/numbers.h"
+#include "frame/GameResult.h"
+#include "frame/notice.h"
+#include "frame/sound.h"
 #include "life/GongLi.h"
 #include "life/attributes.h"
 #include "life/bag_items.h"
@@ -9,9 +12,6 @@
 #include "life/hero.h"
 #include "martial/masteries.h"
 #include "persistence/DB.h"
-#include "shell/GameResult.h"
-#include "shell/screens/Top.h"
-#include "shell/sound.h"
 
 namespace liunian {
 namespace {
@@ -110,7 +110,7 @@ void practise(const Row<M_JSWugong>& known)
 
     GongLi::Count(hero());
     Play(SE::LianGong);
-    Top::UpdateTop();
+    HeroChanged();
 }
 
 int forgettingPills()
@@ -131,7 +131,7 @@ void forget(const Row<M_JSWugong>& known)
         pills.Delete();
 
     GongLi::Count(hero());
-    Top::UpdateTop();
+    HeroChanged();
     DB::Save();
 }
 

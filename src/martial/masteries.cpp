@@ -1,9 +1,9 @@
 #include "martial/masteries.h"
 
+#include "frame/GameResult.h"
 #include "life/attributes.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
 
 namespace liunian {
 

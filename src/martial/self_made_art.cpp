@@ -3,6 +3,8 @@
 #include "dialogue/GameDialogue.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
+#include "frame/notice.h"
 #include "life/GongLi.h"
 #include "life/characters.h"
 #include "life/hero.h"
@@ -11,8 +13,6 @@
 #include "persistence/DB.h"
 #include "persistence/ID.h"
 #include "persistence/zb_check.h"
-#include "shell/GameResult.h"
-#include "shell/screens/Top.h"
 
 namespace liunian::ZiChuang {
 namespace {
@@ -162,7 +162,7 @@ void ziChuangWuGong(BingQiType kind, const Points& points, const QString& name)
     countWeili(*quality, *wuGong);
     addKnownArt(heroKey, *wuGong, topArtLevel);
 
-    Top::UpdateTop();
+    HeroChanged();
     DB::Save();
 }
 
@@ -196,7 +196,7 @@ void gaiLiang(const QString& name)
     report("招式威力了发生变化");
 
     GongLi::Count(hero());
-    Top::UpdateTop();
+    HeroChanged();
     DB::Save();
 }
 

@@ -30,10 +30,20 @@ template <class Cell>
 using Stored =
     std::conditional_t<std::is_base_of_v<QString, Cell>, QString, std::conditional_t<std::is_enum_v<Cell>, int, Cell>>;
 
+// A missing text is stored as an empty one, as every text of a record is.
+template <class Cell>
+QVariant stored(const Cell& cell)
+{
+    if constexpr (std::is_same_v<Stored<Cell>, QString>)
+        return cell.isNull() ? QStringLiteral("") : QString(cell);
+    else
+        return QVariant::fromValue(static_cast<Stored<Cell>>(cell));
+}
+
 template <class... Cells>
 QVariantList write(std::tuple<Cells&...> fields)
 {
-    return std::apply([](Cells&... cells) { return QVariantList{static_cast<Stored<Cells>>(cells)...}; }, fields);
+    return std::apply([](Cells&... cells) { return QVariantList{stored(cells)...}; }, fields);
 }
 
 template <class Cell>

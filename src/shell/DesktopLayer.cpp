@@ -2,9 +2,9 @@
 
 #include "engine/Clock.h"
 #include "engine/log.h"
+#include "frame/GameResult.h"
+#include "frame/GameWindow.h"
 #include "shell/Ads.h"
-#include "shell/GameResult.h"
-#include "shell/GameWindow.h"
 #include "shell/screens/Interlude.h"
 #include "shell/screens/TapTapWindow.h"
 

@@ -2,7 +2,7 @@
 // goes to the log: nothing leaves the machine.
 #pragma once
 
-#include "shell/ApplicationLayer.h"
+#include "frame/ApplicationLayer.h"
 
 #include <QObject>
 

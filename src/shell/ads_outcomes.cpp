@@ -1,5 +1,6 @@
 #include "shell/ads_outcomes.h"
 
+#include "battle/ScenesParam.h"
 #include "dialogue/reconciliation.h"
 #include "dialogue/sect_membership.h"
 #include "dialogue/year_chain.h"
@@ -8,6 +9,8 @@
 #include "engine/Stage.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
+#include "frame/notice.h"
 #include "life/ZhuJue.h"
 #include "life/bag_items.h"
 #include "life/characters.h"
@@ -19,8 +22,6 @@
 #include "martial/screens/WuGongPage.h"
 #include "persistence/DB.h"
 #include "shell/Ads.h"
-#include "shell/GameResult.h"
-#include "shell/ScenesParam.h"
 #include "shell/screens/JieSuanWindow.h"
 #include "shell/screens/LoadScene.h"
 
@@ -95,7 +96,7 @@ void liftWallFacing()
                                                            : "侠义值 -" + QString::number(xiayi),
                          ResultType::NORMAL);
     }
-    ZhuJue::UpdateInfo();
+    HeroChanged();
     ZhuJue::NextYearDialogue(ZhuJue::RumourStep);
 }
 
@@ -136,7 +137,7 @@ void Ads::RewardAction(AdsType type)
     case AdsType::新事件负面: return GameAffair::CancelResult();
     case AdsType::延长寿命:
         hero()->f_maxold += yearsGranted;
-        ZhuJue::UpdateInfo();
+        HeroChanged();
         return ZhuJue::NextYearDialogue(ZhuJue::EventStep);
     case AdsType::双倍真元: return JieSuanWindow::adsBack(true);
     }

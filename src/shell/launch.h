@@ -1,7 +1,7 @@
 // The beginning of a run of the game, and the way back to its start scene.
 #pragma once
 
-#include "shell/ScenesParam.h"
+#include "battle/ScenesParam.h"
 
 namespace liunian {
 

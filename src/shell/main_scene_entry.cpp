@@ -3,13 +3,14 @@
 #include "dialogue/GameDialogue.h"
 #include "encounters/affairs/GameAffair.h"
 #include "engine/handlers.h"
+#include "frame/GameWindow.h"
+#include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameWindow.h"
+#include "quests/story/storyline.h"
 #include "shell/new_life.h"
 #include "shell/scenarios.h"
-#include "shell/screens/GameMiddle.h"
 #include "shell/screens/GameOverWindow.h"
 #include "shell/screens/JiYaoWindow.h"
 
@@ -45,15 +46,16 @@ void sendWelcomeMail()
                    "想好了，便点「下一年」。\n\n"
                    "走错几步也不打紧。一世终了，毕生修为会化作真元，用来打通经脉，来世便能走得更远。\n\n"
                    "愿你不负流年。";
-    GameMiddle::checkMail();
+    HeroChanged();
 }
 
 void openOwnLife()
 {
     if (hero()->f_old != startingAge)
         return;
-    GameDialogue::StartConversation(M_Npc::GetEntity(instructorKey),
-                                    {"ZhuXian_00", {{"mission_step", 0}, {"zhujueming", GetNiCheng(hero())}}});
+    GameDialogue::StartConversation(
+        M_Npc::GetEntity(instructorKey),
+        {"ZhuXian_00", {{"mission_step", prologueMorning}, {"zhujueming", GetNiCheng(hero())}}});
     sendWelcomeMail();
 }
 

@@ -1,8 +1,8 @@
 #include "shell/meridians.h"
 
 #include "engine/numbers.h"
+#include "frame/DS.h"
 #include "persistence/global_keys.h"
-#include "shell/DS.h"
 
 namespace liunian {
 namespace {

@@ -1,4 +1,5 @@
 #include "shell/scenarios.h"
+#include "shell/new_game.h"
 
 #include "dialogue/GameQuest.h"
 #include "economy/equipment.h"

@@ -1,14 +1,14 @@
 #include "shell/tutorial_endings.h"
 
 #include "dialogue/GameDialogue.h"
+#include "frame/DS.h"
+#include "frame/GameWindow.h"
 #include "life/ZhuJue.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "quests/story/storyline.h"
-#include "shell/DS.h"
 #include "shell/GamePage.h"
-#include "shell/GameWindow.h"
 #include "shell/screens/HelpWindow.h"
 #include "shell/screens/LoadScene.h"
 
@@ -39,7 +39,8 @@ void tutorFinish(TutorListen topic)
         returnToHeroPage();
         GameDialogue::StartConversation(
             M_Npc::GetEntity(instructorKey),
-            {"ZhuXian_00", {{"mission_step", 1}, {"zhujueming", GetNiCheng(hero())}, {"gongli", recommendedPower(0)}}});
+            {"ZhuXian_00",
+             {{"mission_step", prologueGoal}, {"zhujueming", GetNiCheng(hero())}, {"gongli", recommendedPower(0)}}});
         break;
     case TutorListen::行囊:
         returnToHeroPage();

@@ -1,11 +1,11 @@
 #include "tools/BingQiPK.h"
 
+#include "battle/ScenesParam.h"
 #include "engine/log.h"
 #include "life/GongLi.h"
 #include "life/characters.h"
 #include "life/hero.h"
 #include "persistence/ID.h"
-#include "shell/ScenesParam.h"
 #include "shell/screens/LoadScene.h"
 #include "tools/generators/character_columns.h"
 

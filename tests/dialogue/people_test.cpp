@@ -3,11 +3,11 @@
 #include "dialogue/gifts.h"
 #include "dialogue/screens/DialogPage.h"
 #include "engine/Stage.h"
+#include "frame/GameWindow.h"
 #include "life/bag_items.h"
 #include "life/characters.h"
 #include "life/display_texts.h"
 #include "life/sect_career.h"
-#include "shell/GameWindow.h"
 #include "staging/fights.h"
 
 namespace liunian {
@@ -51,6 +51,22 @@ TEST_F(People, TheIntroductionNamesStandingAptitudeAndTastes)
                                                         "成，与你是君子之交。喜好收集各种二阶或以上琴谱、酒类。");
     EXPECT_EQ(var("xunlianoption").toString(), "刀剑训练");
     EXPECT_THAT(var("qingjiaooption").toString(), Says("莫逆之交"));
+}
+
+TEST_F(People, ALessonsOwnWordsWaitForTheBondThatOpensIt)
+{
+    const auto npc = companion("谷虚");
+    for (const auto& [bond, drills, breaks] :
+         {std::tuple{99, false, false}, {100, true, false}, {299, true, false}, {300, true, true}}) {
+        for (const char* name : {"wuyi", "canxunlian", "tuposhuxing"})
+            GameDialogue::setVariable(name, "旧");
+        npc->f_qinmidu = bond;
+        meet("谷虚");
+        EXPECT_EQ(var("wuyi") != "旧", drills) << bond;
+        EXPECT_EQ(var("canxunlian") != "旧", drills) << bond;
+        EXPECT_EQ(var("tuposhuxing") != "旧", breaks) << bond;
+        EXPECT_EQ(var("tupooption").toString() == enumName(npc->f_tupotype) + "突破", breaks) << bond;
+    }
 }
 
 TEST_F(People, NothingIsLeftOverFromTheLastPartnerAndTheYoungAreOfferedLess)

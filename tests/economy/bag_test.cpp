@@ -6,6 +6,7 @@
 #include "economy/screens/ItemDetailWindow.h"
 #include "economy/screens/XingNangPage.h"
 #include "engine/rich_text.h"
+#include "life/bag_items.h"
 #include "shell/GamePage.h"
 
 namespace liunian {
@@ -147,6 +148,34 @@ TEST_F(Bag, ADescriptionSkipsZeroesAndEveryRecipeHasOne)
     M_PeiFang::ForEachEntity([](const M_PeiFang& recipe) {
         EXPECT_NE(toPlainText(itemDetail(recipe, Verbosity::Brief)["desc"].toString()), "") << recipe.Index();
     });
+}
+
+TEST_F(Bag, PlainWordsAndMetNeedsAreGreyBrownAndTheIndentStandsOutsideTheirColour)
+{
+    const auto sword = giveGear(ItemType::剑);
+    const auto design = M_GItem::GetEntity(sword->f_daojuname);
+    design->f_xianzhi_lvli = design->f_xianzhi_gengu = design->f_xianzhi_tipo = design->f_xianzhi_shenfa = 0;
+    design->f_xianzhi_jingtong = 0;
+    hero()->f_wuxuexiuwei = 50;
+    const QString heading = "<color=#3F1000>装备需求</color>\n    ";
+    for (const auto& [needed, colour] : {std::pair{50, "#8e735e"}, {51, "#9b4048"}}) {
+        design->f_xianzhi_xiuwei = needed;
+        EXPECT_EQ(itemDetail(*sword, Verbosity::Full)["needs"].toString(),
+                  heading + "<color=" + colour + QString(">♦︎ 武学修为达到%1</color>").arg(needed));
+    }
+    const QString desc = itemDetail(*sword, Verbosity::Full)["desc"].toString();
+    EXPECT_TRUE(desc.contains("<color=#8e735e>    ♦︎ 重量：") &&
+                desc.contains("<color=#8e735e>    ♦︎ 长度："));
+    EXPECT_TRUE(itemDetail(*sword, Verbosity::Brief)["needs"].toString().startsWith("<color=#71553f>装备需求"));
+
+    const auto brew = M_PeiFang::FindEntity([](const M_PeiFang& recipe) { return !isZhuangBei(recipe.f_chanwutype); });
+    ASSERT_TRUE(brew);
+    const auto product = M_GItem::GetEntity(brew->f_chanwuname);
+    product->f_xianzhi_xiuwei = 1;
+    const QVariantMap detail = itemDetail(*brew, Verbosity::Full);
+    EXPECT_TRUE(detail["needs"].toString().startsWith("<color=#71553f>使用需求</color>"));
+    EXPECT_TRUE(detail["desc"].toString().startsWith("<color=#8e735e>" + product->f_desc));
+    EXPECT_EQ(itemDetail(*product)["desc"].toString(), "<color=#8e735e>" + product->f_desc + "</color>");
 }
 
 } // namespace

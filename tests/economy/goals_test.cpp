@@ -5,6 +5,7 @@
 #include "economy/mail.h"
 #include "economy/screens/YouJianPage.h"
 #include "economy/titles.h"
+#include "life/attributes.h"
 #include "shell/GamePage.h"
 
 namespace liunian {
@@ -49,6 +50,23 @@ TEST_F(Goals, LaterRungsCountSilentlyAndNoRungPaysTwice)
     EXPECT_THAT(currentGoals(), testing::ElementsAre(last));
 }
 
+// A rung that is short of its target does not lose a claim that it has already been granted.
+TEST_F(Goals, TheNextRungBecomesClaimableWhenReachedAndKeepsAClaimItHad)
+{
+    for (const auto& [value, granted] : {std::pair{2, false}, {1, true}, {1, false}}) {
+        M_MuBiao::ForEachEntity([](const Row<M_MuBiao>& goal) { goal.Delete(); });
+        const auto first = addRung(1, MuBiaoRewardType::银两, 10);
+        const auto next = addRung(2, MuBiaoRewardType::银两, 10);
+        first->f_value = 1;
+        first->f_canget = true;
+        next->f_value = value;
+        next->f_canget = granted;
+        claimGoal(first);
+        EXPECT_TRUE(next->f_iscurrent);
+        EXPECT_EQ(next->f_canget, value >= 2 || granted) << value << granted;
+    }
+}
+
 TEST_F(Goals, ATitleRewardOffersWhatIsLeftAndAdvancesEvenWithNothingLeft)
 {
     const auto first = addRung(1, MuBiaoRewardType::称号, 0);
@@ -77,6 +95,21 @@ TEST_F(Goals, ATitleOfAllAttributesRaisesAllFour)
     grantTitle(title);
     EXPECT_EQ(hero()->f_genfu_plus - before, title->f_value);
     EXPECT_EQ(titleBonus(ShuXingType::身法), title->f_value);
+}
+
+TEST_F(Goals, ATitleWonAgainAddsItsBonusAgainUnlessItIsToAddNothing)
+{
+    const auto title = drawableTitles(ChengHaoRare::中级).front();
+    const auto bonus = [&] { return bonusOf(*hero(), title->f_shuxingtype); };
+    for (const auto& [owned, regrant, added] : {std::tuple{false, Regrant::addsNothing, true},
+                                                {true, Regrant::addsNothing, false},
+                                                {true, Regrant::addsAgain, true}}) {
+        title->f_isget = owned;
+        const int before = bonus();
+        EXPECT_EQ(grantTitle(title, regrant), "获得称号「" + title->f_name + "」");
+        EXPECT_EQ(bonus() - before, added ? title->f_value : 0) << owned;
+        EXPECT_TRUE(title->f_isget);
+    }
 }
 
 using GoalLadders = EconomyTest;

@@ -6,8 +6,8 @@
 #include "economy/production.h"
 #include "economy/screens/SongLiWindow.h"
 #include "economy/trade.h"
+#include "frame/GameWindow.h"
 #include "life/bag_items.h"
-#include "shell/GameWindow.h"
 
 namespace liunian {
 namespace {

@@ -3,8 +3,8 @@
 #include "economy/item_cell.h"
 #include "economy/screens/JiaoYiWindow.h"
 #include "economy/screens/SongLiWindow.h"
+#include "frame/GameWindow.h"
 #include "life/bag_items.h"
-#include "shell/GameWindow.h"
 
 namespace liunian {
 namespace {
@@ -82,7 +82,7 @@ TEST_F(Trade, AMerchantBuysOnlyWhatTheDealNamesAndKeepsIt)
     EXPECT_TRUE(window.items().empty());
 }
 
-TEST_F(Trade, TheBulkSaleTakesTickedKindsOfTickedGradesAndNeverCountsTheHeirloom)
+TEST_F(Trade, TheBulkSaleTakesTickedKindsOfTickedGradesAndNeverPaysForTheHeirloom)
 {
     const auto sword = giveGear(ItemType::剑);
     designOf(*sword)->f_ccost = 1000;
@@ -97,11 +97,32 @@ TEST_F(Trade, TheBulkSaleTakesTickedKindsOfTickedGradesAndNeverCountsTheHeirloom
     option()->f_zhujue = GameZhuJue::白湘;
 
     const Counter counter(*smith, TradeMode::Shop, TradeSide::Sell);
-    EXPECT_EQ(counter.bulkTotal(), 80);
+    EXPECT_EQ(counter.bulkTotal(), 160);
     counter.sellMarked();
     EXPECT_EQ(hero()->f_gold, 50'080);
     EXPECT_FALSE(sword);
     EXPECT_EQ(heroItems().size(), 3u);
+}
+
+// The button prices what is marked; the sale then pays what it could sell, and says so even when that is nothing.
+TEST_F(Trade, PricesKeepTheirBlanksAndASaleOfTheHeirloomAlonePaysNothingAloud)
+{
+    const auto heirloom = giveGear(ItemType::剑);
+    heirloom->f_name = "白湘青冥剑";
+    designOf(*heirloom)->f_ccost = 15'000;
+    option()->f_zhujue = GameZhuJue::白湘;
+    const int gold = hero()->f_gold;
+
+    JiaoYiWindow& window = *GameWindow::Show<JiaoYiWindow>(smith, TradeMode::Shop);
+    window.onToggle(1);
+    window.xuanzehuowu(0);
+    EXPECT_EQ(window.price(), "1  贯   200   文");
+    window.onToggleSell(0);
+    EXPECT_EQ(window.bulkPrice(), "1  贯   200   文");
+    window.PiLiangSell();
+    EXPECT_TRUE(reports("「青冥剑」不能出售") && reports("获得了 0  文"));
+    EXPECT_EQ(hero()->f_gold, gold);
+    EXPECT_TRUE(heirloom);
 }
 
 TEST_F(Trade, GiftsAreSortedByTasteAndTheLastOneCannotBeGivenTwice)

@@ -25,6 +25,27 @@ TEST(Dice, IntegersExcludeTheUpperBound)
     EXPECT_EQ(random.integer(5, 5), 5);
 }
 
+// The last entry stays last; every other entry may open the list.
+TEST(Dice, SortRandomKeepsTheLastEntryForLast)
+{
+    seedRandom(11);
+    for (const QStringList& given : {QStringList{}, {"甲"}, {"甲", "乙"}, {"甲", "乙", "丙", "丁"}}) {
+        std::set<QString> openers;
+        for (int i = 0; i < 60; ++i) {
+            QStringList list = given;
+            const QStringList sorted = SortRandom(list);
+            EXPECT_TRUE(list.isEmpty());
+            EXPECT_THAT(sorted, testing::UnorderedElementsAreArray(given));
+            if (!given.isEmpty()) {
+                EXPECT_EQ(sorted.back(), given.back());
+                openers.insert(sorted.front());
+            }
+        }
+        EXPECT_EQ(qsizetype(openers.size()), given.size() <= 1 ? given.size() : given.size() - 1)
+            << given.join("").toStdString();
+    }
+}
+
 TEST(RichText, TranslatesTheMarkup)
 {
     const std::pair<const char*, const char*> cases[] = {

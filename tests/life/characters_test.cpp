@@ -79,6 +79,40 @@ TEST_F(Characters, AnEmptyPowerWindowTakesTheNearestTemplateThatPassesTheFilter)
     EXPECT_THAT(drawTemplates(2, PowerWindow::inclusive(100, 1200)), testing::UnorderedElementsAre(weak, near));
 }
 
+TEST_F(Characters, PowerWindowsAroundAPowerRoundBothBoundsDownAndLeaveThemOut)
+{
+    hero()->f_gongli = 999;
+    const std::tuple<PowerWindow, int, int> cases[] = {
+        {PowerWindow::around(1000, 0.7f, 1.5f), 701, 1499},
+        {PowerWindow::around(999, 0.75f, 1.35f), 750, 1347}, // 749.25 and 1348.65
+        {relativeToHero(0.75f, 1.35f), 750, 1347},
+        {PowerWindow::between(5000, 10000), 5001, 9999},
+        {PowerWindow::inclusive(12000, 20000), 12000, 20000},
+    };
+    for (const auto& [window, lowest, highest] : cases) {
+        EXPECT_EQ(std::pair(window.lowest, window.highest), std::pair(lowest, highest));
+        EXPECT_TRUE(window.contains(lowest) && window.contains(highest));
+        EXPECT_FALSE(window.contains(lowest - 1) || window.contains(highest + 1));
+    }
+}
+
+TEST_F(Characters, SeveralDrawsFromAWindowRepeatOnlyIfAllowedOrRunningShort)
+{
+    const auto one = addTemplate("甲", 1, 1000);
+    const auto other = addTemplate("甲", 2, 1100);
+    addTemplate("甲", 3, 2000);
+    const auto window = PowerWindow::inclusive(1000, 1100);
+
+    const auto avoided = drawTemplates(3, window);
+    EXPECT_THAT(std::vector(avoided.begin(), avoided.begin() + 2), testing::UnorderedElementsAre(one, other));
+    EXPECT_EQ(avoided.back(), avoided[1]);
+
+    const auto allowed = drawTemplates(40, window, {}, Repeats::allowed);
+    EXPECT_EQ(allowed.size(), 40u);
+    EXPECT_TRUE(std::ranges::count(allowed, one) > 0 && std::ranges::count(allowed, other) > 0);
+    EXPECT_TRUE(std::ranges::adjacent_find(allowed) != allowed.end());
+}
+
 TEST_F(Characters, TheHighestRankingMemberStandsInForAMissingSteward)
 {
     for (const DiWei rank : {DiWei::长老, DiWei::护法, DiWei::入门弟子}) {

@@ -1,11 +1,11 @@
 #include "life/ShangBing.h"
 
 #include "engine/Clock.h"
+#include "frame/GameResult.h"
+#include "frame/GameWindow.h"
 #include "life/hero.h"
 #include "life/screens/ShouShangWindow.h"
 #include "life/screens/ZhuJuePage.h"
-#include "shell/GameResult.h"
-#include "shell/GameWindow.h"
 #include "staging/lives.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"

@@ -1,9 +1,9 @@
+#include "battle/ScenesParam.h"
 #include "life/bag_items.h"
 #include "life/characters.h"
 #include "life/hero.h"
 #include "martial/ZhaoShi.h"
 #include "martial/chains.h"
-#include "shell/ScenesParam.h"
 #include "support/GameTest.h"
 
 namespace liunian {

@@ -2,6 +2,7 @@
 
 #include "life/GongLi.h"
 #include "life/bag_items.h"
+#include "shell/new_game.h"
 
 namespace liunian {
 namespace {

@@ -1,6 +1,6 @@
+#include "frame/GameWindow.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameWindow.h"
 #include "shell/launch.h"
 #include "shell/life_review.h"
 #include "shell/meridians.h"

@@ -5,13 +5,14 @@
 #include "engine/files.h"
 #include "engine/rich_text.h"
 #include "engine/service.h"
+#include "frame/DS.h"
+#include "frame/GameResult.h"
+#include "frame/ResultToast.h"
 #include "life/ZhuJue.h"
 #include "life/attributes.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/DS.h"
 #include "shell/GamePage.h"
-#include "shell/GameResult.h"
 #include "shell/launch.h"
 #include "shell/scenarios.h"
 #include "shell/screens/ChuangJianPage.h"
@@ -20,7 +21,6 @@
 #include "shell/screens/DiffcultWindow.h"
 #include "shell/screens/MoShiPage.h"
 #include "shell/screens/OutLog.h"
-#include "shell/screens/ResultToast.h"
 #include "shell/screens/VandorZhuanPage.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
@@ -129,6 +129,7 @@ TEST_F(StartScene, AFailedSaveIsNotHiddenByTheLineThatFollowsIt)
     ASSERT_TRUE(replaceFile(dataPath("obstacle"), {}));
     setDataFolder(dataPath("obstacle/saves"));
     DB::Save();
+    DB::finishSaving(); // The disk's answer comes before the next tap.
     GameResult::Post("银两 +1", ResultType::GOOD);
     Clock::advance(0.1);
     EXPECT_EQ(overlay<ResultToast>().lines().value(0).toMap().value("text"), "保存失败，请检查存储空间");

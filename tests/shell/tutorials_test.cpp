@@ -90,7 +90,7 @@ TEST_F(Tutorials, TheTeacherStrikesAndTheLessonGoesOnInTheMainScene)
     tutorial::follow();
     Clock::drain();
     EXPECT_TRUE(hasStruck);
-    EXPECT_EQ(GameDialogue::variable("tutor_step"), 2);
+    EXPECT_EQ(GameDialogue::variable("step"), 1) << "the lesson goes on after the demonstration";
 }
 
 class SectTutorials : public Tutorials, public testing::WithParamInterface<MenPai> {};

@@ -1,6 +1,9 @@
 #include "dialogue/GameDialogue.h"
 #include "engine/Clock.h"
-#include "shell/GameWindow.h"
+#include "frame/GameWindow.h"
+#include "life/ZhuJue.h"
+#include "life/hero.h"
+#include "life/screens/ZhuJuePage.h"
 #include "shell/districts.h"
 #include "shell/screens/DiQuPage.h"
 #include "shell/screens/DuiYouPage.h"
@@ -9,6 +12,7 @@
 #include "shell/screens/JiangHuPage.h"
 #include "shell/screens/LoadScene.h"
 #include "shell/screens/NPCDetailWindow.h"
+#include "shell/screens/Top.h"
 #include "staging/lives.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
@@ -78,7 +82,7 @@ TEST_F(WorldPages, BackFromAnotherPageReopensTheDistrictWithItsGreeting)
     EXPECT_TRUE(GameDialogue::isShowing());
 }
 
-TEST_F(WorldPages, ALockedDistrictAdmitsNoJumpAndALeaverLosesTheCard)
+TEST_F(WorldPages, ALockedDistrictAdmitsNoJumpAndALeaverLeavesAGap)
 {
     const Row<M_Npc> host = M_Npc::GetEntity("黄珍");
     M_Area::GetEntity("ly_myx")->f_islock = true;
@@ -90,7 +94,12 @@ TEST_F(WorldPages, ALockedDistrictAdmitsNoJumpAndALeaverLosesTheCard)
     walkTo("ly_myx");
     host->f_isescape = true;
     GameDialogue::stop();
-    EXPECT_THAT(region().people(), testing::Not(testing::Contains(host)));
+    // The card stays, as a gap, so that the others keep their places.
+    const auto place = std::ranges::find(region().people(), host) - region().people().begin();
+    ASSERT_LT(place, region().cards().size());
+    EXPECT_TRUE(region().cards()[place].toMap()["isGone"].toBool());
+    region().talk(int(place));
+    EXPECT_FALSE(GameDialogue::isShowing());
 }
 
 TEST_F(WorldPages, AnEscortCannotBeLeftAndRidesOnAfterTheFight)
@@ -145,6 +154,28 @@ TEST_F(WorldPages, TheChronicleListsLiveQuestsMainLineFirstAndClearsTheirMarks)
 
     findScreen<JiYaoWindow>()->dismiss();
     EXPECT_FALSE(GameDialogue::isShowing()) << "only the year's own window resumes the year";
+}
+
+TEST_F(WorldPages, TheBarsAndTheHeroPageFollowTheTurningOfTheYear)
+{
+    std::map<QString, int> reads;
+    for (Screen* screen :
+         std::initializer_list<Screen*>{findScreen<Top>(), findScreen<GameMiddle>(), findScreen<ZhuJuePage>()}) {
+        ASSERT_TRUE(screen);
+        QObject::connect(screen, &Screen::changed, [&reads, screen] { ++reads[screen->metaObject()->className()]; });
+    }
+    const int age = hero()->f_old;
+
+    ZhuJue::ToNextYear();
+    EXPECT_TRUE(findScreen<GameMiddle>()->isTurningYear());
+    for (const char* name : {"liunian::Top", "liunian::GameMiddle", "liunian::ZhuJuePage"})
+        EXPECT_EQ(reads[name], 1) << name;
+
+    Clock::advance(1);
+    EXPECT_FALSE(findScreen<GameMiddle>()->isTurningYear());
+    EXPECT_EQ(findScreen<GameMiddle>()->age(), age + 1);
+    for (const char* name : {"liunian::Top", "liunian::GameMiddle", "liunian::ZhuJuePage"})
+        EXPECT_GE(reads[name], 2) << name << " shows the new year";
 }
 
 } // namespace

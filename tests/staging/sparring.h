@@ -2,7 +2,7 @@
 // itself.
 #pragma once
 
-#include "shell/ScenesParam.h"
+#include "battle/ScenesParam.h"
 
 namespace liunian {
 

@@ -1,5 +1,6 @@
 #include "engine/random.h"
 #include "persistence/DB.h"
+#include "shell/new_game.h"
 #include "support/GameTest.h"
 #include "tools/generators/character_columns.h"
 

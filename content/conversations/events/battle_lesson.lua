@@ -31,7 +31,8 @@ local function afterPractice()
   event.send "战斗教学结束"
 end
 
-conversation("ZhanDouTutor", function()
-  local lessons = { introduction, afterDemonstration, afterPractice }
-  lessons[var.tutor_step]()
-end)
+event.conversation("ZhanDouTutor", {
+  opening = introduction,
+  demonstrated = afterDemonstration,
+  practised = afterPractice,
+})

@@ -1,16 +1,15 @@
 -- What the conversations of the random events share. The year waits for the event, so every path through one must end
 -- in `event.finish`, `event.bear` or a fight.
+local stepped = use "lib/stepped"
+
 local event = {}
 
---- A conversation that branches on `step`: the opening, and the lines after a success and after a failure. All
---- play in front of its `scenery`, if it has one.
-function event.steps(branches)
-  local by_step = { [0] = branches.opening, branches.success, branches.failure }
-  return function()
-    local branch = by_step[var.step] or error("no lines for step " .. tostring(var.step))
-    if branches.scenery then call("ShowScenery", branches.scenery) end
-    return branch()
-  end
+--- A conversation in steps: one branch for each step that the event declares, by its name ("opening", "success",
+--- "failure" and whatever else the kind names) or its number, chosen by `step`. All play in front of its `scenery`,
+--- if it has one.
+function event.conversation(title, branches)
+  local numbered = stepped.number(title, branches, { scenery = true })
+  stepped.declare(title, numbered, "step", branches.scenery and function() call("ShowScenery", branches.scenery) end)
 end
 
 function event.send(message)

@@ -1,4 +1,7 @@
--- The six menu slots in which quests and affairs offer their entries for the character talked to.
+-- The six menu slots in which quests and affairs offer their entries for the character talked to, and the shape of a
+-- quest's conversation, which branches on `mission_step`.
+local stepped = use "lib/stepped"
+
 local menu = {}
 
 --- Appends a choice for each filled slot to `choices`, and returns the list.
@@ -18,12 +21,10 @@ function menu.add_missions(choices, afterwards)
   return choices
 end
 
---- A conversation that branches on `mission_step`: `menu.steps { [0] = function() ... end, [1] = ... }`.
-function menu.steps(branches)
-  return function()
-    local branch = branches[var.mission_step] or error("no lines for mission_step " .. tostring(var.mission_step))
-    return branch()
-  end
+--- A conversation in steps, for a quest that declares them: one branch for each step, by the name that the quest
+--- gives it or by its number, chosen by `mission_step`.
+function menu.conversation(title, branches)
+  stepped.declare(title, stepped.number(title, branches), "mission_step")
 end
 
 return menu

@@ -10,8 +10,8 @@ conversation("MenPai_ShengChan", function()
   })
 end)
 
-conversation("TiGuanTiaoZhan", menu.steps {
-  [1] = function()
+menu.conversation("TiGuanTiaoZhan", {
+  handed_out = function()
     say(pick {
       "我在这里叫了三天的阵，偌大一个[var=menpai]，就只会关门念书么？",
       "久闻[var=menpai]威名，今日一见，门倒是修得气派。",
@@ -23,11 +23,11 @@ conversation("TiGuanTiaoZhan", menu.steps {
       { "你且等着", function() say "等便等。多叫几个帮手来，我也不怕。" end },
     })
   end,
-  [3] = function()
+  defeated = function()
     narrate "来人仰天大笑，在[var=menpai]的门柱上刻下名字，扬长而去。"
     narrate "同门默默把你扶了起来，谁也没有责备一句。这件差事，算是办砸了。"
   end,
-  [10] = function()
+  report_due = function()
     narrate "来人从尘土里爬起身，朝[var=menpai]的匾额磕了个头，头也不回地走了。"
     me "总算没有辱没师门。该回去复命了。"
   end,
@@ -50,16 +50,16 @@ local function traitorIsFound()
   })
 end
 
-conversation("QingLiMenHu", menu.steps {
-  [1] = function()
+menu.conversation("QingLiMenHu", {
+  handed_out = function()
     if var.isdisciple then discipleReports() else traitorIsFound() end
   end,
-  [2] = traitorIsFound,
-  [3] = function()
+  tracked_down = traitorIsFound,
+  defeated = function()
     narrate "叛徒的手在你头顶停了很久，到底没有落下。等你醒来，人早已不知去向。"
     narrate "线索就此断了。[var=menpai]的这桩旧案，只好留待来日。"
   end,
-  [10] = function()
+  report_due = function()
     narrate "叛徒倒下时，怀里掉出一块[var=menpai]的腰牌，边角已被摩挲得发亮。"
     me "既然舍不得，当初又何必走。……带它回去复命吧。"
   end,

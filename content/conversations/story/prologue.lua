@@ -27,4 +27,4 @@ local function setTheGoal()
   say "我替你记在[em6]纪要[/em6]里了，忘了便翻一翻。去吧，今年的力气还没使完呢。"
 end
 
-conversation("ZhuXian_00", menu.steps { [0] = firstMorning, setTheGoal })
+menu.conversation("ZhuXian_00", { first_morning = firstMorning, the_goal = setTheGoal })

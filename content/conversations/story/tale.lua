@@ -1,7 +1,5 @@
 -- What the chapters of the main story share. The year waits for a chapter, so every path through a step must end in
 -- another step, in a fight, or in the chapter's close.
-local menu = use "lib/menu"
-
 local tale = {}
 
 --- Stands among a chapter's scenes for the home of the hero's sect.
@@ -52,16 +50,20 @@ function tale.chapter(prefix)
     end }
   end
 
-  --- The chapter's conversation. `scenes` names the scenery of step 1, and of each step at which it changes.
+  --- The chapter's conversation, with a branch for each of its steps. `scenes` names the scenery of step 1, and of
+  --- each step at which it changes.
   function chapter.script(steps, scenes)
-    local play_step = menu.steps(steps)
-    return function()
-      set_scene(scenes, var.mission_step)
-      if var.mission_step == 1 then
-        narrate(("[em6]第%s回 · [var=chapter_title][/em6]"):format(NUMERALS[tonumber(prefix:sub(-1))]))
-      end
-      return play_step()
-    end
+    return {
+      branches = steps,
+      run = function()
+        local branch = steps[var.mission_step] or error("no lines for mission_step " .. tostring(var.mission_step))
+        set_scene(scenes, var.mission_step)
+        if var.mission_step == 1 then
+          narrate(("[em6]第%s回 · [var=chapter_title][/em6]"):format(NUMERALS[tonumber(prefix:sub(-1))]))
+        end
+        return branch()
+      end,
+    }
   end
 
   return chapter

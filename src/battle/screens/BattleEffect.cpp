@@ -3,7 +3,7 @@
 #include "battle/BattleView.h"
 #include "battle/screens/BattleContent.h"
 #include "battle/screens/effect_looks.h"
-#include "shell/sound.h"
+#include "frame/sound.h"
 
 namespace liunian {
 namespace {
@@ -24,7 +24,7 @@ SE hitSoundOf(BingQiType bingqi)
 
 QPointF BattleEffect::placeOf(const BattleJueSe& fighter) const
 {
-    return m_board.pieceOf(fighter).shownPlace();
+    return m_board.pieceOf(fighter).place();
 }
 
 void BattleEffect::showAttackCharge(const BattleJueSe& fighter, const ZhaoShi& move)

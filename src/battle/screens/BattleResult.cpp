@@ -1,8 +1,8 @@
 #include "battle/screens/BattleResult.h"
 
+#include "battle/ScenesParam.h"
 #include "shell/Ads.h"
 #include "shell/DeveloperDoor.h"
-#include "shell/ScenesParam.h"
 #include "shell/screens/LoadScene.h"
 
 namespace liunian {

@@ -1,9 +1,9 @@
 #include "battle/screens/ChuZhanWindow.h"
 
+#include "battle/ScenesParam.h"
+#include "frame/GameResult.h"
 #include "life/hero.h"
 #include "martial/JueSe.h"
-#include "shell/GameResult.h"
-#include "shell/ScenesParam.h"
 #include "shell/portraits.h"
 #include "shell/screens/LoadScene.h"
 

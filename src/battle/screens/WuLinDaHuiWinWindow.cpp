@@ -1,9 +1,9 @@
 #include "battle/screens/WuLinDaHuiWinWindow.h"
 
+#include "frame/sound.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "shell/portraits.h"
-#include "shell/sound.h"
 
 namespace liunian {
 

@@ -2,10 +2,10 @@
 
 #include "economy/screens/MuBiaoPage.h"
 #include "economy/titles.h"
+#include "frame/notice.h"
 #include "life/attributes.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
 
@@ -42,7 +42,7 @@ void ChengHaoWindow::onToggle(int index)
     DB::Save();
     refresh();
     refreshScreen<MuBiaoPage>();
-    Top::UpdateTop();
+    HeroChanged();
 }
 
 } // namespace liunian

@@ -4,12 +4,12 @@
 #include "economy/screens/ShengchanWindow.h"
 #include "economy/screens/VandorWindow.h"
 #include "economy/training.h"
+#include "frame/GameWindow.h"
 #include "life/attributes.h"
 #include "life/hero.h"
 #include "life/sect_leadership.h"
 #include "life/world_update.h"
 #include "shell/GameTutor.h"
-#include "shell/GameWindow.h"
 
 namespace liunian {
 namespace {

@@ -4,12 +4,12 @@
 #include "economy/item_cell.h"
 #include "economy/item_description.h"
 #include "economy/screens/PiLiangWindow.h"
+#include "frame/GameWindow.h"
+#include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameWindow.h"
 #include "shell/portraits.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
 
@@ -55,7 +55,7 @@ QString JiaoYiWindow::quantity() const
 
 QString JiaoYiWindow::price() const
 {
-    return m_currentItem ? moneyText(counter().priceOf(*m_currentItem, m_qty)) : QString();
+    return m_currentItem ? ToGoldString(counter().priceOf(*m_currentItem, m_qty)) : QString();
 }
 
 QString JiaoYiWindow::purse() const
@@ -76,7 +76,7 @@ bool JiaoYiWindow::sellsInBulk() const
 QString JiaoYiWindow::bulkPrice() const
 {
     const int total = sellsInBulk() ? counter().bulkTotal() : 0;
-    return total > 0 ? moneyText(total) : QString();
+    return total > 0 ? ToGoldString(total) : QString();
 }
 
 void JiaoYiWindow::onToggle(int index)
@@ -114,7 +114,7 @@ void JiaoYiWindow::maimaiconfirm()
         return;
     counter().deal(m_currentItem, m_qty);
     reloadItems();
-    Top::UpdateTop();
+    HeroChanged();
 }
 
 void JiaoYiWindow::onToggleSell(int index)
@@ -144,7 +144,7 @@ void JiaoYiWindow::PiLiangSell()
         return;
     counter().sellMarked();
     onToggle(m_tab);
-    Top::UpdateTop();
+    HeroChanged();
 }
 
 void JiaoYiWindow::reloadItems()

@@ -7,10 +7,10 @@
 #include "economy/screens/MingWenWindow.h"
 #include "economy/screens/SongLiWindow.h"
 #include "engine/rich_text.h"
+#include "frame/GameWindow.h"
+#include "frame/notice.h"
 #include "shell/GamePage.h"
-#include "shell/GameWindow.h"
 #include "shell/screens/HelpWindow.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
 
@@ -71,7 +71,7 @@ void MingKePage::mingKe()
     if (canEngrave() && engrave(m_piece, *m_inscription, m_name)) {
         m_inscription = nullptr;
         refresh();
-        Top::UpdateTop();
+        HeroChanged();
     }
 }
 

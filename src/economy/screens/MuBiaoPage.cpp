@@ -4,11 +4,11 @@
 #include "economy/item_cell.h"
 #include "economy/screens/ChengHaoWindow.h"
 #include "economy/titles.h"
+#include "frame/GameWindow.h"
+#include "frame/notice.h"
 #include "life/hero.h"
 #include "life/rarity_colours.h"
 #include "shell/GamePage.h"
-#include "shell/GameWindow.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
 
@@ -79,7 +79,7 @@ void MuBiaoPage::getReward(int index)
         return;
     claimGoal(Row(m_goals[index]));
     refresh();
-    Top::UpdateTop();
+    HeroChanged();
 }
 
 void MuBiaoPage::showChengHaoWindow()

@@ -6,9 +6,9 @@
 #include "economy/materials.h"
 #include "economy/production.h"
 #include "economy/screens/ItemDetailWindow.h"
+#include "frame/GameWindow.h"
+#include "frame/notice.h"
 #include "life/hero.h"
-#include "shell/GameWindow.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
 
@@ -92,7 +92,7 @@ void ShengchanWindow::shengchan()
         return;
     produce(m_currentPeiFang);
     refresh();
-    Top::UpdateTop();
+    HeroChanged();
 }
 
 void ShengchanWindow::showcailiao(int index)

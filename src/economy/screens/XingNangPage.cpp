@@ -4,15 +4,15 @@
 #include "economy/item_cell.h"
 #include "economy/item_use.h"
 #include "economy/screens/ItemDetailWindow.h"
+#include "frame/GameResult.h"
+#include "frame/GameWindow.h"
+#include "frame/notice.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "shell/GamePage.h"
-#include "shell/GameResult.h"
 #include "shell/GameTutor.h"
-#include "shell/GameWindow.h"
 #include "shell/screens/HelpWindow.h"
-#include "shell/screens/Top.h"
 
 #include <QPointer>
 
@@ -103,7 +103,7 @@ void XingNangPage::swapWuqi(int set)
         return;
     selectWeaponSet(set);
     refresh();
-    Top::UpdateTop();
+    HeroChanged();
 }
 
 void XingNangPage::showHelp()

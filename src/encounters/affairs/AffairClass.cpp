@@ -5,11 +5,35 @@
 #include "persistence/ID.h"
 
 namespace liunian {
+namespace {
+
+// Every affair ends on it, once its outcome has been applied.
+const MessageKeys closing("affair", {"结束"});
+
+} // namespace
+
+int AffairClass::GetPetcent()
+{
+    return weighCast("The affair " + enumName(_type));
+}
+
+bool AffairClass::Create()
+{
+    if (!takeCast("The affair " + enumName(_type)))
+        return false;
+    stage();
+    return bool(shiJian());
+}
+
+bool AffairClass::concerns(const M_Npc& npc) const
+{
+    return npc.f_name == shiJian()->f_missiontarget;
+}
 
 void AffairClass::Check(const Row<M_Npc>& npc, QuestDialogueInfo& info) const
 {
-    if (npc->f_name == shiJian()->f_missiontarget)
-        meet(info);
+    if (concerns(*npc))
+        meet(npc, info);
 }
 
 void AffairClass::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
@@ -27,11 +51,18 @@ void AffairClass::NextYear()
 {
     if (--shiJian()->f_qixian > 0)
         return;
-    clearStage();
+    expire();
+}
+
+void AffairClass::expire()
+{
+    // A finished affair cleared its stage when it ended.
+    if (!shiJian()->f_isfinish)
+        clearStage();
     shiJian().Delete();
 }
 
-Row<M_ShiJian> AffairClass::createRow(const QString& label, const QString& rumour, int years)
+Row<M_ShiJian> AffairClass::createRow(const QString& label, const QString& rumour, int years, int step)
 {
     Row<M_ShiJian> row = M_ShiJian::NewEntity();
     row->f_name = _SID = ID::create();
@@ -40,22 +71,34 @@ Row<M_ShiJian> AffairClass::createRow(const QString& label, const QString& rumou
     row->f_qixian = years;
     row->f_detail = rumour;
     row->f_valid = true;
+    row->f_step = step;
     row->f_rewardtype = RewardType::贡献值;
     return row;
 }
 
-std::map<AffairType, std::function<std::shared_ptr<AffairClass>()>>& affairKinds()
+void AffairClass::openConversation(QuestDialogueInfo& info, const QString& title, const QVariantMap& variables)
 {
-    static std::map<AffairType, std::function<std::shared_ptr<AffairClass>()>> kinds;
+    info.conversation = title;
+    info.variables.insert(variables);
+    withoutUndoUnlessOffered(info.variables);
+}
+
+void AffairClass::offerEntry(QuestDialogueInfo& info, const QString& label, const QString& title)
+{
+    info.addMenuEntry({label, title});
+}
+
+Registry<AffairType, AffairClass>& affairKinds()
+{
+    static Registry<AffairType, AffairClass> kinds("affair", [](AffairType type) { return enumName(type); });
     return kinds;
 }
 
 std::shared_ptr<AffairClass> makeAffair(AffairType type)
 {
-    if (!affairKinds().contains(type))
-        return nullptr;
-    std::shared_ptr<AffairClass> affair = affairKinds().at(type)();
-    affair->_type = type;
+    std::shared_ptr<AffairClass> affair = affairKinds().make(type);
+    if (affair)
+        affair->_type = type;
     return affair;
 }
 

@@ -1,33 +1,36 @@
 // The base of every affair. All that must last lies in the affair's M_ShiJian row, which it finds again by name,
 // because loading a save or taking back a loss replaces every row. An affair that can be played goes:
 //
-//   Create() -> meet() at its character -> react() to choices and fights -> settle() -> "结束" ends it
+//   cast() and weight() in the draw -> stage() makes the row -> meet() at its character(s) -> react() to choices and
+//   fights -> settle() -> "结束" ends it -> expire() at the year's end, whether it was played or not
 //
-// Until it is settled the hero may walk away and come back. One that is never ended runs out with its years.
+// A kind finds its cast once: what `cast()` keeps in the object is what `weight()` weighs and `stage()` uses, so an
+// affair that cannot be cast weighs nothing. Until it is settled the hero may walk away and come back.
 #pragma once
 
 #include "dialogue/quest_records.h"
+#include "encounters/casting.h"
+#include "engine/Registry.h"
 
-#include <functional>
-#include <map>
 #include <memory>
 
 namespace liunian {
 
-class AffairClass {
+class AffairClass : public Casting {
 public:
     // A kind of at least this weight is created without being drawn.
     static constexpr int certain = 100;
 
-    virtual ~AffairClass() = default;
-
-    // The weight in this year's draw. It is 0 whenever Create() would not find its cast, and while a row of a kind that
-    // lasts several years is still there.
-    virtual int GetPetcent() const = 0;
-    // Sets the stage, and makes the row with createRow().
-    virtual void Create() = 0;
+    // The weight in this year's draw: 0 exactly when the kind finds no cast, as while a row of a kind that lasts
+    // several years is still there.
+    int GetPetcent();
+    // Stages the affair with the cast that GetPetcent() found, and makes its row. False, with nothing made, for a
+    // kind without a cast.
+    bool Create();
     // Binds a new object to the row that the affair has in a loaded life, or from an earlier year.
     void Init(const Row<M_ShiJian>& row) { _SID = row->f_name; }
+
+    AffairType type() const { return _type; }
 
     // Only a valid affair is checked, sent messages and aged.
     bool isValid() const { return !isDelete() && shiJian()->f_valid; }
@@ -35,19 +38,37 @@ public:
 
     void Check(const Row<M_Npc>& npc, QuestDialogueInfo& info) const;
     void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info);
+    // Counts a row of several years down, and lets it expire when its time is up.
     void NextYear();
+    // The year is over for the affair, played or not: by default its stage is cleared and its row deleted.
+    virtual void expire();
+
+    // The conversations, message keys and steps that the kind's scripts may count on.
+    virtual KindScript script() const { return {}; }
 
 protected:
-    // Names a conversation or adds a menu entry at the affair's character. It is also asked when nobody is talking.
-    virtual void meet(QuestDialogueInfo&) const {}
+    // Sets the stage, and makes the row with createRow().
+    virtual void stage() = 0;
+
+    // Whether the affair has something to say to this character now. By default: its own character, at any stage.
+    virtual bool concerns(const M_Npc& npc) const;
+    // Names a conversation or adds a menu entry for a character that it concerns. It is also asked for characters
+    // whom nobody is talking to, so it changes nothing but `info`.
+    virtual void meet(const Row<M_Npc>&, QuestDialogueInfo&) const {}
     // Every message but the closing one. All live affairs hear it, so keys must be the kind's own.
     virtual void react(const QuestMsg&, QuestDialogueInfo&) {}
     // Removes what the affair has put into the world, when it ends or runs out.
     virtual void clearStage() {}
 
-    Row<M_ShiJian> createRow(const QString& label, const QString& rumour, int years = 1);
+    Row<M_ShiJian> createRow(const QString& label, const QString& rumour, int years = 1, int step = 0);
     Row<M_ShiJian> shiJian() const { return _SID.isEmpty() ? nullptr : M_ShiJian::GetEntity(_SID); }
     Row<M_Npc> character() const { return M_Npc::GetEntity(shiJian()->f_missiontarget); }
+    int step() const { return shiJian()->f_step; }
+
+    // Its own conversation, at the character talked to.
+    static void openConversation(QuestDialogueInfo& info, const QString& title, const QVariantMap& variables = {});
+    // An entry in the character's ordinary menu, in the first free slot.
+    static void offerEntry(QuestDialogueInfo& info, const QString& label, const QString& title);
 
     // The outcome has been applied. This lies in memory, so that it survives the undo of that outcome.
     void settle() { _ToFinish = true; }
@@ -61,7 +82,7 @@ private:
 };
 
 // The kinds that the game has a class for.
-std::map<AffairType, std::function<std::shared_ptr<AffairClass>()>>& affairKinds();
+Registry<AffairType, AffairClass>& affairKinds();
 // A new object without a row; null for a kind without a class.
 std::shared_ptr<AffairClass> makeAffair(AffairType type);
 
@@ -72,7 +93,8 @@ struct AffairKind {
     template <class... Arguments>
     explicit AffairKind(AffairType type, Arguments... arguments)
     {
-        affairKinds()[type] = [=] { return std::make_shared<T>(arguments...); };
+        registerKind(affairKinds(), type,
+                     [=]() -> std::shared_ptr<AffairClass> { return std::make_shared<T>(arguments...); });
     }
 };
 

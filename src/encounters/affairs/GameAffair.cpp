@@ -34,6 +34,15 @@ void initAffair(const Row<M_ShiJian>& row)
     }
 }
 
+bool add(const std::shared_ptr<AffairClass>& affair)
+{
+    if (!affair->Create())
+        return false;
+    affairKinds().meet(affair->type());
+    affairList().push_back(affair);
+    return true;
+}
+
 // Walks a copy of the list, so that an affair is free to send messages of its own.
 template <class Visit>
 void forEachValidAffair(Visit visit)
@@ -65,34 +74,49 @@ void RandomAffair()
     Reset();
     Init();
 
+    // A kind is cast as it is weighed, and the one drawn is staged with that cast. A certain kind is made at once, so
+    // the kinds after it are weighed in the world that it has changed.
+    std::map<AffairType, std::shared_ptr<AffairClass>> candidates;
     std::vector<AffairType> pool;
-    for (const auto& [type, factory] : affairKinds()) {
-        const int weight = makeAffair(type)->GetPetcent();
-        if (weight >= AffairClass::certain)
-            begin(type);
-        else
-            pool.insert(pool.end(), std::max(0, weight), type);
+    for (const AffairType type : affairKinds().kinds()) {
+        const std::shared_ptr<AffairClass> affair = makeAffair(type);
+        const int weight = affair->GetPetcent();
+        if (weight >= AffairClass::certain) {
+            add(affair);
+        } else if (weight > 0) {
+            candidates[type] = affair;
+            pool.insert(pool.end(), weight, type);
+        }
     }
     for (int draws = randomInt(fewestDraws, mostDraws + 1); draws > 0 && !pool.empty(); --draws) {
         const AffairType type = pick(pool);
-        begin(type);
+        add(candidates.at(type));
         std::erase(pool, type);
     }
 }
 
-void begin(AffairType type)
+bool begin(AffairType type)
 {
     // The list is built first, or building it would bind a second object to the new row.
     Init();
     const std::shared_ptr<AffairClass> affair = makeAffair(type);
-    affair->Create();
-    affairList().push_back(affair);
+    if (affair && add(affair))
+        return true;
+    logError("The affair " + enumName(type) + " cannot be cast this year");
+    return false;
 }
 
 void nextYear()
 {
     forEachValidAffair([](AffairClass& affair) { affair.NextYear(); });
     affairList().clear();
+    // A finished affair has left the list, but its year ends all the same.
+    for (const Row<M_ShiJian>& row : M_ShiJian::FindEntities([](const M_ShiJian& row) { return row.f_isfinish; })) {
+        if (const std::shared_ptr<AffairClass> affair = makeAffair(row->f_affairtype)) {
+            affair->Init(row);
+            affair->expire();
+        }
+    }
     M_ShiJian::ForEachEntity([](const Row<M_ShiJian>& row) {
         if (!row->f_name.isEmpty() && (row->f_qixian < 1 || row->f_isfinish))
             row.Delete();

@@ -12,8 +12,8 @@ void Reset();
 
 // Draws the year's affairs.
 void RandomAffair();
-// Adds an affair of a kind that weighs something this year.
-void begin(AffairType type);
+// Adds an affair of a kind that can be cast this year. False, with nothing made, for one that cannot.
+bool begin(AffairType type);
 // Lets every live affair age by a year. None is live from then until the next draw.
 void nextYear();
 

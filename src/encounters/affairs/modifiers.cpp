@@ -22,6 +22,9 @@ struct Swing {
 
 class Modifier : public AffairClass {
 protected:
+    // Nobody is needed to move a price.
+    bool cast() override { return true; }
+
     // The rumour is the subject, followed by the way it went.
     Row<M_ShiJian> createSwing(const QString& label, const QString& subject, const Swing& down, const Swing& up)
     {
@@ -39,9 +42,9 @@ public:
     {
     }
 
-    int GetPetcent() const override { return 2; }
+    int weight() const override { return 2; }
 
-    void Create() override
+    void stage() override
     {
         const Swing crash{"暴跌", _crashColour, -1, 15, 39};
         const Swing boom{"暴涨", red, +1, 30, 59};
@@ -65,8 +68,9 @@ public:
     }
 
     // Nobody gossips about the pay for work that is not on offer.
-    int GetPetcent() const override { return GameQuest::hasKind(_commission) ? 7 : 0; }
-    void Create() override { createSwing("奖励", "今年" + inRumour(_agency) + _work + "奖励", fall, rise); }
+    bool cast() override { return GameQuest::hasKind(_commission); }
+    int weight() const override { return 7; }
+    void stage() override { createSwing("奖励", "今年" + inRumour(_agency) + _work + "奖励", fall, rise); }
 
 private:
     QuestType _commission;
@@ -78,9 +82,9 @@ class YieldModifier : public Modifier {
 public:
     YieldModifier(const char* spots, ItemType goods) : _spots(spots), _goods(goods) {}
 
-    int GetPetcent() const override { return 7; }
+    int weight() const override { return 7; }
 
-    void Create() override
+    void stage() override
     {
         const QString goods = enumName(_goods);
         createSwing("采集", "今年各地" + inRumour(_spots) + "的" + goods + "数量", fall, rise)->f_strparam1 = goods;

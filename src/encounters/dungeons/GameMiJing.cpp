@@ -5,12 +5,12 @@
 #include "encounters/dungeons/tower_rewards.h"
 #include "engine/handlers.h"
 #include "engine/service.h"
+#include "frame/GameResult.h"
+#include "frame/notice.h"
 #include "life/characters.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameResult.h"
-#include "shell/screens/Top.h"
 
 namespace liunian::GameMiJing {
 namespace {
@@ -177,7 +177,7 @@ void BattleBack(const EventMsg& msg)
 
     dismissGuards();
     DB::Save();
-    Top::UpdateTop();
+    HeroChanged();
 }
 
 } // namespace liunian::GameMiJing

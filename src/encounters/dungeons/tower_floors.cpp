@@ -2,7 +2,7 @@
 
 #include "engine/numbers.h"
 #include "engine/random.h"
-#include "tables/tables.h"
+#include "life/power_windows.h"
 
 #include <algorithm>
 #include <array>
@@ -28,7 +28,7 @@ private:
     using Window = std::span<const Template>;
     using Team = std::vector<Template>;
 
-    Window between(float above, float below) const;
+    Window slice(PowerWindow window) const;
     Team drawTeam(int power) const;
     Template nearest(int power, const Team& team) const;
     static Template drawNewcomer(Window window, const Team& team);
@@ -60,16 +60,16 @@ void Roster::fill(M_VandorDao& floor) const
     floor.f_npc3 = team[2]->f_name;
 }
 
-Roster::Window Roster::between(float above, float below) const
+Roster::Window Roster::slice(PowerWindow window) const
 {
-    const auto first = std::ranges::upper_bound(m_byPower, floorToInt(above), {}, &M_NpcGongLi::f_gongli);
-    return {first, std::ranges::lower_bound(first, m_byPower.end(), floorToInt(below), {}, &M_NpcGongLi::f_gongli)};
+    const auto first = std::ranges::lower_bound(m_byPower, window.lowest, {}, &M_NpcGongLi::f_gongli);
+    return {first, std::ranges::upper_bound(first, m_byPower.end(), window.highest, {}, &M_NpcGongLi::f_gongli)};
 }
 
 Roster::Team Roster::drawTeam(int power) const
 {
-    const Window narrow = between(float(power) * 0.85f, float(power) * 1.15f);
-    const Window wide = between(float(power) * 0.65f, float(power) * 1.35f);
+    const Window narrow = slice(PowerWindow::around(power, 0.85f, 1.15f));
+    const Window wide = slice(PowerWindow::around(power, 0.65f, 1.35f));
 
     Team team = m_strongest;
     if (wide.size() >= teamSize)

@@ -3,9 +3,9 @@
 #include "economy/prizes.h"
 #include "economy/titles.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
 
 namespace liunian::GameMiJing {
 namespace {
@@ -61,10 +61,7 @@ void getGear(const QStringList& products)
 
 void getBaoShi(ItemRare grade, int quantity)
 {
-    const Row<M_GItem> gem = pick(M_GItem::FindEntities(
-        [&](const M_GItem& item) { return item.f_type == ItemType::玉石 && item.f_rare == grade; }));
-    AddToXingNang(gem, heroKey, quantity);
-    announcePrize(gem->f_name, quantity);
+    giveJade(grade, quantity);
 }
 
 void randomReward()

@@ -21,6 +21,13 @@ QuestDialogueInfo DrawnEvent::ReceiveMsg(const EventMsg& msg)
     return answer;
 }
 
+KindScript DrawnEvent::script() const
+{
+    return {.conversations = {_script.conversation},
+            .answers = QStringList(_script.choices) << closingMessage,
+            .steps = QList<ScriptStep>{{"opening", Opening}} + _script.steps};
+}
+
 Row<M_Npc> DrawnEvent::castStranger(const Row<M_Npc>& model)
 {
     Row<M_Npc> stranger = lookalikeOf(model);
@@ -28,18 +35,13 @@ Row<M_Npc> DrawnEvent::castStranger(const Row<M_Npc>& model)
     return stranger;
 }
 
-void DrawnEvent::open(const Row<M_Npc>& speaker, QVariantMap variables)
+void DrawnEvent::openAt(int step, const Row<M_Npc>& speaker, QVariantMap variables)
 {
     _speaker = speaker ? speaker->f_name : QString();
-    // Variables outlive conversations, and an earlier loss may have left this one set.
-    variables["showads"] = false;
-    reopen(Opening, std::move(variables));
-}
-
-void DrawnEvent::reopen(Step step, QVariantMap variables) const
-{
-    variables["step"] = int(step);
-    GameDialogue::StartConversation(speaker(), {_conversation, std::move(variables)});
+    variables["step"] = step;
+    // Variables outlive conversations, and an earlier loss may have left the advert on offer.
+    withoutUndoUnlessOffered(variables);
+    GameDialogue::StartConversation(speaker, {_script.conversation, std::move(variables)});
 }
 
 } // namespace liunian

@@ -1,5 +1,5 @@
-// The shape of a drawn event: someone comes to the hero, one conversation plays, and "结束" ends it. Characters are
-// kept by key, because taking back a loss replaces every row.
+// The shape of a drawn event: someone comes to the hero, one conversation plays in as many steps as the kind has, and
+// "结束" ends it. Characters are kept by key, because taking back a loss replaces every row.
 #pragma once
 
 #include "encounters/events/EventClass.h"
@@ -9,26 +9,39 @@ namespace liunian {
 class DrawnEvent : public EventClass {
 public:
     QuestDialogueInfo ReceiveMsg(const EventMsg& msg) final;
+    KindScript script() const override;
 
 protected:
-    // The conversation's "step".
-    enum Step { Opening, Success, Failure };
+    // The conversation's "step" at its start. A kind names its further steps in its script.
+    static constexpr int Opening = 0;
 
-    explicit DrawnEvent(QString conversation) : _conversation(std::move(conversation)) {}
+    struct Script {
+        QString conversation;
+        // The keys that its choices send, besides the closing one.
+        QStringList choices;
+        // Its steps after the opening.
+        QList<ScriptStep> steps;
+    };
+
+    explicit DrawnEvent(Script script) : _script(std::move(script)) {}
 
     // Every message but the closing one.
     virtual void react(const EventMsg& msg, QuestDialogueInfo& answer) = 0;
 
     // A lookalike of a character, who is deleted when the event ends.
     Row<M_Npc> castStranger(const Row<M_Npc>& model);
+    // Someone the kind made for itself in another way, to be deleted with the strangers.
+    void deleteAtTheEnd(const Row<M_Npc>& made) { _strangers << made->f_name; }
 
-    void open(const Row<M_Npc>& speaker, QVariantMap variables = {});
+    void open(const Row<M_Npc>& speaker, QVariantMap variables = {}) { openAt(Opening, speaker, std::move(variables)); }
     // Starts the conversation anew at a later step, with the same speaker.
-    void reopen(Step step, QVariantMap variables) const;
+    void reopen(int step, QVariantMap variables) { openAt(step, speaker(), std::move(variables)); }
+    // The same with another speaker, who stays for the steps after.
+    void openAt(int step, const Row<M_Npc>& speaker, QVariantMap variables);
     Row<M_Npc> speaker() const { return M_Npc::GetEntity(_speaker); }
 
 private:
-    QString _conversation;
+    Script _script;
     QString _speaker;
     QStringList _strangers;
 };

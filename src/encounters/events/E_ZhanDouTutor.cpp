@@ -1,45 +1,55 @@
-#include "encounters/events/E_ZhanDouTutor.h"
+// The lesson in fighting at nineteen: a visiting swordsman shows how it is done, then lends his servant for practice.
+// It is never drawn; the year brings it by itself.
 
 #include "battle/GameBattle.h"
-#include "dialogue/GameDialogue.h"
+#include "battle/ScenesParam.h"
+#include "encounters/events/DrawnEvent.h"
+#include "encounters/events/GameEvent.h"
 #include "life/hero.h"
 
 namespace liunian {
 namespace {
 
-enum Lesson { Introduction = 1, AfterDemonstration, AfterPractice };
+class E_ZhanDouTutor : public DrawnEvent {
+public:
+    E_ZhanDouTutor()
+        : DrawnEvent(
+              {.conversation = "ZhanDouTutor",
+               .choices = {"战斗教学演示开始", "战斗教学演示", "战斗教学练习开始", "战斗教学练习", "战斗教学结束"},
+               .steps = {{"demonstrated", Demonstrated}, {"practised", Practised}}})
+    {
+    }
 
-Row<M_Npc> tutor()
-{
-    return M_Npc::GetEntity("名士");
-}
+private:
+    static constexpr int Demonstrated = 1;
+    static constexpr int Practised = 2;
 
-void teach(Lesson lesson, const Row<M_Npc>& speaker)
-{
-    GameDialogue::StartConversation(speaker,
-                                    {"ZhanDouTutor", {{"tutor_step", int(lesson)}, {"zhujuename", fullName(hero())}}});
-}
+    static Row<M_Npc> tutor() { return M_Npc::GetEntity("名士"); }
+
+    bool cast() override { return bool(tutor()); }
+    int weight() const override { return 1; }
+    void stage() override { open(heroSteward(), names()); }
+
+    static QVariantMap names() { return {{"zhujuename", fullName(hero())}}; }
+
+    void react(const EventMsg& msg, QuestDialogueInfo&) override
+    {
+        if (msg.message == "战斗教学演示开始")
+            GameBattle::Event_Tutor(tutor(), M_Npc::GetEntity("霍青木高手"), "战斗教学演示");
+        else if (msg.message == "战斗教学演示")
+            openAt(Demonstrated, tutor(), names());
+        else if (msg.message == "战斗教学练习开始") {
+            GameBattle::Event_1v1(M_Npc::GetEntity("名士家仆"), "战斗教学练习");
+            // A lesson is the player's to play, however the last fight was played.
+            ScenesParam::battleParams()->isByHand = true;
+        } else if (msg.message == "战斗教学练习")
+            openAt(Practised, tutor(), names());
+        else if (msg.message == "战斗教学结束")
+            finish();
+    }
+};
+
+const UndrawnEventKind<E_ZhanDouTutor> kind(GameEvent::battleLesson);
 
 } // namespace
-
-void E_ZhanDouTutor::Init()
-{
-    teach(Introduction, heroSteward());
-}
-
-QuestDialogueInfo E_ZhanDouTutor::ReceiveMsg(const EventMsg& msg)
-{
-    if (msg.message == "战斗教学演示开始")
-        GameBattle::Event_Tutor(tutor(), M_Npc::GetEntity("霍青木高手"), "战斗教学演示");
-    else if (msg.message == "战斗教学演示")
-        teach(AfterDemonstration, tutor());
-    else if (msg.message == "战斗教学练习开始")
-        GameBattle::Event_1v1(M_Npc::GetEntity("名士家仆"), "战斗教学练习");
-    else if (msg.message == "战斗教学练习")
-        teach(AfterPractice, tutor());
-    else if (msg.message == "战斗教学结束")
-        finish();
-    return {};
-}
-
 } // namespace liunian

@@ -2,9 +2,28 @@
 
 namespace liunian {
 
-std::map<Events, EventFactory>& eventKinds()
+int EventClass::GetPercent()
 {
-    static std::map<Events, EventFactory> kinds;
+    return weighCast("The event of " + script().conversations.value(0));
+}
+
+bool EventClass::Init()
+{
+    if (!takeCast("The event of " + script().conversations.value(0)))
+        return false;
+    stage();
+    return true;
+}
+
+Registry<Events, EventClass>& eventKinds()
+{
+    static Registry<Events, EventClass> kinds("event", [](Events kind) { return enumName(kind); });
+    return kinds;
+}
+
+Registry<QString, EventClass>& undrawnEvents()
+{
+    static Registry<QString, EventClass> kinds("event", [](const QString& name) { return name; });
     return kinds;
 }
 

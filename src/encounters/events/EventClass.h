@@ -1,48 +1,60 @@
 // What the year's draw needs of an event, and the way in which a kind enters the draw. Nearly every event derives from
-// DrawnEvent or FightEvent, which hold what they have in common.
+// DrawnEvent or FightEvent, which hold what they have in common. Like every drawn kind, an event is cast once
+// (encounters/casting.h), and `stage()` opens it with that cast.
 #pragma once
 
 #include "dialogue/quest_records.h"
+#include "encounters/casting.h"
 #include "encounters/events/EventMsg.h"
+#include "engine/Registry.h"
 
-#include <map>
 #include <memory>
 
 namespace liunian {
 
-class EventClass {
+class EventClass : public Casting {
 public:
-    virtual ~EventClass() = default;
-
-    // Casts the event and opens its conversation.
-    virtual void Init() = 0;
+    // The weight in this year's draw: 0 exactly when the kind finds no cast.
+    int GetPercent();
+    // Opens the event with the cast that GetPercent() found. False, with nothing opened, for a kind without a cast.
+    bool Init();
     // The answer's variables go to the running conversation. A message that the event does not know is ignored.
     virtual QuestDialogueInfo ReceiveMsg(const EventMsg& msg) = 0;
 
     bool isFinish() const { return _isFinish; }
 
+    // The conversations, message keys and steps that the kind's scripts may count on.
+    virtual KindScript script() const = 0;
+
 protected:
+    virtual void stage() = 0;
+
     void finish() { _isFinish = true; }
 
 private:
     bool _isFinish = false;
 };
 
-struct EventFactory {
-    // The weight in this year's draw. It is 0 whenever Init() would not find its cast.
-    int (*GetPercent)();
-    std::shared_ptr<EventClass> (*GetInstance)();
-};
+// The kinds of the draw.
+Registry<Events, EventClass>& eventKinds();
+// Events that the year brings by itself, and never draws.
+Registry<QString, EventClass>& undrawnEvents();
 
-// The kinds that the game has a class for.
-std::map<Events, EventFactory>& eventKinds();
-
-// Defining one puts a class with a static GetPercent() into the draw: `const EventKind<E_ShaShou> kind(Events::杀手);`
+// Defining one puts a class into the draw: `const EventKind<E_ShaShou> kind(Events::杀手);`
 template <class T>
 struct EventKind {
     explicit EventKind(Events kind)
     {
-        eventKinds()[kind] = {T::GetPercent, []() -> std::shared_ptr<EventClass> { return std::make_shared<T>(); }};
+        registerKind(eventKinds(), kind, []() -> std::shared_ptr<EventClass> { return std::make_shared<T>(); });
+    }
+};
+
+// The same for one that the year brings by itself: `const UndrawnEventKind<E_ZhanDouTutor> kind("ZhanDouTutor");`
+template <class T>
+struct UndrawnEventKind {
+    explicit UndrawnEventKind(const QString& name)
+    {
+        registerKind(undrawnEvents(), name, []() -> std::shared_ptr<EventClass> { return std::make_shared<T>(); });
     }
 };
 

@@ -1,7 +1,7 @@
 #include "encounters/events/EventResult.h"
 
 #include "engine/service.h"
-#include "shell/GameResult.h"
+#include "frame/GameResult.h"
 
 namespace liunian::EventResult {
 namespace {

@@ -1,21 +1,35 @@
 #include "encounters/events/FightEvent.h"
 
 #include "battle/GameBattle.h"
-#include "encounters/stakes.h"
 
 namespace liunian {
+namespace {
 
-void FightEvent::startFight(const QString& returnTag)
+QString returnKeyOf(const QString& choice, const QString& returnKey)
 {
-    GameBattle::Event_1v1(speaker(), returnTag);
+    return returnKey.isEmpty() ? choice + "战斗" : returnKey;
+}
+
+} // namespace
+
+FightEvent::FightEvent(QString conversation, Fight fight, QStringList choices)
+    : DrawnEvent({.conversation = std::move(conversation),
+                  .choices = choices << fight.choice << returnKeyOf(fight.choice, fight.returnKey),
+                  .steps = {{"success", Success}, {"failure", Failure}}}),
+      _fight{fight.choice, returnKeyOf(fight.choice, fight.returnKey)}
+{
+}
+
+void FightEvent::startFight(const QString& returnKey)
+{
+    GameBattle::Event_1v1(foe(), returnKey);
 }
 
 void FightEvent::react(const EventMsg& msg, QuestDialogueInfo& answer)
 {
-    const QString returnTag = _fightChoice + "战斗";
-    if (msg.message == _fightChoice)
-        startFight(returnTag);
-    else if (msg.message == returnTag)
+    if (msg.message == _fight.choice)
+        startFight(_fight.returnKey);
+    else if (msg.message == _fight.returnKey)
         settleFight(msg.boolParam);
     else
         choose(msg.message, answer);
@@ -23,12 +37,13 @@ void FightEvent::react(const EventMsg& msg, QuestDialogueInfo& answer)
 
 void FightEvent::settleFight(bool isWin)
 {
-    announceFight(speaker(), isWin);
-    QuestDialogueInfo info;
+    Outcome outcome = Outcome::ofFight(foe(), isWin);
     if (isWin)
-        win();
+        win(outcome);
     else
-        lose(info);
+        lose(outcome);
+    QuestDialogueInfo info;
+    outcome.offerUndo(info, undoRule());
     reopen(isWin ? Success : Failure, info.variables);
 }
 

@@ -1,31 +1,42 @@
-// An event in which one choice means fighting the speaker. The conversation goes on at step 1 after a win and at step 2
-// after a defeat; a class says what each of the two comes to.
+// An event in which one choice means a fight. The conversation goes on at step "success" after a win and at
+// "failure" after a defeat; a class says what each of the two comes to.
 #pragma once
 
 #include "encounters/events/DrawnEvent.h"
+#include "encounters/stakes.h"
 
 namespace liunian {
 
 class FightEvent : public DrawnEvent {
 protected:
-    FightEvent(QString conversation, QString fightChoice)
-        : DrawnEvent(std::move(conversation)), _fightChoice(std::move(fightChoice))
-    {
-    }
+    static constexpr int Success = 1;
+    static constexpr int Failure = 2;
 
-    // Single combat, unless the class has another fight in mind.
-    virtual void startFight(const QString& returnTag);
-    // Both find the result open, with its first line posted.
-    virtual void win() {}
-    virtual void lose(QuestDialogueInfo& info) = 0;
+    struct Fight {
+        QString choice;    // The key of the choice that starts it.
+        QString returnKey; // What the battle sends back; `choice` + "战斗" if left empty.
+    };
+
+    // `choices` are the keys of the conversation's other choices.
+    FightEvent(QString conversation, Fight fight, QStringList choices = {});
+
+    // Whom the hero fights, and whose defeat the result names: the speaker, unless the class has another in mind.
+    virtual Row<M_Npc> foe() const { return speaker(); }
+    // Single combat with the foe, unless the class has another fight in mind.
+    virtual void startFight(const QString& returnKey);
+    // Both find the result open, with who beat whom as its first line.
+    virtual void win(Outcome&) {}
+    virtual void lose(Outcome& outcome) = 0;
     // Any other choice.
     virtual void choose(const QString&, QuestDialogueInfo&) {}
+    // When a defeat offers the advert.
+    virtual Outcome::Undo undoRule() const { return Outcome::Undo::AfterLoss; }
 
 private:
     void react(const EventMsg& msg, QuestDialogueInfo& answer) final;
     void settleFight(bool isWin);
 
-    QString _fightChoice;
+    Fight _fight;
 };
 
 } // namespace liunian

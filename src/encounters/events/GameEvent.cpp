@@ -2,10 +2,11 @@
 
 #include "dialogue/GameDialogue.h"
 #include "encounters/affairs/GameAffair.h"
-#include "encounters/events/E_ZhanDouTutor.h"
+#include "encounters/events/EventClass.h"
 #include "encounters/events/event_draw.h"
 #include "encounters/stakes.h"
 #include "engine/handlers.h"
+#include "engine/log.h"
 #include "engine/service.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
@@ -27,18 +28,13 @@ std::shared_ptr<EventClass>& currentEvent()
     return service<Running>()._currentEvent;
 }
 
-void run(const std::shared_ptr<EventClass>& event)
+bool run(const std::shared_ptr<EventClass>& event)
 {
     currentEvent() = event;
-    event->Init();
-}
-
-std::map<Events, int> currentWeights()
-{
-    std::map<Events, int> weights;
-    for (const auto& [kind, factory] : eventKinds())
-        weights[kind] = factory.GetPercent();
-    return weights;
+    if (event && event->Init())
+        return true;
+    currentEvent().reset();
+    return false;
 }
 
 void EventMessage(const QString& message)
@@ -59,21 +55,34 @@ const Handlers handlers{{"EventMessage", EventMessage}, {"PlayEventAds", PlayEve
 bool RandomEvent()
 {
     if (isNormalMode() && hero()->f_old == battleLessonAge) {
-        run(std::make_shared<E_ZhanDouTutor>());
-        return true;
+        undrawnEvents().meet(battleLesson);
+        return run(undrawnEvents().make(battleLesson));
     }
     if (isNormalMode() && hero()->f_old <= lastShelteredAge)
         return false;
 
-    const std::optional<Events> kind = drawEvent(currentWeights());
-    if (kind)
-        begin(*kind);
-    return kind.has_value();
+    // Each kind is cast as it is weighed, and the one drawn is staged with that cast.
+    std::map<Events, std::shared_ptr<EventClass>> candidates;
+    std::map<Events, int> weights;
+    for (const Events kind : eventKinds().kinds()) {
+        candidates[kind] = eventKinds().make(kind);
+        weights[kind] = candidates[kind]->GetPercent();
+    }
+    const std::optional<Events> kind = drawEvent(weights);
+    if (!kind || !run(candidates[*kind]))
+        return false;
+    eventKinds().meet(*kind);
+    return true;
 }
 
-void begin(Events kind)
+bool begin(Events kind)
 {
-    run(eventKinds().at(kind).GetInstance());
+    const bool isOpen = run(eventKinds().make(kind));
+    if (isOpen)
+        eventKinds().meet(kind);
+    else
+        logError("The event " + enumName(kind) + " cannot be cast this year");
+    return isOpen;
 }
 
 bool HasEvent()

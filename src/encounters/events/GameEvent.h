@@ -6,10 +6,13 @@
 
 namespace liunian::GameEvent {
 
+// The undrawn event that teaches fighting at nineteen.
+inline const QString battleLesson = QStringLiteral("ZhanDouTutor");
+
 // The yearly draw. True when an event has opened its conversation.
 bool RandomEvent();
-// Opens an event of a kind that weighs something this year.
-void begin(Events kind);
+// Opens an event of a kind that can be cast this year. False, with nothing opened, for one that cannot.
+bool begin(Events kind);
 bool HasEvent();
 // Drops the running event without ending it: at the turn of the year, and when a life is left.
 void ClearEvent();

@@ -1,13 +1,13 @@
 #include "life/screens/GaiMingWindow.h"
 
 #include "engine/rich_text.h"
+#include "frame/GameResult.h"
+#include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/steward_talk.h"
 #include "persistence/DB.h"
 #include "persistence/zb_check.h"
-#include "shell/GameResult.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
 namespace {
@@ -37,7 +37,7 @@ void GaiMingWindow::confirm(const QString& typed)
         return;
     sectInfo()->f_menpainame = literal(name);
     DB::Save();
-    Top::UpdateTop();
+    HeroChanged();
     talkWithSteward({"MenPaiGaiMing", {{"xinmenpaiming", sectInfo()->f_menpainame}}});
 }
 

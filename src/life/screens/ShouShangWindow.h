@@ -1,8 +1,8 @@
 // The hero passes out from a wound. The story that struck the blow goes on when the hero comes to.
 #pragma once
 
+#include "battle/ScenesParam.h"
 #include "engine/Screen.h"
-#include "shell/ScenesParam.h"
 
 namespace liunian {
 

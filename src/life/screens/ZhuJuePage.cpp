@@ -2,6 +2,9 @@
 
 #include "engine/ConversationRunner.h"
 #include "engine/rich_text.h"
+#include "frame/GameResult.h"
+#include "frame/GameWindow.h"
+#include "frame/notice.h"
 #include "life/ShangBing.h"
 #include "life/ZhuJue.h"
 #include "life/display_texts.h"
@@ -13,9 +16,7 @@
 #include "persistence/DB.h"
 #include "shell/Ads.h"
 #include "shell/GamePage.h"
-#include "shell/GameResult.h"
 #include "shell/GameTutor.h"
-#include "shell/GameWindow.h"
 #include "shell/portraits.h"
 #include "shell/screens/HelpWindow.h"
 
@@ -63,6 +64,7 @@ QString contributionLine(const M_ZhuJue& zhuJue)
 ZhuJuePage::ZhuJuePage()
 {
     connect(&conversations(), &ConversationRunner::changed, this, &ZhuJuePage::conversationChanged);
+    listenToHero(*this);
 }
 
 bool ZhuJuePage::isInConversation() const
@@ -73,11 +75,6 @@ bool ZhuJuePage::isInConversation() const
 void GamePage::ShowZhuJue()
 {
     open<ZhuJuePage>();
-}
-
-void ZhuJue::UpdateInfo()
-{
-    refreshScreen<ZhuJuePage>();
 }
 
 void ZhuJue::showXingNangButton()

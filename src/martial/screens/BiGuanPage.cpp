@@ -3,6 +3,7 @@
 #include "dialogue/GameDialogue.h"
 #include "engine/handlers.h"
 #include "engine/rich_text.h"
+#include "frame/GameResult.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "martial/art_display.h"
@@ -10,7 +11,6 @@
 #include "martial/screens/WuGongPage.h"
 #include "persistence/DB.h"
 #include "shell/GamePage.h"
-#include "shell/GameResult.h"
 
 #include <numeric>
 

@@ -1,10 +1,10 @@
 #include "martial/screens/TuJianPage.h"
 
+#include "frame/GameWindow.h"
 #include "martial/art_display.h"
 #include "martial/art_training.h"
 #include "martial/screens/WuGongDetailWindow.h"
 #include "shell/GamePage.h"
-#include "shell/GameWindow.h"
 
 namespace liunian {
 namespace {

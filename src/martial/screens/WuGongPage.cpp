@@ -3,6 +3,7 @@
 #include "dialogue/GameDialogue.h"
 #include "engine/handlers.h"
 #include "engine/service.h"
+#include "frame/GameWindow.h"
 #include "life/hero.h"
 #include "martial/art_display.h"
 #include "martial/art_training.h"
@@ -12,7 +13,6 @@
 #include "shell/Ads.h"
 #include "shell/GamePage.h"
 #include "shell/GameTutor.h"
-#include "shell/GameWindow.h"
 
 namespace liunian {
 namespace {

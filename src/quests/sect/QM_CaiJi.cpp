@@ -6,9 +6,9 @@
 #include "encounters/cast.h"
 #include "engine/random.h"
 #include "engine/service.h"
+#include "frame/GameResult.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameResult.h"
 
 namespace liunian {
 namespace {

@@ -3,12 +3,12 @@
 
 #include "dialogue/emphasis.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/sects.h"
 #include "quests/sect/SectQuest.h"
 #include "quests/sect/sect_grounds.h"
-#include "shell/GameResult.h"
 #include "shell/GameTutor.h"
 
 namespace liunian {

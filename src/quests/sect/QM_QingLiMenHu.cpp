@@ -25,6 +25,14 @@ class QM_QingLiMenHu : public SectQuest {
     static constexpr int defeated = 3;
     static constexpr const char* conversation = "QingLiMenHu";
 
+public:
+    KindScript script() const override
+    {
+        return stepped(conversation, {{"tracked_down", trackedDown}, {"defeated", defeated}},
+                       {"进入地图", "门派清理门户弟子报告", "门派清理门户战斗开始", "门派清理门户战斗"});
+    }
+
+private:
     Assignment assign(QuestDialogueInfo&) override
     {
         Rows<M_Area> hideouts = freeAreas();

@@ -5,10 +5,10 @@
 #include "economy/screens/SongLiWindow.h"
 #include "engine/random.h"
 #include "engine/service.h"
+#include "frame/GameResult.h"
+#include "frame/GameWindow.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
-#include "shell/GameWindow.h"
 
 namespace liunian {
 namespace {
@@ -83,6 +83,15 @@ QString QM_ShengChan::getRenWu()
     service<OfferedRecipe>()._peiFang = recipe->f_name;
     const Row<M_GItem> product = M_GItem::GetEntity(recipe->f_chanwuname);
     return offerLabel("生产", product, getReward(product->f_rare));
+}
+
+KindScript QM_ShengChan::script() const
+{
+    KindScript script = SectQuest::script();
+    script.conversations << "MenPai_ShengChan";
+    script.answers << "门派生产选择"
+                   << "门派生产选择确认";
+    return script;
 }
 
 SectQuest::Assignment QM_ShengChan::assign(QuestDialogueInfo& info)

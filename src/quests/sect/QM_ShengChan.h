@@ -12,6 +12,8 @@ public:
     // none.
     static QString getRenWu();
 
+    KindScript script() const override;
+
 private:
     static constexpr int made = 2;
 

@@ -16,6 +16,13 @@ class QM_YingZhan : public SectQuest {
     static constexpr int defeated = 3;
     static constexpr const char* conversation = "TiGuanTiaoZhan";
 
+public:
+    KindScript script() const override
+    {
+        return stepped(conversation, {{"defeated", defeated}}, {"门派挑战开始", "门派挑战战斗"});
+    }
+
+private:
     Assignment assign(QuestDialogueInfo&) override
     {
         const Row<M_Area> gate = heroSectGrounds().gate;

@@ -2,37 +2,13 @@
 
 #include "dialogue/GameDialogue.h"
 #include "economy/prizes.h"
-#include "engine/random.h"
-#include "life/bag_items.h"
+#include "frame/GameResult.h"
+#include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameResult.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
-namespace {
-
-bool isArtItem(ItemType type)
-{
-    using enum ItemType;
-    return std::ranges::count(std::array{琴谱, 棋谱, 书法, 绘画, 茶类, 酒类}, type) > 0;
-}
-
-// One of the pieces that the shops do not always have in stock.
-void giveArtItem(ItemRare grade)
-{
-    const Row<M_Shop> offer = pick(M_Shop::FindEntities(
-        [&](const M_Shop& row) { return row.f_rare == grade && isArtItem(row.f_type) && row.f_chuxianjilv < 1.0f; }));
-    if (!offer)
-        return;
-    const Row<M_GItem> item = M_GItem::GetEntity(offer->f_daojuname);
-    const int quantity = randomInt(1, 3);
-    AddToXingNang(item, heroKey, quantity);
-    announcePrize(item->f_name, quantity);
-}
-
-} // namespace
 
 void SectQuest::Create(const QuestInfo& request, QuestDialogueInfo& info)
 {
@@ -81,6 +57,25 @@ bool SectQuest::NextYear()
     return true;
 }
 
+namespace {
+
+const QString giversConversation = QStringLiteral("MenPaiRenWu");
+const QStringList reportKeys{"门派奖励", "结束门派任务"};
+
+} // namespace
+
+KindScript SectQuest::script() const
+{
+    return {.conversations = {giversConversation}, .answers = reportKeys};
+}
+
+KindScript SectQuest::stepped(const QString& conversation, const QList<ScriptStep>& ownSteps, const QStringList& keys)
+{
+    return {.conversations = {conversation, giversConversation},
+            .answers = keys + reportKeys,
+            .steps = QList<ScriptStep>{{"handed_out", handedOut}, {"report_due", reportDue}} + ownSteps};
+}
+
 void SectQuest::meetGiver(QuestDialogueInfo& info)
 {
     if (step() == reportDue)
@@ -102,20 +97,20 @@ void SectQuest::complete(const QString& deed)
 
 void SectQuest::offerReport(QuestDialogueInfo& info)
 {
-    offer(info, {"门派任务", "MenPaiRenWu", reportDue});
+    offer(info, {"门派任务", giversConversation, reportDue});
     info.variables["zhujuename"] = GetNiCheng(hero());
 }
 
 void SectQuest::openReport() const
 {
-    tell("MenPaiRenWu", reportDue, giver(), {{"zhujuename", GetNiCheng(hero())}});
+    tell(giversConversation, reportDue, giver(), {{"zhujuename", GetNiCheng(hero())}});
 }
 
 void SectQuest::settleFight(const Row<M_Npc>& foe)
 {
     --hero()->f_xingdongli;
     foe->f_isescape = true;
-    Top::UpdateTop();
+    HeroChanged();
 }
 
 void SectQuest::tell(const QString& conversation, int step, const Row<M_Npc>& speaker, QVariantMap variables)
@@ -149,7 +144,7 @@ void SectQuest::reward(QuestDialogueInfo& info)
     const int contribution = renwu()->f_rewardvalue;
     hero()->f_gongxian += contribution;
     GameResult::Append(QString("获得了 %1 点门派贡献").arg(contribution), ResultType::GOOD);
-    giveArtItem(giftGrade());
+    giveArtsGoods(giftGrade());
     payExtra();
     close(info);
 }
@@ -158,7 +153,7 @@ void SectQuest::remove()
 {
     clearStage();
     renwu().Delete();
-    Top::UpdateTop();
+    HeroChanged();
 }
 
 } // namespace liunian

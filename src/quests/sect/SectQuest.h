@@ -12,6 +12,8 @@ public:
     void Check(const Row<M_Npc>& npc, QuestDialogueInfo& info) final;
     void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info) final;
     bool NextYear() final;
+    // The report and giving up, which every duty answers.
+    KindScript script() const override;
 
 protected:
     // The steps that all share. Those in between are each quest's own.
@@ -44,6 +46,9 @@ protected:
     virtual void lapse() { forfeit(renwu()->f_rewardvalue / 3); }
     // Removes what the quest has put into the world, however the quest ends.
     virtual void clearStage() {}
+
+    // A duty with a conversation of its own in steps: the steps between the two that all share, and its own keys.
+    static KindScript stepped(const QString& conversation, const QList<ScriptStep>& ownSteps, const QStringList& keys);
 
     int step() const { return renwu()->f_step; }
     Row<M_Npc> giver() const { return M_Npc::GetEntity(renwu()->f_faqijuese); }

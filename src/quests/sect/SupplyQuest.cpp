@@ -1,8 +1,8 @@
 #include "quests/sect/SupplyQuest.h"
 
 #include "dialogue/emphasis.h"
+#include "frame/GameResult.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
 
 namespace liunian {
 

@@ -1,18 +1,18 @@
 #include "quests/story/Chapter.h"
 
 #include "battle/GameBattle.h"
+#include "battle/ScenesParam.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/emphasis.h"
 #include "economy/prizes.h"
+#include "frame/DS.h"
+#include "frame/GameResult.h"
+#include "frame/GameWindow.h"
+#include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/sects.h"
-#include "shell/DS.h"
-#include "shell/GameResult.h"
-#include "shell/GameWindow.h"
-#include "shell/ScenesParam.h"
 #include "shell/screens/GameOverWindow.h"
-#include "shell/screens/Top.h"
 
 namespace liunian {
 namespace {
@@ -93,6 +93,27 @@ void Chapter::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
     }
 }
 
+KindScript Chapter::script() const
+{
+    const QString prefix = messagePrefix(m_plot.branch, m_plot.number);
+    KindScript script{.conversations = {conversationTitle()}, .answers = {prefix + "开始", prefix + "结束"}};
+    for (const int step : m_plot.partners.keys()) {
+        script.steps << ScriptStep{QString::number(step), step};
+        script.answers << prefix + QString("P%1").arg(step, 2, 10, QChar('0'));
+    }
+    for (int number = 1; number <= int(m_plot.fights.size()); ++number)
+        script.answers << prefix + "战斗" + QString::number(number) + "开始"
+                       << prefix + "战斗" + QString::number(number);
+    for (int ending = 1; ending <= 3; ++ending)
+        script.answers << prefix + "结束" + QString::number(ending);
+    return script;
+}
+
+QString Chapter::conversationTitle() const
+{
+    return (m_plot.branch == Branch::Evil ? "ZhuXian_F0" : "ZhuXian_Z0") + QString::number(m_plot.number);
+}
+
 void Chapter::reportMilestone() const
 {
     DS::setEvent(DS_Event::zhuxianrenwu, chapterAges[m_plot.number]);
@@ -106,7 +127,7 @@ void Chapter::giveGear(const Row<M_PeiFang>& recipe, ShengChanResultType grade)
 
 void Chapter::open(int step, QuestDialogueInfo& info) const
 {
-    info.conversation = (m_plot.branch == Branch::Evil ? "ZhuXian_F0" : "ZhuXian_Z0") + QString::number(m_plot.number);
+    info.conversation = conversationTitle();
     info.variables.insert(namesOfHeroAndSteward());
     info.variables["mission_step"] = step;
     info.variables["zhuxian_point"] = hero()->f_zhuxian_point;
@@ -145,7 +166,7 @@ void Chapter::end(int ending)
 {
     GameResult::Begin();
     reward(ending);
-    Top::UpdateTop();
+    HeroChanged();
     renwu().Delete();
     if (ending == 0)
         reportMilestone();

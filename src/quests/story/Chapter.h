@@ -40,6 +40,8 @@ public:
 
     void Create(const QuestInfo& request, QuestDialogueInfo& info) override;
     void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info) override;
+    // A step for each partner, and the keys of the protocol above.
+    KindScript script() const override;
 
 protected:
     // Adds to the variables that every chapter hands to a step's conversation, or changes them.
@@ -54,6 +56,7 @@ protected:
     static void giveGear(const Row<M_PeiFang>& recipe, ShengChanResultType grade);
 
 private:
+    QString conversationTitle() const;
     void open(int step, QuestDialogueInfo& info) const;
     void goTo(int step, QuestDialogueInfo& info) const;
     void afterFight(const StoryFight& fight, bool isWin, QuestDialogueInfo& info) const;

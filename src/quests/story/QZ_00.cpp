@@ -2,10 +2,10 @@
 // hero's power.
 
 #include "dialogue/emphasis.h"
+#include "frame/DS.h"
 #include "persistence/DB.h"
 #include "quests/story/StoryQuest.h"
 #include "quests/story/storyline.h"
-#include "shell/DS.h"
 #include "shell/new_life.h"
 
 namespace liunian {
@@ -20,6 +20,13 @@ public:
         DB::Save();
         DS::setEvent(DS_Event::zhuxianrenwu, startingAge);
         DS::setEvent(DS_Event::nianling, startingAge);
+    }
+
+    KindScript script() const override
+    {
+        return {.conversations = {"ZhuXian_00"},
+                .answers = {"主线00结束"},
+                .steps = {{"first_morning", prologueMorning}, {"the_goal", prologueGoal}}};
     }
 
     void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo&) override

@@ -3,11 +3,11 @@
 
 #include "dialogue/party.h"
 #include "economy/prizes.h"
+#include "frame/GameResult.h"
 #include "life/EXP.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
 #include "quests/story/Chapter.h"
-#include "shell/GameResult.h"
 
 namespace liunian {
 namespace {

@@ -5,9 +5,9 @@
 #include "encounters/affairs/GameAffair.h"
 #include "engine/handlers.h"
 #include "engine/log.h"
+#include "frame/GameWindow.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameWindow.h"
 #include "shell/screens/JiYaoWindow.h"
 
 namespace liunian {

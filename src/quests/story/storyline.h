@@ -8,6 +8,10 @@ namespace liunian {
 
 enum class Branch { Righteous, Evil };
 
+// The two steps of the instructor's conversation at ten: the first morning, and the goal set after the lesson.
+constexpr int prologueMorning = 0;
+constexpr int prologueGoal = 1;
+
 // The power that a chapter advises at the life's difficulty. Chapter 0 is the training goal.
 int recommendedPower(int chapter);
 

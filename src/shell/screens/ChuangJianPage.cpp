@@ -1,9 +1,9 @@
 #include "shell/screens/ChuangJianPage.h"
 
 #include "engine/random.h"
-#include "shell/DS.h"
-#include "shell/GameResult.h"
-#include "shell/GameWindow.h"
+#include "frame/DS.h"
+#include "frame/GameResult.h"
+#include "frame/GameWindow.h"
 #include "shell/new_life.h"
 #include "shell/screens/DiffcultWindow.h"
 #include "shell/screens/MoShiPage.h"

@@ -1,8 +1,8 @@
 #include "shell/screens/CunDangWindow.h"
 
+#include "frame/GameWindow.h"
 #include "life/display_texts.h"
 #include "persistence/DB.h"
-#include "shell/GameWindow.h"
 #include "shell/new_life.h"
 #include "shell/portraits.h"
 #include "shell/scenarios.h"

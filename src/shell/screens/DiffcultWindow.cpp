@@ -1,7 +1,7 @@
 #include "shell/screens/DiffcultWindow.h"
 
+#include "frame/DS.h"
 #include "persistence/global_keys.h"
-#include "shell/DS.h"
 #include "shell/meridians.h"
 
 namespace liunian {

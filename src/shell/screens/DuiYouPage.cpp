@@ -2,10 +2,10 @@
 
 #include "dialogue/GameDialogue.h"
 #include "dialogue/party.h"
+#include "frame/GameWindow.h"
 #include "life/hero.h"
 #include "life/rarity_colours.h"
 #include "shell/GamePage.h"
-#include "shell/GameWindow.h"
 #include "shell/portraits.h"
 #include "shell/screens/HelpWindow.h"
 

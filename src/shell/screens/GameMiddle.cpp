@@ -1,30 +1,44 @@
 #include "shell/screens/GameMiddle.h"
 
+#include "frame/GameWindow.h"
+#include "frame/notice.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "shell/GamePage.h"
 #include "shell/GameTutor.h"
-#include "shell/GameWindow.h"
 #include "shell/screens/JiYaoWindow.h"
 #include "shell/screens/TapTapWindow.h"
 
 namespace liunian {
 
-void GameMiddle::setTurningYear(bool isTurning)
+GameMiddle::GameMiddle(Screen* parent) : Screen(parent)
 {
-    if (GameMiddle* middle = findScreen<GameMiddle>()) {
-        middle->m_isTurningYear = isTurning;
-        middle->refresh();
+    if (const auto zhuJue = hero())
+        m_reviewAge = zhuJue->f_old;
+    listenToHero(*this);
+}
+
+void GameMiddle::refresh()
+{
+    if (const auto zhuJue = hero(); zhuJue && zhuJue->f_old != m_reviewAge) {
+        const bool hasYearTurned = m_reviewAge >= 0;
+        m_reviewAge = zhuJue->f_old;
+        if (hasYearTurned)
+            return CheckMiLing();
     }
+    Screen::refresh();
 }
 
 void GameMiddle::CheckMiLing()
 {
-    if (GameMiddle* middle = findScreen<GameMiddle>()) {
-        middle->m_asksForReview = TapTapWindow::isDue();
-        middle->refresh();
-    }
+    m_asksForReview = TapTapWindow::isDue();
+    Screen::refresh();
+}
+
+bool GameMiddle::isTurningYear() const
+{
+    return ZhuJue::isTurningYear();
 }
 
 bool GameMiddle::isOnHeroPage() const

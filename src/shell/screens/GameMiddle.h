@@ -17,22 +17,18 @@ class GameMiddle : public Screen {
     Q_PROPERTY(int age READ age NOTIFY changed)
 
 public:
-    using Screen::Screen;
+    // The red points and the turning of the year follow the tables, read again at every HeroChanged().
+    explicit GameMiddle(Screen* parent = nullptr);
 
-    // The red points follow the tables; these have them looked at again. All do nothing outside the main scene.
-    static void JiYaoAlert() { refreshScreen<GameMiddle>(); }
-    static void checkMail() { refreshScreen<GameMiddle>(); }
-    // Once a year: shows the button that asks for a review, if that is due.
-    static void CheckMiLing();
-
-    static void ShowNextYearAnimation() { setTurningYear(true); }
-    static void HideNextYearAnimation() { setTurningYear(false); }
+    // Once a year, when the age has changed: shows the button that asks for a review, if that is due.
+    void refresh() override;
+    void CheckMiLing();
 
     bool isOnHeroPage() const;
     bool hasNewQuest() const;
     bool hasGoalToClaim() const;
     bool hasMail() const;
-    bool isTurningYear() const { return m_isTurningYear; }
+    bool isTurningYear() const;
     int age() const;
 
     Q_INVOKABLE void nextyearclick();
@@ -45,11 +41,11 @@ public:
     Q_INVOKABLE void Back();
 
 private:
-    static void setTurningYear(bool isTurning);
-    bool showsMainButtons() const { return isOnHeroPage() && !m_isTurningYear; }
+    bool showsMainButtons() const { return isOnHeroPage() && !isTurningYear(); }
 
-    bool m_isTurningYear = false;
     bool m_asksForReview = false;
+    // The age at which the review was last looked at: a bar made in the middle of a year waits for the next.
+    int m_reviewAge = -1;
 };
 
 } // namespace liunian

@@ -1,12 +1,12 @@
 #include "shell/screens/GameOption.h"
 
 #include "dialogue/GameDialogue.h"
+#include "frame/GameWindow.h"
+#include "frame/sound.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameWindow.h"
 #include "shell/launch.h"
 #include "shell/screens/CommonWindow.h"
-#include "shell/sound.h"
 
 namespace liunian {
 namespace {
@@ -91,7 +91,7 @@ void GameOption::newGameClick()
 void GameOption::leave(bool toSaveList)
 {
     // The player has been told of a failed save, and may put it right before anything is lost.
-    if (isClosed() || !DB::Save())
+    if (isClosed() || !DB::Save() || !DB::finishSaving())
         return;
     close();
     leaveLife(ScenesParam::StartInfo(toSaveList, isNormalMode()));

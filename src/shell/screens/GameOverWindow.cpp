@@ -1,9 +1,9 @@
 #include "shell/screens/GameOverWindow.h"
 
 #include "engine/Clock.h"
+#include "frame/GameWindow.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameWindow.h"
 #include "shell/life_review.h"
 #include "shell/portraits.h"
 #include "shell/screens/JieSuanWindow.h"

@@ -4,10 +4,10 @@
 #include "engine/Clock.h"
 #include "engine/random.h"
 #include "engine/service.h"
+#include "frame/GameWindow.h"
 #include "life/hero.h"
 #include "life/sects.h"
 #include "shell/GamePage.h"
-#include "shell/GameWindow.h"
 #include "shell/portraits.h"
 #include "shell/world_map.h"
 

@@ -1,9 +1,9 @@
 #include "shell/screens/JiangMaiPage.h"
 
 #include "engine/rich_text.h"
-#include "shell/GameResult.h"
+#include "frame/GameResult.h"
+#include "frame/sound.h"
 #include "shell/meridians.h"
-#include "shell/sound.h"
 
 namespace liunian {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/Stage.h"
 #include "engine/numbers.h"
+#include "frame/GameResult.h"
 #include "shell/Ads.h"
-#include "shell/GameResult.h"
 #include "shell/launch.h"
 #include "shell/meridians.h"
 #include "shell/screens/StartLayer.h"

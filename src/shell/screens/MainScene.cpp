@@ -5,12 +5,12 @@
 #include "dialogue/GameQuest.h"
 #include "encounters/affairs/GameAffair.h"
 #include "engine/ConversationRunner.h"
+#include "frame/GameWindow.h"
+#include "frame/sound.h"
 #include "shell/GamePage.h"
 #include "shell/GameTutor.h"
-#include "shell/GameWindow.h"
 #include "shell/main_scene_entry.h"
 #include "shell/screens/LoadScene.h"
-#include "shell/sound.h"
 
 namespace liunian {
 namespace {

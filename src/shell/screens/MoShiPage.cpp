@@ -1,7 +1,7 @@
 #include "shell/screens/MoShiPage.h"
 
-#include "shell/DS.h"
-#include "shell/GameResult.h"
+#include "frame/DS.h"
+#include "frame/GameResult.h"
 #include "shell/scenarios.h"
 #include "shell/screens/CunDangWindow.h"
 

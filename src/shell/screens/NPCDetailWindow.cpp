@@ -1,14 +1,14 @@
 #include "shell/screens/NPCDetailWindow.h"
 
 #include "economy/item_cell.h"
+#include "frame/GameResult.h"
+#include "frame/GameWindow.h"
 #include "life/bag_items.h"
 #include "life/characters.h"
 #include "life/hero.h"
 #include "life/rarity_colours.h"
 #include "life/screens/figures.h"
 #include "martial/art_display.h"
-#include "shell/GameResult.h"
-#include "shell/GameWindow.h"
 #include "shell/character_detail.h"
 #include "shell/portraits.h"
 

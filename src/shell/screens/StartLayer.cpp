@@ -1,17 +1,17 @@
 #include "shell/screens/StartLayer.h"
 
+#include "battle/ScenesParam.h"
+#include "frame/DS.h"
+#include "frame/GameResult.h"
+#include "frame/GameWindow.h"
+#include "frame/sound.h"
 #include "persistence/DB.h"
 #include "persistence/Version.h"
-#include "shell/DS.h"
 #include "shell/DeveloperDoor.h"
-#include "shell/GameResult.h"
-#include "shell/GameWindow.h"
-#include "shell/ScenesParam.h"
 #include "shell/meridians.h"
 #include "shell/screens/CunDangWindow.h"
 #include "shell/screens/JiangMaiPage.h"
 #include "shell/screens/MoShiPage.h"
-#include "shell/sound.h"
 
 namespace liunian {
 namespace {

@@ -1,9 +1,9 @@
 #include "shell/screens/TapTapWindow.h"
 
+#include "frame/DS.h"
 #include "life/hero.h"
 #include "persistence/global_keys.h"
 #include "shell/Ads.h"
-#include "shell/DS.h"
 
 namespace liunian {
 namespace {

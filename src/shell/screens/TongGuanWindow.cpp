@@ -1,7 +1,7 @@
 #include "shell/screens/TongGuanWindow.h"
 
+#include "frame/GameWindow.h"
 #include "life/hero.h"
-#include "shell/GameWindow.h"
 #include "shell/life_review.h"
 #include "shell/portraits.h"
 #include "shell/scenarios.h"

@@ -1,12 +1,13 @@
 #include "shell/screens/Top.h"
 
+#include "frame/GameResult.h"
+#include "frame/GameWindow.h"
+#include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "shell/Ads.h"
 #include "shell/GamePage.h"
-#include "shell/GameResult.h"
 #include "shell/GameTutor.h"
-#include "shell/GameWindow.h"
 #include "shell/portraits.h"
 #include "shell/screens/GameOption.h"
 
@@ -16,6 +17,11 @@ namespace {
 constexpr int mostActionPointsForAdvert = 8;
 
 } // namespace
+
+Top::Top(Screen* parent) : Screen(parent)
+{
+    listenToHero(*this);
+}
 
 QString Top::gold() const
 {

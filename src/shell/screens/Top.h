@@ -16,10 +16,8 @@ class Top : public Screen {
     Q_PROPERTY(bool offersActionPoints READ offersActionPoints NOTIFY changed)
 
 public:
-    using Screen::Screen;
-
-    // Called after every change of money or action points. It does nothing outside the main scene.
-    static void UpdateTop() { refreshScreen<Top>(); }
+    // Reads money and action points again at every HeroChanged().
+    explicit Top(Screen* parent = nullptr);
 
     QString gold() const;
     int actionPoints() const;

@@ -4,9 +4,9 @@
 #include "engine/Clock.h"
 #include "engine/ConversationRunner.h"
 #include "engine/Stage.h"
+#include "frame/GameResult.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
 #include "shell/portraits.h"
 #include "shell/tutorial_endings.h"
 

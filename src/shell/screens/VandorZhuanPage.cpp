@@ -1,8 +1,8 @@
 #include "shell/screens/VandorZhuanPage.h"
 
+#include "frame/DS.h"
+#include "frame/GameWindow.h"
 #include "life/hero.h"
-#include "shell/DS.h"
-#include "shell/GameWindow.h"
 #include "shell/new_life.h"
 #include "shell/portraits.h"
 #include "shell/scenarios.h"

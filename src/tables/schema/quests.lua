@@ -58,6 +58,8 @@ entity("M_RenWu", "The whole lasting state of one live quest.", { saved = true,
   { "intparam2", "int", "The family's second number parameter." },
   { "intparam3", "int", "The family's third number parameter." },
   { "isnew", "bool", "Has changed since the quest log was last opened." },
+  { "made", "strings", "Characters made for the quest; they go, with their arts, when it ends." },
+  { "borrowed", "strings", "Characters of the world lent to the quest, each as key, area, type and isescape apart by tabs." },
 })
 
 entity("M_ShiJian", "The whole lasting state of one affair or world modifier of the year.", { saved = true,

@@ -1,9 +1,9 @@
 #include "tools/screens/DeveloperScene.h"
 
+#include "battle/ScenesParam.h"
 #include "engine/Stage.h"
 #include "engine/service.h"
 #include "shell/DeveloperDoor.h"
-#include "shell/ScenesParam.h"
 #include "tools/repair/DBTest.h"
 #include "tools/screens/CharacterEditor.h"
 #include "tools/screens/PassPage.h"

@@ -1,5 +1,6 @@
 // The player who trains, learns, equips, does the sect's duties and fights to win. It watches no adverts.
 
+#include "battle/ScenesParam.h"
 #include "battle/screens/BattleResult.h"
 #include "battle/screens/BattleScene.h"
 #include "battle/screens/ChuZhanWindow.h"
@@ -11,7 +12,6 @@
 #include "bot/steps.h"
 #include "life/bag_items.h"
 #include "martial/art_training.h"
-#include "shell/ScenesParam.h"
 
 namespace liunian::bot {
 

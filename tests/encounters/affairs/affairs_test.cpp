@@ -19,8 +19,9 @@ class Wager : public AffairClass {
 public:
     static constexpr auto type = AffairType(1000);
 
-    int GetPetcent() const override { return row() ? 0 : certain; }
-    void Create() override { createRow("赌局", "有人设局。", 3)->f_missiontarget = instructorKey; }
+    bool cast() override { return !row(); }
+    int weight() const override { return certain; }
+    void stage() override { createRow("赌局", "有人设局。", 3)->f_missiontarget = instructorKey; }
 
     static Row<M_ShiJian> row()
     {
@@ -28,16 +29,16 @@ public:
     }
 
 private:
-    void meet(QuestDialogueInfo& info) const override { info.conversation = "Wager"; }
+    void meet(const Row<M_Npc>&, QuestDialogueInfo& info) const override { openConversation(info, "Wager"); }
     void clearStage() override { character()->f_isescape = true; }
 
     void react(const QuestMsg& msg, QuestDialogueInfo& info) override
     {
         if (msg.message != "下注")
             return;
-        EventResult::Begin();
-        allowUndo(info);
-        loseGold(500);
+        Outcome outcome;
+        outcome.loseGold(500);
+        outcome.offerUndo(info);
         settle();
     }
 };
@@ -45,7 +46,7 @@ private:
 class Affairs : public GameTest {
 protected:
     Affairs() { beginLife(); }
-    ~Affairs() override { affairKinds().erase(Wager::type); }
+    ~Affairs() override { affairKinds().remove(Wager::type); }
 
     static void drawWithWager()
     {

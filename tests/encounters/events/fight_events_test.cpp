@@ -3,9 +3,9 @@
 #include "encounters/events/GameEvent.h"
 #include "engine/Clock.h"
 #include "engine/ConversationRunner.h"
+#include "frame/GameWindow.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/GameWindow.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
 #include "staging/talk.h"
@@ -28,7 +28,7 @@ protected:
     }
 
     static Row<M_Npc> enemy() { return M_Npc::GetEntity("卓青衫"); }
-    static int weightOf(Events kind) { return eventKinds().at(kind).GetPercent(); }
+    static int weightOf(Events kind) { return eventKinds().make(kind)->GetPercent(); }
 };
 
 TEST_F(FightEvents, WeightsFollowTheHerosRepute)

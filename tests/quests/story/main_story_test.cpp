@@ -1,3 +1,4 @@
+#include "battle/ScenesParam.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
 #include "engine/ConversationRunner.h"
@@ -8,7 +9,6 @@
 #include "life/hero.h"
 #include "quests/story/storyline.h"
 #include "shell/GameTutor.h"
-#include "shell/ScenesParam.h"
 #include "shell/main_scene_entry.h"
 #include "shell/screens/GameOverWindow.h"
 #include "shell/screens/JiYaoWindow.h"

@@ -1,10 +1,11 @@
 #include "dialogue/GameDialogue.h"
+#include "frame/GameWindow.h"
+#include "frame/notice.h"
 #include "life/ShangBing.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
 #include "life/screens/ShouShangWindow.h"
 #include "life/sect_career.h"
-#include "shell/GameWindow.h"
 #include "staging/lives.h"
 #include "tour/Tour.h"
 
@@ -52,7 +53,7 @@ const TourChapter sectLife("sect-life", [](Tour& tour) {
     zhuJue->f_wakuang = 2;
     ShangBing::AddShangBing();
     ShangBing::AddShangBing();
-    ZhuJue::UpdateInfo();
+    HeroChanged();
     tour.shot("hero");
     ZhuJue::SelectMenPaiRenWu();
     tour.shot("sect-duties");
@@ -79,7 +80,7 @@ const TourChapter injuries("injuries", [](Tour& tour) {
     beginLife({.attributes = 600});
     while (ShangBing::CanAddShangBing())
         ShangBing::AddShangBing();
-    ZhuJue::UpdateInfo();
+    HeroChanged();
     tour.shot("hero-maimed");
 
     GameWindow::Show<ShouShangWindow>(ScenesParam::BattleInfo(BattleType::剧情, nullptr));

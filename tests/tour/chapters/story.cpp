@@ -2,8 +2,8 @@
 
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
+#include "frame/GameWindow.h"
 #include "life/hero.h"
-#include "shell/GameWindow.h"
 #include "shell/screens/JiYaoWindow.h"
 #include "staging/fights.h"
 #include "staging/lives.h"

@@ -1,6 +1,6 @@
 #include "dialogue/GameDialogue.h"
+#include "frame/GameResult.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
 #include "shell/districts.h"
 #include "staging/lives.h"
 #include "tour/Tour.h"

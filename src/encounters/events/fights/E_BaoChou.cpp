@@ -6,46 +6,40 @@
 #include "encounters/stakes.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
 #include "life/ShangBing.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
 
 namespace liunian {
 namespace {
 
 class E_BaoChou : public FightEvent {
 public:
-    E_BaoChou() : FightEvent("Event_BaoChou", "报仇") {}
-
-    static int GetPercent()
-    {
-        if (!isCrowd(allies()) || !ShangBing::CanAddShangBing())
-            return 0;
-        return std::min(100, 40 * int(avengers().size()));
-    }
-
-    void Init() override
-    {
-        const Row<M_Npc> avenger = pick(avengers());
-        Rows<M_Npc> others = allies();
-        std::erase(others, avenger);
-        const Row<M_Npc> ally = pick(others);
-        _ally = ally->f_name;
-        open(avenger, {{"bangshou", QString(fullName(ally) + GetChengHu(ally->f_sex))}});
-    }
+    E_BaoChou() : FightEvent("Event_BaoChou", {"报仇"}) {}
 
 private:
     static constexpr int satisfaction = 100;
 
-    static Rows<M_Npc> avengers()
+    bool cast() override
     {
-        return M_Npc::FindEntities([](const M_Npc& npc) {
+        _avengers = M_Npc::FindEntities([](const M_Npc& npc) {
             return npc.f_type == JueSeType::普通 && !npc.f_area.isEmpty() && npc.f_qinmidu < 0;
         });
+        _allies = ordinaryCharacters(relativeToHero(1.0f, 1.5f), isOfAnotherSect);
+        return !_avengers.empty() && isCrowd(_allies) && ShangBing::CanAddShangBing();
     }
 
-    static Rows<M_Npc> allies() { return ordinaryCharacters(relativeToHero(1.0f, 1.5f), isOfAnotherSect); }
+    int weight() const override { return std::min(100, 40 * int(_avengers.size())); }
+
+    void stage() override
+    {
+        const Row<M_Npc> avenger = pick(_avengers);
+        std::erase(_allies, avenger);
+        const Row<M_Npc> ally = pick(_allies);
+        _ally = ally->f_name;
+        open(avenger, {{"bangshou", QString(fullName(ally) + GetChengHu(ally->f_sex))}});
+    }
 
     // It grows with the avenger's means and with what is left of the grudge, up to half of the hero's purse.
     static int ransomFor(const M_Npc& avenger)
@@ -62,15 +56,16 @@ private:
         GameBattle::Event_3v3(foes, returnTag);
     }
 
-    void lose(QuestDialogueInfo& info) override
+    void lose(Outcome& outcome) override
     {
         speaker()->f_qinmidu += satisfaction;
-        GameResult::Append("你与" + fullName(speaker()) + "的关系有所缓和", ResultType::GOOD);
-        allowUndo(info);
-        loseGold(ransomFor(*speaker()));
-        ShangBing::AddShangBing();
+        outcome.gain("你与" + fullName(speaker()) + "的关系有所缓和");
+        outcome.loseGold(ransomFor(*speaker()));
+        outcome.injure();
     }
 
+    Rows<M_Npc> _avengers;
+    Rows<M_Npc> _allies;
     QString _ally;
 };
 

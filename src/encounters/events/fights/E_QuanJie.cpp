@@ -1,29 +1,19 @@
 // A monk calls on a hero of ill repute to mend their ways, with words first and then with his staff.
 
 #include "encounters/cast.h"
-#include "encounters/events/EventResult.h"
 #include "encounters/events/FightEvent.h"
 #include "encounters/stakes.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
 #include "life/ShangBing.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
 
 namespace liunian {
 namespace {
 
 class E_QuanJie : public FightEvent {
 public:
-    E_QuanJie() : FightEvent("Event_QuanJie", "不听劝") {}
-
-    static int GetPercent()
-    {
-        if (hero()->f_menpai == MenPai::少林寺 || monks().empty() || !ShangBing::CanAddShangBing())
-            return 0;
-        return std::max(0, -hero()->f_xiayi);
-    }
-
-    void Init() override { open(pick(monks())); }
+    E_QuanJie() : FightEvent("Event_QuanJie", {"不听劝"}, {"听劝"}) {}
 
 private:
     static constexpr int freeRepentance = 50;
@@ -31,12 +21,19 @@ private:
     static constexpr int defiance = 15;
     static constexpr int lowestChivalry = -100;
 
-    static Rows<M_Npc> monks()
+    // A hero of ill repute outside the temple, and a monk of about the hero's strength to plead with them.
+    bool cast() override
     {
-        return ordinaryCharacters(relativeToHero(0.75f, 1.25f), [](const M_Npc& npc) {
+        if (hero()->f_menpai == MenPai::少林寺 || hero()->f_xiayi >= 0 || !ShangBing::CanAddShangBing())
+            return false;
+        _monks = ordinaryCharacters(relativeToHero(0.75f, 1.25f), [](const M_Npc& npc) {
             return npc.f_menpai == MenPai::少林寺 || npc.f_name == "心灯大师" || npc.f_name == "枯树大师";
         });
+        return !_monks.empty();
     }
+
+    int weight() const override { return -hero()->f_xiayi; }
+    void stage() override { open(pick(_monks)); }
 
     void choose(const QString& choice, QuestDialogueInfo&) override
     {
@@ -46,21 +43,23 @@ private:
         }
     }
 
-    void win() override
+    void win(Outcome& outcome) override
     {
         const int fall = std::min(defiance, hero()->f_xiayi - lowestChivalry);
         hero()->f_xiayi -= fall;
-        GameResult::Append(QString("侠义值 -%1").arg(fall), ResultType::BAD);
+        outcome.note(QString("侠义值 -%1").arg(fall), ResultType::BAD);
     }
 
     // To a hero who has refused it, chivalry is a loss like any other.
-    void lose(QuestDialogueInfo& info) override
+    void lose(Outcome& outcome) override
     {
-        allowUndo(info);
+        outcome.losing();
         hero()->f_xiayi += forcedRepentance;
-        EventResult::Append(QString("侠义值 +%1").arg(forcedRepentance), ResultType::BAD);
-        ShangBing::AddShangBing();
+        outcome.lost(QString("侠义值 +%1").arg(forcedRepentance));
+        outcome.injure();
     }
+
+    Rows<M_Npc> _monks;
 };
 
 const EventKind<E_QuanJie> kind(Events::劝诫);

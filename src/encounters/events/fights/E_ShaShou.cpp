@@ -13,25 +13,21 @@ namespace {
 
 class E_ShaShou : public FightEvent {
 public:
-    E_ShaShou() : FightEvent("Event_ShaShou", "杀手") {}
-
-    static int GetPercent()
-    {
-        if (!isCrowd(assassins()) || !ShangBing::CanAddShangBing())
-            return 0;
-        return roundToInt(float(hero()->f_mingsheng) * 0.6f) + 15;
-    }
-
-    void Init() override { open(castStranger(pick(assassins()))); }
+    E_ShaShou() : FightEvent("Event_ShaShou", {"杀手"}) {}
 
 private:
-    static Rows<M_Npc> assassins() { return ordinaryCharacters(relativeToHero(0.9f, 1.2f)); }
-
-    void lose(QuestDialogueInfo& info) override
+    bool cast() override
     {
-        allowUndo(info);
-        ShangBing::AddShangBing();
+        _assassins = ordinaryCharacters(relativeToHero(0.9f, 1.2f));
+        return isCrowd(_assassins) && ShangBing::CanAddShangBing();
     }
+
+    int weight() const override { return roundToInt(float(hero()->f_mingsheng) * 0.6f) + 15; }
+    void stage() override { open(castStranger(pick(_assassins))); }
+
+    void lose(Outcome& outcome) override { outcome.injure(); }
+
+    Rows<M_Npc> _assassins;
 };
 
 const EventKind<E_ShaShou> kind(Events::杀手);

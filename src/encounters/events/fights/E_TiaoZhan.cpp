@@ -2,7 +2,6 @@
 
 #include "economy/titles.h"
 #include "encounters/cast.h"
-#include "encounters/events/EventResult.h"
 #include "encounters/events/FightEvent.h"
 #include "encounters/stakes.h"
 #include "engine/numbers.h"
@@ -15,23 +14,27 @@ namespace {
 
 class E_TiaoZhan : public FightEvent {
 public:
-    E_TiaoZhan() : FightEvent("Event_TiaoZhan", "挑战") {}
-
-    static int GetPercent()
-    {
-        const int fame = hero()->f_mingsheng;
-        return fame > 0 && isCrowd(challengers()) && !titles().empty() ? roundToInt(float(fame) * 0.4f) + 10 : 0;
-    }
-
-    void Init() override
-    {
-        const Row<M_Npc> challenger = castStranger(pick(challengers()));
-        _ChengHao = pick(titles())->f_name;
-        open(challenger, {{"chenghao", _ChengHao}, {"duishou", fullName(challenger)}});
-    }
+    E_TiaoZhan() : FightEvent("Event_TiaoZhan", {"挑战"}, {"拒绝挑战"}) {}
 
 private:
-    static Rows<M_Npc> challengers() { return ordinaryCharacters(relativeToHero(0.75f, 1.25f), isOfAnotherSect); }
+    // A famous hero, a stranger of about the same strength, and a title still to be won.
+    bool cast() override
+    {
+        if (hero()->f_mingsheng <= 0)
+            return false;
+        _challengers = ordinaryCharacters(relativeToHero(0.75f, 1.25f), isOfAnotherSect);
+        _titles = titles();
+        return isCrowd(_challengers) && !_titles.empty();
+    }
+
+    int weight() const override { return roundToInt(float(hero()->f_mingsheng) * 0.4f) + 10; }
+
+    void stage() override
+    {
+        const Row<M_Npc> challenger = castStranger(pick(_challengers));
+        _ChengHao = pick(_titles)->f_name;
+        open(challenger, {{"chenghao", _ChengHao}, {"duishou", fullName(challenger)}});
+    }
 
     static Rows<M_ChengHao> titles()
     {
@@ -43,24 +46,22 @@ private:
     void choose(const QString& choice, QuestDialogueInfo& answer) override
     {
         if (choice == "拒绝挑战") {
-            EventResult::Begin();
-            allowUndo(answer);
-            if (loseFame(10, 0.18f) == 0)
-                withholdUndo(answer);
+            Outcome outcome;
+            outcome.loseFame(10, 0.18f);
+            outcome.offerUndo(answer);
         }
     }
 
-    void win() override { EventResult::Append(grantTitle(M_ChengHao::GetEntity(_ChengHao)), ResultType::GOOD); }
+    void win(Outcome& outcome) override { outcome.gain(grantTitle(M_ChengHao::GetEntity(_ChengHao))); }
 
-    void lose(QuestDialogueInfo& info) override
+    void lose(Outcome& outcome) override
     {
-        allowUndo(info);
-        const bool isShamed = loseFame(18, 0.32f) > 0;
-        const bool isHurt = ShangBing::GetShangBing(false);
-        if (!isShamed && !isHurt)
-            withholdUndo(info);
+        outcome.loseFame(18, 0.32f);
+        outcome.mayInjure();
     }
 
+    Rows<M_Npc> _challengers;
+    Rows<M_ChengHao> _titles;
     QString _ChengHao;
 };
 

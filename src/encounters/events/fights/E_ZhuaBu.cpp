@@ -5,35 +5,34 @@
 #include "encounters/stakes.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "frame/GameResult.h"
 #include "life/ShangBing.h"
 #include "life/hero.h"
-#include "shell/GameResult.h"
 
 namespace liunian {
 namespace {
 
 class E_ZhuaBu : public FightEvent {
 public:
-    E_ZhuaBu() : FightEvent("Event_ZhuaBu", "抓捕") {}
-
-    static int GetPercent()
-    {
-        const int infamy = -hero()->f_xiayi;
-        return infamy > 0 && isCrowd(constables()) ? roundToInt(float(infamy) * 0.8f) + 15 : 0;
-    }
-
-    void Init() override { open(castStranger(pick(constables())), {{"zhujue", fullName(hero())}}); }
+    E_ZhuaBu() : FightEvent("Event_ZhuaBu", {"抓捕"}, {"越狱"}) {}
 
 private:
     static constexpr int escapeEffort = 2;
 
-    static Rows<M_Npc> constables() { return ordinaryCharacters(relativeToHero(0.9f, 1.2f)); }
-
-    void lose(QuestDialogueInfo& info) override
+    bool cast() override
     {
-        allowUndo(info);
-        ShangBing::GetShangBing(false);
+        if (hero()->f_xiayi >= 0)
+            return false;
+        _constables = ordinaryCharacters(relativeToHero(0.9f, 1.2f));
+        return isCrowd(_constables);
     }
+
+    int weight() const override { return roundToInt(float(-hero()->f_xiayi) * 0.8f) + 15; }
+    void stage() override { open(castStranger(pick(_constables)), {{"zhujue", fullName(hero())}}); }
+
+    void lose(Outcome& outcome) override { outcome.mayInjure(); }
+    // The cell is still to come: the advert spares the hero the escape, wounded or not.
+    Outcome::Undo undoRule() const override { return Outcome::Undo::AfterRisk; }
 
     void choose(const QString& choice, QuestDialogueInfo&) override
     {
@@ -42,6 +41,8 @@ private:
             GameResult::Post(QString("行动力 -%1").arg(escapeEffort), ResultType::BAD);
         }
     }
+
+    Rows<M_Npc> _constables;
 };
 
 const EventKind<E_ZhuaBu> kind(Events::抓捕);

@@ -1,0 +1,53 @@
+#include "engine/Registry.h"
+
+#include <QtGlobal>
+
+namespace liunian {
+namespace {
+
+QList<const RegistryBase*>& families()
+{
+    static QList<const RegistryBase*> registries;
+    return registries;
+}
+
+std::multimap<QString, QString>& otherKeys()
+{
+    static std::multimap<QString, QString> keys;
+    return keys;
+}
+
+} // namespace
+
+MessageKeys::MessageKeys(const QString& family, const QStringList& keys)
+{
+    for (const QString& key : keys)
+        otherKeys().emplace(family, key);
+}
+
+const std::multimap<QString, QString>& MessageKeys::all()
+{
+    return otherKeys();
+}
+
+RegistryBase::RegistryBase(QString family) : m_family(std::move(family))
+{
+    families() << this;
+}
+
+RegistryBase::~RegistryBase()
+{
+    families().removeOne(this);
+}
+
+const QList<const RegistryBase*>& RegistryBase::all()
+{
+    return families();
+}
+
+void detail::refuseSecondKind(const QString& family, const QString& kind)
+{
+    qFatal("Two classes claim the %s kind %s", qUtf8Printable(family), qUtf8Printable(kind));
+}
+
+} // namespace liunian

@@ -1,0 +1,150 @@
+// The kinds of one family (quests, events, affairs, rooms, mini-games, scenes), each made by a factory that registers
+// itself once, in the kind's own file. A second registration of a kind is refused, so two files can never claim it.
+// An object of a kind says, by its `script()`, what its conversations may count on: their titles, the messages it
+// answers and the steps it sets. The content check holds the scripts to that.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace liunian {
+
+// A step of a conversation in steps, by the name under which the scripts know it.
+struct ScriptStep {
+    QString name;
+    int number = 0;
+};
+
+// What a kind promises its scripts.
+struct KindScript {
+    // The titles of the kind's conversations. The steps belong to the first.
+    QStringList conversations;
+    // The message keys that the kind answers, whether they come from a script or from a fight.
+    QStringList answers;
+    // Every step that the kind sets. Each must have a branch in the conversation, and each branch a step.
+    QList<ScriptStep> steps;
+};
+
+// A kind as the content check sees it.
+struct DeclaredKind {
+    QString family; // "event", "affair", "quest" ...
+    QString name;
+    KindScript script;
+};
+
+class RegistryBase {
+public:
+    explicit RegistryBase(QString family);
+    virtual ~RegistryBase();
+    RegistryBase(const RegistryBase&) = delete;
+    RegistryBase& operator=(const RegistryBase&) = delete;
+
+    const QString& family() const { return m_family; }
+    virtual QList<DeclaredKind> declared() const = 0;
+    // The kinds that no life has met since the program started, by name.
+    virtual QStringList neverMet() const = 0;
+
+    // Every family of the game.
+    static const QList<const RegistryBase*>& all();
+
+private:
+    QString m_family;
+};
+
+// `Handle` is what a factory gives: shared by default; a scene's stack takes a plain pointer and owns it.
+template <class Key, class Made, class Handle = std::shared_ptr<Made>>
+class Registry : public RegistryBase {
+public:
+    using Factory = std::function<Handle()>;
+
+    Registry(QString family, std::function<QString(Key)> nameOf)
+        : RegistryBase(std::move(family)), m_nameOf(std::move(nameOf))
+    {
+    }
+
+    // False, and nothing changes, if the kind is registered already.
+    bool add(Key key, Factory make) { return m_kinds.emplace(key, std::move(make)).second; }
+    // For a kind that lives only as long as a test.
+    void remove(Key key) { m_kinds.erase(key); }
+
+    bool contains(Key key) const { return m_kinds.contains(key); }
+    // A kind has been met in play: an event run, an affair made, a quest given, a scene loaded.
+    void meet(Key key) { m_met.insert(key); }
+    // A new object of the kind; null for a kind that the game does not have.
+    Handle make(Key key) const
+    {
+        const auto kind = m_kinds.find(key);
+        return kind == m_kinds.end() ? nullptr : kind->second();
+    }
+
+    // In the order of their keys.
+    QList<Key> kinds() const
+    {
+        QList<Key> keys;
+        for (const auto& [key, kind] : m_kinds)
+            keys << key;
+        return keys;
+    }
+
+    QString nameOf(Key key) const { return m_nameOf(key); }
+
+    QStringList neverMet() const override
+    {
+        QStringList names;
+        for (const auto& [key, kind] : m_kinds) {
+            if (!m_met.contains(key))
+                names << m_nameOf(key);
+        }
+        return names;
+    }
+
+    QList<DeclaredKind> declared() const override
+    {
+        QList<DeclaredKind> kinds;
+        for (const auto& [key, kind] : m_kinds)
+            kinds << DeclaredKind{family(), m_nameOf(key), scriptOf(kind)};
+        return kinds;
+    }
+
+private:
+    // A family whose kinds have no conversations is asked nothing, and makes nothing to ask.
+    static KindScript scriptOf(const Factory& make)
+    {
+        if constexpr (requires(const Made& made) { made.script(); })
+            return make()->script();
+        else
+            return {};
+    }
+
+    std::function<QString(Key)> m_nameOf;
+    std::map<Key, Factory> m_kinds;
+    std::set<Key> m_met;
+};
+
+// Keys of a family's messages that something other than its kinds answers:
+// `const MessageKeys tournament("quest", {"WLDH_START"});`
+struct MessageKeys {
+    MessageKeys(const QString& family, const QStringList& keys);
+    // Family by family.
+    static const std::multimap<QString, QString>& all();
+};
+
+namespace detail {
+// Ends the program: a kind registered twice is a fault of the build, found at its first start.
+[[noreturn]] void refuseSecondKind(const QString& family, const QString& kind);
+} // namespace detail
+
+// Adds a kind at start-up, and stops the program if the kind has been added before.
+template <class Key, class Made, class Handle>
+void registerKind(Registry<Key, Made, Handle>& registry, Key key, typename Registry<Key, Made, Handle>::Factory make)
+{
+    if (!registry.add(key, std::move(make)))
+        detail::refuseSecondKind(registry.family(), registry.nameOf(key));
+}
+
+} // namespace liunian

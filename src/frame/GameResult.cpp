@@ -1,0 +1,35 @@
+#include "frame/GameResult.h"
+
+#include "engine/Stage.h"
+#include "frame/ResultToast.h"
+
+namespace liunian {
+
+void GameResult::Begin()
+{
+    overlay<ResultToast>().begin();
+}
+
+void GameResult::Begin(bool hold)
+{
+    Begin();
+    overlay<ResultToast>().setHeld(hold);
+}
+
+void GameResult::Append(const QString& text, ResultType type)
+{
+    overlay<ResultToast>().append(text, type);
+}
+
+void GameResult::End()
+{
+    overlay<ResultToast>().hide();
+}
+
+void GameResult::Post(const QString& text, ResultType type)
+{
+    Begin();
+    Append(text, type);
+}
+
+} // namespace liunian

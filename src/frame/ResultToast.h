@@ -1,0 +1,36 @@
+// The toast that shows result lines. Features reach it through GameResult.
+#pragma once
+
+#include "engine/Screen.h"
+#include "tables/tables.h"
+
+namespace liunian {
+
+class ResultToast : public Screen {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList lines READ lines NOTIFY changed)
+    Q_PROPERTY(int serial READ serial NOTIFY changed)
+    Q_PROPERTY(float seconds READ seconds CONSTANT)
+
+public:
+    void begin();
+    void append(const QString& text, ResultType type);
+    void hide();
+    // Another page has opened: lines that have been read by now belong to the page that is gone.
+    void giveWayToPage();
+    void setHeld(bool isHeld) { m_isHold = isHeld; }
+
+    QVariantList lines() const { return m_isShown ? m_lines : QVariantList(); }
+    // Counts the toasts, so that the view knows when to rise anew.
+    int serial() const { return m_serial; }
+    static float seconds() { return 3.6f; }
+
+private:
+    QVariantList m_lines;
+    int m_serial = 0;
+    bool m_isShown = false;
+    bool m_isFresh = false;
+    bool m_isHold = false;
+};
+
+} // namespace liunian

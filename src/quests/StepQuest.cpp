@@ -1,0 +1,211 @@
+#include "quests/StepQuest.h"
+
+#include "battle/GameBattle.h"
+#include "battle/ScenesParam.h"
+#include "dialogue/GameDialogue.h"
+#include "frame/GameWindow.h"
+#include "frame/notice.h"
+#include "life/characters.h"
+#include "life/hero.h"
+#include "persistence/DB.h"
+#include "shell/screens/GameOverWindow.h"
+
+namespace liunian {
+namespace {
+
+// A borrowed character as it stood: key, area, type and whether it was off the map.
+QString standingOf(const M_Npc& npc)
+{
+    return QStringList{npc.f_name, npc.f_area, QString::number(int(npc.f_type)), npc.f_isescape ? "1" : "0"}.join('\t');
+}
+
+void restore(const QString& standing)
+{
+    const QStringList parts = standing.split('\t');
+    const Row<M_Npc> npc = M_Npc::GetEntity(parts.value(0));
+    if (!npc || parts.size() != 4)
+        return;
+    npc->f_area = parts[1];
+    npc->f_type = JueSeType(parts[2].toInt());
+    npc->f_isescape = parts[3] == "1";
+}
+
+} // namespace
+
+void StepQuest::Check(const Row<M_Npc>& npc, QuestDialogueInfo& info)
+{
+    const QuestStage* stage = stageAt(step());
+    if (!stage || !visits(*stage, *npc) || !isReady(*stage))
+        return;
+    if (stage->asEntry) {
+        offer(info, {renwu()->f_renwuname, _plot.conversation, stage->shownStep()});
+    } else {
+        info.conversation = _plot.conversation;
+        info.variables["mission_step"] = stage->shownStep();
+    }
+    if (const Row<M_Npc> face = standIn(*stage))
+        info.tempNpc = face;
+    describe(*stage, info);
+}
+
+void StepQuest::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
+{
+    for (const QuestFight& fight : _plot.fights) {
+        if (msg.message == fight.start)
+            return begin(fight, msg.npc);
+    }
+    bool isOwn = _plot.choices.contains(msg.message);
+    for (const QuestFight& fight : _plot.fights) {
+        if (msg.message == fight.returnedBy()) {
+            afterFight(fight, msg);
+            isOwn = true;
+        }
+    }
+    if (!isOwn)
+        return;
+    if (_plot.choices.contains(msg.message))
+        react(msg, info);
+    withdrawOffer(info);
+    if (renwu())
+        DB::Save();
+    HeroChanged();
+}
+
+bool StepQuest::NextYear()
+{
+    if (renwu()->f_qixian < 1 || --renwu()->f_qixian > 0)
+        return false;
+    lapse();
+    end();
+    return true;
+}
+
+KindScript StepQuest::script() const
+{
+    KindScript script{.conversations = {_plot.conversation}, .answers = _plot.choices};
+    for (const QuestStage& stage : _plot.stages)
+        script.steps << ScriptStep{stage.name, stage.shownStep()};
+    for (const QuestFight& fight : _plot.fights)
+        script.answers << fight.start << fight.returnedBy();
+    return script;
+}
+
+Row<M_RenWu> StepQuest::createRow(QuestType type, MissionType family, const QString& title, const Row<M_Npc>& giver,
+                                  int years)
+{
+    Row<M_RenWu> row = Quest::createRow(type);
+    row->f_missiontype = family;
+    row->f_renwuname = title;
+    row->f_faqijuese = giver ? giver->f_name : QString();
+    row->f_qixian = years;
+    row->f_valid = true;
+    return row;
+}
+
+void StepQuest::advance(int step, const QString& journal) const
+{
+    renwu()->f_step = step;
+    renwu()->f_detail = journal;
+    renwu()->f_isnew = true;
+}
+
+void StepQuest::tell(int step, const Row<M_Npc>& speaker, QVariantMap variables) const
+{
+    const QuestStage* stage = stageAt(step);
+    variables["mission_step"] = stage ? stage->shownStep() : step;
+    GameDialogue::StartConversation(speaker, {_plot.conversation, std::move(variables)});
+}
+
+Row<M_Npc> StepQuest::made(const Row<M_Npc>& npc) const
+{
+    renwu()->f_made << npc->f_name;
+    return npc;
+}
+
+void StepQuest::dismiss(const Row<M_Npc>& npc)
+{
+    renwu()->f_made.removeAll(npc->f_name);
+    _dismissed = npc->f_name;
+}
+
+void StepQuest::borrow(const Row<M_Npc>& npc) const
+{
+    for (const QString& standing : std::as_const(renwu()->f_borrowed)) {
+        if (standing.section('\t', 0, 0) == npc->f_name)
+            return;
+    }
+    renwu()->f_borrowed << standingOf(*npc);
+}
+
+void StepQuest::end()
+{
+    const Row<M_RenWu> row = renwu();
+    if (!row)
+        return;
+    for (const QString& standing : std::as_const(row->f_borrowed))
+        restore(standing);
+    for (const QString& key : std::as_const(row->f_made))
+        Delete(M_Npc::GetEntity(key), /*isDeleteWugong=*/true);
+    row.Delete();
+    // The quest list drops the quest and updates the red dot once this message has been heard.
+    DB::Save();
+}
+
+Rows<M_Npc> StepQuest::foesOf(const QuestFight&, const Row<M_Npc>&) const
+{
+    return {target()};
+}
+
+const QuestStage* StepQuest::stageAt(int step) const
+{
+    const auto stage = std::ranges::find(_plot.stages, step, &QuestStage::step);
+    return stage == _plot.stages.end() ? nullptr : &*stage;
+}
+
+bool StepQuest::visits(const QuestStage& stage, const M_Npc& npc) const
+{
+    switch (stage.visit) {
+    case Visit::Nobody: return false;
+    case Visit::Giver: return npc.f_name == renwu()->f_faqijuese;
+    case Visit::Target: return npc.f_name == renwu()->f_missiontarget;
+    case Visit::Anyone: return isWanted(stage, npc);
+    }
+    return false;
+}
+
+void StepQuest::begin(const QuestFight& fight, const Row<M_Npc>& starter)
+{
+    _starter = starter ? starter->f_name : QString();
+    const Rows<M_Npc> foes = foesOf(fight, starter);
+    if (foes.empty() || !foes.front())
+        return;
+    ScenesParam::IsDeadBattle() = fight.isDeadly;
+    const QString& back = fight.returnedBy();
+    switch (fight.sides) {
+    case Sides::Alone:
+        foes.size() == 1 ? GameBattle::Quest_1v1(foes.front(), back) : GameBattle::Quest_1vN(foes, back);
+        break;
+    case Sides::AgainstThree: GameBattle::Quest_1v3(foes.front(), back); break;
+    case Sides::WithAlly: GameBattle::Quest_2vN(allyOf(fight), foes, back); break;
+    case Sides::WithCompanions: GameBattle::Quest_3v1(foes.front(), back); break;
+    case Sides::CompanionsVsMany: GameBattle::Quest_3v3(foes, back); break;
+    }
+}
+
+void StepQuest::afterFight(const QuestFight& fight, const QuestMsg& outcome)
+{
+    if (fight.costsEffort)
+        --hero()->f_xingdongli;
+    if (fight.isDeadly && !outcome.boolParam) {
+        GameWindow::Show<GameOverWindow>(/*isRetirement=*/true);
+        return;
+    }
+    const Row<M_Npc> starter = M_Npc::GetEntity(_starter) ? M_Npc::GetEntity(_starter) : outcome.npc;
+    QVariantMap variables{{"iswin", outcome.boolParam}, {"xingdongli", hero()->f_xingdongli}};
+    settle(fight, outcome.boolParam, starter, variables);
+    tell(fight.after, starter, variables);
+    if (const Row<M_Npc> gone = M_Npc::GetEntity(std::exchange(_dismissed, {})))
+        Delete(gone, /*isDeleteWugong=*/true);
+}
+
+} // namespace liunian

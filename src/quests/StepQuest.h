@@ -1,0 +1,126 @@
+// The base of a quest of several steps: the sect's special duties, the commissions, the ring of errands, the preset
+// heroes' chapters, the romance wishes. The story is a plot given as a value: at each step whom the hero visits and
+// how the conversation opens, and for each fight whom it is against, what it costs and where the story goes after it.
+// A class adds only what is particular to it: its cast, its journal, and what a won or lost fight changes.
+//
+//   Create() -> at each step Check() offers an entry, or opens the conversation, at whoever the step visits ->
+//   the script's keys start fights, whose returns charge an action point and reopen the conversation -> end()
+//
+// Everything that must last lies in the row: its step, and the characters made for it or lent to it.
+#pragma once
+
+#include "dialogue/Quest.h"
+
+namespace liunian {
+
+// Whom a step sends the hero to.
+enum class Visit {
+    Nobody, // A step that only a conversation shows, such as the one after a fight.
+    Giver,  // The row's `faqijuese`.
+    Target, // The row's `missiontarget`.
+    Anyone, // Whoever the class's `isWanted` accepts.
+};
+
+struct QuestStage {
+    int step = 0;
+    QString name; // As the scripts know it.
+    Visit visit = Visit::Nobody;
+    bool asEntry = true; // A menu entry; otherwise the conversation opens at once.
+    // The `mission_step` that the conversation is shown, when it differs from the stored step.
+    std::optional<int> shown;
+
+    int shownStep() const { return shown.value_or(step); }
+};
+
+// How the two sides of a fight are made up. The hero's companions are chosen in a window where it says so.
+enum class Sides {
+    Alone,           // The hero against the foes.
+    AgainstThree,    // The hero against three copies of the one foe.
+    WithAlly,        // The hero and the class's ally against the foes.
+    WithCompanions,  // The hero and chosen companions against the one foe.
+    CompanionsVsMany // The hero and chosen companions against the foes.
+};
+
+struct QuestFight {
+    QString start;     // The key that the script sends.
+    QString returnKey; // What the battle sends back; `start` + "战斗" if left empty.
+    Sides sides = Sides::Alone;
+    int after = 0;           // The step at which the conversation goes on, won or lost.
+    bool costsEffort = true; // An action point, when the return arrives.
+    bool isDeadly = false;   // Losing it ends the life.
+
+    QString returnedBy() const { return returnKey.isEmpty() ? start + "战斗" : returnKey; }
+};
+
+struct QuestPlot {
+    QString conversation;
+    std::vector<QuestStage> stages;
+    std::vector<QuestFight> fights;
+    QStringList choices; // The script's other keys, which the class's `react` answers.
+};
+
+class StepQuest : public Quest {
+public:
+    explicit StepQuest(QuestPlot plot) : _plot(std::move(plot)) {}
+
+    void Check(const Row<M_Npc>& npc, QuestDialogueInfo& info) override;
+    void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info) override;
+    // A quest with a term lapses when it runs out; one without waits for ever.
+    bool NextYear() override;
+    KindScript script() const override;
+
+protected:
+    // The row of a new quest, with its giver and its first step. `years` of 0 give it no term.
+    Row<M_RenWu> createRow(QuestType type, MissionType family, const QString& title, const Row<M_Npc>& giver,
+                           int years = 0);
+
+    int step() const { return renwu()->f_step; }
+    Row<M_Npc> giver() const { return M_Npc::GetEntity(renwu()->f_faqijuese); }
+    Row<M_Npc> target() const { return M_Npc::GetEntity(renwu()->f_missiontarget); }
+    const QuestPlot& plot() const { return _plot; }
+
+    // Moves to a step with news for the quest log, marked as new.
+    void advance(int step, const QString& journal) const;
+    // Opens the conversation at a step with a speaker.
+    void tell(int step, const Row<M_Npc>& speaker, QVariantMap variables = {}) const;
+
+    // Remembers a character made for the quest, who goes with its arts when the quest ends.
+    Row<M_Npc> made(const Row<M_Npc>& npc) const;
+    // A made character who has played its part goes, with its arts, once the conversation after its fight has opened.
+    void dismiss(const Row<M_Npc>& npc);
+    // Remembers how a character of the world stood before the quest moved it, to put it back when the quest ends.
+    void borrow(const Row<M_Npc>& npc) const;
+    // Puts back what was borrowed, deletes what was made and the row, saves, and updates the red dot.
+    void end();
+
+    // For steps that visit anyone: whether this character is meant.
+    virtual bool isWanted(const QuestStage&, const M_Npc&) const { return false; }
+    // Whether the step's character has something to say now. A step may wait on more than its character.
+    virtual bool isReady(const QuestStage&) const { return true; }
+    // Variables of the step's conversation, added to those of the menu.
+    virtual void describe(const QuestStage&, QuestDialogueInfo&) const {}
+    // Shown in place of the character talked to at a step, if the story wants another face.
+    virtual Row<M_Npc> standIn(const QuestStage&) const { return nullptr; }
+
+    // The foes of a fight. By default the target; `starter` is whoever the hero was talking to when it began.
+    virtual Rows<M_Npc> foesOf(const QuestFight&, const Row<M_Npc>& starter) const;
+    virtual Row<M_Npc> allyOf(const QuestFight&) const { return nullptr; }
+    // What a fight's outcome changes, before the conversation goes on. Variables go to that conversation.
+    virtual void settle(const QuestFight&, bool isWin, const Row<M_Npc>& foe, QVariantMap& variables) = 0;
+    // The script's other keys.
+    virtual void react(const QuestMsg&, QuestDialogueInfo&) {}
+    // The term has run out: by default nothing more than the end.
+    virtual void lapse() {}
+
+private:
+    const QuestStage* stageAt(int step) const;
+    bool visits(const QuestStage& stage, const M_Npc& npc) const;
+    void begin(const QuestFight& fight, const Row<M_Npc>& starter);
+    void afterFight(const QuestFight& fight, const QuestMsg& outcome);
+
+    QuestPlot _plot;
+    QString _starter; // Of the fight under way: it lasts only as long as the trip to the battle.
+    QString _dismissed;
+};
+
+} // namespace liunian

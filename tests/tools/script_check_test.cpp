@@ -1,0 +1,70 @@
+#include "engine/ConversationRunner.h"
+#include "engine/files.h"
+#include "tools/checks/script_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QTemporaryDir>
+
+namespace liunian {
+namespace {
+
+// A copy of the game's conversations, in which a test may plant faults.
+class PlantedScripts : public testing::Test {
+protected:
+    PlantedScripts()
+    {
+        const QDir from(sharePath("conversations"));
+        for (QDirIterator file(from.path(), {"*.lua"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+            const QString relative = from.relativeFilePath(file.next());
+            QDir(m_folder.path()).mkpath(QFileInfo(relative).path());
+            QFile::copy(file.filePath(), m_folder.filePath(relative));
+        }
+    }
+    ~PlantedScripts() override { EXPECT_TRUE(conversations().load(sharePath("conversations"))); }
+
+    void edit(const QString& file, const QString& from, const QString& to)
+    {
+        QByteArray bytes;
+        ASSERT_TRUE(readFile(m_folder.filePath(file), bytes));
+        QString text = QString::fromUtf8(bytes);
+        ASSERT_TRUE(text.contains(from)) << qPrintable(from);
+        ASSERT_TRUE(replaceFile(m_folder.filePath(file), text.replace(from, to).toUtf8()));
+    }
+
+    QStringList faults() const { return checkScriptsAgainstKinds(m_folder.path()); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+TEST_F(PlantedScripts, TheGamesOwnScriptsAgreeWithTheirKinds)
+{
+    EXPECT_EQ(faults(), QStringList());
+}
+
+TEST_F(PlantedScripts, AKeyThatNothingAnswersAndStepsWithoutTheirOtherHalfAreNamed)
+{
+    // An unanswered key in a quest's script, a branch that no step leads to, and a step left without lines.
+    edit("quests/leader_trial.lua", R"(QM "开始试炼3")", R"(QM "开始试炼四")");
+    edit("quests/leader_trial.lua", "function trial.awaiting_contribution()", "function trial.unheard_of()");
+    edit("events/fights.lua", "  failure = function()\n    say \"早劝过你了。",
+         "  [7] = function()\n    say \"早劝过你了。");
+
+    const QStringList found = faults();
+    EXPECT_EQ(found.size(), 5) << qPrintable(found.join('\n'));
+    const auto names = [&](const QString& text) {
+        return std::ranges::any_of(found, [&](const QString& fault) { return fault.contains(text); });
+    };
+    EXPECT_TRUE(names(R"(quests/leader_trial.lua:56: no quest answers "开始试炼四")"));
+    EXPECT_TRUE(names(R"(quests/leader_trial.lua:89: 'ZhangMenRenWu' has no step 'unheard_of')"))
+        << "a name that the quest does not declare fails as it loads";
+    EXPECT_TRUE(names(R"("Event_ZhuaBu" has lines for step 7, which nothing sets)"));
+    EXPECT_TRUE(names(R"("Event_ZhuaBu" has no lines for step 2, which the event 抓捕 sets)"));
+    EXPECT_TRUE(names("events/fights.lua:"));
+}
+
+} // namespace
+} // namespace liunian
