@@ -61,13 +61,21 @@ int play()
 #ifdef LIUNIAN_DEVELOPER
     DeveloperDoor::unlock();
 #endif
-    launchGame();
+    readDesignDataAhead();
+    GameView view(initialSize());
+    launchTitle();
     Clock::advance(0); // The very first frame shows the title.
 
-    GameView view(initialSize());
     if (view.status() != QQuickView::Ready)
         return 1;
-    view.setIcon(QPixmap::fromImage(drawPicture({"Ui/icon", {128, 128}})));
+    // What the title does not need waits for it.
+    QObject::connect(
+        &view, &QQuickWindow::frameSwapped, &view,
+        [&view] {
+            readConversations();
+            view.setIcon(QPixmap::fromImage(drawPicture({"Ui/icon", {128, 128}})));
+        },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     QObject::connect(&view, &QWindow::activeChanged, &view, [&view] { Ads::setFocus(view.isActive()); });
     QObject::connect(&view, &QQuickWindow::frameSwapped, &soundPlayer, &SoundPlayer::wake,
                      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
