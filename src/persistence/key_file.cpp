@@ -27,7 +27,8 @@ KeyStore& keys()
                 reportProblem("存档目录与设置已损坏，现已从副本恢复", status.message());
             } else {
                 const int lives = rebuildCatalogue();
-                reportProblem("存档目录与设置已损坏，能读出的都已找回", status.message() + QString("; %1 lives found again").arg(lives));
+                reportProblem("存档目录与设置已损坏，能读出的都已找回",
+                              status.message() + QString("; %1 lives found again").arg(lives));
             }
         }
     }

@@ -128,7 +128,8 @@ TEST_F(Slots, RowsOfDesignNamesComeBackWithEveryChangeAndNoMore)
     const Cells before = savedCells();
     ASSERT_TRUE(DB::Save());
     ASSERT_TRUE(DB::finishSaving());
-    EXPECT_LT(contentOf(DB::getSavePath(slot(1))).size(), tableStore().snapshot(TableStore::Scope::AllTables).size() / 4);
+    EXPECT_LT(contentOf(DB::getSavePath(slot(1))).size(),
+              tableStore().snapshot(TableStore::Scope::AllTables).size() / 4);
 
     relaunch();
     ASSERT_TRUE(DB::Load(1));
