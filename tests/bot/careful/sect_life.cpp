@@ -79,7 +79,8 @@ bool make(const Row<M_PeiFang>& recipe)
 
 void handIn(const Row<M_Npc>& giver)
 {
-    visit(giver, {"门派任务", "请过目"});
+    if (!visit(giver, {"门派任务", "请过目"}))
+        return;
     auto& window = expect<SongLiWindow>();
     press(window, "selectItem", {0});
     press(window, "actionClick");
