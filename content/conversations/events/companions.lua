@@ -14,6 +14,10 @@ event.conversation("Event_QingQiuWuPin", {
           say "真的？我一定好好收着，不辜负你。"
           event.finish()
         end },
+        { "先让我看看", function()
+          call("ShowItemDetail", var.wupinkey)
+          ask_for()
+        end },
         { "这个不行", function()
           event.send "请求物品拒绝"
           say "……也是，是我唐突了。"

@@ -38,6 +38,12 @@ const TourChapter yearlyEvents("yearly-events", [](Tour& tour) {
     GameEvent::begin(Events::请求物品);
     tour.listen();
     tour.shot("event-request");
+    tour.choose("先让我看看");
+    tour.wait(1);
+    tour.shot("event-request-item");
+    tour.tap("window.close");
+    tour.listen();
+    tour.shot("event-request-again");
 
     GameEvent::ClearEvent();
     GameEvent::begin(Events::破庙);

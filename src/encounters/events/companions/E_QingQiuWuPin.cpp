@@ -54,7 +54,8 @@ private:
         const Row<M_XingNang> item = pick(choice);
         _item = item->f_name;
         const QString grade = QString::number(int(item->f_rare) + 1);
-        open(asker, {{"wupiname", "[em" + grade + "]" + designName(*item) + "[/em" + grade + "]"}});
+        open(asker,
+             {{"wupiname", "[em" + grade + "]" + designName(*item) + "[/em" + grade + "]"}, {"wupinkey", _item}});
     }
 
     void react(const EventMsg& msg, QuestDialogueInfo& answer) override
