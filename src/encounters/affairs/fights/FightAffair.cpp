@@ -82,7 +82,8 @@ void FightAffair::returnFrom(const Fight& fight, bool isWin)
     if (_plan.costsActionPoint)
         hero()->f_xingdongli -= 1;
     Outcome outcome;
-    QVariantMap variables;
+    // The closing lines may speak of what the opening did, and the player may not have heard it in this life.
+    QVariantMap variables = openingVariables();
     const Row<M_Npc> shown = settleFight(fight, isWin, outcome, variables);
     if (!variables.contains("step"))
         variables["step"] = isWin ? fight.winStep : fight.lossStep;
