@@ -189,6 +189,20 @@ Row<M_Npc> createUnder(const Row<M_NpcGongLi>& model, const QString& key)
     return createNPC(model, key);
 }
 
+Row<M_Npc> castFighter(const Row<M_NpcGongLi>& model, const Casting& casting)
+{
+    const Row<M_Npc> fighter = casting.key.isEmpty() ? createNPC(model) : createUnder(model, casting.key);
+    if (casting.surname.isEmpty()) {
+        RandomName(fighter);
+    } else {
+        fighter->f_xing = casting.surname;
+        fighter->f_ming = casting.givenName;
+    }
+    fighter->f_type = casting.type;
+    fighter->f_area = casting.area ? casting.area->f_name : QString();
+    return fighter;
+}
+
 Row<M_Npc> duplicateUnder(const Row<M_Npc>& model, const QString& key)
 {
     Delete(M_Npc::GetEntity(key), true);
