@@ -3,7 +3,7 @@
 #include "battle/battle_growth.h"
 #include "dialogue/GameQuest.h"
 #include "dialogue/fights.h"
-#include "economy/screens/MuBiaoPage.h"
+#include "economy/goals.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "frame/GameResult.h"
@@ -76,7 +76,7 @@ void seize(const Row<M_Npc>& victim, const Row<M_XingNang>& item)
     if (isZhuangBei(design->f_type)) {
         if (!item->f_uid.isEmpty() && (item->f_uid == victim->f_wq_uid || item->f_uid == victim->f_fj_uid))
             ChangeZhuangBei(victim, item, nullptr);
-        MuBiaoPage::GetItem(item);
+        countObtainedGear(*item);
     }
 }
 

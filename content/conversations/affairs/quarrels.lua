@@ -29,7 +29,7 @@ affair.conversation("A_BangShou", {
   end,
   seized = function()
     narrate "两人一个捂着手腕，一个爬起来就跑。锦盒落在尘土里，盒盖磕开了一道缝。"
-    me "姓[var=xing]的，从今往后便是这[em6][var=itemname][/em6]的主人了。"
+    me "争来争去，倒不如换个主人。这[em6][var=itemname][/em6]，从今往后归我了。"
     narrate "围观的人悄悄散开，没有人敢多看你一眼。"
     affair.finish()
   end,

@@ -16,6 +16,13 @@ function affair.conversation(title, branches)
   end)
 end
 
+--- Shows the place in which the affair's character stands, and says who the two speakers are: for a conversation
+--- that is not in steps.
+function affair.open()
+  call "DescribePartner"
+  if var.scenery and var.scenery ~= "" then call("ShowScenery", var.scenery) end
+end
+
 --- Ends an affair whose outcome has been applied, and removes whoever it brought into the world.
 function affair.finish()
   AM "结束"
