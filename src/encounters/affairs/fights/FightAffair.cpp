@@ -189,17 +189,17 @@ Row<M_Npc> createUnder(const Row<M_NpcGongLi>& model, const QString& key)
     return createNPC(model, key);
 }
 
-Row<M_Npc> castFighter(const Row<M_NpcGongLi>& model, const Casting& casting)
+Row<M_Npc> castFighter(const Row<M_NpcGongLi>& model, const Role& role)
 {
-    const Row<M_Npc> fighter = casting.key.isEmpty() ? createNPC(model) : createUnder(model, casting.key);
-    if (casting.surname.isEmpty()) {
+    const Row<M_Npc> fighter = role.key.isEmpty() ? createNPC(model) : createUnder(model, role.key);
+    if (role.surname.isEmpty()) {
         RandomName(fighter);
     } else {
-        fighter->f_xing = casting.surname;
-        fighter->f_ming = casting.givenName;
+        fighter->f_xing = role.surname;
+        fighter->f_ming = role.givenName;
     }
-    fighter->f_type = casting.type;
-    fighter->f_area = casting.area ? casting.area->f_name : QString();
+    fighter->f_type = role.type;
+    fighter->f_area = role.area ? role.area->f_name : QString();
     return fighter;
 }
 

@@ -102,7 +102,7 @@ Rows<M_Area> crowdAreas();
 Rows<M_Area> freeAreasApartFrom(const QStringList& areas);
 // How a character made for an affair appears: under a key of its own or a fresh one, by a name or a random one, as
 // a figure who speaks as the affair says, and standing in a district or nowhere.
-struct Casting {
+struct Role {
     QString key;
     QString surname; // With the given name; a random name if it is empty.
     QString givenName;
@@ -110,7 +110,7 @@ struct Casting {
     Row<M_Area> area;
 };
 // A fighter built from a template and cast so.
-Row<M_Npc> castFighter(const Row<M_NpcGongLi>& model, const Casting& casting = {});
+Row<M_Npc> castFighter(const Row<M_NpcGongLi>& model, const Role& role = {});
 // A character made under a key of its own, with whoever held that key before removed first.
 Row<M_Npc> createUnder(const Row<M_NpcGongLi>& model, const QString& key);
 Row<M_Npc> duplicateUnder(const Row<M_Npc>& model, const QString& key);
