@@ -57,6 +57,9 @@ bool enterTournament(Diary&);
 bool duelRivalSects(Diary&);
 bool huntOutlaws(Diary&);
 
+// trouble.cpp
+bool faceTrouble(Diary&);
+
 // training.cpp
 bool seeDoctor(Diary&);
 bool drill(Diary&);
