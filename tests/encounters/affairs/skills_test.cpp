@@ -2,6 +2,7 @@
 #include "encounters/affairs/AffairClass.h"
 #include "encounters/affairs/GameAffair.h"
 #include "encounters/stakes.h"
+#include "life/bag_items.h"
 #include "life/characters.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
@@ -131,6 +132,49 @@ TEST_F(Skills, AFallFromTheOrdinaryCliffHurtsAndTheUndoHealsOnlyTheHurt)
         GameAffair::nextYear();
     }
     ADD_FAILURE() << "nobody fell in forty jumps";
+}
+
+TEST_F(Skills, AWeakGathererIsAskedForTheGoodsOfHisWeakestSkillsAndTheUndoGivesBackOnlyTheEffort)
+{
+    beginLife();
+    hero()->f_wakuang = hero()->f_caiyao = hero()->f_dalie = 4;
+    EXPECT_EQ(weightOf(AffairType::帮忙采集), 0);
+    hero()->f_wakuang = 2;
+    hero()->f_xingdongli = 5;
+    ASSERT_TRUE(GameAffair::begin(AffairType::帮忙采集));
+    const Row<M_GItem> material = M_GItem::GetEntity(rowOf(AffairType::帮忙采集)->f_strparam1);
+    EXPECT_EQ(material->f_type, ItemType::矿石);
+    EXPECT_EQ(material->f_rare, ItemRare::四阶);
+
+    GameDialogue::TalkTo(characterOf(AffairType::帮忙采集));
+    talk::choose("帮这个忙");
+    talk::listen();
+    const Row<M_XingNang> stack = findStack(heroKey, material->f_name);
+    ASSERT_TRUE(stack);
+    const int gathered = stack->f_qty;
+    EXPECT_EQ(hero()->f_xingdongli, 4);
+    GameAffair::CancelResult();
+    EXPECT_EQ(hero()->f_xingdongli, 5);
+    EXPECT_EQ(findStack(heroKey, material->f_name)->f_qty, gathered);
+    EXPECT_TRUE(rowOf(AffairType::帮忙采集)->f_isfinish);
+}
+
+TEST_F(Skills, ACraftsmanIsHelpedOnlyByAHeroWeakInACraft)
+{
+    beginLife();
+    hero()->f_duanzao = hero()->f_liandan = hero()->f_caifeng = 4;
+    EXPECT_EQ(weightOf(AffairType::帮忙生产), 0);
+    hero()->f_liandan = 0;
+    hero()->f_xingdongli = 2;
+    const int characters = M_Npc::CountEntities();
+    ASSERT_TRUE(GameAffair::begin(AffairType::帮忙生产));
+    const Row<M_PeiFang> recipe = M_PeiFang::GetEntity(rowOf(AffairType::帮忙生产)->f_strparam1);
+    EXPECT_EQ(recipe->f_chanwutype, ItemType::丹药);
+    EXPECT_EQ(recipe->f_chanwurare, ItemRare::二阶);
+    GameAffair::ReceiveMsg(QuestMsg("帮忙生产结果"));
+    EXPECT_EQ(findStack(heroKey, recipe->f_chanwuname)->f_qty, recipe->f_chanwuqty);
+    GameAffair::ReceiveMsg(QuestMsg(closingMessage));
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
 }
 
 } // namespace
