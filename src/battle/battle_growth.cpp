@@ -1,7 +1,7 @@
 #include "battle/battle_growth.h"
 
+#include "economy/goals.h"
 #include "economy/prizes.h"
-#include "economy/screens/MuBiaoPage.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "frame/GameResult.h"
@@ -103,7 +103,7 @@ void rollLoot(const std::vector<ItemRare>& grades)
         return;
     const Row<M_XingNang> piece = CreateZhuangBei(recipe);
     piece->f_juesename = heroKey;
-    MuBiaoPage::GetItem(piece);
+    countObtainedGear(*piece);
     announcePrize(piece->f_daojuname);
 }
 

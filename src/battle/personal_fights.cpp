@@ -3,7 +3,7 @@
 #include "battle/battle_growth.h"
 #include "dialogue/GameQuest.h"
 #include "dialogue/fights.h"
-#include "economy/screens/MuBiaoPage.h"
+#include "economy/goals.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "frame/GameResult.h"
@@ -32,16 +32,6 @@ void settle(const Row<M_Npc>& npc, bool isWin)
     zhuJueMingSheng(npc, isWin);
     DB::Save();
     HeroChanged();
-}
-
-void learnFromWeaponOf(const Row<M_Npc>& partner)
-{
-    const Row<M_XingNang> weapon = findGear(partner->f_wq_uid);
-    if (weapon && (weapon->f_type < ItemType::拳套 || weapon->f_type > ItemType::暗器))
-        return;
-    const BingQiType kind = weapon ? GetBingQiType(weapon->f_type) : BingQiType::拳;
-    if (roomForMastery(kind) > 0)
-        gainMastery(kind, getJingTongUp(masteryOf(*hero(), kind), hero()->f_wuxuexiuwei));
 }
 
 // The purse itself stays as full as it was.
@@ -86,7 +76,7 @@ void seize(const Row<M_Npc>& victim, const Row<M_XingNang>& item)
     if (isZhuangBei(design->f_type)) {
         if (!item->f_uid.isEmpty() && (item->f_uid == victim->f_wq_uid || item->f_uid == victim->f_fj_uid))
             ChangeZhuangBei(victim, item, nullptr);
-        MuBiaoPage::GetItem(item);
+        countObtainedGear(*item);
     }
 }
 
@@ -101,6 +91,16 @@ void plunder(const Row<M_Npc>& victim)
 }
 
 } // namespace
+
+void learnFromWeaponOf(const Row<M_Npc>& partner)
+{
+    const Row<M_XingNang> weapon = findGear(partner->f_wq_uid);
+    if (weapon && (weapon->f_type < ItemType::拳套 || weapon->f_type > ItemType::暗器))
+        return;
+    const BingQiType kind = weapon ? GetBingQiType(weapon->f_type) : BingQiType::拳;
+    if (roomForMastery(kind) > 0)
+        gainMastery(kind, getJingTongUp(masteryOf(*hero(), kind), hero()->f_wuxuexiuwei));
+}
 
 void qieCuoBack(const Row<M_Npc>& npc, bool isWin)
 {

@@ -15,7 +15,8 @@ void recountArtGoals();
 void recountTalentGoals();
 void recountFriendGoals();
 
-// A piece of equipment that the hero has come to own, and anything that the hero has made.
+// A piece of equipment that the hero has come to own, and anything that the hero has made. Every source of equipment
+// counts each piece once, whether or not the goals page is open.
 void countObtainedGear(const M_XingNang& piece);
 void countProduct(const M_XingNang& product);
 

@@ -1,7 +1,7 @@
 #include "economy/prizes.h"
 
 #include "economy/equipment.h"
-#include "economy/screens/MuBiaoPage.h"
+#include "economy/goals.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "frame/GameResult.h"
@@ -46,7 +46,7 @@ Row<M_XingNang> awardGear(const Row<M_PeiFang>& recipe, ShengChanResultType grad
     const Row<M_XingNang> piece = CreateZhuangBei(recipe, grade);
     piece->f_juesename = heroKey;
     piece->f_isnew = piece->f_redpoint = true;
-    MuBiaoPage::GetItem(piece);
+    countObtainedGear(*piece);
     return piece;
 }
 

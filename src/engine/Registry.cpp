@@ -30,15 +30,6 @@ const std::multimap<QString, QString>& MessageKeys::all()
     return otherKeys();
 }
 
-int KindScript::step(const QString& name) const
-{
-    for (const ScriptStep& step : steps) {
-        if (step.name == name)
-            return step.number;
-    }
-    return -1;
-}
-
 RegistryBase::RegistryBase(QString family) : m_family(std::move(family))
 {
     families() << this;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace liunian {
 
@@ -27,9 +28,6 @@ struct KindScript {
     QStringList answers;
     // Every step that the kind sets. Each must have a branch in the conversation, and each branch a step.
     QList<ScriptStep> steps;
-
-    // The number of a step by its name, or -1.
-    int step(const QString& name) const;
 };
 
 // A kind as the content check sees it.
@@ -48,6 +46,8 @@ public:
 
     const QString& family() const { return m_family; }
     virtual QList<DeclaredKind> declared() const = 0;
+    // The kinds that no life has met since the program started, by name.
+    virtual QStringList neverMet() const = 0;
 
     // Every family of the game.
     static const QList<const RegistryBase*>& all();
@@ -56,10 +56,11 @@ private:
     QString m_family;
 };
 
-template <class Key, class Made>
+// `Handle` is what a factory gives: shared by default; a scene's stack takes a plain pointer and owns it.
+template <class Key, class Made, class Handle = std::shared_ptr<Made>>
 class Registry : public RegistryBase {
 public:
-    using Factory = std::function<std::shared_ptr<Made>()>;
+    using Factory = std::function<Handle()>;
 
     Registry(QString family, std::function<QString(Key)> nameOf)
         : RegistryBase(std::move(family)), m_nameOf(std::move(nameOf))
@@ -72,8 +73,10 @@ public:
     void remove(Key key) { m_kinds.erase(key); }
 
     bool contains(Key key) const { return m_kinds.contains(key); }
+    // A kind has been met in play: an event run, an affair made, a quest given, a scene loaded.
+    void meet(Key key) { m_met.insert(key); }
     // A new object of the kind; null for a kind that the game does not have.
-    std::shared_ptr<Made> make(Key key) const
+    Handle make(Key key) const
     {
         const auto kind = m_kinds.find(key);
         return kind == m_kinds.end() ? nullptr : kind->second();
@@ -90,17 +93,37 @@ public:
 
     QString nameOf(Key key) const { return m_nameOf(key); }
 
+    QStringList neverMet() const override
+    {
+        QStringList names;
+        for (const auto& [key, kind] : m_kinds) {
+            if (!m_met.contains(key))
+                names << m_nameOf(key);
+        }
+        return names;
+    }
+
     QList<DeclaredKind> declared() const override
     {
         QList<DeclaredKind> kinds;
         for (const auto& [key, kind] : m_kinds)
-            kinds << DeclaredKind{family(), m_nameOf(key), kind()->script()};
+            kinds << DeclaredKind{family(), m_nameOf(key), scriptOf(kind)};
         return kinds;
     }
 
 private:
+    // A family whose kinds have no conversations is asked nothing, and makes nothing to ask.
+    static KindScript scriptOf(const Factory& make)
+    {
+        if constexpr (requires(const Made& made) { made.script(); })
+            return make()->script();
+        else
+            return {};
+    }
+
     std::function<QString(Key)> m_nameOf;
     std::map<Key, Factory> m_kinds;
+    std::set<Key> m_met;
 };
 
 // Keys of a family's messages that something other than its kinds answers:
@@ -117,8 +140,8 @@ namespace detail {
 } // namespace detail
 
 // Adds a kind at start-up, and stops the program if the kind has been added before.
-template <class Key, class Made>
-void registerKind(Registry<Key, Made>& registry, Key key, typename Registry<Key, Made>::Factory make)
+template <class Key, class Made, class Handle>
+void registerKind(Registry<Key, Made, Handle>& registry, Key key, typename Registry<Key, Made, Handle>::Factory make)
 {
     if (!registry.add(key, std::move(make)))
         detail::refuseSecondKind(registry.family(), registry.nameOf(key));

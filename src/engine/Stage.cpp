@@ -5,19 +5,10 @@
 #include "engine/service.h"
 
 namespace liunian {
-namespace {
-
-QHash<QString, Stage::SceneFactory>& sceneFactories()
+Registry<QString, Screen, Screen*>& sceneKinds()
 {
-    static QHash<QString, Stage::SceneFactory> factories;
-    return factories;
-}
-
-} // namespace
-
-void detail::registerScene(const char* name, Stage::SceneFactory factory)
-{
-    sceneFactories().insert(name, factory);
+    static Registry<QString, Screen, Screen*> kinds("scene", [](const QString& name) { return name; });
+    return kinds;
 }
 
 Stage& stage()
@@ -27,7 +18,7 @@ Stage& stage()
 
 void Stage::load(const QString& name)
 {
-    if (!sceneFactories().contains(name)) {
+    if (!sceneKinds().contains(name)) {
         logError("No scene is named " + name);
         return;
     }
@@ -41,7 +32,8 @@ void Stage::changeScene()
     m_windows.closeAll();
     m_scenes.closeAll();
     m_sceneName = std::exchange(m_nextScene, {});
-    m_scenes.push(sceneFactories().value(m_sceneName)());
+    sceneKinds().meet(m_sceneName);
+    m_scenes.push(sceneKinds().make(m_sceneName));
     emit sceneStarted();
 }
 

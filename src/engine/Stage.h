@@ -1,6 +1,7 @@
 // Everything on screen, from the bottom up: one scene, its modal windows, and the overlays that outlive scenes.
 #pragma once
 
+#include "engine/Registry.h"
 #include "engine/ScreenStack.h"
 
 namespace liunian {
@@ -12,8 +13,6 @@ class Stage : public QObject {
     Q_PROPERTY(liunian::ScreenStack* overlays READ overlays CONSTANT)
 
 public:
-    using SceneFactory = Screen* (*)();
-
     ScreenStack* scenes() { return &m_scenes; }
     ScreenStack* windows() { return &m_windows; }
     ScreenStack* overlays() { return &m_overlays; }
@@ -50,16 +49,15 @@ T& overlay()
     return open ? *open : *stage().overlays()->open<T>();
 }
 
-namespace detail {
-void registerScene(const char* name, Stage::SceneFactory factory);
-}
+// The scenes that can be loaded by name.
+Registry<QString, Screen, Screen*>& sceneKinds();
 
 // Defining one makes a scene loadable by name: `const SceneKind<MainScene> kind("MainScene");`
 template <class T>
 struct SceneKind {
     explicit SceneKind(const char* name)
     {
-        detail::registerScene(name, []() -> Screen* { return new T; });
+        registerKind(sceneKinds(), QString(name), []() -> Screen* { return new T; });
     }
 };
 

@@ -4,6 +4,7 @@
 #include "dialogue/GameDialogue.h"
 #include "frame/ApplicationLayer.h"
 #include "frame/GameWindow.h"
+#include "life/ZhuJue.h"
 #include "life/bag_items.h"
 #include "life/characters.h"
 #include "life/hero.h"
@@ -14,6 +15,7 @@
 #include "shell/GamePage.h"
 #include "shell/meridians.h"
 #include "shell/screens/AdsCover.h"
+#include "shell/screens/GameMiddle.h"
 #include "shell/screens/GameOverWindow.h"
 #include "shell/screens/Interlude.h"
 #include "shell/screens/JiYaoWindow.h"
@@ -281,6 +283,22 @@ TEST_F(Adverts, AFailedDoublingPaysNothingAndIsNotOfferedAgain)
     settlement.showAds();
     EXPECT_FALSE(findScreen<Interlude>());
     EXPECT_EQ(Meridians::points(), 100);
+}
+
+TEST_F(Adverts, TheReviewButtonAppearsOnlyAsTheYearTurns)
+{
+    const auto asksForReview = [] { return findScreen<GameMiddle>()->property("asksForReview").toBool(); };
+    ASSERT_TRUE(TapTapWindow::isDue());
+    EXPECT_FALSE(asksForReview());
+    findScreen<GameMiddle>()->refresh();
+    EXPECT_FALSE(asksForReview());
+
+    ZhuJue::NextYear2();
+    Clock::advance(1);
+    EXPECT_TRUE(asksForReview());
+    findScreen<GameMiddle>()->ShowTapTap();
+    EXPECT_TRUE(findScreen<TapTapWindow>());
+    EXPECT_FALSE(asksForReview());
 }
 
 TEST_F(Adverts, TheReviewPromptCanBePutOffOnce)

@@ -13,9 +13,6 @@ class MuBiaoPage : public Screen {
     Q_PROPERTY(bool hasTitles READ hasTitles NOTIFY changed)
 
 public:
-    // Every source of equipment calls this once for each piece, whether or not the page is open.
-    static void GetItem(const Row<M_XingNang>& item) { countObtainedGear(*item); }
-
     MuBiaoPage();
     void refresh() override;
 

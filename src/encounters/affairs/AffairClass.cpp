@@ -1,28 +1,26 @@
 #include "encounters/affairs/AffairClass.h"
 
 #include "encounters/stakes.h"
-#include "engine/log.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
 
 namespace liunian {
+namespace {
+
+// Every affair ends on it, once its outcome has been applied.
+const MessageKeys closing("affair", {"结束"});
+
+} // namespace
 
 int AffairClass::GetPetcent()
 {
-    _isCast = cast();
-    if (!_isCast)
-        return 0;
-    const int found = weight();
-    if (found <= 0)
-        logError("An affair with a cast weighs " + QString::number(found) + ": " + enumName(_type));
-    return std::max(found, 0);
+    return weighCast("The affair " + enumName(_type));
 }
 
 bool AffairClass::Create()
 {
-    if (!_isCast && GetPetcent() == 0)
+    if (!takeCast("The affair " + enumName(_type)))
         return false;
-    _isCast = false;
     stage();
     return bool(shiJian());
 }

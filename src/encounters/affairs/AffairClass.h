@@ -9,18 +9,17 @@
 #pragma once
 
 #include "dialogue/quest_records.h"
+#include "encounters/casting.h"
 #include "engine/Registry.h"
 
 #include <memory>
 
 namespace liunian {
 
-class AffairClass {
+class AffairClass : public Casting {
 public:
     // A kind of at least this weight is created without being drawn.
     static constexpr int certain = 100;
-
-    virtual ~AffairClass() = default;
 
     // The weight in this year's draw: 0 exactly when the kind finds no cast, as while a row of a kind that lasts
     // several years is still there.
@@ -30,6 +29,8 @@ public:
     bool Create();
     // Binds a new object to the row that the affair has in a loaded life, or from an earlier year.
     void Init(const Row<M_ShiJian>& row) { _SID = row->f_name; }
+
+    AffairType type() const { return _type; }
 
     // Only a valid affair is checked, sent messages and aged.
     bool isValid() const { return !isDelete() && shiJian()->f_valid; }
@@ -48,10 +49,6 @@ public:
     virtual KindScript script() const { return {}; }
 
 protected:
-    // Finds and keeps the cast. False if there is none this year.
-    virtual bool cast() = 0;
-    // The weight of the cast found, above 0.
-    virtual int weight() const = 0;
     // Sets the stage, and makes the row with createRow().
     virtual void stage() = 0;
 
@@ -83,7 +80,6 @@ private:
 
     AffairType _type{};
     QString _SID;
-    bool _isCast = false;
     bool _ToFinish = false;
 };
 

@@ -1,25 +1,16 @@
 #include "encounters/events/EventClass.h"
 
-#include "engine/log.h"
-
 namespace liunian {
 
 int EventClass::GetPercent()
 {
-    _isCast = cast();
-    if (!_isCast)
-        return 0;
-    const int found = weight();
-    if (found <= 0)
-        logError("An event with a cast weighs " + QString::number(found) + ": " + script().conversations.value(0));
-    return std::max(found, 0);
+    return weighCast("The event of " + script().conversations.value(0));
 }
 
 bool EventClass::Init()
 {
-    if (!_isCast && GetPercent() == 0)
+    if (!takeCast("The event of " + script().conversations.value(0)))
         return false;
-    _isCast = false;
     stage();
     return true;
 }

@@ -1,12 +1,10 @@
 // What the year's draw needs of an event, and the way in which a kind enters the draw. Nearly every event derives from
-// DrawnEvent or FightEvent, which hold what they have in common.
-//
-// A kind finds its cast once: `cast()` looks for the people and things that it would be staged with and keeps them in
-// the object, `weight()` weighs what it found, and `stage()` opens the event with it. So an event that cannot be cast
-// weighs nothing, and one that is drawn is staged with what its weight was counted from.
+// DrawnEvent or FightEvent, which hold what they have in common. Like every drawn kind, an event is cast once
+// (encounters/casting.h), and `stage()` opens it with that cast.
 #pragma once
 
 #include "dialogue/quest_records.h"
+#include "encounters/casting.h"
 #include "encounters/events/EventMsg.h"
 #include "engine/Registry.h"
 
@@ -14,10 +12,8 @@
 
 namespace liunian {
 
-class EventClass {
+class EventClass : public Casting {
 public:
-    virtual ~EventClass() = default;
-
     // The weight in this year's draw: 0 exactly when the kind finds no cast.
     int GetPercent();
     // Opens the event with the cast that GetPercent() found. False, with nothing opened, for a kind without a cast.
@@ -31,16 +27,11 @@ public:
     virtual KindScript script() const = 0;
 
 protected:
-    // Finds and keeps the cast. False if there is none this year.
-    virtual bool cast() = 0;
-    // The weight of the cast found, above 0.
-    virtual int weight() const = 0;
     virtual void stage() = 0;
 
     void finish() { _isFinish = true; }
 
 private:
-    bool _isCast = false;
     bool _isFinish = false;
 };
 

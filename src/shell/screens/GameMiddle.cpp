@@ -14,6 +14,8 @@ namespace liunian {
 
 GameMiddle::GameMiddle(Screen* parent) : Screen(parent)
 {
+    if (const auto zhuJue = hero())
+        m_reviewAge = zhuJue->f_old;
     listenToHero(*this);
 }
 

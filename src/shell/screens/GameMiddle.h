@@ -44,7 +44,7 @@ private:
     bool showsMainButtons() const { return isOnHeroPage() && !isTurningYear(); }
 
     bool m_asksForReview = false;
-    // The age at which the review was last looked at; none before the first refresh.
+    // The age at which the review was last looked at: a bar made in the middle of a year waits for the next.
     int m_reviewAge = -1;
 };
 
