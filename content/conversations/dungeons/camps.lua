@@ -1,7 +1,7 @@
 -- The camps that a sect leader may clear, and the choice in the depot leader's court.
 local stepped = use "lib/stepped"
 
-local function camp(title, name_var, build, enter)
+local function camp(name_var, build, enter)
   return function()
     local name = var[name_var]
     narrate("[em6]" .. name .. "[/em6]的营寨扎在山坳里，寨墙上旌旗招展，巡哨的喽啰来来去去。")
@@ -24,11 +24,11 @@ end
 local steps_of = stepped.number
 
 stepped.declare("A_ShanZhai", steps_of("A_ShanZhai", {
-  opening = camp("A_ShanZhai", "shanzhai", "山寨创建副本", "山寨进入副本"),
+  opening = camp("shanzhai", "山寨创建副本", "山寨进入副本"),
 }), "step")
 
 stepped.declare("A_DongChang", steps_of("A_DongChang", {
-  opening = camp("A_DongChang", "dongchang", "东厂创建副本", "东厂进入副本"),
+  opening = camp("dongchang", "东厂创建副本", "东厂进入副本"),
   conscience = function()
     say "咳……咳……本督主横行半生，想不到栽在你手里。"
     say "库里的金银，都是这些年从百姓身上刮来的。你若放我一条生路，尽可拿去。"
