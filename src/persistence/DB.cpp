@@ -100,7 +100,7 @@ bool readSnapshot(const QString& path)
     }
     if (const Status status = tableStore().restore(bytes); !status) {
         reportProblem(status.cause() == Status::Cause::NewerVersion ? "存档来自更新版本的游戏，请先更新游戏"
-                                                                     : "存档已损坏，无法读取",
+                                                                    : "存档已损坏，无法读取",
                       path + ": " + status.message());
         return false;
     }

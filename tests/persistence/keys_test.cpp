@@ -140,8 +140,13 @@ TEST(BannedWords, AreFoundInsideNamesAndSpareHonestOnes)
     for (const char* name : {"", "李白", "曹操", "五毒掌", "𠮷田", "Zoë"})
         EXPECT_FALSE(zb_check::isBan(name)) << name;
     // Controls, a direction override, a zero-width joiner, a lone half of a character, and nothing visible.
-    const QString unfit[] = {"李\n白", QString("李") + QChar(0x7), QString("\u202e白李"), QString("李\u200d白"),
-                             QString("李") + QChar(0xd842), QString(QChar(0xdfb7)) + "白", QString("\u3164\u3164"),
+    const QString unfit[] = {"李\n白",
+                             QString("李") + QChar(0x7),
+                             QString("\u202e白李"),
+                             QString("李\u200d白"),
+                             QString("李") + QChar(0xd842),
+                             QString(QChar(0xdfb7)) + "白",
+                             QString("\u3164\u3164"),
                              QString("\u2800")};
     for (const QString& name : unfit)
         EXPECT_TRUE(zb_check::isBan(name)) << name.toStdString();

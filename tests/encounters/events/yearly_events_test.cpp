@@ -168,8 +168,8 @@ TEST_F(YearlyEvents, WeightsFollowWhatTheHeroHasAndWhoIsAround)
     hero()->f_gongli = 54'250;
     hero()->f_xiayi = 0;
     hero()->f_menpai = MenPai::江湖;
-    for (const Events kind : {Events::抢劫, Events::求助, Events::赠药, Events::门派比试, Events::同门问答,
-                              Events::草药换装备})
+    for (const Events kind :
+         {Events::抢劫, Events::求助, Events::赠药, Events::门派比试, Events::同门问答, Events::草药换装备})
         EXPECT_EQ(weightOf(kind), 0) << enumName(kind).toStdString();
     hero()->f_old = 40;
     EXPECT_EQ(weightOf(Events::异性队友), 0);
