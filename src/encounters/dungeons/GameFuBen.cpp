@@ -68,6 +68,16 @@ void clearWhatTheRunMade()
         prize->Delete();
 }
 
+// Enters a room: its object becomes the current one and writes the room's first entry.
+void enter(const Row<M_FuBenDetail>& room)
+{
+    service<CurrentRoom>() = {GameFuBen::getRoom(room->f_type), room->f_name};
+    if (RoomClass* object = service<CurrentRoom>().room.get()) {
+        roomKinds().meet(room->f_type);
+        object->RoomStart(room);
+    }
+}
+
 void build(RoomType type, RoomParam& roomParam)
 {
     roomParam.roomType = type;
@@ -143,9 +153,7 @@ void GameFuBen::FuBenStart()
     const Row<M_FuBenDetail> room = roomAt(run->f_room);
     if (!room)
         return;
-    service<CurrentRoom>() = {getRoom(room->f_type), room->f_name};
-    if (RoomClass* object = service<CurrentRoom>().room.get())
-        object->RoomStart(room);
+    enter(room);
 }
 
 void GameFuBen::LoadFuBen()
@@ -175,9 +183,7 @@ void GameFuBen::NextRoom()
         return;
     ++run->f_room;
     if (const Row<M_FuBenDetail> room = roomAt(run->f_room)) {
-        service<CurrentRoom>() = {getRoom(room->f_type), room->f_name};
-        if (RoomClass* object = service<CurrentRoom>().room.get())
-            object->RoomStart(room);
+        enter(room);
         DB::Save();
         HeroChanged();
         return;

@@ -28,6 +28,7 @@ std::shared_ptr<LittleGame> LittleGames::open(LittleGameType type, const ScenesP
     std::shared_ptr<LittleGame> game = littleGameKinds().make(type);
     if (!game)
         return game;
+    littleGameKinds().meet(type);
     LittleGameWindow* window = GameWindow::Show<LittleGameWindow>(type, game);
     game->attach(window, battleInfo);
     return game;

@@ -14,7 +14,7 @@ class FuBenPage : public Screen {
     Q_PROPERTY(QVariantList entries READ entries NOTIFY changed)
     Q_PROPERTY(QVariantList choices READ choices NOTIFY changed)
     Q_PROPERTY(QString goOn READ goOn NOTIFY changed)
-    Q_PROPERTY(bool canExit MEMBER m_canExit CONSTANT)
+    Q_PROPERTY(bool canExit READ canExit CONSTANT)
     Q_PROPERTY(QString portrait READ portrait CONSTANT)
 
 public:
@@ -34,6 +34,7 @@ public:
     // The label of the button under the newest entry, or empty while there are choices.
     QString goOn() const;
     QString portrait() const;
+    bool canExit() const { return m_canExit; }
 
     // A choice, by its key; the button under the newest entry, by that entry's key.
     Q_INVOKABLE void choose(const QString& name);

@@ -24,7 +24,7 @@ PageFrame {
         const known = {}
         for (let i = 0; i < path.count; ++i)
             known[path.get(i).name] = i
-        for (const entry of root.screen.entries) {
+        for (const entry of root.entries) {
             if (known[entry.name] === undefined)
                 path.append({ name: entry.name, text: entry.text, icon: entry.icon, road: entry.road })
             else
@@ -33,8 +33,10 @@ PageFrame {
         scrollDown.restart()
     }
 
+    readonly property var entries: root.screen.entries
+
+    onEntriesChanged: follow()
     Component.onCompleted: follow()
-    Connections { target: root.screen; function onChanged() { root.follow() } }
 
     Timer {
         id: scrollDown

@@ -32,10 +32,10 @@ Item {
 
             NumberAnimation on width { id: drain; running: false; to: 0 }
         }
-        Connections {
-            target: root.screen
-            function onChanged() {
-                const countdown = root.screen.countdown
+        readonly property var countdown: root.screen.countdown
+
+        onCountdownChanged: {
+                const countdown = track.countdown
                 if (countdown.serial !== track.serial) {
                     track.serial = countdown.serial
                     drain.stop()
@@ -46,7 +46,6 @@ Item {
                 } else if (!countdown.isRunning) {
                     drain.stop()
                 }
-            }
         }
         property int serial: 0
     }
@@ -105,7 +104,8 @@ Item {
 
         Item {
             Label {
-                anchors.horizontalCenter: parent.horizontalCenter; y: 420
+                x: 40; y: 380; width: parent.width - 80
+                horizontalAlignment: Text.AlignHCenter
                 markup: root.game.code
                 size: 96; color: Theme.paper
             }
@@ -196,7 +196,8 @@ Item {
 
         Item {
             Label {
-                anchors.horizontalCenter: parent.horizontalCenter; y: 260
+                x: 40; y: 250; width: parent.width - 80
+                horizontalAlignment: Text.AlignHCenter
                 markup: root.game.times
                 size: 52; color: Theme.paper
             }
@@ -215,14 +216,14 @@ Item {
                         required property int index
 
                         objectName: "tiles.tile" + index
-                        width: 280; height: 280; radius: 18
-                        color: modelData.isOpen ? Theme.paperLight : Theme.wood
+                        width: 250; height: 250; radius: 18
+                        color: modelData.isOpen ? Qt.alpha(Theme.ink, 0.92) : Theme.wood
                         border { color: Theme.gold; width: 5 }
 
-                        Picture { anchors.centerIn: parent; width: 150; height: 150; visible: !tile.modelData.isOpen; path: "Ui/corner" }
+                        Picture { anchors.centerIn: parent; width: 130; height: 130; visible: !tile.modelData.isOpen; path: "Ui/corner" }
                         ItemFrame {
-                            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 }
-                            width: 150; height: 150
+                            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 20 }
+                            width: 140; height: 140
                             visible: tile.modelData.isOpen && tile.modelData.icon !== ""
                             icon: tile.modelData.icon
                             grade: tile.modelData.grade
@@ -233,6 +234,7 @@ Item {
                             horizontalAlignment: Text.AlignHCenter
                             visible: tile.modelData.isOpen
                             markup: tile.modelData.name !== "" ? tile.modelData.name : "空空如也"
+                            color: Theme.paperDark
                             size: 32; fits: true
                         }
                         Tap {

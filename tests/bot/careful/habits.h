@@ -57,6 +57,13 @@ bool enterTournament(Diary&);
 bool duelRivalSects(Diary&);
 bool huntOutlaws(Diary&);
 
+// dungeons.cpp
+bool clearCamps(Diary&);
+bool huntTreasure(Diary&);
+bool raceRivals(Diary&);
+void goThroughDungeon(Screen& page);
+void playLittleGame(Screen& window);
+
 // training.cpp
 bool seeDoctor(Diary&);
 bool drill(Diary&);
