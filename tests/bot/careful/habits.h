@@ -60,6 +60,13 @@ bool huntOutlaws(Diary&);
 // trouble.cpp
 bool faceTrouble(Diary&);
 
+// dungeons.cpp
+bool clearCamps(Diary&);
+bool huntTreasure(Diary&);
+bool raceRivals(Diary&);
+void goThroughDungeon(Screen& page);
+void playLittleGame(Screen& window);
+
 // training.cpp
 bool seeDoctor(Diary&);
 bool drill(Diary&);
