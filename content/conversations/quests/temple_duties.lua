@@ -26,3 +26,38 @@ menu.conversation("ZhiDaoDiZi", {
     narrate "差事办妥了，该回寺复命。"
   end,
 })
+
+menu.conversation("XunHuiJingShu", {
+  handed_out = function()
+    narrate "殿内经架翻倒，窗棂上有半个泥脚印，窗外的青苔被踩塌了一片。"
+    narrate "墙角落着一枚铜钱大小的香灰，不是寺里的檀香，倒像山下客商用的。"
+    me "贼人翻窗而出，没走山门。守夜的师兄，该瞧见过什么。"
+    narrate("你记起值夜的是一位外院师兄，此刻正在[em6][var=targetlocation][/em6]。")
+    QM "少林经书调查1"
+  end,
+  witness = function()
+    say "师兄是为经书来的？那夜我在后山巡夜，见一条黑影背着包袱往山下跑。"
+    say "那人脚程极快，却不是本寺的步法。第二天山下茶棚的老汉说，有个生面孔雇车去了[em6][var=targetlocation][/em6]。"
+    me "多谢。此事不必声张。"
+    QM "少林经书调查2"
+  end,
+  thief = function()
+    say "你……你是什么人？"
+    me "文殊殿的经书，拿出来。"
+    say "经书不在我这儿！是[var=targetmenpai]的人出重金雇我偷的，东西早交出去了，他们的人就在附近……"
+    narrate "话音未落，几条人影已从巷口包抄过来。"
+    ask("为首那人冷笑：“大师来得倒快。经书嘛，有本事自己来拿。”", {
+      effort.fight("夺回经书", "少林经书战斗开始"),
+      { "暂避锋芒", function() say "想走？下回可没这么便宜。" end },
+    })
+  end,
+  defeated = function()
+    say "佛门弟子，也不过如此。经书我们带走了，回去告诉你家方丈。"
+    narrate "等你挣扎起身，那几人早已不见。盗经贼也趁乱溜了，线索就此断了。"
+  end,
+  report_due = function()
+    say "师父饶命！小的是一时鬼迷心窍……"
+    narrate "几本经文用油布包着，完好无损。你把盗经贼交给了官府。"
+    me "经书找回来了。该回寺复命。"
+  end,
+})

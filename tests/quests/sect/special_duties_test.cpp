@@ -2,6 +2,7 @@
 
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
+#include "encounters/cast.h"
 #include "engine/ConversationRunner.h"
 #include "engine/rich_text.h"
 #include "life/hero.h"
@@ -94,6 +95,150 @@ TEST_F(SpecialDuties, TheTempleCoachesTheYoungMenOfAClient)
 
     accept(门派_少林_指导武功);
     fight(target(), "下场指点", false);
+    expectLossToEndIt(3, characters);
+}
+
+TEST_F(SpecialDuties, TheSutrasAreTrackedByTwoCluesToAThief)
+{
+    beginLife({.age = 15, .sect = MenPai::少林寺});
+    M_Area::GetEntity("sss_zl")->f_islock = true;
+    const int characters = M_Npc::CountEntities();
+    accept(门派_少林_追查盗经贼);
+    const Row<M_Npc> traces = M_Npc::GetEntity("diaochaid1");
+    const Row<M_Npc> witness = M_Npc::GetEntity("diaochaid2");
+    EXPECT_EQ(traces->f_area, "sss_cjg");
+    EXPECT_EQ(traces->f_touxiang, "DiaoCha");
+    EXPECT_TRUE(witness->f_isescape);
+    const Row<M_Area> lookout = M_Area::GetEntity(witness->f_area);
+    EXPECT_EQ(lookout->f_didian, DiDian::普陀山);
+    EXPECT_FALSE(lookout->f_islock) << "not a district that opens only at twenty";
+    EXPECT_EQ(fullName(target()), "盗经贼");
+
+    GameDialogue::TalkTo(target());
+    EXPECT_NE(conversations().title(), "XunHuiJingShu") << "the thief has not been traced yet";
+    GameDialogue::TalkTo(traces);
+    EXPECT_TRUE(talk::listen().contains(lookout->f_chnname));
+    EXPECT_TRUE(traces->f_isescape);
+    EXPECT_FALSE(witness->f_isescape);
+    EXPECT_EQ(journal(), "前往" + lookout->f_chnname + "继续调查失窃线索。");
+
+    quitAndContinue();
+    const QString city = enumName(M_Area::GetEntity(target()->f_area)->f_didian);
+    GameDialogue::TalkTo(M_Npc::GetEntity("diaochaid2"));
+    EXPECT_TRUE(talk::listen().contains(city));
+    EXPECT_EQ(journal(), "前往" + city + "寻找盗经贼，找回经书。");
+    EXPECT_TRUE(QStringList({"京师", "成都", "扬州"}).contains(city));
+
+    const Row<M_Npc> master = M_Npc::GetEntity(quest()->f_strparam1);
+    EXPECT_EQ(master->f_ming, "高手");
+    fight(target(), "夺回经书", true);
+    EXPECT_EQ(GameDialogue::Npc(), target()) << "the thief is shown after a win";
+    talk::listen();
+    expectReportToPay(300);
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    accept(门派_少林_追查盗经贼);
+    send("少林经书调查1");
+    send("少林经书调查2");
+    const QString masterKey = quest()->f_strparam1;
+    fight(target(), "夺回经书", false);
+    EXPECT_EQ(GameDialogue::Npc()->f_name, masterKey) << "the master is shown after a loss";
+    expectLossToEndIt(4, characters);
+}
+
+TEST_F(SpecialDuties, ABullyAndHisThugsAreTaughtALessonFromTheInn)
+{
+    beginLife({.sect = MenPai::丐帮});
+    const int characters = M_Npc::CountEntities();
+    accept(门派_丐帮_惩治恶霸);
+    const Row<M_Npc> bully = M_Npc::GetEntity("ebaid");
+    EXPECT_TRUE(QStringList({"dl_lmkz", "gs_ylkz", "ly_hlkz"}).contains(target()->f_area));
+    EXPECT_TRUE(bully->f_area.isEmpty());
+    EXPECT_EQ(M_Ming::GetEntity(bully->f_ming)->f_sex, target()->f_sex);
+    EXPECT_TRUE(journal().contains("客栈帮助帮中弟子教训恶霸" + fullName(bully)));
+
+    hero()->f_sex = Sex::女;
+    GameDialogue::TalkTo(target());
+    EXPECT_EQ(GameDialogue::variable("chenghu"), "大姐头");
+    hero()->f_sex = Sex::男;
+    GameDialogue::TalkTo(target());
+    EXPECT_EQ(GameDialogue::variable("chenghu"), hero()->f_xing + "大哥");
+    talk::choose("上楼找他");
+    fights::win();
+    EXPECT_EQ(GameDialogue::Npc(), bully);
+    talk::listen();
+    EXPECT_TRUE(M_Npc::GetEntity("姑苏恶霸1")) << "the thugs are hired, not made";
+    expectReportToPay(120);
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    accept(门派_丐帮_惩治恶霸);
+    fight(target(), "上楼找他", false);
+    EXPECT_EQ(GameDialogue::Npc()->f_name, "ebaid");
+    expectLossToEndIt(3, characters);
+}
+
+TEST_F(SpecialDuties, TheConvoyIsFollowedAlongItsRoadAndRobbed)
+{
+    beginLife({.sect = MenPai::丐帮});
+    const int characters = M_Npc::CountEntities();
+    accept(门派_丐帮_劫富济贫);
+    const Row<M_Npc> first = M_Npc::GetEntity("jfjpdiziid1");
+    const Row<M_Npc> wounded = M_Npc::GetEntity("jfjpdiziid2");
+    EXPECT_FALSE(first->f_isescape);
+    EXPECT_TRUE(wounded->f_isescape);
+    EXPECT_TRUE(target()->f_isescape);
+    EXPECT_EQ(fullName(target()), "大内高手");
+    const QString second = enumName(M_Area::GetEntity(wounded->f_area)->f_didian);
+    const QString third = enumName(M_Area::GetEntity(target()->f_area)->f_didian);
+
+    GameDialogue::TalkTo(first);
+    EXPECT_EQ(GameDialogue::variable("pos1"), second);
+    talk::listen();
+    EXPECT_EQ(journal(), "继续前往" + second + "追赶阉党押运的金银财宝。");
+    EXPECT_TRUE(first->f_isescape);
+    EXPECT_FALSE(wounded->f_isescape);
+
+    quitAndContinue();
+    GameDialogue::TalkTo(M_Npc::GetEntity("jfjpdiziid2"));
+    EXPECT_EQ(GameDialogue::variable("pos2"), third);
+    talk::listen();
+    EXPECT_EQ(journal(), "前往" + third + "将阉党押运的金银财宝劫走。");
+    EXPECT_FALSE(target()->f_isescape);
+
+    fight(target(), "动手劫车", true);
+    EXPECT_EQ(GameDialogue::Npc(), target());
+    talk::listen();
+    expectReportToPay(300);
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    accept(门派_丐帮_劫富济贫);
+    send("劫富济贫跟踪1");
+    send("劫富济贫跟踪2");
+    fight(target(), "动手劫车", false);
+    expectLossToEndIt(4, characters);
+}
+
+TEST_F(SpecialDuties, ASisterOfTheTombIsHelpedPastHerBlockAlone)
+{
+    beginLife({.age = 15, .sect = MenPai::古墓派});
+    M_Area::GetEntity("hsrm_hbs")->f_islock = true;
+    const int characters = M_Npc::CountEntities();
+    for (int drawn = 0; drawn < 12; ++drawn) {
+        accept(门派_古墓_同修共进);
+        EXPECT_EQ(target()->f_sex, Sex::女);
+        EXPECT_NE(target()->f_area, "hsrm_hbs") << "that retreat opens only at twenty";
+        EXPECT_TRUE(journal().contains(placeAndDistrict(M_Area::GetEntity(target()->f_area))));
+        send("结束门派任务");
+    }
+    accept(门派_古墓_同修共进);
+    quitAndContinue();
+    fight(target(), "与她过招", true);
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 10);
+    talk::listen();
+    expectReportToPay(120);
+
+    accept(门派_古墓_同修共进);
+    fight(target(), "与她过招", false);
     expectLossToEndIt(3, characters);
 }
 
