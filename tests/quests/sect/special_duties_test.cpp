@@ -5,6 +5,8 @@
 #include "encounters/cast.h"
 #include "engine/ConversationRunner.h"
 #include "engine/rich_text.h"
+#include "life/bag_items.h"
+#include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/sects.h"
 #include "staging/fights.h"
@@ -240,6 +242,103 @@ TEST_F(SpecialDuties, ASisterOfTheTombIsHelpedPastHerBlockAlone)
     accept(门派_古墓_同修共进);
     fight(target(), "与她过招", false);
     expectLossToEndIt(3, characters);
+}
+
+TEST_F(SpecialDuties, TheBirthdayGiftIsCountedInTheBagAndRefusedWithout)
+{
+    beginLife();
+    accept(门派_武当_寿礼);
+    const Row<M_GItem> gift = M_GItem::GetEntity(quest()->f_missiontarget);
+    EXPECT_EQ(gift->f_rare, ItemRare::四阶);
+    EXPECT_EQ(journal(),
+              "今年为师祖祝寿的寿礼就由你来负责，去筹备一份" + gift->f_chnname + "。\n" + gift->f_chnname + ":（0/1）");
+    EXPECT_FALSE(GameQuest::CheckNPC(heroSteward()).variables.contains("mission1"));
+
+    const Row<M_XingNang> stack = AddToXingNang(gift, heroKey, 2);
+    send("购买");
+    EXPECT_EQ(quest()->f_step, 10);
+    EXPECT_TRUE(journal().endsWith("去筹备1份" + gift->f_chnname + "。\n" + gift->f_chnname + ":（2/1）"));
+    stack->f_qty = 0;
+    send("出售");
+    EXPECT_EQ(quest()->f_step, 1);
+
+    const int before = hero()->f_gongxian;
+    send("门派奖励");
+    EXPECT_EQ(hero()->f_gongxian, before) << "nothing to hand over, nothing paid";
+    ASSERT_TRUE(quest());
+    EXPECT_TRUE(talk::results().contains("数量不足"));
+
+    stack->f_qty = 2;
+    expectReportToPay(120);
+    EXPECT_EQ(findStack(heroKey, gift->f_name)->f_qty, 1);
+    EXPECT_TRUE(talk::results().startsWith("失去了 「" + gift->f_chnname + "」×1"));
+}
+
+TEST_F(SpecialDuties, ALetterBringsAFriendAndTheCultsProtectorIsStopped)
+{
+    beginLife({.age = 15});
+    M_Area::GetEntity("sss_zl")->f_islock = true;
+    const int characters = M_Npc::CountEntities();
+    accept(门派_武当_对抗魔教);
+    const Row<M_Npc> ally = M_Npc::GetEntity(quest()->f_strparam1);
+    const Row<M_Npc> disciple = M_Npc::GetEntity("dkmjdiziid");
+    const QString allyArea = ally->f_area;
+    EXPECT_NE(target()->f_area, "sss_zl");
+    EXPECT_TRUE(disciple->f_isescape);
+
+    GameDialogue::TalkTo(ally);
+    EXPECT_EQ(conversations().title(), "StartU20") << "the young hero's everyday talk with the friend";
+    talk::choose("对抗魔教");
+    talk::listen();
+    EXPECT_FALSE(ally->f_isescape) << "a friend is not the quest's to move";
+    EXPECT_EQ(ally->f_area, allyArea);
+    EXPECT_FALSE(disciple->f_isescape);
+    EXPECT_EQ(journal(), "前往普陀山阻止" + ToShowString(target()->f_menpai) + "的营救计划。");
+    GameDialogue::TalkTo(ally);
+    EXPECT_FALSE(talk::choices().contains("对抗魔教")) << "the letter is delivered once";
+    talk::leave();
+
+    quitAndContinue();
+    GameDialogue::TalkTo(M_Npc::GetEntity("dkmjdiziid"));
+    EXPECT_EQ(GameDialogue::variable("targetmen"), fullName(target()));
+    talk::listen();
+    EXPECT_FALSE(target()->f_isescape);
+    fight(target(), "拦住他们", true);
+    EXPECT_EQ(GameDialogue::Npc()->f_name, "圆慈");
+    talk::listen();
+    EXPECT_TRUE(journal().startsWith("已找抓回"));
+    expectReportToPay(300);
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    accept(门派_武当_对抗魔教);
+    send("对抗魔教送信");
+    send("对抗魔教报告");
+    const QString protector = target()->f_name;
+    fight(target(), "拦住他们", false);
+    EXPECT_EQ(GameDialogue::Npc()->f_name, protector);
+    expectLossToEndIt(4, characters);
+}
+
+TEST_F(SpecialDuties, ALapseCostsAThirdAndLeavesNobodyBehind)
+{
+    const std::tuple<MenPai, QuestType, int> duties[]{
+        {MenPai::少林寺, 门派_少林_指导武功, 40}, {MenPai::少林寺, 门派_少林_追查盗经贼, 100},
+        {MenPai::武当派, 门派_武当_寿礼, 40},     {MenPai::武当派, 门派_武当_对抗魔教, 100},
+        {MenPai::丐帮, 门派_丐帮_惩治恶霸, 40},   {MenPai::丐帮, 门派_丐帮_劫富济贫, 100},
+        {MenPai::古墓派, 门派_古墓_同修共进, 40},
+    };
+    beginLife();
+    const int characters = M_Npc::CountEntities();
+    for (const auto& [sect, type, penalty] : duties) {
+        hero()->f_menpai = sect;
+        hero()->f_gongxian = 150;
+        accept(type);
+        quitAndContinue();
+        EXPECT_TRUE(GameQuest::nextYear());
+        EXPECT_EQ(hero()->f_gongxian, 150 - penalty) << enumName(type).toStdString();
+        EXPECT_FALSE(quest());
+        EXPECT_EQ(M_Npc::CountEntities(), characters) << enumName(type).toStdString();
+    }
 }
 
 } // namespace
