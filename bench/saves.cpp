@@ -1,4 +1,5 @@
-// Saving is synchronous and follows nearly every tap, so it is measured late in a life, when the tables are fullest.
+// Saving follows nearly every tap, so it is measured late in a life, when the tables are fullest. The game's thread
+// only takes the rows; the writing thread seals them and writes the files.
 #include "engine/files.h"
 #include "engine/random.h"
 #include "life/bag_items.h"
@@ -34,21 +35,42 @@ void liveToOldAge()
     DB::Save();
 }
 
+// The whole save, until both files are on the disk, and what it writes.
 void Save(benchmark::State& state)
 {
     liveToOldAge();
+    DB::finishSaving();
+    const qint64 before = bytesWritten();
     for ([[maybe_unused]] auto _ : state) {
         ++hero()->f_gongli; // The slot's summary changes, so the key file is written too.
+        if (!DB::Save() || !DB::finishSaving())
+            state.SkipWithError("the save failed");
+    }
+    state.counters["bytes"] = double(bytesWritten() - before) / double(state.iterations());
+    // A careful life of sixty years saves about eighteen times a year.
+    state.counters["bytesPerLife"] = state.counters["bytes"] * 18 * 60;
+}
+
+// What the game's thread spends on a save; the writing thread has done the last one, as it has between taps.
+void SaveOnGameThread(benchmark::State& state)
+{
+    liveToOldAge();
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        DB::finishSaving();
+        ++hero()->f_gongli;
+        state.ResumeTiming();
         if (!DB::Save())
             state.SkipWithError("the save failed");
     }
-    state.counters["bytes"] = double(tableStore().snapshot().size());
+    DB::finishSaving();
 }
 
 // What the disk alone takes of a save: writing, syncing and renaming the same two files.
 void SaveFloor(benchmark::State& state)
 {
     liveToOldAge();
+    DB::finishSaving();
     const QByteArray snapshot = tableStore().snapshot();
     QByteArray keys;
     if (!readFile(DB::keyFilePath(), keys))
@@ -77,6 +99,7 @@ void NewGame(benchmark::State& state)
 }
 
 BENCHMARK(Save)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SaveOnGameThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SaveFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Load)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(NewGame)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/PictureItem.h"
+#include "app/pictures.h"
 #include "app/views.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -20,6 +21,7 @@ GameView::GameView(QSize size)
     });
     connect(this, &QQuickWindow::afterAnimating, &PictureItem::drawWaiting);
     connect(this, &QQuickWindow::frameSwapped, this, &GameView::afterFirstFrame, Qt::SingleShotConnection);
+    keepPicturesOnDisk(true);
 
     setTitle("流年");
     setMinimumSize({270, 480});
@@ -35,6 +37,7 @@ GameView::GameView(QSize size)
 void GameView::afterFirstFrame()
 {
     logInfo(firstFrameNote);
+    keepPicturesOnDisk(false);
     preloadViews(*engine());
 }
 

@@ -4,6 +4,7 @@
 
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRendererInterface>
 
 namespace liunian {
 namespace {
@@ -37,7 +38,10 @@ struct PictureNode : QSGNode {
     {
         picture->setTexture(texture.get());
         picture->setSourceRect(image.rect());
-        picture->setFiltering(QSGTexture::Linear);
+        // Pictures are drawn at the size at which they are shown. The software renderer would still smooth each one
+        // through its slowest path, pixel by pixel, because the canvas is scaled.
+        const bool isSoftware = window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+        picture->setFiltering(isSoftware ? QSGTexture::Nearest : QSGTexture::Linear);
         appendChildNode(picture.get());
     }
 
@@ -81,15 +85,18 @@ void PictureItem::updatePolish()
     if (!isVisible())
         return;
     m_wanted = request();
+    // A page that is shown again still has its pictures.
+    if (m_wanted == m_drawn && !m_image.isNull())
+        return;
     if (isEmpty(m_wanted)) {
-        show({});
+        show({}, m_wanted);
     } else if (!m_isAsynchronous) {
         waiting.emplace_back(this);
         update();
     } else {
         drawPictureInBackground(m_wanted, [self = QPointer(this), asked = m_wanted](const QImage& image) {
             if (self && self->m_wanted == asked)
-                self->show(image);
+                self->show(image, asked);
         });
         // Until then, the picture before it fills the new size.
         update();
@@ -106,18 +113,19 @@ void PictureItem::drawWaiting()
 
     const std::vector<QImage> images = drawPictures(requests);
     for (size_t i = 0; i < items.size(); ++i)
-        items[i]->setImage(images[i]);
+        items[i]->setImage(images[i], requests[i]);
 }
 
-void PictureItem::setImage(const QImage& image)
+void PictureItem::setImage(const QImage& image, const PictureRequest& request)
 {
     m_isImageNew |= image.cacheKey() != m_image.cacheKey();
     m_image = image;
+    m_drawn = request;
 }
 
-void PictureItem::show(const QImage& image)
+void PictureItem::show(const QImage& image, const PictureRequest& request)
 {
-    setImage(image);
+    setImage(image, request);
     update();
 }
 

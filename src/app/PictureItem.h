@@ -37,8 +37,8 @@ protected:
 
 private:
     PictureRequest request() const;
-    void setImage(const QImage& image);
-    void show(const QImage& image);
+    void setImage(const QImage& image, const PictureRequest& request);
+    void show(const QImage& image, const PictureRequest& request);
 
     QString m_path;
     bool m_crops = false;
@@ -49,6 +49,7 @@ private:
 
     PictureRequest m_wanted;
     QImage m_image;
+    PictureRequest m_drawn; // What m_image shows.
     bool m_isImageNew = false;
 };
 

@@ -6,6 +6,8 @@
 
 namespace liunian {
 
+class Screen;
+
 class ScreenView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -27,8 +29,19 @@ protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
+    // A page's item is hidden when its page closes, and shown again for the next page of its kind.
+    void keepItem();
+    bool takeKeptItem(const QString& file);
+    void makeItem(const QString& file);
+    // A screen that shows nothing yet, such as the conversation panel at launch, is built after the next frame, or as
+    // soon as it shows something.
+    bool isHiddenForNow(const Screen& screen);
+
     QPointer<QObject> m_screen;
     QPointer<QQuickItem> m_item;
+    QPointer<QQuickWindow> m_shownIn;
+    bool m_isWaiting = false;
+    bool m_mayBeHidden = false;
 };
 
 } // namespace liunian

@@ -4,6 +4,7 @@
 #include "app/pictures.h"
 #include "app/tuning.h"
 #include "engine/Clock.h"
+#include "engine/files.h"
 #include "engine/random.h"
 #include "engine/service.h"
 #include "shell/Ads.h"
@@ -12,6 +13,8 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QRandomGenerator>
 #include <QScreen>
 
@@ -25,6 +28,32 @@ QSize initialSize()
     return {height * 9 / 16, height};
 }
 
+// One running game per data folder: a second window says so, and closes.
+int refuseSecondRun()
+{
+    qWarning("liunian is already running on the same saves");
+    QQmlEngine engine;
+    QObject::connect(&engine, &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit);
+    QQmlComponent window(&engine);
+    window.setData(R"(import QtQuick
+Window {
+    width: 420; height: 220; visible: true; color: "#f1e7d2"; title: "流年"
+    Text {
+        anchors.centerIn: parent; width: parent.width - 48
+        horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap
+        color: "#3b2a1a"; font.pixelSize: 20
+        text: "流年已经开着。\n同一份存档只能由一个窗口使用，这个窗口即将关闭。"
+    }
+    MouseArea { anchors.fill: parent; onClicked: Qt.quit() }
+    Timer { interval: 4000; running: true; onTriggered: Qt.quit() }
+})",
+                   QUrl());
+    const std::unique_ptr<QObject> shown(window.create());
+    if (shown)
+        QGuiApplication::exec();
+    return 1;
+}
+
 int play()
 {
     const RealTime realTime;
@@ -32,13 +61,21 @@ int play()
 #ifdef LIUNIAN_DEVELOPER
     DeveloperDoor::unlock();
 #endif
-    launchGame();
+    readDesignDataAhead();
+    GameView view(initialSize());
+    launchTitle();
     Clock::advance(0); // The very first frame shows the title.
 
-    GameView view(initialSize());
     if (view.status() != QQuickView::Ready)
         return 1;
-    view.setIcon(QPixmap::fromImage(drawPicture({"Ui/icon", {128, 128}})));
+    // What the title does not need waits for it.
+    QObject::connect(
+        &view, &QQuickWindow::frameSwapped, &view,
+        [&view] {
+            readConversations();
+            view.setIcon(QPixmap::fromImage(drawPicture({"Ui/icon", {128, 128}})));
+        },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     QObject::connect(&view, &QWindow::activeChanged, &view, [&view] { Ads::setFocus(view.isActive()); });
     QObject::connect(&view, &QQuickWindow::frameSwapped, &soundPlayer, &SoundPlayer::wake,
                      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
@@ -56,7 +93,7 @@ int main(int argc, char** argv)
     tuneProcess();
     seedRandom(QRandomGenerator::system()->generate64());
 
-    const int status = play();
+    const int status = claimDataFolder() ? play() : refuseSecondRun();
     resetServices();
     return status;
 }

@@ -5,11 +5,15 @@
 
 #include <QCache>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSemaphore>
 #include <QSet>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QThreadPool>
 #include <span>
@@ -118,7 +122,89 @@ void keep(const QString& key, const QImage& image, const QStringList& unreadable
     cache().insert(key, new QImage(image), image.sizeInBytes());
 }
 
+// The pictures of the first frame, kept on disk from one launch to the next. A file's name tells the request and the
+// drawings that it was made from, so that a drawing that changes is drawn anew.
+struct DiskPictures {
+    static constexpr quint32 formatVersion = 1;
+
+    bool isOn = false;
+    QSet<QString> used;
+
+    static QString folder() { return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/pictures"; }
+
+    static QString fileOf(const PictureRequest& request)
+    {
+        QByteArray source = keyOf(request).toUtf8();
+        for (const QString& layer : request.path.split('|', Qt::SkipEmptyParts)) {
+            const QFileInfo file(sharePath("art/" + layer.section('~', 0, 0) + ".svg"));
+            source +=
+                QByteArray::number(file.size()) + ' ' + QByteArray::number(file.lastModified().toMSecsSinceEpoch());
+        }
+        return folder() + '/' + QCryptographicHash::hash(source, QCryptographicHash::Sha1).toHex() + ".picture";
+    }
+
+    QImage read(const QString& file)
+    {
+        QByteArray bytes;
+        QByteArrayView payload;
+        struct {
+            qint32 width = 0;
+            qint32 height = 0;
+        } size;
+        if (!QFile::exists(file) || !readFile(file, bytes) || !unseal(bytes, formatVersion, payload) ||
+            payload.size() < qsizetype(sizeof size))
+            return {};
+        std::memcpy(&size, payload.data(), sizeof size);
+        QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull() || payload.size() != qsizetype(sizeof size) + image.sizeInBytes())
+            return {};
+        std::memcpy(image.bits(), payload.data() + sizeof size, image.sizeInBytes());
+        used.insert(file);
+        return image;
+    }
+
+    // At once, for a launch may be cut short right after its first frame. A file that a crash leaves half written fails
+    // its checksum, and the picture is drawn again.
+    void write(const QString& file, const QImage& image)
+    {
+        used.insert(file);
+        const qint32 size[] = {image.width(), image.height()};
+        QByteArray bytes(reinterpret_cast<const char*>(size), sizeof size);
+        bytes.append(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+        seal(bytes, formatVersion);
+        QFile written(file + ".new");
+        if (QDir().mkpath(folder()) && written.open(QIODevice::WriteOnly) && written.write(bytes) == bytes.size()) {
+            written.close();
+            QFile::remove(file);
+            written.rename(file);
+        }
+    }
+
+    // Those of another size of window, or of drawings since changed.
+    void forgetUnused() const
+    {
+        for (const QFileInfo& file : QDir(folder()).entryInfoList({"*.picture"}, QDir::Files)) {
+            if (!used.contains(file.filePath()))
+                QFile::remove(file.filePath());
+        }
+    }
+};
+
+DiskPictures& diskPictures()
+{
+    static DiskPictures pictures;
+    return pictures;
+}
+
 } // namespace
+
+void keepPicturesOnDisk(bool kept)
+{
+    DiskPictures& pictures = diskPictures();
+    if (pictures.isOn && !kept)
+        pictures.forgetUnused();
+    pictures.isOn = kept;
+}
 
 std::vector<QImage> drawPictures(const std::vector<PictureRequest>& requests)
 {
@@ -138,6 +224,13 @@ std::vector<QImage> drawPictures(const std::vector<PictureRequest>& requests)
             drawing.image = *kept;
             continue;
         }
+        if (diskPictures().isOn) {
+            drawing.image = diskPictures().read(DiskPictures::fileOf(request));
+            if (!drawing.image.isNull()) {
+                keep(entry->first, drawing.image, {});
+                continue;
+            }
+        }
         // Even a single picture goes to the pool: from any other thread, Qt hands each span of a gradient to the pool
         // and waits for it, which is far slower.
         const auto job = [&] {
@@ -151,6 +244,13 @@ std::vector<QImage> drawPictures(const std::vector<PictureRequest>& requests)
 
     for (const QString& key : started)
         keep(key, drawings[key].image, drawings[key].unreadable);
+    if (diskPictures().isOn) {
+        for (const PictureRequest& request : requests) {
+            if (const Drawing& drawing = drawings[keyOf(request)];
+                started.contains(keyOf(request)) && drawing.unreadable.isEmpty())
+                diskPictures().write(DiskPictures::fileOf(request), drawing.image);
+        }
+    }
     std::vector<QImage> images;
     for (const PictureRequest& request : requests)
         images.push_back(drawings[keyOf(request)].image);

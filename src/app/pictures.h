@@ -24,6 +24,10 @@ struct PictureRequest {
 QImage drawPicture(const PictureRequest& request);
 // The same for many at once, side by side.
 std::vector<QImage> drawPictures(const std::vector<PictureRequest>& requests);
+// While on, the pictures that are drawn and waited for are also kept in the user's cache, and read from there, so that
+// the next launch need not draw its title again. Turning it off forgets those that this run did not use, such as those
+// of another size of window.
+void keepPicturesOnDisk(bool kept);
 // One picture, without waiting. `receive` is called at once if the picture is kept, and otherwise when it has been
 // drawn.
 void drawPictureInBackground(const PictureRequest& request, std::function<void(const QImage&)> receive);

@@ -1,6 +1,7 @@
 #include "battle/GameBattle.h"
 
 #include "battle/ScenesParam.h"
+#include "battle/grounds.h"
 #include "battle/screens/ChuZhanWindow.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -64,13 +65,21 @@ ScenesParam::BattleParams castSides(const Fight& fight)
     for (const Row<M_Npc>& npc : fight.companions)
         companions.emplace_back(npc);
     std::vector<JueSe> foes;
-    for (const Row<M_Npc>& npc : fight.foes)
+    for (const Row<M_Npc>& npc : fight.foes) {
         foes.push_back(fight.scalesFoes ? DuiShou(npc) : JueSe(npc));
+        if (const auto copy = std::ranges::count(fight.foes.begin(), fight.foes.begin() + qsizetype(foes.size()), npc);
+            copy > 1)
+            foes.back().wearFaceOfCopy(*npc, int(copy) - 1);
+    }
 
     ScenesParam::BattleParams params(fight.standIn ? JueSe(fight.standIn) : JueSe(hero()), companions, foes,
                                      fight.ground.value_or(groundOf(fight.standIn ? fight.standIn : fight.foes[0])));
     params.zhuangtai = fight.zhuangtai;
     params.isTutor = fight.isTutor;
+    const Row<M_Npc>& local = fight.standIn ? fight.standIn : fight.foes[0];
+    if (const Row<M_Area> area = local->f_area.isEmpty() ? nullptr : M_Area::GetEntity(local->f_area);
+        area && !fight.ground)
+        params.scenery = sceneryOf(*area);
     return params;
 }
 

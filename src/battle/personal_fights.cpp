@@ -34,16 +34,6 @@ void settle(const Row<M_Npc>& npc, bool isWin)
     HeroChanged();
 }
 
-void learnFromWeaponOf(const Row<M_Npc>& partner)
-{
-    const Row<M_XingNang> weapon = findGear(partner->f_wq_uid);
-    if (weapon && (weapon->f_type < ItemType::拳套 || weapon->f_type > ItemType::暗器))
-        return;
-    const BingQiType kind = weapon ? GetBingQiType(weapon->f_type) : BingQiType::拳;
-    if (roomForMastery(kind) > 0)
-        gainMastery(kind, getJingTongUp(masteryOf(*hero(), kind), hero()->f_wuxuexiuwei));
-}
-
 // The purse itself stays as full as it was.
 void takeMoney(const Row<M_Npc>& npc, float leastShare, const QString& verb)
 {
@@ -101,6 +91,16 @@ void plunder(const Row<M_Npc>& victim)
 }
 
 } // namespace
+
+void learnFromWeaponOf(const Row<M_Npc>& partner)
+{
+    const Row<M_XingNang> weapon = findGear(partner->f_wq_uid);
+    if (weapon && (weapon->f_type < ItemType::拳套 || weapon->f_type > ItemType::暗器))
+        return;
+    const BingQiType kind = weapon ? GetBingQiType(weapon->f_type) : BingQiType::拳;
+    if (roomForMastery(kind) > 0)
+        gainMastery(kind, getJingTongUp(masteryOf(*hero(), kind), hero()->f_wuxuexiuwei));
+}
 
 void qieCuoBack(const Row<M_Npc>& npc, bool isWin)
 {

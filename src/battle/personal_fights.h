@@ -10,4 +10,8 @@ void qieCuoBack(const Row<M_Npc>& npc, bool isWin);
 void xijiBack(const Row<M_Npc>& npc, bool isWin);
 void yeguaiBack(const Row<M_Npc>& npc, bool isWin);
 
+// What a bout teaches of the weapon that the partner fought with: bare hands without one, nothing for a weapon that
+// no mastery covers.
+void learnFromWeaponOf(const Row<M_Npc>& partner);
+
 } // namespace liunian::GameBattle

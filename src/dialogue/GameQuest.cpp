@@ -93,6 +93,7 @@ QuestDialogueInfo GameQuest::CreateQuest(const QuestInfo& request)
     Init();
     QuestDialogueInfo info;
     if (const std::shared_ptr<Quest> quest = makeQuest(request.questType)) {
+        questKinds().meet(request.questType);
         quest->Create(request, info);
         service<LiveQuests>().questList.push_back(quest);
         HeroChanged();

@@ -123,16 +123,22 @@ void GameDialogue::CaiJiStart(const Row<M_Npc>& spot)
     const auto sources =
         M_CaiJi::FindEntities([&](const M_CaiJi& row) { return row.f_npcname == spot->f_name; },
                               [](const M_CaiJi& a, const M_CaiJi& b) { return a.f_itemrare < b.f_itemrare; });
+    const QString skill = enumName(tradeAt(*spot).spot);
     QStringList keys;
     QStringList names;
+    // A material beyond the party's skill says so on its choice, before it is chosen.
+    QStringList needs;
     for (const Row<M_CaiJi>& source : sources) {
         keys << source->f_itemname;
         names << inColourOf(source->f_itemrare, M_GItem::GetEntity(source->f_itemname)->f_chnname);
+        needs << (partyLevel(skill) >= source->f_yaoqiulv ? QString()
+                                                          : QString("（需%1%2级）").arg(skill).arg(source->f_yaoqiulv));
     }
 
     clearMisson();
     writeSlots("caiji", keys);
     writeSlots("caijiname", names);
+    writeSlots("caijineed", needs);
     const QString word =
         QString("这里能够%1得到材料有%2。我该%1哪一种呢？。").arg(tradeAt(*spot).verb, names.join("、"));
     StartConversation(spot, {"CaiJiStart", {{"StartWord", word}}});

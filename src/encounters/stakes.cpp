@@ -91,6 +91,11 @@ void Outcome::offerUndo(QuestDialogueInfo& info, Undo rule) const
     info.variables["showads"] = isAtStake && DB::canUndo() && Ads::OK();
 }
 
+void offerUndoOfStake(QuestDialogueInfo& info)
+{
+    info.variables["showads"] = DB::canUndo() && Ads::OK();
+}
+
 void withoutUndoUnlessOffered(QVariantMap& variables)
 {
     if (!variables.contains("showads"))

@@ -55,6 +55,9 @@ private:
     bool _hasLost = false;
 };
 
+// "showads" for a stake that an earlier step of the encounter has put up: a loan whose outcome comes later.
+void offerUndoOfStake(QuestDialogueInfo& info);
+
 // Every conversation of an encounter starts without the advert, unless its outcome has just offered it.
 void withoutUndoUnlessOffered(QVariantMap& variables);
 

@@ -70,24 +70,29 @@ void KeyStore::set(const QString& key, const QVariant& value)
     m_isChanged = true;
 }
 
-Status KeyStore::flush()
+Status KeyStore::takeChanges(QByteArray& block)
 {
+    block.clear();
     if (!m_isChanged)
         return Status::ok();
     if (!m_mayWrite)
         return Status::failure(m_path + ": a damaged file is in the way");
 
-    QByteArray block;
     {
         QDataStream stream(&block, QIODevice::WriteOnly);
         stream.setVersion(streamVersion);
         stream << m_values;
     }
     seal(block, formatVersion);
-    Status status = replaceFile(m_path, block);
-    m_isChanged = !status;
+    m_isChanged = false;
+    return Status::ok();
+}
+
+Status KeyStore::write(const QString& path, const QByteArray& block)
+{
+    Status status = replaceFile(path, block);
     if (status)
-        writeSpare(sparePath(), block);
+        writeSpare(sparePath(path), block);
     return status;
 }
 

@@ -18,14 +18,19 @@ public:
     // An invalid value when the key is not stored.
     QVariant value(const QString& key) const { return m_values.value(key); }
 
-    // Changes stay in memory until flush(), so that several can reach the disk together.
+    // Changes stay in memory until takeChanges(), so that several can reach the disk together.
     void set(const QString& key, const QVariant& value);
-    // Writes the files, if anything has changed.
-    Status flush();
+    // The sealed block to write() if anything has changed, or an empty one. The store counts as written from then on,
+    // until markUnwritten() says the block did not reach the disk.
+    Status takeChanges(QByteArray& block);
+    void markUnwritten() { m_isChanged = true; }
+    // Replaces the file and its spare copy; safe on any thread.
+    static Status write(const QString& path, const QByteArray& block);
 
 private:
     Status read(const QString& path);
-    QString sparePath() const { return m_path + ".spare"; }
+    static QString sparePath(const QString& path) { return path + ".spare"; }
+    QString sparePath() const { return sparePath(m_path); }
 
     QString m_path;
     QVariantMap m_values;

@@ -6,12 +6,19 @@
 #include <QScopeGuard>
 #include <lua.hpp>
 
+#include <cmath>
+#include <cstdlib>
+
 namespace liunian {
 namespace {
 
 constexpr int instructionsPerStrike = 100'000;
 constexpr int strikesAllowed = 200;
 constexpr const char* usedFiles = "liunian.used";
+// Many times what all the content needs.
+constexpr size_t mostMemory = 256 << 20;
+// Searching a text backtracks over every quantified item of the pattern: this bounds the steps it may take.
+constexpr double mostPatternSteps = 1e9;
 
 int refuseGlobal(lua_State* state)
 {
@@ -28,10 +35,103 @@ int loadChunk(lua_State* state, const QByteArray& source, const QByteArray& name
     return luaL_loadbufferx(state, source.constData(), source.size(), name.constData(), "t");
 }
 
+int quantifiersOf(const char* pattern, size_t size)
+{
+    int quantifiers = 0;
+    bool isInSet = false;
+    for (size_t at = 0; at < size; ++at) {
+        const char sign = pattern[at];
+        if (sign == '%')
+            ++at;
+        else if (sign == '[' && !isInSet)
+            isInSet = true;
+        else if (sign == ']' && isInSet)
+            isInSet = false;
+        else if (!isInSet && at > 0 && (sign == '*' || sign == '+' || sign == '-'))
+            ++quantifiers;
+    }
+    return quantifiers;
+}
+
+// string.find, match, gmatch and gsub, refusing a pattern that could search the text for ever.
+int searchText(lua_State* state)
+{
+    size_t textSize = 0;
+    size_t patternSize = 0;
+    luaL_checklstring(state, 1, &textSize);
+    const char* pattern = luaL_checklstring(state, 2, &patternSize);
+    const bool isPlain = lua_toboolean(state, lua_upvalueindex(2)) && lua_toboolean(state, 4);
+    if (!isPlain && std::pow(double(textSize) + 1, double(quantifiersOf(pattern, patternSize) + 1)) > mostPatternSteps)
+        return luaL_error(state, "%s: the pattern may search the text without end",
+                          qUtf8Printable(LuaSandbox::where(state)));
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
+    return lua_gettop(state);
+}
+
+// setmetatable, refusing a finalizer: it would run outside any watch, whenever the collector pleased.
+int setMetatable(lua_State* state)
+{
+    if (lua_istable(state, 2)) {
+        lua_pushliteral(state, "__gc");
+        if (lua_rawget(state, 2) != LUA_TNIL)
+            return luaL_error(state, "%s: a metatable may not have __gc", qUtf8Printable(LuaSandbox::where(state)));
+        lua_pop(state, 1);
+    }
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, lua_gettop(state) - 1, 1);
+    return 1;
+}
+
+// The message handler of the sandbox's calls: it runs where the error was raised, so it can name the place. A value
+// that is no text is not asked to describe itself, since its own __tostring could fail in turn.
+int placeFault(lua_State* state)
+{
+    if (lua_type(state, 1) != LUA_TSTRING)
+        lua_pushfstring(state, "%s: the script raised a %s", qUtf8Printable(LuaSandbox::where(state)),
+                        luaL_typename(state, 1));
+    return 1;
+}
+
+int protectedCall(lua_State* state, int arguments)
+{
+    const int handler = lua_gettop(state) - arguments;
+    lua_pushcfunction(state, placeFault);
+    lua_insert(state, handler);
+    const int status = lua_pcall(state, arguments, 0, handler);
+    lua_remove(state, handler);
+    return status;
+}
+
+int panic(lua_State* state)
+{
+    qFatal("Lua outside protection: %s", lua_tostring(state, -1));
+}
+
 } // namespace
 
-LuaSandbox::LuaSandbox(const QString& folder) : m_folder(folder), m_state(luaL_newstate())
+void* LuaSandbox::allocate(void* sandbox, void* block, size_t oldSize, size_t newSize)
 {
+    size_t& used = static_cast<LuaSandbox*>(sandbox)->m_memory;
+    const size_t old = block ? oldSize : 0;
+    if (newSize == 0) {
+        std::free(block);
+        used -= old;
+        return nullptr;
+    }
+    if (newSize > old && used - old + newSize > mostMemory)
+        return nullptr; // Lua raises a memory error, which the script's caller hears of.
+    void* const moved = std::realloc(block, newSize);
+    if (moved)
+        used = used - old + newSize;
+    return moved;
+}
+
+LuaSandbox::LuaSandbox(const QString& folder) : m_folder(folder), m_state(lua_newstate(allocate, this))
+{
+    lua_atpanic(m_state, panic);
     *static_cast<LuaSandbox**>(lua_getextraspace(m_state)) = this;
     const auto watchdog = [](lua_State* state, lua_Debug*) {
         if (++(*static_cast<LuaSandbox**>(lua_getextraspace(state)))->m_strikes > strikesAllowed)
@@ -69,13 +169,31 @@ void LuaSandbox::restrictGlobals()
         lua_setfield(m_state, -2, name);
     }
 
+    lua_getglobal(m_state, LUA_STRLIBNAME);
+    for (const char* name : {"find", "match", "gmatch", "gsub"}) {
+        lua_getfield(m_state, -1, name);
+        lua_pushboolean(m_state, qstrcmp(name, "find") == 0); // Only find can search for the plain text.
+        lua_pushcclosure(m_state, searchText, 2);
+        lua_setfield(m_state, -2, name);
+    }
+    lua_getglobal(m_state, "setmetatable");
+    lua_pushcclosure(m_state, setMetatable, 1);
+    lua_setglobal(m_state, "setmetatable");
+
+    // Neither the strict globals nor what every text can do may be changed by one script for the next.
     lua_pushglobaltable(m_state);
     lua_newtable(m_state);
     for (const char* event : {"__index", "__newindex"}) {
         lua_pushcfunction(m_state, refuseGlobal);
         lua_setfield(m_state, -2, event);
     }
+    lua_pushliteral(m_state, "locked");
+    lua_setfield(m_state, -2, "__metatable");
     lua_setmetatable(m_state, -2);
+    lua_pushliteral(m_state, "");
+    lua_getmetatable(m_state, -1);
+    lua_pushliteral(m_state, "locked");
+    lua_setfield(m_state, -2, "__metatable");
     lua_settop(m_state, 0);
 }
 
@@ -124,7 +242,8 @@ Status LuaSandbox::finishCall(int status)
 {
     if (status == LUA_OK)
         return Status::ok();
-    const QString message = toText(m_state, -1);
+    // Placed by placeFault(), unless the memory ran out.
+    const QString message = lua_type(m_state, -1) == LUA_TSTRING ? toText(m_state, -1) : QString("the script failed");
     lua_pop(m_state, 1);
     return Status::failure(message);
 }
@@ -133,7 +252,7 @@ Status LuaSandbox::runText(const QByteArray& source, const QString& name)
 {
     resetWatchdog();
     const int status = loadChunk(m_state, source, '=' + name.toUtf8());
-    return finishCall(status == LUA_OK ? lua_pcall(m_state, 0, 0, 0) : status);
+    return finishCall(status == LUA_OK ? protectedCall(m_state, 0) : status);
 }
 
 Status LuaSandbox::runFolder()
@@ -148,7 +267,7 @@ Status LuaSandbox::runFolder()
         resetWatchdog();
         lua_getglobal(m_state, "use");
         pushText(m_state, name);
-        if (const Status status = finishCall(lua_pcall(m_state, 1, 0, 0)); !status)
+        if (const Status status = finishCall(protectedCall(m_state, 1)); !status)
             failures << status.message();
     }
     failures.removeDuplicates();

@@ -1,5 +1,6 @@
 // A Lua state for the game's own content. Scripts cannot reach files or the system, a global that nobody defined is an
-// error to read or to write, and a script that never returns is stopped.
+// error to read or to write, and a script that never returns, fills the memory or searches a text without end is
+// stopped.
 #pragma once
 
 #include "engine/Status.h"
@@ -47,7 +48,10 @@ private:
     int use(lua_State* state);
     Status finishCall(int status);
 
+    static void* allocate(void* sandbox, void* block, size_t oldSize, size_t newSize);
+
     QString m_folder;
+    size_t m_memory = 0; // Before the state, which is made with it.
     lua_State* m_state;
     std::deque<Function> m_functions;
     QSet<QString> m_filesRunning;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace liunian {
 
@@ -45,6 +46,8 @@ public:
 
     const QString& family() const { return m_family; }
     virtual QList<DeclaredKind> declared() const = 0;
+    // The kinds that no life has met since the program started, by name.
+    virtual QStringList neverMet() const = 0;
 
     // Every family of the game.
     static const QList<const RegistryBase*>& all();
@@ -70,6 +73,8 @@ public:
     void remove(Key key) { m_kinds.erase(key); }
 
     bool contains(Key key) const { return m_kinds.contains(key); }
+    // A kind has been met in play: an event run, an affair made, a quest given, a scene loaded.
+    void meet(Key key) { m_met.insert(key); }
     // A new object of the kind; null for a kind that the game does not have.
     Handle make(Key key) const
     {
@@ -87,6 +92,16 @@ public:
     }
 
     QString nameOf(Key key) const { return m_nameOf(key); }
+
+    QStringList neverMet() const override
+    {
+        QStringList names;
+        for (const auto& [key, kind] : m_kinds) {
+            if (!m_met.contains(key))
+                names << m_nameOf(key);
+        }
+        return names;
+    }
 
     QList<DeclaredKind> declared() const override
     {
@@ -108,6 +123,7 @@ private:
 
     std::function<QString(Key)> m_nameOf;
     std::map<Key, Factory> m_kinds;
+    std::set<Key> m_met;
 };
 
 // Keys of a family's messages that something other than its kinds answers:

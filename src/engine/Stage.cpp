@@ -32,6 +32,7 @@ void Stage::changeScene()
     m_windows.closeAll();
     m_scenes.closeAll();
     m_sceneName = std::exchange(m_nextScene, {});
+    sceneKinds().meet(m_sceneName);
     m_scenes.push(sceneKinds().make(m_sceneName));
     emit sceneStarted();
 }

@@ -101,6 +101,23 @@ std::vector<RowPointer> Table::copiesOf(const std::vector<RowPointer>& rows) con
 void Table::keepAsDesign()
 {
     m_designRows = copiesOf(m_rows);
+    m_designByName.clear();
+}
+
+const RowBase* Table::designRow(const QString& name, int place) const
+{
+    if (m_designByName.isEmpty() && !m_designRows.empty()) {
+        m_designByName.reserve(static_cast<qsizetype>(m_designRows.size()));
+        for (auto row = m_designRows.rbegin(); row != m_designRows.rend(); ++row)
+            m_designByName.insert(nameOf(**row), row->data());
+        m_isFirstOfName.resize(m_designRows.size());
+        for (size_t at = 0; at < m_designRows.size(); ++at)
+            m_isFirstOfName[at] = m_designByName.value(nameOf(*m_designRows[at])) == m_designRows[at].data();
+    }
+    if (place >= 0 && size_t(place) < m_designRows.size() && m_isFirstOfName[size_t(place)] &&
+        nameOf(*m_designRows[size_t(place)]) == name)
+        return m_designRows[size_t(place)].data();
+    return m_designByName.value(name);
 }
 
 void Table::resetToDesign()

@@ -80,6 +80,8 @@ public:
     // Makes the present rows those that resetToDesign() brings back.
     void keepAsDesign();
     void resetToDesign();
+    // The first design row of that name, or none. Looking at the design row in the same place first saves a search.
+    const RowBase* designRow(const QString& name, int place = -1) const;
 
 private:
     RowBase* adopt(RowBase* row);
@@ -90,6 +92,8 @@ private:
     std::vector<RowPointer> m_designRows;
     mutable QHash<QString, RowBase*> m_firstByName;
     mutable bool m_isIndexStale = true;
+    mutable QHash<QString, const RowBase*> m_designByName;
+    mutable std::vector<bool> m_isFirstOfName;
 };
 
 } // namespace liunian

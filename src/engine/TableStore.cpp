@@ -3,14 +3,25 @@
 #include "engine/files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <map>
+#include <thread>
+#include <zstd.h>
 
 namespace liunian {
 namespace {
 
-constexpr quint32 formatVersion = 1;
+// 1: every row whole, as it lies in memory. 2: compressed, and a row that has a design row of its name holds only the
+// cells that differ from it.
+constexpr quint32 formatVersion = 2;
+constexpr quint32 wholeRowsVersion = 1;
+// Far beyond the largest world: what a snapshot may make us build, in cells, list entries and pieces of text.
+constexpr qsizetype largestWorld = 16 << 20;
+constexpr qsizetype largestUnpacked = 256 << 20;
+
+enum RowForm : quint8 { WholeRow, ChangedCells };
 static_assert(std::endian::native == std::endian::little, "snapshots store cells as they lie in memory");
 
 // Calls `visit` with a null pointer to the type that a cell of that kind is stored as.
@@ -39,9 +50,10 @@ public:
     QByteArray finish()
     {
         m_bytes.resize(m_size);
-        seal(m_bytes, formatVersion);
         return std::move(m_bytes);
     }
+    qsizetype size() const { return m_size; }
+    char* at(qsizetype offset) { return m_data + offset; }
 
     // Seven bits a byte: nearly every count takes one.
     void count(size_t value)
@@ -83,7 +95,7 @@ private:
     void raw(const void* data, qsizetype size)
     {
         if (m_size + size > m_bytes.size()) {
-            m_bytes.resize(std::max<qsizetype>(1 << 20, 2 * (m_size + size)));
+            m_bytes.resize(std::max<qsizetype>(1 << 14, 2 * (m_size + size)));
             m_data = m_bytes.data();
         }
         std::memcpy(m_data + m_size, data, size);
@@ -100,6 +112,14 @@ struct Malformed {};
 class Reader {
 public:
     explicit Reader(QByteArrayView bytes) : m_rest(bytes) {}
+
+    // Every row, cell, entry and text is charged, so that a small crafted file cannot ask for more than a world.
+    void charge(qsizetype units)
+    {
+        m_budget -= units;
+        if (m_budget < 0)
+            throw Malformed();
+    }
 
     // Whatever is counted takes at least a byte, which bounds what a bad file can make us allocate.
     qsizetype count()
@@ -132,6 +152,7 @@ public:
     void read(QString* text)
     {
         if (const qsizetype length = count()) {
+            charge(1 + length / 16);
             *text = QString(length, Qt::Uninitialized);
             std::memcpy(static_cast<void*>(text->data()), take(length * 2), length * 2);
         }
@@ -139,15 +160,19 @@ public:
     template <class T>
     void read(QList<T>* list)
     {
-        list->resize(count());
+        const qsizetype size = count();
+        charge(size);
+        list->resize(size);
         for (T& entry : *list)
             read(&entry);
     }
     template <class T>
     void read(QMap<QString, T>* map)
     {
-        for (qsizetype left = count(); left > 0; --left)
+        for (qsizetype left = count(); left > 0; --left) {
+            charge(1);
             read(&(*map)[text()]);
+        }
     }
 
 private:
@@ -159,9 +184,35 @@ private:
     }
 
     QByteArrayView m_rest;
+    qsizetype m_budget = largestWorld;
 };
 
-void writeTable(Writer& out, const Table& table)
+bool sameCell(ColumnKind kind, const void* cell, const void* other)
+{
+    bool isSame = false;
+    withCellType(kind, [&]<class T>(T*) {
+        // A cell that the life never touched still shares its text with the design row.
+        const T& value = *static_cast<const T*>(cell);
+        const T& designed = *static_cast<const T*>(other);
+        if constexpr (std::is_same_v<T, QString>)
+            isSame =
+                (value.constData() == designed.constData() && value.size() == designed.size()) || value == designed;
+        else if constexpr (std::is_floating_point_v<T>)
+            isSame = std::bit_cast<quint32>(*static_cast<const T*>(cell)) ==
+                     std::bit_cast<quint32>(*static_cast<const T*>(other));
+        else
+            isSame = *static_cast<const T*>(cell) == *static_cast<const T*>(other);
+    });
+    return isSame;
+}
+
+void writeCell(Writer& out, const Column& column, const RowBase& row)
+{
+    withCellType(column.kind,
+                 [&]<class T>(T*) { out.write(static_cast<const T*>(column.cell(const_cast<RowBase&>(row)))); });
+}
+
+void writeHead(Writer& out, const Table& table)
 {
     const TableSchema& schema = table.schema();
     out.write(&schema.name);
@@ -171,15 +222,54 @@ void writeTable(Writer& out, const Table& table)
         out.byte(static_cast<quint8>(column.kind));
     }
     out.count(table.rows().size());
-    for (const RowPointer& row : table.rows()) {
-        for (const Column& column : schema.columns)
-            withCellType(column.kind, [&]<class T>(T*) { out.write(static_cast<const T*>(column.cell(*row))); });
+}
+
+// A row of the design's name is written as the cells that differ from it, after a mark of one bit for each column.
+void writeRows(Writer& out, const Table& table, size_t from, size_t to, bool isAgainstDesign)
+{
+    const auto& columns = table.schema().columns;
+    const qsizetype markSize = qsizetype(columns.size() + 7) / 8;
+    for (size_t at = from; at < to; ++at) {
+        const RowBase& row = *table.rows()[at];
+        const QString& name = table.nameOf(row);
+        const RowBase* design = isAgainstDesign && !name.isEmpty() ? table.designRow(name, int(at)) : nullptr;
+        if (!design) {
+            out.byte(WholeRow);
+            for (const Column& column : columns)
+                writeCell(out, column, row);
+            continue;
+        }
+        out.byte(ChangedCells);
+        const qsizetype mark = out.size();
+        for (qsizetype byte = 0; byte < markSize; ++byte)
+            out.byte(0);
+        writeCell(out, columns.front(), row);
+        for (size_t column = 1; column < columns.size(); ++column) {
+            const Column& cell = columns[column];
+            if (sameCell(cell.kind, cell.cell(const_cast<RowBase&>(row)), cell.cell(const_cast<RowBase&>(*design))))
+                continue;
+            *out.at(mark + qsizetype(column / 8)) |= char(1 << (column % 8));
+            writeCell(out, cell, row);
+        }
     }
 }
 
-// Cells of a table or column that the game no longer has are read and dropped.
-std::vector<RowPointer> readRows(Reader& in, const TableSchema* schema)
+// A stretch of one table's rows, written apart from the others; the first carries the table's head.
+struct Stretch {
+    const Table* table;
+    size_t from;
+    size_t to;
+    QByteArray bytes;
+};
+
+constexpr size_t rowsInAStretch = 256;
+constexpr unsigned mostWriters = 6;
+
+// Cells of a table or column that the game no longer has are read and dropped. A row written against the design starts
+// as the present design's row of its name, or as a new row if the design has none.
+std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version)
 {
+    const TableSchema* schema = table ? &table->schema() : nullptr;
     struct Stored {
         ColumnKind kind;
         const Column* column;
@@ -194,18 +284,86 @@ std::vector<RowPointer> readRows(Reader& in, const TableSchema* schema)
         stored.column = column && column->kind == stored.kind ? column : nullptr;
     }
 
-    std::vector<RowPointer> rows(in.count());
+    const auto readCell = [&](const Stored& stored, RowPointer& row) {
+        withCellType(stored.kind, [&]<class T>(T*) {
+            T dropped{};
+            in.read(stored.column && row ? static_cast<T*>(stored.column->cell(*row)) : &dropped);
+        });
+    };
+
+    const qsizetype rowCount = in.count();
+    // A row of no cells takes no bytes; only a table without columns can have them, and it has no name key.
+    if (rowCount > 0 && layout.empty())
+        throw Malformed();
+    in.charge(rowCount * qsizetype(std::max(layout.size(), schema ? schema->columns.size() : 0)));
+    std::vector<RowPointer> rows(rowCount);
     for (RowPointer& row : rows) {
-        if (schema)
-            row = schema->create();
-        for (const Stored& stored : layout) {
-            withCellType(stored.kind, [&]<class T>(T*) {
-                T dropped{};
-                in.read(stored.column ? static_cast<T*>(stored.column->cell(*row)) : &dropped);
-            });
+        const quint8 form = version == wholeRowsVersion ? quint8(WholeRow) : in.byte();
+        if (form == WholeRow) {
+            if (schema)
+                row = schema->create();
+            for (const Stored& stored : layout)
+                readCell(stored, row);
+            continue;
+        }
+        if (form != ChangedCells)
+            throw Malformed();
+        QByteArray mark(qsizetype(layout.size() + 7) / 8, Qt::Uninitialized);
+        for (char& byte : mark)
+            byte = char(in.byte());
+        const bool hasName = layout.front().kind == ColumnKind::String;
+        const QString name = hasName ? in.text() : QString();
+        if (!hasName)
+            throw Malformed();
+        if (schema) {
+            const RowBase* design = table->designRow(name);
+            row = design ? schema->clone(*design) : schema->create();
+            if (layout.front().column)
+                *static_cast<QString*>(layout.front().column->cell(*row)) = name;
+        }
+        for (size_t at = 1; at < layout.size(); ++at) {
+            if (mark[qsizetype(at / 8)] & (1 << (at % 8)))
+                readCell(layout[at], row);
         }
     }
     return rows;
+}
+
+QByteArray pack(const QByteArray& payload)
+{
+    const auto unpackedSize = quint32(payload.size());
+    QByteArray block(reinterpret_cast<const char*>(&unpackedSize), sizeof unpackedSize);
+    const qsizetype start = block.size();
+    block.resize(start + qsizetype(ZSTD_compressBound(size_t(payload.size()))));
+    // The lowest level makes it ten times smaller than the rows, in a few milliseconds away from the game's thread.
+    ZSTD_CCtx* const context = ZSTD_createCCtx();
+    ZSTD_CCtx_setParameter(context, ZSTD_c_compressionLevel, 1);
+    ZSTD_CCtx_setParameter(context, ZSTD_c_nbWorkers, 2);
+    ZSTD_CCtx_setParameter(context, ZSTD_c_jobSize, 1 << 18);
+    const size_t size = ZSTD_compress2(context, block.data() + start, size_t(block.size() - start), payload.constData(),
+                                       size_t(payload.size()));
+    ZSTD_freeCCtx(context);
+    if (ZSTD_isError(size))
+        qFatal("compressing a snapshot failed: %s", ZSTD_getErrorName(size));
+    block.resize(start + qsizetype(size));
+    seal(block, formatVersion);
+    return block;
+}
+
+QByteArray unpack(QByteArrayView packed)
+{
+    Reader in(packed);
+    quint32 size = 0;
+    in.read(&size);
+    if (size > largestUnpacked)
+        throw Malformed();
+    const qsizetype start = sizeof size;
+    QByteArray payload(qsizetype(size), Qt::Uninitialized);
+    const size_t unpacked =
+        ZSTD_decompress(payload.data(), size, packed.constData() + start, size_t(packed.size() - start));
+    if (ZSTD_isError(unpacked) || unpacked != size)
+        throw Malformed();
+    return payload;
 }
 
 } // namespace
@@ -216,31 +374,78 @@ Table* TableStore::table(const QString& name) const
     return found == m_tables.end() ? nullptr : *found;
 }
 
-QByteArray TableStore::snapshot(Scope scope) const
+QByteArrayList TableStore::rows(Scope scope) const
 {
     std::vector<Table*> chosen = m_tables;
     if (scope == Scope::SavedTables)
         std::erase_if(chosen, [](const Table* table) { return !table->schema().isSaved; });
 
+    const bool isAgainstDesign = scope == Scope::SavedTables;
+    std::vector<Stretch> stretches;
+    for (const Table* table : chosen) {
+        if (isAgainstDesign)
+            table->designRow({}); // Indexed now, before several threads look.
+        const size_t rows = table->rows().size();
+        for (size_t from = 0; from == 0 || from < rows; from += rowsInAStretch)
+            stretches.push_back({table, from, std::min(rows, from + rowsInAStretch), {}});
+    }
+
+    // The game waits while its rows are read, so the reading is shared among several threads.
+    std::atomic<size_t> next{0};
+    const auto writeStretches = [&] {
+        for (size_t at = next++; at < stretches.size(); at = next++) {
+            Stretch& stretch = stretches[at];
+            Writer out;
+            if (stretch.from == 0)
+                writeHead(out, *stretch.table);
+            writeRows(out, *stretch.table, stretch.from, stretch.to, isAgainstDesign);
+            stretch.bytes = out.finish();
+        }
+    };
+    std::vector<std::thread> helpers;
+    const unsigned writers = std::clamp(std::thread::hardware_concurrency(), 1u, mostWriters);
+    for (unsigned helper = 1; helper < writers && helper * 8 < stretches.size(); ++helper)
+        helpers.emplace_back(writeStretches);
+    writeStretches();
+    for (std::thread& helper : helpers)
+        helper.join();
+
     Writer out;
     out.count(chosen.size());
-    for (const Table* table : chosen)
-        writeTable(out, *table);
-    return out.finish();
+    QByteArrayList pieces{out.finish()};
+    for (Stretch& stretch : stretches)
+        pieces.append(std::move(stretch.bytes));
+    return pieces;
+}
+
+QByteArray TableStore::sealRows(const QByteArrayList& rows)
+{
+    return pack(rows.join());
+}
+
+QByteArray TableStore::snapshot(Scope scope) const
+{
+    return sealRows(rows(scope));
 }
 
 Status TableStore::restore(const QByteArray& snapshot)
 {
     QByteArrayView payload;
-    if (Status status = unseal(snapshot, formatVersion, payload); !status)
+    quint32 version = 0;
+    if (Status status = unseal(snapshot, formatVersion, payload, &version); !status)
         return status;
 
     std::map<const Table*, std::vector<RowPointer>> staged;
     try {
+        QByteArray unpacked;
+        if (version != wholeRowsVersion) {
+            unpacked = unpack(payload);
+            payload = unpacked;
+        }
         Reader in(payload);
         for (qsizetype left = in.count(); left > 0; --left) {
             const Table* known = table(in.text());
-            staged[known] = readRows(in, known ? &known->schema() : nullptr);
+            staged[known] = readRows(in, known, version);
         }
     } catch (const Malformed&) {
         return Status::failure("the file is not a snapshot of tables");

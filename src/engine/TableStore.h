@@ -5,6 +5,8 @@
 #include "engine/Status.h"
 #include "engine/Table.h"
 
+#include <QByteArrayList>
+
 namespace liunian {
 
 class TableStore {
@@ -16,8 +18,12 @@ public:
     const std::vector<Table*>& tables() const { return m_tables; }
     Table* table(const QString& name) const;
 
-    // A sealed block.
+    // A sealed block. Of the saved tables, it holds only what differs from the design content.
     QByteArray snapshot(Scope scope = Scope::SavedTables) const;
+    // snapshot() in two halves: the rows as they are now, which is quick, and the sealed block of them, which takes
+    // longer and may be made on any thread.
+    QByteArrayList rows(Scope scope = Scope::SavedTables) const;
+    static QByteArray sealRows(const QByteArrayList& rows);
     // The snapshot's tables get exactly its rows, and the others their design content. The whole snapshot is read
     // first: on failure no table has been touched.
     Status restore(const QByteArray& snapshot);

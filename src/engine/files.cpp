@@ -2,15 +2,25 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
+
+#include <atomic>
 #include <bit>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace liunian {
 namespace {
 
 QString dataFolder;
+std::atomic<qint64> writtenBytes{0};
 
 struct Trailer {
     quint32 magic;
@@ -34,9 +44,32 @@ quint64 checksumOf(QByteArrayView bytes, quint32 version)
     return sum;
 }
 
-Status failureOf(const QFileDevice& file)
+Status failureOf(const QString& path, int error)
 {
-    return Status::failure(file.fileName() + ": " + file.errorString());
+    return Status::failure(path + ": " + QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// Whether a file could be created in the folder at all: one that may not be written is another matter than a full disk.
+bool mayCreateIn(const QString& folder)
+{
+    const QByteArray probe = QFile::encodeName(folder + "/.probe");
+    const int handle = ::open(probe.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (handle >= 0) {
+        ::close(handle);
+        ::unlink(probe.constData());
+        return true;
+    }
+    return errno != EACCES && errno != EPERM && errno != EROFS;
+}
+
+// A rename is durable only once the folder that holds the name is on the disk too.
+void syncFolderOf(const QString& path)
+{
+    const int handle = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    if (handle >= 0) {
+        ::fsync(handle);
+        ::close(handle);
+    }
 }
 
 } // namespace
@@ -54,28 +87,80 @@ void setDataFolder(const QString& folder)
     QDir().mkpath(folder);
 }
 
+bool claimDataFolder()
+{
+    // Each run writes the whole key file as it read it at its start, so a second run would wipe what the first saved.
+    static QLockFile* claim = nullptr;
+    if (claim)
+        return true;
+    auto lock = std::make_unique<QLockFile>(dataPath("running.lock"));
+    if (!lock->tryLock(0))
+        return false;
+    claim = lock.release();
+    return true;
+}
+
 QString sharePath(const QString& name)
 {
     static const QString folder = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/liunian");
     return folder + '/' + name;
 }
 
-Status readFile(const QString& path, QByteArray& bytes)
+Status readFile(const QString& path, QByteArray& bytes, qsizetype largest)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failureOf(file);
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError ? Status::ok() : failureOf(file);
+    // Without blocking, so that a pipe in the file's place cannot hold the game.
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return failureOf(path, errno);
+    const auto closing = qScopeGuard([handle] { ::close(handle); });
+    struct stat about {};
+    if (::fstat(handle, &about) != 0)
+        return failureOf(path, errno);
+    if (!S_ISREG(about.st_mode))
+        return Status::failure(path + ": not a regular file");
+    if (about.st_size > largest)
+        return Status::failure(path + ": far too large");
+
+    // The size is only a hint: some files report none, and a file may grow while it is read.
+    QByteArray read(std::max<qsizetype>(about.st_size, 4096) + 1, Qt::Uninitialized);
+    qsizetype size = 0;
+    for (;;) {
+        if (size == read.size())
+            read.resize(std::min(2 * read.size(), largest + 1));
+        const ssize_t got = ::read(handle, read.data() + size, size_t(read.size() - size));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return failureOf(path, errno);
+        if (got == 0)
+            break;
+        size += got;
+        if (size > largest)
+            return Status::failure(path + ": far too large");
+    }
+    read.resize(size);
+    bytes = std::move(read);
+    return Status::ok();
 }
 
 Status replaceFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     // commit() overlooks a failure of its own flush, and would put a small file in place cut short on a full disk.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        return failureOf(file);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+        const QString folder = QFileInfo(path).absolutePath();
+        const bool mayWrite = !QFileInfo(folder).isDir() || mayCreateIn(folder);
+        return Status::failure(file.fileName() + ": " + file.errorString(),
+                               mayWrite ? Status::Cause::Other : Status::Cause::NoWriting);
+    }
+    syncFolderOf(path);
+    writtenBytes += bytes.size();
     return Status::ok();
+}
+
+qint64 bytesWritten()
+{
+    return writtenBytes;
 }
 
 void seal(QByteArray& payload, quint32 version)
@@ -84,7 +169,7 @@ void seal(QByteArray& payload, quint32 version)
     payload.append(reinterpret_cast<const char*>(&trailer), sizeof trailer);
 }
 
-Status unseal(const QByteArray& block, quint32 version, QByteArrayView& payload)
+Status unseal(const QByteArray& block, quint32 version, QByteArrayView& payload, quint32* found)
 {
     Trailer trailer{};
     const qsizetype size = block.size() - static_cast<qsizetype>(sizeof trailer);
@@ -95,7 +180,9 @@ Status unseal(const QByteArray& block, quint32 version, QByteArrayView& payload)
     if (trailer.magic != sealMagic || trailer.checksum != checksumOf(payload, trailer.version))
         return Status::failure("the file is damaged");
     if (trailer.version > version)
-        return Status::failure("the file was written by a newer version of the game");
+        return Status::failure("the file was written by a newer version of the game", Status::Cause::NewerVersion);
+    if (found)
+        *found = trailer.version;
     return Status::ok();
 }
 

@@ -10,17 +10,25 @@ namespace liunian {
 // A path in the player's own folder (saves, the log), at the platform's standard place unless another was set.
 QString dataPath(const QString& name);
 void setDataFolder(const QString& folder);
+// Claims the data folder for this run of the game, for good; false while another run holds it.
+bool claimDataFolder();
 
 // A path in the game's read-only data (design data, conversations, art, sound), found relative to the program.
 QString sharePath(const QString& name);
 
-Status readFile(const QString& path, QByteArray& bytes);
-// Replaces the file whole or not at all, and syncs it to the disk.
+// Far beyond any file of the game's own.
+constexpr qsizetype largestFile = 64 << 20;
+
+// Reads only a regular file, and refuses one larger than `largest` bytes.
+Status readFile(const QString& path, QByteArray& bytes, qsizetype largest = largestFile);
+// Replaces the file whole or not at all, and syncs it and its folder to the disk. Safe on any thread.
 Status replaceFile(const QString& path, const QByteArray& bytes);
+// What replaceFile() has written since the game started.
+qint64 bytesWritten();
 
 // A sealed block is a payload followed by its format's version and a checksum of both.
 void seal(QByteArray& payload, quint32 version);
-// Fails on a damaged block, or on one of a version newer than the given one.
-Status unseal(const QByteArray& block, quint32 version, QByteArrayView& payload);
+// Fails on a damaged block, or on one of a version newer than the given one. `found` is the block's own version.
+Status unseal(const QByteArray& block, quint32 version, QByteArrayView& payload, quint32* found = nullptr);
 
 } // namespace liunian

@@ -9,9 +9,11 @@ void ResultToast::begin()
     if (m_isHold)
         return;
     m_lines.clear();
-    m_isShown = true;
+    m_isShown = m_isFresh = true;
     ++m_serial;
     Clock::cancelCallsOf(this);
+    // The tap that posts the lines may itself open the page that they are about.
+    scheduleOnce(this, 0.6f, [this] { m_isFresh = false; });
     scheduleOnce(this, seconds(), [this] {
         m_isHold = false;
         hide();
@@ -23,6 +25,12 @@ void ResultToast::append(const QString& text, ResultType type)
 {
     m_lines.append(QVariantMap{{"text", text}, {"tone", enumName(type)}});
     refresh();
+}
+
+void ResultToast::giveWayToPage()
+{
+    if (m_isShown && !m_isFresh && !m_isHold)
+        hide();
 }
 
 void ResultToast::hide()

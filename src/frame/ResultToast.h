@@ -16,6 +16,8 @@ public:
     void begin();
     void append(const QString& text, ResultType type);
     void hide();
+    // Another page has opened: lines that have been read by now belong to the page that is gone.
+    void giveWayToPage();
     void setHeld(bool isHeld) { m_isHold = isHeld; }
 
     QVariantList lines() const { return m_isShown ? m_lines : QVariantList(); }
@@ -27,6 +29,7 @@ private:
     QVariantList m_lines;
     int m_serial = 0;
     bool m_isShown = false;
+    bool m_isFresh = false;
     bool m_isHold = false;
 };
 

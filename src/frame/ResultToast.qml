@@ -6,6 +6,19 @@ Item {
 
     required property var screen
     readonly property int serial: screen.serial
+    // The lines stay clear of the status bar and of a page's title.
+    readonly property real ceiling: Theme.topBar + 130
+    // And of the control that a tutorial points at.
+    readonly property Item tutor: {
+        const views = Array.from(parent?.parent?.children ?? [])
+        for (const view of views) {
+            const found = Array.from(view.children).find(item => item.objectName === "tutor")
+            if (found)
+                return found
+        }
+        return null
+    }
+    readonly property rect spot: tutor?.spot ?? Qt.rect(0, 0, 0, 0)
 
     z: Theme.toastLayer
     onSerialChanged: rise.restart()
@@ -14,10 +27,17 @@ Item {
     Rectangle {
         id: toast
 
+        objectName: "toast"
         property real lift: 0
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.max(Theme.topBar, root.height * 0.34 - height / 2) - lift
+        readonly property real usualY: Math.max(root.ceiling, root.height * 0.34 - height / 2 - lift)
+        readonly property bool hidesSpot: root.spot.width > 0 && usualY < root.spot.bottom + 20
+                                          && usualY + height > root.spot.top - 20
+
+        y: !hidesSpot ? usualY
+            : root.spot.bottom + 30 + height < root.height - Theme.bottomBar ? root.spot.bottom + 30
+            : Math.max(root.ceiling, root.spot.top - height - 30)
         width: 900
         height: lines.height + 56
         radius: 12

@@ -10,6 +10,8 @@
 #include "martial/chains.h"
 #include "shell/portraits.h"
 
+#include <QRegularExpression>
+
 namespace liunian {
 namespace {
 
@@ -98,6 +100,20 @@ JueSe::JueSe(const Row<M_Npc>& npc)
     : portrait(portraitOf(*npc)), gongLi(npc->f_gongli), wuQi(weaponOf(*npc)), fangJu(armourOf(*npc))
 {
     readPerson(*this, *npc, artsOf(npc->f_name));
+}
+
+void JueSe::wearFaceOfCopy(const M_Npc& npc, int copy)
+{
+    static const QRegularExpression number("\\d+$");
+    const QString kind = QString(npc.f_touxiang).remove(number);
+    QStringList others;
+    for (int digit = -1; digit < 10; ++digit) {
+        const QString face = digit < 0 ? kind : kind + QString::number(digit);
+        if (face != npc.f_touxiang && M_Face::GetEntity(face))
+            others << face;
+    }
+    if (!others.isEmpty() && copy > 0)
+        portrait = portraitOf(others[(copy - 1) % others.size()]);
 }
 
 int JueSe::masteryOf(BingQiType bingqi) const

@@ -13,6 +13,9 @@ struct JueSe {
 
     QString name() const { return firstName + lastName; }
     int masteryOf(BingQiType bingqi) const;
+    // Puts on the `copy`-th other face of the person's kind, so that the copies in one band can be told apart. A kind
+    // with only one face keeps it.
+    void wearFaceOfCopy(const M_Npc& npc, int copy);
 
     // Only the hero carries a second weapon.
     bool canSwapWuqi() const { return m_canSwapWuqi; }

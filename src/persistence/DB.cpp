@@ -6,8 +6,10 @@
 #include "persistence/ID.h"
 #include "persistence/key_file.h"
 #include "persistence/records.h"
+#include "persistence/writing.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace liunian::DB {
 namespace {
@@ -51,8 +53,8 @@ M_ZhuJue nobody()
     return blank;
 }
 
-// Brings the global keys into line with the game in the tables, which the slot's file already holds.
-bool listInCatalogue(M_CunDangs& slot)
+// Brings the global keys into line with the game in the tables.
+void stageCatalogue(M_CunDangs& slot)
 {
     const auto game = M_Option::GetEntity(0);
     showHero(slot, game->f_gamestarted ? *M_ZhuJue::GetEntity(0) : nobody());
@@ -63,24 +65,43 @@ bool listInCatalogue(M_CunDangs& slot)
     stageKey(DBKey::GameMail, records::allMails());
     stageKey(DBKey::CunDangs, records::allSlots());
     stageKey(DBKey::NewestCunDang, game->f_gamestarted ? QString(slot.f_name) : QString());
+}
+
+bool listInCatalogue(M_CunDangs& slot)
+{
+    stageCatalogue(slot);
     return commitKeys();
 }
 
-bool writeSnapshot(const QString& path)
+// The rows are taken now; sealing and writing them is left to the writing thread.
+void addSnapshotWrite(FileQueue::Batch& batch, const QString& path)
 {
-    return confirmWritten(replaceFile(path, tableStore().snapshot()));
+    batch.files << path;
+    batch.steps.emplace_back(
+        [path, rows = tableStore().rows()] { return replaceFile(path, TableStore::sealRows(rows)); });
+}
+
+// A file name of our own making: anything else in a key file, which may come from anywhere, could lead outside the
+// data folder.
+bool isOwnFileName(const QString& name)
+{
+    static const QRegularExpression own("^[0-9A-Za-z_-]{1,64}$");
+    return own.match(name).hasMatch();
 }
 
 // The tables are touched only when the whole file is good.
 bool readSnapshot(const QString& path)
 {
+    finishSaving();
     QByteArray bytes;
     if (const Status status = readFile(path, bytes); !status) {
         reportProblem(QFile::exists(path) ? "存档无法读取" : "存档文件已丢失", status.message());
         return false;
     }
     if (const Status status = tableStore().restore(bytes); !status) {
-        reportProblem("存档已损坏，无法读取", path + ": " + status.message());
+        reportProblem(status.cause() == Status::Cause::NewerVersion ? "存档来自更新版本的游戏，请先更新游戏"
+                                                                    : "存档已损坏，无法读取",
+                      path + ": " + status.message());
         return false;
     }
     LoadCunDang();
@@ -120,9 +141,53 @@ bool Save()
 
 bool Save(bool isNormalMode, int slotid)
 {
-    // The file goes first, so that the catalogue never lists a life that is not on the disk.
+    reportFailedWrites();
     const auto slot = findSlot(isNormalMode, slotid);
-    return slot && writeSnapshot(getSavePath(slot)) && listInCatalogue(*slot);
+    if (!slot)
+        return false;
+    // The file goes first, so that the catalogue never lists a life that is not on the disk.
+    FileQueue::Batch batch;
+    const QString path = getSavePath(slot);
+    addSnapshotWrite(batch, path);
+    stageCatalogue(*slot);
+    if (!addKeyWrite(batch))
+        return false;
+    // Nor does the catalogue in memory, once the disk has refused the first file of a life.
+    batch.onFailure = [isNormalMode, slotid, path] {
+        if (QFile::exists(path))
+            return;
+        findSlot(isNormalMode, slotid)->f_isplaying = false;
+        stageKey(DBKey::CunDangs, records::allSlots());
+    };
+    write(std::move(batch));
+    return true;
+}
+
+bool SaveEnd(bool isNormalMode, int slotid)
+{
+    reportFailedWrites();
+    const auto slot = findSlot(isNormalMode, slotid);
+    if (!slot)
+        return false;
+    // The catalogue goes first, with whatever the end of the life has paid: once it is on the disk the life is over,
+    // whether or not its file was emptied.
+    FileQueue::Batch batch;
+    stageCatalogue(*slot);
+    if (!addKeyWrite(batch))
+        return false;
+    addSnapshotWrite(batch, getSavePath(slot));
+    write(std::move(batch));
+    return true;
+}
+
+KeysHeld::KeysHeld()
+{
+    holdKeys(true);
+}
+
+KeysHeld::~KeysHeld()
+{
+    holdKeys(false);
 }
 
 bool Load(int slotid)
@@ -144,11 +209,17 @@ void Clear()
 
 bool BackUp()
 {
-    const bool isWritten = writeSnapshot(BackUpPath());
-    if (isWritten)
-        SaveKey(DBKey::BackUpInfo, heroMark());
-    service<Undo>().isArmed = isWritten;
-    return isWritten;
+    reportFailedWrites();
+    FileQueue::Batch batch;
+    addSnapshotWrite(batch, BackUpPath());
+    stageKey(DBKey::BackUpInfo, heroMark());
+    const bool isQueued = addKeyWrite(batch);
+    if (isQueued) {
+        batch.onFailure = [] { disarmBackUp(); };
+        write(std::move(batch));
+    }
+    service<Undo>().isArmed = isQueued;
+    return isQueued;
 }
 
 bool canUndo()
@@ -164,7 +235,8 @@ void disarmBackUp()
 bool LoadBackUp()
 {
     const QString path = BackUpPath();
-    if (!QFile::exists(path))
+    finishSaving(); // A backup that did not reach the disk disarms itself.
+    if (!service<Undo>().isArmed || !QFile::exists(path))
         return false;
     stageKey(DBKey::GameMail, records::allMails()); // Mail that came since the last save is not undone either.
     return readSnapshot(path);
@@ -172,14 +244,14 @@ bool LoadBackUp()
 
 QString BackUpPath()
 {
-    if (!ExistsKey(DBKey::BackUpPath))
+    if (!isOwnFileName(LoadKeyToString(DBKey::BackUpPath)))
         SaveKey(DBKey::BackUpPath, ID::create());
     return dataPath(LoadKeyToString(DBKey::BackUpPath));
 }
 
 QString getSavePath(const Row<M_CunDangs>& slot)
 {
-    if (slot->f_savepath.isEmpty())
+    if (!isOwnFileName(slot->f_savepath))
         slot->f_savepath = ID::create();
     return dataPath(slot->f_savepath);
 }

@@ -5,14 +5,26 @@
 #include "persistence/global_keys.h"
 #include "persistence/save_problems.h"
 #include "persistence/shared_lists.h"
+#include "persistence/writing.h"
 #include "tables/tables.h"
 
 namespace liunian::DB {
 
-// Saves into the slot of the current game. A failure is reported to the player and leaves the last save good.
+// Saves into the slot of the current game. The files are written on a thread of their own: a failure is reported to
+// the player shortly after, or by finishSaving(), and leaves the last save good.
 bool Save();
-// Saves into a named slot: the end of a life calls it after Clear() to leave that slot empty.
 bool Save(bool isNormalMode, int slotid);
+// Saves the end of a life into its slot, after Clear(): together with the keys that the end of the life changed while
+// KeysHeld, so that it is paid for exactly once, whenever the game may stop.
+bool SaveEnd(bool isNormalMode, int slotid);
+
+// While one lives, SaveKey() leaves its changes in memory for the next save, which writes them all at once.
+class KeysHeld {
+public:
+    KeysHeld();
+    ~KeysHeld();
+    Q_DISABLE_COPY_MOVE(KeysHeld)
+};
 
 // Continue the life in a slot of the normal mode or of the hero mode. When the file is missing or damaged the
 // player is told, the tables and the file stay as they are, and the caller must not enter the game.

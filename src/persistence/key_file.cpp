@@ -5,6 +5,7 @@
 #include "engine/service.h"
 #include "persistence/global_keys.h"
 #include "persistence/save_problems.h"
+#include "persistence/writing.h"
 
 namespace liunian::DB {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 struct KeyFile {
     KeyStore store;
     bool isOpen = false;
+    int holds = 0;
 };
 
 KeyStore& keys()
@@ -45,9 +47,38 @@ void stageKey(DBKey key, const QVariant& value)
     keys().set(ToKeyString(key), value);
 }
 
+bool addKeyWrite(FileQueue::Batch& batch)
+{
+    QByteArray block;
+    if (!confirmWritten(keys().takeChanges(block)))
+        return false;
+    if (!block.isEmpty()) {
+        batch.files << keyFilePath();
+        batch.steps.emplace_back([path = keyFilePath(), block] { return KeyStore::write(path, block); });
+    }
+    return true;
+}
+
 bool commitKeys()
 {
-    return confirmWritten(keys().flush());
+    if (service<KeyFile>().holds > 0)
+        return true;
+    FileQueue::Batch batch;
+    if (!addKeyWrite(batch))
+        return false;
+    if (!batch.steps.empty())
+        write(std::move(batch));
+    return true;
+}
+
+void holdKeys(bool isHeld)
+{
+    service<KeyFile>().holds += isHeld ? 1 : -1;
+}
+
+void keysUnwritten()
+{
+    keys().markUnwritten();
 }
 
 } // namespace liunian::DB

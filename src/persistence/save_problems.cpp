@@ -38,7 +38,9 @@ void reportProblem(const QString& message, const QString& detail)
 bool confirmWritten(const Status& status)
 {
     if (!status)
-        reportProblem("保存失败，请检查存储空间", status.message());
+        reportProblem(status.cause() == Status::Cause::NoWriting ? "保存失败：游戏无权写入存档目录"
+                                                                 : "保存失败，请检查存储空间",
+                      status.message());
     return bool(status);
 }
 

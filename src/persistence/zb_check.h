@@ -5,7 +5,8 @@
 
 namespace liunian::zb_check {
 
-// True when the name contains a banned word, compared exactly, or the masking character "*".
+// True when the name contains a banned word, compared exactly, the masking character "*", a character that is no
+// visible text (a control, a direction override, half a character), or nothing visible at all.
 bool isBan(const QString& name);
 
 } // namespace liunian::zb_check

@@ -1,6 +1,8 @@
 #include "shell/GamePage.h"
 
+#include "engine/Stage.h"
 #include "engine/service.h"
+#include "frame/ResultToast.h"
 #include "shell/screens/MainScene.h"
 
 namespace liunian {
@@ -22,6 +24,8 @@ void showNewest(Arrival arrival)
 {
     const auto make = histories().back().make;
     findScreen<MainScene>()->showPage([&] { return make(arrival); });
+    if (arrival == Arrival::Opened)
+        overlay<ResultToast>().giveWayToPage();
 }
 
 bool isShowing(const char* pageClass)

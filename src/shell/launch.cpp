@@ -20,6 +20,7 @@
 #include "shell/screens/OutLog.h"
 
 #include <QCoreApplication>
+#include <future>
 
 namespace liunian {
 namespace {
@@ -36,12 +37,32 @@ void tellSaveProblem(const QString& message)
     scheduleOnce(&stage(), 0, [message] { GameResult::Post(message, ResultType::BAD); });
 }
 
+std::future<Status>& designDataAhead()
+{
+    static std::future<Status> reading;
+    return reading;
+}
+
 } // namespace
+
+void readDesignDataAhead()
+{
+    overlay<OutLog>();
+    tableStore(); // Made here, so that the other thread only fills it.
+    designDataAhead() = std::async(std::launch::async, loadDesignData);
+}
 
 void launchGame()
 {
+    launchTitle();
+    readConversations();
+}
+
+void launchTitle()
+{
     overlay<OutLog>();
-    if (const Status design = loadDesignData(); !design) {
+    const Status design = designDataAhead().valid() ? designDataAhead().get() : loadDesignData();
+    if (!design) {
         // Nothing lies behind that window.
         QObject::connect(tellFault("无法读取游戏数据", design), &Screen::closed, &QCoreApplication::quit);
         return;
@@ -51,10 +72,12 @@ void launchGame()
     overlay<LoadScene>();
     setApplicationLayer(std::make_unique<DesktopLayer>());
     DS::registerRun();
-
-    const Status scripts = conversations().load(sharePath("conversations"));
     LoadScene::LoadAtOnce(Scene::StartScene);
-    if (!scripts)
+}
+
+void readConversations()
+{
+    if (const Status scripts = conversations().load(sharePath("conversations")); !scripts)
         scheduleOnce(&stage(), 0, [scripts] { tellFault("部分对话无法读取", scripts); });
 }
 

@@ -7,6 +7,11 @@ namespace liunian {
 
 // Reads the design data and the conversations and asks for the start scene. What cannot be read is told in a window.
 void launchGame();
+// The same in steps. The log may begin, and the design data be read on another thread, while the window is being made;
+// the window then draws the title before the conversations are read, for nobody talks on it.
+void readDesignDataAhead();
+void launchTitle();
+void readConversations();
 
 // Forgets the life in memory, which the caller has saved or settled.
 void forgetLife();

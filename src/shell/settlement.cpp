@@ -85,7 +85,7 @@ void rewardFirstClear(GameZhuJue zhuJue, QStringList& lines)
 void emptySlot(bool isNormal, int slotid)
 {
     forgetLife();
-    DB::Save(isNormal, slotid);
+    DB::SaveEnd(isNormal, slotid);
 }
 
 } // namespace
@@ -103,6 +103,7 @@ int getZhenYuan(bool isClear, GameZhuJue zhuJue, Difficult difficult, int gongli
 
 Settlement settleLife(bool isScenarioClear)
 {
+    const DB::KeysHeld held; // Paid in the same write that ends the life.
     const Row<M_Option> game = option();
     Settlement settlement{getZhenYuan(isScenarioClear, game->f_zhujue, game->f_diffcult, hero()->f_gongli), {}};
     Meridians::addPoints(settlement.points);
@@ -116,6 +117,7 @@ Settlement settleLife(bool isScenarioClear)
 
 Settlement settleSlot(const M_CunDangs& slot)
 {
+    const DB::KeysHeld held;
     const int points = getZhenYuan(false, slot.f_zhujue, slot.f_difficult, slot.f_gongli);
     Meridians::addPoints(points);
     emptySlot(slot.f_isnormalmode, slot.f_slotid);

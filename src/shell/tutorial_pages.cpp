@@ -71,7 +71,7 @@ Steps training()
         tap("hero.activity", "光说不练假把式。点[em6]活动[/em6]，跟我来。"),
         tap("activity.练功", "别的等你长大再说，眼下只管[em6]练功[/em6]。"),
         tap("activity.膂力", "先练一回[em6]膂力[/em6]。腰沉下去，气别散！"),
-        explain("不错。底子越薄，长得越快，四样都别落下。", "activity.膂力"),
+        explain("不错。底子越薄，长得越快，四样都别落下。", "activity.list"),
         tap("top.hero", "点你自己的[em6]头像[/em6]，随时都能回去。"),
         explain("这是[em6]功力[/em6]。江湖上掂量一个人，先看这个数。", "hero.power"),
         explain("等行动力用完了，便点[em6]下一年[/em6]。光阴不等人，莫要虚度。", "middle.nextYear"),

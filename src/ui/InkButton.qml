@@ -12,9 +12,12 @@ Tap {
     property bool selected: false
     property bool wraps: false
     property bool alert: false
-    readonly property bool isFilled: primary || selected
-    readonly property color face: primary ? Theme.cinnabar : selected ? Theme.ink : Theme.paper
+    // A main action that cannot be taken now is plain paper with faded ink, not a faint wash of cinnabar.
+    readonly property bool isSpent: primary && !enabled
+    readonly property bool isFilled: (primary || selected) && !isSpent
+    readonly property color face: isSpent ? Theme.paperDark : primary ? Theme.cinnabar : selected ? Theme.ink : Theme.paper
 
+    dimsWhenDisabled: !isSpent
     implicitWidth: Math.max(240, Theme.plain(text).length * size + 80 + (icon !== "" ? 60 : 0))
     implicitHeight: Math.max(Theme.tap, wraps ? label.implicitHeight + 36 : 0)
 
@@ -23,7 +26,7 @@ Tap {
         visible: !root.quiet
         radius: 10
         color: root.down ? Qt.darker(root.face, 1.12) : root.hovered ? Qt.lighter(root.face, 1.04) : root.face
-        border { color: root.primary ? Qt.darker(Theme.cinnabar, 1.35) : Theme.ink; width: 3 }
+        border { color: root.isSpent ? Theme.inkSoft : root.primary ? Qt.darker(Theme.cinnabar, 1.35) : Theme.ink; width: 3 }
 
         Rectangle {
             anchors { fill: parent; margins: 8 }
@@ -51,7 +54,7 @@ Tap {
         markup: root.text
         size: root.quiet ? Theme.body : root.size
         fits: !root.wraps
-        color: root.isFilled ? Theme.paperLight : root.quiet ? Theme.inkSoft : Theme.ink
+        color: root.isFilled ? Theme.paperLight : root.quiet || root.isSpent ? Theme.inkSoft : Theme.ink
         font.underline: root.quiet
     }
 

@@ -11,12 +11,19 @@ Item {
     property bool repeats: false
     // A press held for a second is then `held`, and no tap.
     property bool holdable: false
+    // A press that moves away is then a drag, reported in this item's coordinates, and no tap.
+    property bool drags: false
+    property bool isDragging: false
+    property point pressPoint
     readonly property bool down: area.pressed && area.containsMouse
     readonly property alias hovered: area.containsMouse
 
     signal tapped
     signal held
     signal released
+    signal dragBegan(point at)
+    signal dragMoved(point at)
+    signal dragEnded
 
     opacity: enabled || !dimsWhenDisabled ? 1 : 0.4
     scale: down ? 0.97 : 1
@@ -30,7 +37,22 @@ Item {
         hoverEnabled: true
         cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
         pressAndHoldInterval: 1000
+        onPressed: mouse => {
+            root.pressPoint = Qt.point(mouse.x, mouse.y)
+            root.isDragging = false
+        }
+        onPositionChanged: mouse => {
+            if (root.isDragging) {
+                root.dragMoved(Qt.point(mouse.x, mouse.y))
+            } else if (root.drags && pressed
+                       && Math.hypot(mouse.x - root.pressPoint.x, mouse.y - root.pressPoint.y) > 14) {
+                root.isDragging = true
+                root.dragBegan(Qt.point(mouse.x, mouse.y))
+            }
+        }
         onClicked: {
+            if (root.isDragging)
+                return
             if (root.sounds)
                 App.playButton()
             root.tapped()
@@ -41,7 +63,16 @@ Item {
             if (root.holdable)
                 root.held()
         }
-        onReleased: root.released()
-        onCanceled: root.released()
+        onReleased: {
+            if (root.isDragging)
+                root.dragEnded()
+            root.released()
+        }
+        onCanceled: {
+            if (root.isDragging)
+                root.dragEnded()
+            root.isDragging = false
+            root.released()
+        }
     }
 }

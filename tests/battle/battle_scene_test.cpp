@@ -55,6 +55,26 @@ TEST_F(BattleSceneTest, SwitchingToAutomaticInMidTurnLocksThePlayerOutAndIsRemem
     EXPECT_FALSE(DB::LoadKeyToBool(DBKey::HandBattle));
 }
 
+TEST_F(BattleSceneTest, ALifesFirstFightAndALessonStartByHandThoughTheLastFightPlayedItself)
+{
+    DB::SaveKey(DBKey::HandBattle, false);
+    ScenesParam::BattleParams match = matchOf(fightersOfPower(500, 2), 1);
+    enterFight(match);
+    EXPECT_FALSE(scene().isAuto());
+    EXPECT_TRUE(scene().property("isFirstFight").toBool());
+    scene().fight().finish(true);
+
+    enterFight(match);
+    EXPECT_TRUE(scene().isAuto());
+    EXPECT_FALSE(scene().property("isFirstFight").toBool());
+    scene().fight().finish(true);
+
+    match.isByHand = true;
+    enterFight(match);
+    EXPECT_FALSE(scene().isAuto());
+    EXPECT_FALSE(DB::LoadKeyToBool(DBKey::HandBattle));
+}
+
 TEST_F(BattleSceneTest, OnlyAWonAmbushDrivesItsVictimAway)
 {
     const auto victim = M_Npc::GetEntity("林教头");

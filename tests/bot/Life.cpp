@@ -7,10 +7,12 @@
 #include "engine/Clock.h"
 #include "engine/ConversationRunner.h"
 #include "engine/Stage.h"
+#include "engine/files.h"
 #include "engine/random.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/sects.h"
+#include "persistence/DB.h"
 #include "shell/new_life.h"
 #include "shell/scenarios.h"
 #include "shell/screens/ChuangJianPage.h"
@@ -71,6 +73,8 @@ std::vector<MenPai> openSects()
 void Life::play()
 {
     seedRandom(m_plan.seed);
+    DB::finishSaving();
+    const qint64 writtenBefore = bytesWritten();
     for (Front ahead = front(); !m_isSettled || ahead.kind != Front::Title; ahead = front()) {
         lookAtScreens();
         observe(ahead);
@@ -79,6 +83,8 @@ void Life::play()
             move(ahead);
         wait(frameSeconds);
     }
+    DB::finishSaving();
+    m_bytesWritten = bytesWritten() - writtenBefore;
 }
 
 QString Life::summary() const
@@ -87,7 +93,7 @@ QString Life::summary() const
     for (const int age : measuredAges)
         line +=
             QString("  %1: %2").arg(age).arg(m_powerAtAge.contains(age) ? QString::number(m_powerAtAge[age]) : "-", 5);
-    return line;
+    return line + QString("  written %1 MB").arg(double(m_bytesWritten) / 1e6, 0, 'f', 1);
 }
 
 void Life::move(const Front& ahead)

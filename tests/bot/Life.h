@@ -20,7 +20,7 @@ public:
 
     // Starts and ends at the title screen. A fault does not return.
     void play();
-    // Seed, sect, age, ending, and the power at the ages that the story measures.
+    // Seed, sect, age, ending, the power at the ages that the story measures, and what the saves wrote.
     QString summary() const;
 
 private:
@@ -41,6 +41,7 @@ private:
     QString m_ending;
     bool m_hasJustFought = false;
     bool m_isSettled = false;
+    qint64 m_bytesWritten = 0;
 
     int m_sectsAsked = 0;
     int m_movesThisYear = 0;

@@ -1,6 +1,7 @@
 // liunian-bot lives whole lives without a window, one after the other in one data folder, and stops at the first fault.
 #include "bot/Life.h"
 #include "bot/steps.h"
+#include "engine/Registry.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -126,7 +127,9 @@ int main(int argc, char** argv)
 
     seedRandom(firstSeed);
     killAndRelaunch();
-    for (std::uint64_t seed = firstSeed; seed < firstSeed + lives; ++seed) {
+    // Counted by lives, since the seeds may run past the largest number and start again from zero.
+    for (std::uint64_t lived = 0; lived < lives; ++lived) {
+        const std::uint64_t seed = firstSeed + lived;
         setReportHeading(QString("the life of seed %1 of: %2").arg(seed).arg(application.arguments().join(' ')));
         const auto inTurn = [seed](const auto& members) { return members[seed % members.size()]; };
         const std::unique_ptr<Player> player = makePlayer(seed);
@@ -137,6 +140,11 @@ int main(int argc, char** argv)
 
     const QStringList unopened = titlesNeverOpened();
     print(QString("Conversations never opened (%1): %2").arg(unopened.size()).arg(unopened.join(' ')));
+    for (const RegistryBase* family : RegistryBase::all()) {
+        if (const QStringList unmet = family->neverMet(); !unmet.isEmpty())
+            print(
+                QString("Kinds of %1 never met (%2): %3").arg(family->family()).arg(unmet.size()).arg(unmet.join(' ')));
+    }
     resetServices();
     return 0;
 }

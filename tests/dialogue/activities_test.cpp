@@ -113,6 +113,8 @@ TEST_F(Activities, GatheringNeedsThePartysSkillAndExhaustsTheSpot)
     source->f_qtymax = 3;
     hero()->f_wakuang = hero()->f_wakuang_exp = 0;
     meet("青石矿脉");
+    talk::listen();
+    EXPECT_THAT(talk::choices(), testing::Contains(Says(name + "（需挖矿2级）")));
     talk::choose(name);
     EXPECT_THAT(talk::listen(), Says("只能就此作罢"));
 

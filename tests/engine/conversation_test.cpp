@@ -76,10 +76,19 @@ TEST_F(Conversations, AHandlerReplacesItsOwnConversationOnceItHasReturned)
 TEST_F(Conversations, AFaultEndsTheConversationAndNamesItsPlace)
 {
     const std::pair<QByteArray, const char*> faults[] = {
-        {"while true do end", "runs without end"},   {"sya 'x'", "unknown global 'sya'"},
-        {"counter = 1", "unknown global 'counter'"}, {"io.open('x')", "unknown global 'io'"},
-        {"call 'Nothing'", "unknown handler"},       {"call('Double', 'two')", "another kind of argument"},
-        {"choose { false }", "nothing to choose"},   {"play 'Missing'", "no conversation is titled"},
+        {"while true do end", "runs without end"},
+        {"sya 'x'", "unknown global 'sya'"},
+        {"counter = 1", "unknown global 'counter'"},
+        {"io.open('x')", "unknown global 'io'"},
+        {"call 'Nothing'", "unknown handler"},
+        {"call('Double', 'two')", "another kind of argument"},
+        {"choose { false }", "nothing to choose"},
+        {"play 'Missing'", "no conversation is titled"},
+        {"local s = string.rep('x', 1 << 30)", "not enough memory"},
+        {"string.find(('a'):rep(40), ('a*'):rep(40) .. 'b')", "may search the text without end"},
+        {"setmetatable({}, { __gc = function() while true do end end })", "may not have __gc"},
+        {"setmetatable(_G, nil)", "protected metatable"},
+        {"getmetatable('').__index = {}", "index a string value"},
     };
     for (const auto& [body, complaint] : faults) {
         ASSERT_TRUE(load({{"a.lua", "conversation('Bad', function()\n" + body + "\nend)"}}));
@@ -105,6 +114,18 @@ TEST_F(Conversations, EndlessRestartsAndUnknownTitlesOpenNothing)
         EXPECT_FALSE(conversations().isActive());
         EXPECT_THAT(takeErrors().toStdString(), HasSubstr(title));
     }
+}
+
+TEST_F(Conversations, AFileThatFailsWithAnythingIsNamedAndPassedOver)
+{
+    const Status status = load({{"a.lua", "\nerror(setmetatable({}, { __tostring = function() return {} end }))"},
+                                {"b.lua", "conversation('Fine', function() end)"}});
+    EXPECT_THAT(status.message().toStdString(), HasSubstr("a.lua:2: the script raised a table"));
+    EXPECT_EQ(conversations().titles(), QStringList{"Fine"});
+    // Texts still search, and a script cannot leave a mark on them for the next.
+    ASSERT_TRUE(load({{"a.lua", "conversation('Texts', function() say(('a-b'):gsub('%-', '+')) end)"}}));
+    conversations().start("Texts");
+    EXPECT_EQ(conversations().line().text, "a+b");
 }
 
 TEST_F(Conversations, ABrokenFileLeavesTheOthersWorking)

@@ -60,8 +60,8 @@ TEST_F(Keys, StoredNamesAreDistinctAndNeverChange)
 
 TEST_F(Keys, ADamagedFileIsSetAsideAndReportedOnceSomebodyListens)
 {
-    ASSERT_TRUE(replaceFile(DB::keyFilePath(), "not what was written"));
     resetServices();
+    ASSERT_TRUE(replaceFile(DB::keyFilePath(), "not what was written"));
     DB::SaveKey(DBKey::SE, false);
 
     DB::setProblemListener([this](const QString& message) { m_told << message; });
@@ -77,6 +77,7 @@ TEST_F(Keys, NoLifeAndNoProgressGoesWithADamagedOrLostFile)
     DB::SaveKey(DBKey::PlayID, "shorter");
     DB::SaveKey(DBKey::JingMaiPoint, 40);
     DB::Save();
+    ASSERT_TRUE(DB::finishSaving());
 
     for (const bool isLost : {false, true}) {
         ASSERT_TRUE(isLost ? QFile::remove(DB::keyFilePath()) : bool(replaceFile(DB::keyFilePath(), "torn")));
@@ -136,8 +137,19 @@ TEST(BannedWords, AreFoundInsideNamesAndSpareHonestOnes)
 {
     for (const char* name : {"管理员", "李白痴儿", "沈*", "xfuckx"})
         EXPECT_TRUE(zb_check::isBan(name)) << name;
-    for (const char* name : {"", "李白", "曹操", "五毒掌"})
+    for (const char* name : {"", "李白", "曹操", "五毒掌", "𠮷田", "Zoë"})
         EXPECT_FALSE(zb_check::isBan(name)) << name;
+    // Controls, a direction override, a zero-width joiner, a lone half of a character, and nothing visible.
+    const QString unfit[] = {"李\n白",
+                             QString("李") + QChar(0x7),
+                             QString("\u202e白李"),
+                             QString("李\u200d白"),
+                             QString("李") + QChar(0xd842),
+                             QString(QChar(0xdfb7)) + "白",
+                             QString("\u3164\u3164"),
+                             QString("\u2800")};
+    for (const QString& name : unfit)
+        EXPECT_TRUE(zb_check::isBan(name)) << name.toStdString();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "persistence/key_file.h"
 #include "persistence/records.h"
 #include "shell/new_game.h"
+#include "shell/settlement.h"
 
 #include <QFile>
 
@@ -67,10 +68,10 @@ QByteArray contentOf(const QString& path)
 // Makes every write fail as on a full disk, whoever runs the tests.
 class FullDisk {
 public:
-    FullDisk()
+    explicit FullDisk(rlim_t room = 16)
     {
         getrlimit(RLIMIT_FSIZE, &m_limit);
-        const rlimit full{16, m_limit.rlim_max};
+        const rlimit full{room, m_limit.rlim_max};
         setrlimit(RLIMIT_FSIZE, &full);
     }
     ~FullDisk()
@@ -146,6 +147,7 @@ TEST_F(Slots, TheCatalogueFollowsEachLifeFromStartToEnd)
 TEST_F(Slots, ADamagedOrMissingFileIsRefusedAndNothingIsTouched)
 {
     DB::Save();
+    ASSERT_TRUE(DB::finishSaving());
     const QString path = DB::getSavePath(slot(1));
     const QByteArray good = contentOf(path);
     beginLife(2, "白");
@@ -172,10 +174,13 @@ TEST_F(Slots, AFullDiskIsReportedAndLeavesTheLastSaveGood)
 {
     hero()->f_old = 20;
     DB::Save();
+    ASSERT_TRUE(DB::finishSaving());
     hero()->f_old = 21;
     const bool hasWritten = [] {
         const FullDisk disk;
-        return DB::Save() || DB::BackUp();
+        DB::Save();
+        DB::BackUp();
+        return DB::finishSaving();
     }();
     EXPECT_FALSE(hasWritten);
     EXPECT_FALSE(DB::canUndo());
@@ -191,7 +196,7 @@ TEST_F(Slots, AFolderThatCannotBeWrittenIsReportedAndListsNoLife)
 {
     ASSERT_TRUE(replaceFile(dataPath("obstacle"), {}));
     setDataFolder(dataPath("obstacle/saves"));
-    EXPECT_FALSE(DB::Save());
+    EXPECT_FALSE(DB::Save() && DB::finishSaving());
     EXPECT_THAT(m_told, ElementsAre("保存失败，请检查存储空间"));
     EXPECT_FALSE(slot(1)->f_isplaying);
 }
@@ -212,7 +217,9 @@ TEST_F(Slots, AKilledSaveLeavesTheOldStateOrTheNew)
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
-            for (int step = hero()->f_old + 1; saveStep(step) && write(finished[1], &step, sizeof step) > 0;)
+            // A save has finished once it is on the disk.
+            for (int step = hero()->f_old + 1;
+                 saveStep(step) && DB::finishSaving() && write(finished[1], &step, sizeof step) > 0;)
                 ++step;
             _exit(1);
         }
@@ -235,12 +242,69 @@ TEST_F(Slots, AKilledSaveLeavesTheOldStateOrTheNew)
     EXPECT_THAT(m_told, testing::IsEmpty());
 }
 
+// Paid and over, or neither: a life that can still be played has not been paid for.
+TEST_F(Slots, TheEndOfALifeIsPaidOnceWheneverTheGameStops)
+{
+    const auto liveAgain = [] {
+        beginLife(1, "青");
+        hero()->f_gongli = 9000;
+        DB::Save();
+        return DB::finishSaving();
+    };
+    const auto settle = [] { return settleLife(false).points; };
+    ASSERT_TRUE(liveAgain());
+    int paidBefore = 0;
+    const auto check = [&](int points, const char* when) {
+        relaunch();
+        const int paid = DB::LoadKeyToInt(DBKey::JingMaiPoint) - paidBefore;
+        EXPECT_TRUE(slot(1)->f_isplaying ? paid == 0 : paid == points) << when << ": paid " << paid;
+        if (slot(1)->f_isplaying) {
+            ASSERT_TRUE(DB::Load(1)) << when;
+            EXPECT_EQ(settle(), points);
+            ASSERT_TRUE(DB::finishSaving());
+            relaunch();
+            EXPECT_EQ(DB::LoadKeyToInt(DBKey::JingMaiPoint) - paidBefore, points) << when;
+        }
+        paidBefore = DB::LoadKeyToInt(DBKey::JingMaiPoint);
+        m_told.clear();
+        ASSERT_TRUE(liveAgain());
+    };
+    const int points = settle();
+    ASSERT_TRUE(DB::finishSaving());
+    check(points, "undisturbed");
+
+    // A disk that fills up at every size, from the first byte to beyond both files.
+    for (const rlim_t room : {16, 512, 2'048, 8'192, 32'768, 131'072}) {
+        {
+            const FullDisk disk(room);
+            settle();
+            DB::finishSaving();
+        }
+        check(points, "full disk");
+    }
+    for (int round = 0; round < 12; ++round) {
+        const pid_t settler = fork();
+        ASSERT_GE(settler, 0);
+        if (settler == 0) {
+            settle();
+            DB::finishSaving();
+            _exit(0);
+        }
+        usleep(randomInt(0, 6'000));
+        kill(settler, SIGKILL);
+        waitpid(settler, nullptr, 0);
+        check(points, "killed");
+    }
+}
+
 TEST_F(Slots, ALifeWhoseEndNeverReachedTheCatalogueIsNotContinued)
 {
     DB::Save();
+    ASSERT_TRUE(DB::finishSaving());
     const QByteArray catalogue = contentOf(DB::keyFilePath());
     DB::Clear();
     DB::Save(true, 1);
+    ASSERT_TRUE(DB::finishSaving());
     ASSERT_TRUE(replaceFile(DB::keyFilePath(), catalogue));
 
     relaunch();

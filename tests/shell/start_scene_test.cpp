@@ -129,6 +129,7 @@ TEST_F(StartScene, AFailedSaveIsNotHiddenByTheLineThatFollowsIt)
     ASSERT_TRUE(replaceFile(dataPath("obstacle"), {}));
     setDataFolder(dataPath("obstacle/saves"));
     DB::Save();
+    DB::finishSaving(); // The disk's answer comes before the next tap.
     GameResult::Post("银两 +1", ResultType::GOOD);
     Clock::advance(0.1);
     EXPECT_EQ(overlay<ResultToast>().lines().value(0).toMap().value("text"), "保存失败，请检查存储空间");

@@ -82,7 +82,7 @@ TEST_F(WorldPages, BackFromAnotherPageReopensTheDistrictWithItsGreeting)
     EXPECT_TRUE(GameDialogue::isShowing());
 }
 
-TEST_F(WorldPages, ALockedDistrictAdmitsNoJumpAndALeaverLosesTheCard)
+TEST_F(WorldPages, ALockedDistrictAdmitsNoJumpAndALeaverLeavesAGap)
 {
     const Row<M_Npc> host = M_Npc::GetEntity("黄珍");
     M_Area::GetEntity("ly_myx")->f_islock = true;
@@ -94,7 +94,12 @@ TEST_F(WorldPages, ALockedDistrictAdmitsNoJumpAndALeaverLosesTheCard)
     walkTo("ly_myx");
     host->f_isescape = true;
     GameDialogue::stop();
-    EXPECT_THAT(region().people(), testing::Not(testing::Contains(host)));
+    // The card stays, as a gap, so that the others keep their places.
+    const auto place = std::ranges::find(region().people(), host) - region().people().begin();
+    ASSERT_LT(place, region().cards().size());
+    EXPECT_TRUE(region().cards()[place].toMap()["isGone"].toBool());
+    region().talk(int(place));
+    EXPECT_FALSE(GameDialogue::isShowing());
 }
 
 TEST_F(WorldPages, AnEscortCannotBeLeftAndRidesOnAfterTheFight)

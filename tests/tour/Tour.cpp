@@ -19,6 +19,8 @@ namespace {
 constexpr int frameMilliseconds = 20;
 constexpr int framesPerDrawing = 25;
 constexpr double afterTap = 0.3;
+// The status bar and a page's title above the page.
+constexpr qreal pageTop = 170 + 110;
 
 // In the order in which they are drawn.
 void collectVisible(QQuickItem* item, QList<QQuickItem*>& found)
@@ -114,6 +116,8 @@ void Tour::shot(const QString& name)
     settle();
     if (!m_view->grabWindow().save(m_outputFolder + '/' + name + ".png", nullptr, 80))
         throw Lost{"cannot write the picture " + name};
+    if (sees("toast") && rectOf("toast").top() < pageTop)
+        throw Lost{"the result lines cover the status bar in " + name};
 }
 
 QQuickItem& Tour::canvas() const
@@ -152,6 +156,22 @@ QPointF Tour::centreOf(const QString& target)
     if (!item)
         throw Lost{"nothing on screen is \"" + target + '"'};
     return item->mapToItem(&canvas(), item->boundingRect().center());
+}
+
+QRectF Tour::rectOf(const QString& target)
+{
+    const QQuickItem* item = find(target);
+    if (!item)
+        throw Lost{"nothing on screen is \"" + target + '"'};
+    return item->mapRectToItem(&canvas(), item->boundingRect());
+}
+
+QRectF Tour::rectProperty(const QString& target, const char* property)
+{
+    const QQuickItem* item = find(target);
+    if (!item)
+        throw Lost{"nothing on screen is \"" + target + '"'};
+    return item->mapRectToItem(&canvas(), item->property(property).toRectF());
 }
 
 QPoint Tour::toWindow(QPointF point) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <memory>
@@ -32,6 +33,9 @@ public:
 
     // Points are on the logical canvas.
     QPointF centreOf(const QString& target);
+    QRectF rectOf(const QString& target);
+    // A rectangle property of the item, such as a spotlight's, on the canvas.
+    QRectF rectProperty(const QString& target, const char* property);
     void tapAt(QPointF point);
     void press(QPointF point);
     void moveTo(QPointF point);

@@ -1,6 +1,7 @@
 // liunian-tour: walks through every screen of the real window, offscreen, and writes a picture of each.
-// Its first chapter, "speed", prints the figures of launch, pages and memory instead.
-// It fails on any logged error, which includes every QML warning.
+// Its first chapter, "speed", prints the figures of launch, pages, a great fight and memory instead; it draws with GL
+// when QT_QPA_PLATFORM=xcb is given under a virtual display. It fails on any logged error, which includes every QML
+// warning.
 
 #include "app/tuning.h"
 #include "engine/files.h"
@@ -35,7 +36,11 @@ void walk(const QString& name, const QString& outputFolder, QSize windowSize)
             chapters().at(name)(tour);
         } catch (const Tour::Lost& lost) {
             logError(name + ": " + lost.message);
-            tour.shot(name + "-lost");
+            try {
+                tour.shot(name + "-lost");
+            } catch (const Tour::Lost&) {
+                // The picture shows the same fault.
+            }
         }
     }
     resetServices();
@@ -75,21 +80,25 @@ int main(int argc, char** argv)
     arguments.addHelpOption();
     arguments.addOptions({{"out", "Where the pictures go.", "DIR", "tour"},
                           {"size", "The window's size.", "WxH", "540x960"},
-                          {"only", "Only the chapters whose names begin like this.", "NAME"}});
+                          {"only", "Only the chapters whose names begin like one of these.", "NAME,…"}});
     arguments.process(application);
     const QString size = arguments.value("size");
     const QSize windowSize(size.section('x', 0, 0).toInt(), size.section('x', 1).toInt());
     QDir().mkpath(arguments.value("out"));
 
+    const QStringList beginnings = arguments.value("only").split(',');
+    const auto isChosen = [&](const QString& name) {
+        return std::ranges::any_of(beginnings, [&](const QString& beginning) { return name.startsWith(beginning); });
+    };
     int errors = 0;
     int walked = 0;
     const LogListener listener([&](LogLevel level, const QString&) { errors += level == LogLevel::Error; });
-    if (QString("speed").startsWith(arguments.value("only"))) {
+    if (isChosen("speed")) {
         measureSpeed(windowSize);
         ++walked;
     }
     for (const auto& [name, chapter] : chapters()) {
-        if (!name.startsWith(arguments.value("only")))
+        if (!isChosen(name))
             continue;
         walk(name, arguments.value("out"), windowSize);
         ++walked;

@@ -2,6 +2,7 @@
 
 #include "app/GameView.h"
 #include "app/RealTime.h"
+#include "battle/screens/BattleScene.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "life/bag_items.h"
@@ -18,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
+#include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QThread>
 #include <ctime>
@@ -51,7 +53,8 @@ void print(const QString& what, const QString& figure)
     std::printf("%-34s %s\n", qUtf8Printable(what), qUtf8Printable(figure));
 }
 
-Cost launch(const QString& cacheFolder)
+// Starts one of the programs beside the tour afresh, and times it until it notes its first frame.
+Cost launch(const QString& program, const QString& cacheFolder)
 {
     const QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -62,14 +65,14 @@ Cost launch(const QString& cacheFolder)
 
     QElapsedTimer timer;
     timer.start();
-    game.start(QCoreApplication::applicationDirPath() + "/liunian", {});
+    game.start(QCoreApplication::applicationDirPath() + '/' + program, {});
     clockid_t processorClock{};
     const bool hasStarted = game.waitForStarted() && clock_getcpuclockid(pid_t(game.processId()), &processorClock) == 0;
 
     QByteArray log;
     while (!readFile(home.filePath("liunian/outLog.txt"), log) || !log.contains(GameView::firstFrameNote)) {
         if (!hasStarted || timer.hasExpired(patienceMilliseconds)) {
-            logError("The game does not start: " + game.errorString());
+            logError(program + " does not start: " + game.errorString());
             return {};
         }
         QThread::msleep(2);
@@ -148,6 +151,73 @@ void printPageTimes(GameView& view)
     }
 }
 
+double percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, size_t(share * double(values.size())))];
+}
+
+QString rendererOf(const GameView& view)
+{
+    switch (view.rendererInterface()->graphicsApi()) {
+    case QSGRendererInterface::Software: return "software";
+    case QSGRendererInterface::OpenGL: return "OpenGL";
+    default: return "other";
+    }
+}
+
+// The main thread's frame, while seven fight seven: from one frame to the next, the processor time that it takes to
+// move the pieces, lay out the scene and, unless a thread of its own renders, draw it; and the time for which it waits
+// while a rendering thread takes the scene over.
+void printBattleFrames(GameView& view)
+{
+    constexpr int settlingMilliseconds = 500;
+    constexpr int watchedMilliseconds = 6000;
+    enterFight(matchOf(fightersOfPower(60'000, 14), 7), Scene::BigBattleScene);
+    pass(settlingMilliseconds);
+
+    std::vector<double> work;
+    std::vector<double> intervals;
+    double lastWork = millisecondsOf(CLOCK_THREAD_CPUTIME_ID);
+    double lastFrame = millisecondsOf(CLOCK_MONOTONIC);
+    std::atomic<double> handedOver = 0;
+    std::atomic<double> handingSince = 0;
+    QThread* const mainThread = QThread::currentThread();
+    const QObject watcher;
+    QObject::connect(
+        &view, &QQuickWindow::beforeSynchronizing, &watcher,
+        [&] { handingSince = QThread::currentThread() == mainThread ? 0 : millisecondsOf(CLOCK_MONOTONIC); },
+        Qt::DirectConnection);
+    QObject::connect(
+        &view, &QQuickWindow::afterSynchronizing, &watcher,
+        [&] {
+            if (const double since = handingSince.exchange(0); since > 0)
+                handedOver = handedOver + (millisecondsOf(CLOCK_MONOTONIC) - since);
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &view, &QQuickWindow::afterAnimating, &watcher,
+        [&] {
+            const double now = millisecondsOf(CLOCK_MONOTONIC);
+            const double worked = millisecondsOf(CLOCK_THREAD_CPUTIME_ID);
+            intervals.push_back(now - std::exchange(lastFrame, now));
+            work.push_back(worked - std::exchange(lastWork, worked) + handedOver.exchange(0));
+        },
+        Qt::DirectConnection);
+    pass(watchedMilliseconds);
+    auto* scene = findScreen<BattleScene>();
+    const bool wasFighting = scene && scene->fight().phase() != BattlePhase::GameOver;
+
+    print("battle, seven against seven",
+          QString::asprintf(
+              "main thread %4.1f ms a frame, %4.1f at the 99th percentile; frames %4.1f ms apart, %4.1f at "
+              "the 99th (%zu frames, %s%s)",
+              percentile(work, 0.5), percentile(work, 0.99), percentile(intervals, 0.5), percentile(intervals, 0.99),
+              work.size(), qUtf8Printable(rendererOf(view)), wasFighting ? "" : ", but the fight ended sooner"));
+}
+
 // Fills the caches as years of play would.
 void travelAndFight(GameView& view)
 {
@@ -155,8 +225,7 @@ void travelAndFight(GameView& view)
         if (M_Area::FindEntity([place](const M_Area& area) { return area.f_didian == place; }))
             costOfShowing(view, [place] { GamePage::ShowDiQu(place); });
     }
-    enterFight(matchOf(fightersOfPower(60'000, 8), 4), Scene::BigBattleScene);
-    pass(3000);
+    printBattleFrames(view);
     ScenesParam::battleInfo().reset();
     LoadScene::LoadAtOnce(Scene::MainScene);
     pass(300);
@@ -186,10 +255,14 @@ int framesAtRest(GameView& view, int milliseconds)
 
 void printLaunchTimes()
 {
-    print("launch to title, cold QML cache", describe(medianOf([] { return launch(QTemporaryDir().path()); })));
+    print("launch to title, cold caches", describe(medianOf([] { return launch("liunian", QTemporaryDir().path()); })));
     const QTemporaryDir cache;
-    launch(cache.path());
-    print("launch to title, warm QML cache", describe(medianOf([&] { return launch(cache.path()); })));
+    launch("liunian", cache.path());
+    const Cost title = medianOf([&] { return launch("liunian", cache.path()); });
+    print("launch to title, warm caches", describe(title));
+    const Cost empty = medianOf([&] { return launch("liunian-empty-window", cache.path()); });
+    print("launch of an empty Qt Quick window", describe(empty));
+    print("title against the empty window", QString::asprintf("%.2f times", title.waited / empty.waited));
 }
 
 void printLateLifeFigures(QSize windowSize)

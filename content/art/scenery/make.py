@@ -6,6 +6,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 
 import figures
+import grounds
 import moments
 import mountain_places
 import seasons
@@ -36,6 +37,13 @@ SHEETS = {
     "place/饮马川": wild_places.yinma,
     "battle/野外": moments.field,
     "battle/室内": moments.indoors,
+    "ground/inn": grounds.inn,
+    "ground/street": grounds.street,
+    "ground/mine": grounds.mine,
+    "ground/forest": grounds.forest,
+    "ground/river": grounds.river,
+    "ground/snow": grounds.snow,
+    "ground/desert": grounds.desert,
     "seclusion": moments.seclusion,
     "forge": moments.forge,
     "tower": moments.tower,

@@ -128,3 +128,70 @@ event.conversation("Event_BaoChou", {
     event.bear "冤冤相报，认了"
   end,
 })
+
+event.conversation("Event_MenPaiBiShi", {
+  scenery = "arena",
+  opening = function()
+    say "每年这个时候，同辈弟子都要比上一场。今年与你对阵的，是[em6][var=duishou][/em6]。"
+    ask("点到为止。赢的记功，输的罚过。", {
+      event.choice("弟子领命", "门派比试开始"),
+    })
+  end,
+  success = function()
+    say "打得好。这一份功劳，记在你名下。"
+    event.finish()
+  end,
+  failure = function()
+    say "输了便是输了。回去好好练，明年再来。"
+    event.bear "弟子知错"
+  end,
+})
+
+event.conversation("Event_JiaoXun", {
+  scenery = "place/酆都",
+  opening = function()
+    narrate "暗巷里闪出几条人影，为首那人把玩着一柄短刀。"
+    say "听说你最近风头很劲？兄弟们看着不大顺眼。"
+    ask("拿[em6][var=xiaohao][/em6]出来孝敬，今日便放你过去。", {
+      event.choice("来吧", "出手战斗"),
+      { "破财消灾", function()
+        event.send "求饶"
+        say "识相。往后走路，低着头些。"
+        event.bear "忍了"
+      end },
+    })
+  end,
+  success = function()
+    say "好……好手段。这笔账，咱们日后再算！"
+    event.finish()
+  end,
+  failure = function()
+    say "就这点本事，也敢在江湖上混？东西我们收下了。"
+    event.bear "技不如人"
+  end,
+})
+
+event.conversation("Event_QiangJie", {
+  scenery = "place/鸣沙山",
+  opening = function()
+    narrate "沙丘后冲出一伙马贼，把你围在当中。"
+    say "别的不要，就要你包袱里那件[em6][var=itemname][/em6]。"
+    ask("交出来，留你一命。", {
+      event.choice("有本事来拿", "出手战斗"),
+      { "给你们", function()
+        event.send "交出"
+        say "算你识相！兄弟们，走！"
+        event.bear "破财消灾"
+      end },
+    })
+  end,
+  success = function()
+    say "点子扎手，扯呼！"
+    narrate "马贼们一哄而散，只留下满地蹄印。"
+    event.finish()
+  end,
+  failure = function()
+    say "早交出来，何必吃这顿苦头？"
+    event.bear "认栽"
+  end,
+})

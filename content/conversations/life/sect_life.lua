@@ -49,9 +49,28 @@ end)
 local firstDutyAge = 15
 local towerInvitationAge = 22
 
+-- Year after year the steward hands out chores and hears the report: not in the same words each time.
+local LATER_CHORES = {
+  "今年还是老规矩，先把杂活做好。",
+  "记名弟子，先从杂活磨起。今年也一样。",
+  "杂活看着不起眼，最磨性子。今年接着做。",
+  "又是一年。门里的杂事，还得劳你动手。",
+}
+local REPORT_ASKS = {
+  "[var=zhujuename]，交代你的事办得如何了？",
+  "回来了？差事办得怎样？",
+  "[var=zhujuename]，上回交代的事，有个结果了么？",
+  "看你一身风尘，事情可办妥了？",
+}
+local REWARDS = {
+  "功劳给你记下了，这点东西也拿去。",
+  "这一份是你应得的，收下吧。",
+  "门中记着你的功劳。这些拿去用。",
+}
+
 local function chooseDuty()
   if var.zhujue_diwei == 0 then
-    say(var.old == firstDutyAge and "入门一年，规矩也学得差不多了。新弟子都从杂活做起，你也不例外。" or "今年还是老规矩，先把杂活做好。")
+    say(var.old == firstDutyAge and "入门一年，规矩也学得差不多了。新弟子都从杂活做起，你也不例外。" or pick(LATER_CHORES))
     call("SelectMenPaiQuest", 0)
     return
   end
@@ -86,10 +105,10 @@ local function offerDuties()
 end
 
 local function hearReport()
-  ask("[var=zhujuename]，交代你的事办得如何了？", {
+  ask(pick(REPORT_ASKS), {
     { "幸不辱命", function()
       QM "门派奖励"
-      say(voice().thanks .. "功劳给你记下了，这点东西也拿去。")
+      say(voice().thanks .. pick(REWARDS))
     end },
     { "这件差事，弟子不办了", function()
       ask("此时撒手不算你的过错，可功劳也就没有了。想清楚了？", {

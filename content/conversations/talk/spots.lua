@@ -33,7 +33,7 @@ conversation("CaiJiStart", function()
     local choices = {}
     while var["caiji" .. #choices + 1] ~= "" do
       local slot = #choices + 1
-      choices[slot] = { var["caijiname" .. slot], function() gather(slot) end }
+      choices[slot] = { var["caijiname" .. slot] .. var["caijineed" .. slot], function() gather(slot) end }
     end
     choices[#choices + 1] = { "离开", stop }
     ask(var.StartWord, choices)

@@ -5,7 +5,8 @@
 
 local INDOORS, OUTDOORS = "室内", "野外"
 
--- A district is { key, shown name, ground }. `adult` keeps it shut until the hero is twenty; `host` speaks on entry.
+-- A district is { key, shown name, ground }. `adult` keeps it shut until the hero is twenty; `host` speaks on entry;
+-- `scene` is the ground on which its people talk and fight, if it is not the plain hall or field.
 local function place(didian, districts)
   for index, district in ipairs(districts) do
     row("M_Area", {
@@ -18,42 +19,43 @@ local function place(didian, districts)
       unlocktype = "年龄",
       unlockvalue = district.adult and 20 or 0,
       defaultnpc = district.host,
+      scene = district.scene,
     })
   end
 end
 
 place("京师", {
-  { "ly_hlkz", "河洛客栈", INDOORS },
-  { "ly_lzx", "青石巷", OUTDOORS },
+  { "ly_hlkz", "河洛客栈", INDOORS, scene = "inn" },
+  { "ly_lzx", "青石巷", OUTDOORS, scene = "street" },
   { "ly_myx", "明月轩", INDOORS, host = "黄珍" },
   { "ly_lsm", "锦衣卫", INDOORS, host = "孙白发" },
   { "ly_wg", "振远武馆", INDOORS },
   { "ly_yxdh", "英雄大会", OUTDOORS, adult = true },
   { "ly_cj", "京郊", OUTDOORS },
-  { "ly_fld", "枫林渡", OUTDOORS },
+  { "ly_fld", "枫林渡", OUTDOORS, scene = "river" },
   { "ly_jqg", "绝情谷", OUTDOORS, adult = true },
 })
 
 place("扬州", {
-  { "gs_ylkz", "悦来客栈", INDOORS },
+  { "gs_ylkz", "悦来客栈", INDOORS, scene = "inn" },
   { "gs_cfbj", "厉风镖局", INDOORS, host = "百里行烈" },
   { "gs_wg", "广陵武馆", INDOORS },
   { "gs_zjg", "铸剑谷", OUTDOORS, host = "祝铁山" },
-  { "gs_cj", "柳堤", OUTDOORS },
+  { "gs_cj", "柳堤", OUTDOORS, scene = "river" },
   { "gs_hg", "壑谷", OUTDOORS },
   { "gs_yzw", "东林院", INDOORS, adult = true },
-  { "gs_lhyd", "别有洞天", INDOORS, adult = true },
+  { "gs_lhyd", "别有洞天", INDOORS, scene = "mine", adult = true },
 })
 
 place("成都", {
-  { "dl_lmkz", "龙门客栈", INDOORS },
+  { "dl_lmkz", "龙门客栈", INDOORS, scene = "inn" },
   { "dl_ywz", "药王庄", INDOORS, host = "胡青藤" },
   { "dl_zhg", "追魂阁", INDOORS, host = "薛依楼" },
   { "dl_tls", "金光寺", INDOORS },
   { "dl_btsz", "白蛇山庄", INDOORS, adult = true },
-  { "dl_cj", "浣花溪", OUTDOORS },
-  { "dl_yt", "月潭", OUTDOORS },
-  { "dl_dxs", "西岭雪山", OUTDOORS, adult = true },
+  { "dl_cj", "浣花溪", OUTDOORS, scene = "river" },
+  { "dl_yt", "月潭", OUTDOORS, scene = "river" },
+  { "dl_dxs", "西岭雪山", OUTDOORS, scene = "snow", adult = true },
 })
 
 place("普陀山", {
@@ -64,7 +66,7 @@ place("普陀山", {
   { "sss_mrx", "罗汉堂", INDOORS },
   { "sss_zl", "钟楼", INDOORS, adult = true },
   { "sss_mrx2", "木人巷", INDOORS, adult = true },
-  { "sss_ml", "紫竹林", OUTDOORS },
+  { "sss_ml", "紫竹林", OUTDOORS, scene = "forest" },
 })
 
 place("三清山", {
@@ -73,16 +75,16 @@ place("三清山", {
   { "wds_df", "丹房", INDOORS },
   { "wds_ywc", "演武坪", OUTDOORS },
   { "wds_yxg", "藏真阁", INDOORS, adult = true },
-  { "wds_sl", "万松林", OUTDOORS },
+  { "wds_sl", "万松林", OUTDOORS, scene = "forest" },
 })
 
 place("九嶷山", {
   { "hs_sm", "山门", OUTDOORS },
   { "hs_tyt", "听雨堂", INDOORS },
-  { "hs_ml", "斑竹林", OUTDOORS },
+  { "hs_ml", "斑竹林", OUTDOORS, scene = "forest" },
   { "hs_cll", "苍梧岭", OUTDOORS },
   { "hs_hsjd", "望日台", OUTDOORS, adult = true },
-  { "hs_jsd", "金蛇洞", INDOORS, adult = true },
+  { "hs_jsd", "金蛇洞", INDOORS, scene = "mine", adult = true },
 })
 
 place("紫霄崖", {
@@ -93,12 +95,12 @@ place("紫霄崖", {
 })
 
 place("云梦泽", {
-  { "hsrm_gmrk", "芦花渡", OUTDOORS },
+  { "hsrm_gmrk", "芦花渡", OUTDOORS, scene = "river" },
   { "hsrm_zt", "玄女殿", INDOORS },
   { "hsrm_dls", "浣纱阁", INDOORS },
   { "hsrm_dzf", "栖鹭居", INDOORS },
   { "hsrm_hbs", "寒碧室", INDOORS, adult = true },
-  { "hsrm_md", "迷雾荡", OUTDOORS },
+  { "hsrm_md", "迷雾荡", OUTDOORS, scene = "river" },
 })
 
 place("不老峰", {
@@ -106,13 +108,13 @@ place("不老峰", {
   { "pmf_ljg", "长生殿", INDOORS },
   { "pmf_cxg", "餐霞阁", INDOORS },
   { "pmf_ytb", "瑶台", INDOORS, adult = true },
-  { "pfm_sl", "雪松林", OUTDOORS },
+  { "pfm_sl", "雪松林", OUTDOORS, scene = "snow" },
 })
 
 place("鸣沙山", {
-  { "gmd_sm", "黄沙关", OUTDOORS },
+  { "gmd_sm", "黄沙关", OUTDOORS, scene = "desert" },
   { "gmd_lcd", "罗刹殿", INDOORS },
-  { "gmd_yyq", "月牙泉", OUTDOORS },
+  { "gmd_yyq", "月牙泉", OUTDOORS, scene = "desert" },
   { "gmd_bsht", "血池", INDOORS, adult = true },
 })
 
@@ -120,8 +122,8 @@ place("百花谷", {
   { "mj_rk", "谷口", OUTDOORS },
   { "mj_djt", "花神殿", INDOORS },
   { "mj_yl", "百草庐", INDOORS },
-  { "mj_zrd", "藏香洞", INDOORS, adult = true },
-  { "mj_wdl", "枯木林", OUTDOORS },
+  { "mj_zrd", "藏香洞", INDOORS, scene = "mine", adult = true },
+  { "mj_wdl", "枯木林", OUTDOORS, scene = "forest" },
 })
 
 place("酆都", {
@@ -137,11 +139,11 @@ place("饮马川", {
   { "gbzd_zst", "聚义厅", INDOORS },
   { "gbzd_ywp", "演武棚", INDOORS },
   { "gbzd_yst", "粮草营", INDOORS, adult = true },
-  { "gbzd_xsl", "野杏林", OUTDOORS },
+  { "gbzd_xsl", "野杏林", OUTDOORS, scene = "forest" },
 })
 
 place("蓬莱仙境", {
-  { "thd_rk", "仙槎渡", OUTDOORS },
+  { "thd_rk", "仙槎渡", OUTDOORS, scene = "river" },
   { "thd_hsg", "海市阁", INDOORS },
   { "thd_tzf", "听涛峰", OUTDOORS },
   { "thd_mj", "秘境", INDOORS, adult = true, host = "龙岛主" },

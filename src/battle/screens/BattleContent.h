@@ -42,7 +42,7 @@ public:
     void refresh() override;
 
     QiZi& pieceOf(const BattleJueSe& fighter) const { return *static_cast<QiZi*>(m_pieces[fighter.ID]); }
-    // Crowded pieces give way to each other, and all of them to the one whose turn it is.
+    // The name plates of crowded pieces give way to each other, and all of them to the one whose turn it is.
     void makeRoom();
     void setAttackArea(const ZhaoShi& move);
     void showAttackingArea(const BattleJueSe& fighter, const ZhaoShi& move);

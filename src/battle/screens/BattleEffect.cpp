@@ -24,7 +24,7 @@ SE hitSoundOf(BingQiType bingqi)
 
 QPointF BattleEffect::placeOf(const BattleJueSe& fighter) const
 {
-    return m_board.pieceOf(fighter).shownPlace();
+    return m_board.pieceOf(fighter).place();
 }
 
 void BattleEffect::showAttackCharge(const BattleJueSe& fighter, const ZhaoShi& move)

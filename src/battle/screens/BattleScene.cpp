@@ -4,6 +4,7 @@
 #include "battle/screens/battle_hints.h"
 #include "frame/GameWindow.h"
 #include "frame/sound.h"
+#include "life/hero.h"
 #include "life/rarity_colours.h"
 #include "persistence/DB.h"
 #include "shell/GameTutor.h"
@@ -18,10 +19,15 @@ const SceneKind<BigBattleScene> bigKind("BigBattleScene");
 
 BattleScene::BattleScene(const Field& field)
     : m_fight(ScenesParam::battleParams().value(), field, *this, this),
-      m_backdrop("Scenery/battle/" + enumName(ScenesParam::battleParams()->backGround))
+      m_backdrop(!ScenesParam::battleParams()->scenery.isEmpty()
+                     ? ScenesParam::battleParams()->scenery
+                     : "Scenery/battle/" + enumName(ScenesParam::battleParams()->backGround))
 {
     ScenesParam::battleParams()->field = isBig() ? Scene::BigBattleScene : Scene::BattleScene;
-    m_fight.setAuto(!isTutor() && !DB::LoadKeyToBool(DBKey::HandBattle));
+    m_isFirstFight = !isTutor() && !isBig() && option() && !option()->f_battle_hints;
+    // The key goes on remembering the player's choice; a lesson and a first fight are still the player's to play.
+    const bool isByHand = ScenesParam::battleParams()->isByHand || m_isFirstFight;
+    m_fight.setAuto(!isTutor() && !isByHand && !DB::LoadKeyToBool(DBKey::HandBattle));
     connect(m_board, &BattleContent::aimedAreaChanged, this, &BattleScene::refresh);
 }
 
@@ -173,6 +179,8 @@ void BattleScene::showEnd(bool isWin)
     m_board->refresh();
     refresh();
 
+    if (m_isFirstFight)
+        option()->f_battle_hints = true;
     GameBGM::Stop();
     Play(isWin ? SE::Win : SE::Lost);
     stage().windows()->closeAll();

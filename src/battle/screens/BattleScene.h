@@ -15,6 +15,7 @@ class BattleScene : public Screen, private BattleView {
     Q_PROPERTY(bool isTutor READ isTutor CONSTANT)
     Q_PROPERTY(bool hasSwap READ hasSwap CONSTANT)
     Q_PROPERTY(bool isAuto READ isAuto NOTIFY changed)
+    Q_PROPERTY(bool isFirstFight MEMBER m_isFirstFight CONSTANT)
     Q_PROPERTY(QString spareWeapon READ spareWeapon NOTIFY changed)
     Q_PROPERTY(QVariantList moves READ moves NOTIFY changed)
 
@@ -61,6 +62,8 @@ private:
     BattleContent* m_board = new BattleContent(m_fight, m_turn, this);
     BattleEffect* m_effects = new BattleEffect(*m_board, this);
     QString m_backdrop;
+    // The life's first fight explains each gesture as it is due.
+    bool m_isFirstFight = false;
     int m_shownQi = 0;
 };
 

@@ -38,16 +38,19 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         visible: !root.screen.isBig
         screen: root.screen
+        field: centre
     }
 
-    // What the player is to do next.
+    // What the player is to do next. While the fight plays itself it says so.
     Rectangle {
+        readonly property bool isTurn: root.board.isPlacing || root.board.isAiming
+
         anchors.horizontalCenter: parent.horizontalCenter
         y: centre.y + 514
         width: prompt.width + 72
         height: 66
         radius: 33
-        visible: root.board.isPlacing || root.board.isAiming
+        visible: isTurn || root.screen.isAuto && !root.screen.isTutor && !root.screen.isBig
         color: Qt.alpha(Theme.ink, 0.85)
 
         Label {
@@ -55,14 +58,38 @@ Item {
 
             anchors.centerIn: parent
             color: Theme.paperLight
-            markup: root.board.isPlacing ? "拖动棋子走位，或直接选招"
+            markup: !parent.isTurn ? "自动出招中，点「自动中」便由你亲手来"
+                : root.board.isPlacing ? "拖动棋子走位，或直接选招"
                 : root.board.isCancelling ? "松手之后，可重新瞄准"
                 : root.board.hasTarget ? (root.board.isDragging ? "松手出招" : "点选敌人出招，或拖动瞄准")
                 : root.board.isDragging ? "打不到人，松手便调息" : "拖动瞄准，松手出招"
         }
     }
 
-    Rectangle {
+    // In the life's first fight, how to do it, beneath the gauges.
+    Panel {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 346
+        width: parent.width - 80
+        height: lesson.height + 40
+        visible: root.screen.isFirstFight && (root.board.isPlacing || root.board.isAiming)
+
+        Label {
+            id: lesson
+
+            anchors.centerIn: parent
+            width: parent.width - 60
+            horizontalAlignment: Text.AlignHCenter
+            markup: root.board.isPlacing ? "按住自己的头像，拖到想站的地方再松手；不想走动，就直接点一式招式。"
+                : root.board.isCancelling ? "在这里松手便取消，可以重新瞄准。"
+                : root.board.hasTarget ? "对手亮起了金圈：松手，这一招便打中他。"
+                : root.board.isDragging ? "还没罩住对手。把招式转向他，够不着就先撤销、走近些；此时松手只会原地调息。"
+                : "在场上拖动，或从招式上直接拖出，把招式罩住对手；拖回下方可以取消。"
+        }
+    }
+
+    // A sheet of thin paper laid over the moves, which show through it.
+    Panel {
         objectName: "battle.cancel"
         x: centre.x + root.board.cancelZone.x
         y: centre.y + root.board.cancelZone.y
@@ -70,14 +97,26 @@ Item {
         height: root.board.cancelZone.height
         visible: root.board.isAiming && root.board.isDragging
         radius: 28
-        color: root.board.isCancelling ? Theme.cinnabar : Theme.night
-        border { color: Theme.paper; width: 3 }
+        selected: root.board.isCancelling
+        color: Qt.alpha(root.board.isCancelling ? Qt.lighter(Theme.cinnabar, 1.6) : Theme.paperLight, 0.72)
 
-        Label {
+        Row {
             anchors.centerIn: parent
-            markup: root.board.isCancelling ? "松手取消" : "拖到此处取消"
-            size: Theme.heading
-            color: Theme.paperLight
+            spacing: 16
+
+            Picture {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 64
+                height: 64
+                path: "Icon/nav/close"
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                markup: root.board.isCancelling ? "松手取消" : "拖到此处取消"
+                size: Theme.heading
+                color: root.board.isCancelling ? Theme.cinnabar : Theme.ink
+                font.bold: true
+            }
         }
     }
 }

@@ -7,6 +7,8 @@ Item {
     id: root
 
     required property var screen
+    // The field's centre, from which the board measures a drag.
+    required property Item field
     readonly property var board: screen.board
     readonly property int places: 5
     readonly property int moveCount: screen.moves.length
@@ -65,7 +67,7 @@ Item {
             width: root.places * 167
             height: 240
             clip: true
-            opacity: root.isCovered ? 0.12 : 1
+            opacity: root.isCovered ? 0.5 : 1
 
             Row {
                 y: 14
@@ -78,12 +80,20 @@ Item {
                         rows: root.screen.moves.concat(Array(Math.max(0, root.places - root.moveCount)).fill({}))
                     }
 
+                    // A drag that starts on a move picks it and aims it.
                     ZhaoShiButton {
                         required property int index
 
                         objectName: "battle.move" + index
+                        drags: row.isEnabled === true
                         onTapped: root.screen.selectZhaoShi(index)
                         onHeld: root.screen.showZhaoShiHint(index)
+                        onDragBegan: at => {
+                            root.screen.selectZhaoShi(index)
+                            root.board.beginDrag(-1, mapToItem(root.field, at))
+                        }
+                        onDragMoved: at => root.board.drag(mapToItem(root.field, at))
+                        onDragEnded: root.board.endDrag()
                     }
                 }
             }

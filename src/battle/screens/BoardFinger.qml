@@ -23,7 +23,7 @@ MouseArea {
         let least = 80
         for (let id = 0; id < board.pieces.length; ++id) {
             const other = board.pieces[id]
-            let distance = Math.hypot(other.place.x + other.nudge.x - spot.x, other.place.y + other.nudge.y - spot.y)
+            let distance = Math.hypot(other.place.x - spot.x, other.place.y - spot.y)
             if (distance < 80 && (other.isTargeted || (id === 0 && board.isPlacing)))
                 distance -= 80
             if (other.hp > 0 && distance < least) {

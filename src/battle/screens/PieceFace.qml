@@ -8,7 +8,6 @@ Item {
     required property var piece
     property real heading: 0
     property real flash: 0
-    property bool showsName: false
     readonly property color colour: sides.colours[piece.side]
 
     Sides { id: sides }
@@ -32,15 +31,4 @@ Item {
         opacity: root.flash
     }
     Picture { x: -68; y: -2; width: 46; height: 46; path: root.piece.weapon }
-    Rectangle {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 36
-        width: name.width + 20
-        height: 34
-        radius: 8
-        visible: root.showsName
-        color: Qt.darker(root.colour, 1.5)
-
-        Label { id: name; anchors.centerIn: parent; markup: root.piece.name; size: 27; color: Theme.paperLight }
-    }
 }

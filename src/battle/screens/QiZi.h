@@ -48,7 +48,7 @@ public:
     QiZi(const BattleJueSe& fighter, QString tag, QObject* parent);
 
     void walkTo(FieldPoint destination, float seconds);
-    // Shows the piece that far from where it stands.
+    // Shows the piece's name plate that far from where it stands.
     void nudgeBy(QPointF nudge);
     void turnTo(float facing);
     void updateLine(bool isActing);
@@ -56,7 +56,6 @@ public:
     void setTargeted(bool isTargeted);
 
     QPointF place() const { return m_place; }
-    QPointF shownPlace() const { return m_place + m_nudge; }
     int side() const { return int(m_fighter.jueSeType); }
     QString name() const { return m_fighter.jueSe.name(); }
     QString portrait() const { return m_fighter.jueSe.portrait; }

@@ -15,8 +15,9 @@ Item {
     property real lunge: 0
     property point sway: Qt.point(0, 0)
 
-    x: place.x + nudge.x
-    y: place.y + nudge.y
+    // Where the fighter stands for the rules: a blow is tested against this very circle.
+    x: place.x
+    y: place.y
     z: piece.isActing ? 1 : 0
     opacity: piece.hp > 0 ? 1 : 0
     visible: opacity > 0
@@ -100,7 +101,6 @@ Item {
         y: root.sway.y + root.lunge * Math.sin(root.piece.heading * Math.PI / 180)
         opacity: root.isLifted ? 0.35 : 1
         piece: root.piece
-        showsName: root.showsName
         heading: root.piece.heading
 
         Behavior on heading { RotationAnimation { duration: 120; direction: RotationAnimation.Shortest } }
@@ -123,6 +123,18 @@ Item {
             color: Theme.paperLight
 
             Bar { anchors.fill: parent; value: root.piece.hp / root.piece.maxHp; color: face.colour }
+        }
+        // Above every piece, and moved aside from the names of the pieces that crowd this one.
+        Rectangle {
+            x: root.nudge.x - width / 2
+            y: 36 + root.nudge.y
+            width: name.width + 20
+            height: 34
+            radius: 8
+            visible: root.showsName
+            color: Qt.darker(face.colour, 1.5)
+
+            Label { id: name; anchors.centerIn: parent; markup: root.piece.name; size: 27; color: Theme.paperLight }
         }
         Repeater {
             model: root.piece.states

@@ -1,5 +1,5 @@
-// Nothing keeps two fighters from standing on one spot. So that every face can be seen in a melee, crowded pieces are
-// drawn a little apart. This changes only the picture: a blow still hits them where they stand.
+// Nothing keeps two fighters from standing on one spot. The pieces are drawn where they stand, since that is where a
+// blow finds them; so that every name can still be read in a melee, the name plates of crowded pieces move apart.
 #pragma once
 
 #include <QList>

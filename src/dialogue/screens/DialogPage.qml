@@ -7,12 +7,18 @@ Item {
     required property var screen
     readonly property var speaker: screen.speaker
     readonly property var choices: screen.choices
-    // Many short choices stand in two columns.
-    readonly property int columns: choices.length > 4 && choices.every(choice => Theme.plain(choice).length <= 10) ? 2 : 1
+    readonly property bool areShort: choices.every(choice => Theme.plain(choice).length <= 10)
+    // Many short choices stand in two columns, and a speaker's menu keeps them when it comes back shorter, even in a later talk, so that a
+    // choice does not jump to another place under the finger.
+    property string twoColumnsFor
+    readonly property int columns: areShort && (choices.length > 4 || choices.length > 1 && twoColumnsFor === speaker.name)
+                                   ? 2 : 1
 
     z: Theme.dialogueLayer
     visible: screen.isShown
     onChoicesChanged: {
+        if (choices.length > 4 && areShort)
+            twoColumnsFor = speaker.name
         menu.contentY = 0
         settling.restart()
     }

@@ -17,6 +17,7 @@ PageFrame {
     Grid {
         id: grid
 
+        objectName: "activity.list"
         Layout.fillWidth: true
         columns: root.options.length > 4 ? 2 : 1
         spacing: Theme.gap

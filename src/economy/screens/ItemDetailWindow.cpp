@@ -1,6 +1,8 @@
 #include "economy/screens/ItemDetailWindow.h"
 
 #include "economy/item_description.h"
+#include "engine/handlers.h"
+#include "frame/GameWindow.h"
 
 namespace liunian {
 
@@ -24,5 +26,18 @@ void ItemDetailWindow::shiyong()
     std::exchange(m_action, {})();
     close();
 }
+
+namespace {
+
+// A conversation shows one of the hero's things that it speaks of, and goes on when the popup is closed.
+void ShowItemDetail(const QString& key)
+{
+    if (const Row<M_XingNang> item = M_XingNang::GetEntity(key))
+        GameWindow::Show<ItemDetailWindow>(item);
+}
+
+const Handlers handlers{{"ShowItemDetail", ShowItemDetail}};
+
+} // namespace
 
 } // namespace liunian

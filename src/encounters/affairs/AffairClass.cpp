@@ -5,6 +5,12 @@
 #include "persistence/ID.h"
 
 namespace liunian {
+namespace {
+
+// Every affair ends on it, once its outcome has been applied.
+const MessageKeys closing("affair", {"结束"});
+
+} // namespace
 
 int AffairClass::GetPetcent()
 {

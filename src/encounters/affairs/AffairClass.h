@@ -30,6 +30,8 @@ public:
     // Binds a new object to the row that the affair has in a loaded life, or from an earlier year.
     void Init(const Row<M_ShiJian>& row) { _SID = row->f_name; }
 
+    AffairType type() const { return _type; }
+
     // Only a valid affair is checked, sent messages and aged.
     bool isValid() const { return !isDelete() && shiJian()->f_valid; }
     bool isDelete() const { return !shiJian() || shiJian()->f_isfinish; }

@@ -38,6 +38,7 @@ bool add(const std::shared_ptr<AffairClass>& affair)
 {
     if (!affair->Create())
         return false;
+    affairKinds().meet(affair->type());
     affairList().push_back(affair);
     return true;
 }

@@ -30,6 +30,8 @@ protected:
 
     // A lookalike of a character, who is deleted when the event ends.
     Row<M_Npc> castStranger(const Row<M_Npc>& model);
+    // Someone the kind made for itself in another way, to be deleted with the strangers.
+    void deleteAtTheEnd(const Row<M_Npc>& made) { _strangers << made->f_name; }
 
     void open(const Row<M_Npc>& speaker, QVariantMap variables = {}) { openAt(Opening, speaker, std::move(variables)); }
     // Starts the conversation anew at a later step, with the same speaker.

@@ -2,6 +2,7 @@
 // It is never drawn; the year brings it by itself.
 
 #include "battle/GameBattle.h"
+#include "battle/ScenesParam.h"
 #include "encounters/events/DrawnEvent.h"
 #include "encounters/events/GameEvent.h"
 #include "life/hero.h"
@@ -37,9 +38,11 @@ private:
             GameBattle::Event_Tutor(tutor(), M_Npc::GetEntity("霍青木高手"), "战斗教学演示");
         else if (msg.message == "战斗教学演示")
             openAt(Demonstrated, tutor(), names());
-        else if (msg.message == "战斗教学练习开始")
+        else if (msg.message == "战斗教学练习开始") {
             GameBattle::Event_1v1(M_Npc::GetEntity("名士家仆"), "战斗教学练习");
-        else if (msg.message == "战斗教学练习")
+            // A lesson is the player's to play, however the last fight was played.
+            ScenesParam::battleParams()->isByHand = true;
+        } else if (msg.message == "战斗教学练习")
             openAt(Practised, tutor(), names());
         else if (msg.message == "战斗教学结束")
             finish();

@@ -54,8 +54,10 @@ const Handlers handlers{{"EventMessage", EventMessage}, {"PlayEventAds", PlayEve
 
 bool RandomEvent()
 {
-    if (isNormalMode() && hero()->f_old == battleLessonAge)
+    if (isNormalMode() && hero()->f_old == battleLessonAge) {
+        undrawnEvents().meet(battleLesson);
         return run(undrawnEvents().make(battleLesson));
+    }
     if (isNormalMode() && hero()->f_old <= lastShelteredAge)
         return false;
 
@@ -67,13 +69,18 @@ bool RandomEvent()
         weights[kind] = candidates[kind]->GetPercent();
     }
     const std::optional<Events> kind = drawEvent(weights);
-    return kind && run(candidates[*kind]);
+    if (!kind || !run(candidates[*kind]))
+        return false;
+    eventKinds().meet(*kind);
+    return true;
 }
 
 bool begin(Events kind)
 {
     const bool isOpen = run(eventKinds().make(kind));
-    if (!isOpen)
+    if (isOpen)
+        eventKinds().meet(kind);
+    else
         logError("The event " + enumName(kind) + " cannot be cast this year");
     return isOpen;
 }

@@ -59,6 +59,8 @@ StartFrame {
             objectName: "creation.name"
             Layout.fillWidth: true
             placeholder: "二至六个字"
+            // Typing stops where the name would be refused; a short one is still refused when the life begins.
+            maximumLength: 6
             text: root.screen.name
             onEdited: root.screen.setName(text)
         }

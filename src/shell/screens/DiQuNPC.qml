@@ -8,6 +8,8 @@ Tap {
     required property var npc
 
     objectName: "region.npc." + npc.key
+    // Someone who has left keeps the place, so that the others stay under the finger.
+    visible: !npc.isGone
 
     Avatar {
         id: face

@@ -1,5 +1,6 @@
 #include "shell/screens/DiQuPage.h"
 
+#include "battle/grounds.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
 #include "engine/ConversationRunner.h"
@@ -97,8 +98,18 @@ void DiQuPage::start()
 
 void DiQuPage::refresh()
 {
-    m_people = m_district.isEmpty() ? Rows<M_Npc>() : presentIn(m_district);
+    if (m_district.isEmpty())
+        m_people.clear();
+    for (const Row<M_Npc>& npc : m_district.isEmpty() ? Rows<M_Npc>() : presentIn(m_district)) {
+        if (std::ranges::find(m_people, npc) == m_people.end())
+            m_people.push_back(npc);
+    }
     Screen::refresh();
+}
+
+bool DiQuPage::isPresent(const Row<M_Npc>& npc) const
+{
+    return npc && !npc->f_isescape && npc->f_area == m_district;
 }
 
 Rows<M_Area> DiQuPage::districts() const
@@ -121,6 +132,11 @@ QVariantList DiQuPage::signs() const
     });
 }
 
+QString DiQuPage::scenery() const
+{
+    return district() ? sceneryOf(*district(), m_speaker ? &*m_speaker : nullptr) : QString();
+}
+
 QString DiQuPage::districtName() const
 {
     return district() ? district()->f_chnname : QString();
@@ -128,8 +144,9 @@ QString DiQuPage::districtName() const
 
 QVariantList DiQuPage::cards() const
 {
-    return listOf(m_people, [](const Row<M_Npc>& npc) {
+    return listOf(m_people, [this](const Row<M_Npc>& npc) {
         return QVariantMap{{"key", QString(npc->f_name)},
+                           {"isGone", !isPresent(npc)},
                            {"name", fullName(npc)},
                            {"color", nameColourOf(npc->f_type)},
                            {"portrait", portraitOf(*npc)}};
@@ -158,16 +175,19 @@ bool DiQuPage::enter(const Row<M_Area>& district)
         return false;
     }
     rememberedDistrict() = m_district = district->f_name;
+    m_people.clear();
     refresh();
     return true;
 }
 
 void DiQuPage::talkTo(const Row<M_Npc>& npc)
 {
-    if (!npc || npc->f_isescape || npc->f_area != m_district)
+    if (!isPresent(npc))
         return;
     // The talk may lead to a fight, from which the hero must come back to this district.
     rememberedDistrict() = m_district;
+    m_speaker = npc;
+    refresh();
     GameDialogue::TalkTo(Row(npc));
     GameTutor::Next();
 }

@@ -13,6 +13,8 @@ class DiQuPage : public Screen {
     Q_PROPERTY(QString districtName READ districtName NOTIFY changed)
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
     Q_PROPERTY(bool isInConversation READ isInConversation NOTIFY conversationChanged)
+    // The ground of the open district, against which its people talk.
+    Q_PROPERTY(QString scenery READ scenery NOTIFY changed)
 
 public:
     // A district and a character in it, by their keys. Either may be empty.
@@ -30,13 +32,17 @@ public:
     Rows<M_Area> districts() const;
     // The open district, or none.
     Row<M_Area> district() const { return M_Area::GetEntity(m_district); }
+    // The people met on opening the district, then those who came after, each keeping its place. A card of someone who
+    // has left stays as a gap, so that nothing moves under the player's finger.
     const Rows<M_Npc>& people() const { return m_people; }
+    bool isPresent(const Row<M_Npc>& npc) const;
 
     QString title() const;
     QVariantList signs() const;
     QString districtName() const;
     QVariantList cards() const;
     bool isInConversation() const;
+    QString scenery() const;
 
     Q_INVOKABLE void gotoQuyu(int index);
     Q_INVOKABLE void talk(int index);
@@ -53,6 +59,7 @@ private:
     GamePage::Arrival m_arrival;
     QString m_district;
     Rows<M_Npc> m_people;
+    Row<M_Npc> m_speaker;
 };
 
 } // namespace liunian

@@ -11,7 +11,9 @@ PageFrame {
     readonly property bool isDistrictOpen: screen.districtName !== ""
 
     title: screen.title
-    backdrop: "Scenery/place/" + screen.title
+    // A talk is held on the ground of its district, which shows a place's own landscape only when it stands outdoors.
+    backdrop: screen.isInConversation && screen.scenery !== "" && !screen.scenery.endsWith("野外") ? screen.scenery
+        : "Scenery/place/" + screen.title
     isCleared: screen.isInConversation
 
     Item { Layout.fillHeight: true }

@@ -91,7 +91,7 @@ void GameOption::newGameClick()
 void GameOption::leave(bool toSaveList)
 {
     // The player has been told of a failed save, and may put it right before anything is lost.
-    if (isClosed() || !DB::Save())
+    if (isClosed() || !DB::Save() || !DB::finishSaving())
         return;
     close();
     leaveLife(ScenesParam::StartInfo(toSaveList, isNormalMode()));

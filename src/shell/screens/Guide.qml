@@ -16,9 +16,11 @@ MouseArea {
     // Where the control is; empty while it is not on screen.
     property rect spot
     readonly property bool isFound: spot.width > 0
-    // True once the control has been missing, or of no use, for so long that it will not come.
-    readonly property bool isLost: misses > 12
+    // True once the control has been missing, or of no use, for so long that it will not come, or once the player has
+    // tapped twice and the page has not turned: a lesson must never hold the game on a tap that cannot be made.
+    readonly property bool isLost: misses > 12 || strays >= 2
     property int misses: 0
+    property int strays: 0
 
     property real slack: 0
     readonly property real reach: 12 + slack * height
@@ -57,12 +59,17 @@ MouseArea {
     }
 
     onTargetChanged: {
-        misses = 0
+        misses = strays = 0
         follow()
     }
     onIsFoundChanged: if (isFound) closing.restart()
-    onPressed: mouse => mouse.accepted = !(letsThrough && mouse.x > spot.left && mouse.x < spot.right
-                                           && mouse.y > spot.top && mouse.y < spot.bottom)
+    onPressed: mouse => {
+        mouse.accepted = !(letsThrough && mouse.x > spot.left && mouse.x < spot.right
+                           && mouse.y > spot.top && mouse.y < spot.bottom)
+        // A tap on the light that has turned the page has changed the target before the next press.
+        if (letsThrough)
+            ++strays
+    }
     onWheel: wheel => wheel.accepted = true
 
     // The control may still be on its way in, or be scrolled.

@@ -6,17 +6,22 @@ Item {
 
     required property var screen
     readonly property var page: screen.page
+    // What the result lines keep clear of.
+    readonly property rect spot: visible && guide.isFound ? guide.hole : Qt.rect(0, 0, 0, 0)
 
     function topmost(item: Item): Item {
         return item.objectName === "canvas" || !item.parent ? item : topmost(item.parent)
     }
 
+    objectName: "tutor"
     z: Theme.tutorialLayer
     visible: screen.isShown
+    onPageChanged: guide.strays = 0
 
     Guide {
         id: guide
 
+        objectName: "tutor.spot"
         anchors.fill: parent
         scene: root.topmost(root)
         target: root.page.target
@@ -24,15 +29,27 @@ Item {
         dims: !root.page.isDemonstration
     }
 
-    // The teacher stands low, clear of the result lines, and steps above a spotlight that is there.
+    // The teacher stands low, clear of the result lines, and steps aside from a spotlight: to the foot or the head of the
+    // screen, which hide the least of a page, else just beside the light, else where it hides the least of it.
     Panel {
         id: card
 
+        objectName: "tutor.card"
+        readonly property rect hole: guide.spot
         readonly property real usualY: root.height - height - 200
-        readonly property bool isInTheWay: guide.spot.bottom + 90 > usualY && guide.spot.top < usualY + height + 30
+        readonly property bool isInTheWay: guide.isFound && hole.bottom + 40 > usualY && hole.top < usualY + height + 40
+        readonly property real aboveY: hole.top - height - 40
+        readonly property real belowY: hole.bottom + 40
+        readonly property real topY: 70
+        readonly property real bottomY: root.height - height - 40
 
         x: 40
-        y: isInTheWay ? Math.max(70, guide.spot.top - height - 40) : usualY
+        y: !isInTheWay ? usualY
+            : hole.bottom + 40 <= bottomY ? bottomY
+            : topY + height + 40 <= hole.top ? topY
+            : belowY <= bottomY ? belowY
+            : aboveY >= topY ? aboveY
+            : topY + height - hole.top < hole.bottom - bottomY ? topY : bottomY
         width: parent.width - 2 * x
         height: Math.max(words.y + words.height, 200) + Theme.tap + 36
         visible: root.page.words !== ""

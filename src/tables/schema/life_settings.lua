@@ -12,6 +12,7 @@ entity("M_Option", "The settings and once-only flags of the current life. One ro
   { "click_dyad", "bool", "The pill offer on the hero page has been tapped at least once." },
   { "mingke_tutor", "bool", "The engraving tutorial has run to its end." },
   { "biguan_tutor", "bool", "The seclusion tutorial has run to its end." },
+  { "battle_hints", "bool", "The life's first fight, which starts by hand and explains its gestures, has been fought." },
   { "zhujue", "GameZhuJue", "The player's own hero, or the preset hero of a hero-mode life." },
   { "slotid", "int", "The save slot that the life belongs to, within its mode." },
   { "isgameover", "bool", "The life has ended and only its settlement is left." },

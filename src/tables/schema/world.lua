@@ -20,6 +20,7 @@ entity("M_Area", "A district of a place, in which characters stand.", { saved = 
   { "unlockvalue", "int", "The age at which it opens; only 20 ever does." },
   { "isdefault", "bool", "Is its place's default area." },
   { "groundtype", "BattleBackGround", "Backdrop of fights against those who stand here." },
+  { "scene", "string", "The ground, under Scenery/ground/, of the district's talks and fights; empty for the plain one." },
   { "defaultnpc", "string", "The character who speaks up when the player enters, or empty." },
 })
 

@@ -21,10 +21,15 @@ struct Sending {
 };
 
 constexpr Sending sendings[] = {
-    {"quest", R"re(\bQM[ (]"([^"]+)"(?! *\.\.))re"},          {"quest", R"re(call\("QuestMessage2?", *"([^"]+)"\))re"},
-    {"quest", R"re(effort\.fight\("[^"]*", *"([^"]+)"\))re"}, {"affair", R"re(\bAM[ (]"([^"]+)"(?! *\.\.))re"},
-    {"affair", R"re(call\("AffairMessage", *"([^"]+)"\))re"}, {"event", R"re(event\.send[ (]"([^"]+)"(?! *\.\.))re"},
-    {"event", R"re(event\.choice\("[^"]*", *"([^"]+)"\))re"}, {"event", R"re(call\("EventMessage", *"([^"]+)"\))re"},
+    {"quest", R"re(\bQM[ (]"([^"]+)"(?! *\.\.))re"},
+    {"quest", R"re(call\("QuestMessage2?", *"([^"]+)"\))re"},
+    {"quest", R"re(effort\.fight\("[^"]*", *"([^"]+)"\))re"},
+    {"affair", R"re(\bAM[ (]"([^"]+)"(?! *\.\.))re"},
+    {"affair", R"re(call\("AffairMessage", *"([^"]+)"\))re"},
+    {"affair", R"re(affair\.(?:fight|dare)\("[^"]*", *"([^"]+)"\))re"},
+    {"event", R"re(event\.send[ (]"([^"]+)"(?! *\.\.))re"},
+    {"event", R"re(event\.choice\("[^"]*", *"([^"]+)"\))re"},
+    {"event", R"re(call\("EventMessage", *"([^"]+)"\))re"},
 };
 
 QList<DeclaredKind> allKinds()

@@ -5,6 +5,7 @@
 #include "shell/Ads.h"
 #include "shell/launch.h"
 #include "shell/meridians.h"
+#include "shell/screens/ChuangJianPage.h"
 #include "shell/screens/GameMiddle.h"
 #include "shell/screens/GameOverWindow.h"
 #include "shell/screens/LoadScene.h"
@@ -30,6 +31,10 @@ const TourChapter title("title", [](Tour& tour) {
     tour.tap("女侠");
     tour.tap("随机容貌");
     tour.tap("creation.next0");
+    // The field stops at the longest name that is accepted.
+    tour.type("creation.name", "沈听澜沈听澜沈听");
+    if (const auto* page = findScreen<ChuangJianPage>(); !page || page->property("name").toString().size() != 6)
+        throw Tour::Lost{"the name field takes more than a name may have"};
     tour.type("creation.name", "沈听澜");
     tour.shot("title-creation-heroine");
     tour.tap("就是此人");

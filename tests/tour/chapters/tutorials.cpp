@@ -1,5 +1,6 @@
 // Follows each tutorial by tapping what it waits for, which fails if the control is missing or the tap does not get
 // through.
+#include "battle/screens/BattleScene.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/screens/DialogPage.h"
 #include "dialogue/year_chain.h"
@@ -8,6 +9,7 @@
 #include "engine/handlers.h"
 #include "life/hero.h"
 #include "life/sect_career.h"
+#include "persistence/DB.h"
 #include "shell/screens/TutorOverlay.h"
 #include "staging/lives.h"
 #include "tour/Tour.h"
@@ -33,6 +35,21 @@ void answer(Tour& tour, bool obliges)
         tour.tap("dialogue.choice" + QString::number(obliges ? 0 : choices - 1));
 }
 
+// The light must lie on the control, and the teacher's card beside it; a player taps the middle of the light.
+QPointF checkSpot(Tour& tour, const QString& target, bool isDemonstration)
+{
+    const QRectF spot = tour.rectProperty("tutor.spot", "spot");
+    const QRectF control = tour.rectOf(target);
+    if (spot.isEmpty() || !spot.contains(control.center()) || !control.contains(spot.center()))
+        throw Tour::Lost{"the spotlight misses " + target};
+    if (!isDemonstration && tour.sees("tutor.card")) {
+        const QRectF covered = tour.rectOf("tutor.card").intersected(spot);
+        if (covered.height() > std::min(60.0, spot.height() / 4) && covered.width() > spot.width() / 4)
+            throw Tour::Lost{"the teacher's card covers " + target};
+    }
+    return spot.center();
+}
+
 void follow(Tour& tour, const QString& name)
 {
     constexpr int patience = 120;
@@ -47,13 +64,15 @@ void follow(Tour& tour, const QString& name)
         if (page != pictured && !page["words"].toString().isEmpty() && !GameDialogue::isShowing()) {
             tour.shot(QString::asprintf("tutorial-%s-%02d", qPrintable(name), ++pictures));
             if (const QString target = page["target"].toString(); !target.isEmpty())
-                tour.centreOf(target);
+                checkSpot(tour, target, page["isDemonstration"].toBool());
             pictured = page;
         }
         if (GameDialogue::isShowing())
             answer(tour, hasSectDuty());
-        else if (const QString control = GameTutor::awaitedControl(); !control.isEmpty())
+        else if (const QString control = GameTutor::awaitedControl(); control == "tutor.next")
             tour.tap(control);
+        else if (!control.isEmpty())
+            tour.tapAt(checkSpot(tour, control, false));
     }
 }
 
@@ -77,12 +96,24 @@ const TourChapter bag("tutorial-bag", [](Tour& tour) {
 
 const TourChapter battle("tutorial-battle", [](Tour& tour) {
     beginLife({.age = 19});
+    // A player who has fought before, and let the last fight play itself.
+    option()->f_battle_hints = true;
+    DB::SaveKey(DBKey::HandBattle, false);
     GameEvent::RandomEvent();
     while (GameDialogue::isShowing())
         answer(tour, true);
     tour.wait(1);
     follow(tour, "battle");
     tour.shot("tutorial-battle-after");
+
+    tour.choose("得罪了");
+    tour.wait(1.5);
+    const auto* practice = findScreen<BattleScene>();
+    if (!practice)
+        throw Tour::Lost{"the practice fight does not begin"};
+    if (practice->isAuto())
+        throw Tour::Lost{"the practice fight after the lesson plays itself"};
+    tour.shot("tutorial-battle-practice");
 });
 
 const TourChapter sectQuest("tutorial-duty", [](Tour& tour) {

@@ -1,0 +1,148 @@
+"""The grounds on which a district's people talk and fight: an inn, a street, a mine, a forest, a river, snow, desert.
+
+Each leaves the middle of the sheet open and level, for the pieces of a fight and for a speaker's portrait."""
+
+from ink import CINNABAR, GOLD, INK, JADE, PAPER, arc, mix
+from ink.motifs import buildings, land, life, plants, weather
+from ink.motifs.buildings import block, box
+from ink.painting import Painting
+from ink.palette import AZURITE, GAMBOGE, INDIGO, OCHRE, UMBER, WHITE
+from moments import _clearing, _paving
+from town_places import _street
+
+
+def inn():
+    """The common room: tables along the walls, wine jars, lanterns under the beams."""
+    p = Painting("inn")
+    p.sky((0, "#5e4a38"), (160, "#c9b38a"), (430, "#d8c59d"), (431, "#c2ad86"), (900, "#e3d4b2"), (1920, "#cdb993"))
+    _paving(p, 430, 0.14)
+    for x in (40, 800):
+        block(p, box(x, 150, 240, 190), "#f1e6c9", 3)
+        p.lines([[(x + u, 150), (x + u, 340)] for u in range(30, 240, 30)], UMBER, 2.2, 0.7)
+    block(p, box(400, 130, 280, 90), "#7a5a3c", 2)
+    p.text(540, 202, "酒", 70, WHITE)
+    p.fill([box(0, 410, 1080, 22), box(0, 40, 1080, 40)], mix(UMBER, INK, 0.3))
+    for x in (20, 1060):
+        p.rect(x - 21, 0, 42, 452, p.linear(x - 21, 0, x + 21, 0, [(0, "#a8503a", 1), (1, "#6e2c20", 1)]))
+    for x in (230, 540, 850):
+        buildings.lantern(p, x, 110, 30)
+    for x, y in ((120, 560), (960, 560), (110, 1640), (970, 1650)):
+        block(p, box(x - 90, y, 180, 26), "#7a5a3c", 2)
+        p.fill([box(x - 80, y + 26, 14, 80), box(x + 66, y + 26, 14, 80)], UMBER)
+    for x, y, size in ((330, 470, 44), (390, 480, 36), (700, 470, 44), (750, 482, 34)):
+        p.fill([arc(x, y, size, size * 1.2)], "#8a6a48")
+        p.fill([box(x - size * 0.4, y - size * 1.3, size * 0.8, size * 0.3)], CINNABAR)
+    p.glow(540, 1060, 560, 600, WHITE, 0.3)
+    return p
+
+
+def street():
+    """A lane between shopfronts, with the crowd pressed back to its sides."""
+    p = Painting("street")
+    p.sky((0, "#e2d6b4"), (600, PAPER))
+    land.ridge(p, 520, 220, INDIGO, 0.25, span=260)
+    with p.far(0.4):
+        for x in (80, 260, 820, 1000):
+            buildings.house(p, x, 640, 1.1, lit=x in (260, 820))
+        buildings.archway(p, 540, 640, 0.9)
+    weather.mist(p, 660, 50)
+    for x in (40, 1040):
+        buildings.hall(p, x, 860, 1.2, 2, 110)
+    for x in (170, 910):
+        buildings.banner(p, x, 900, 240, CINNABAR, x > 540)
+        buildings.lantern(p, x, 760, 18)
+    _street(p, 760, 130, 600)
+    for x, y, robe in ((150, 1000, INDIGO), (960, 1010, JADE), (90, 1500, OCHRE), (1000, 1520, WHITE)):
+        life.traveller(p, x, y, 1.2, robe, x < 540, x > 540)
+    return p
+
+
+def mine():
+    """A gallery in the rock: props, a cart, and lamps where the seam runs."""
+    p = Painting("mine", air="#8d8a80")
+    p.sky((0, "#3b3d3c"), (500, "#6c6a62"), (1100, "#9a9484"), (1920, "#7d776b"))
+    rock = "#4b4e4c"
+    land.cliff(p, [(-30, 1920), (-30, -30), (1110, -30), (1110, 1920), (980, 1920), (940, 1200), (990, 700),
+                   (900, 330), (700, 230), (380, 230), (180, 330), (90, 700), (140, 1200), (100, 1920)], rock, 0.05)
+    for x in (230, 850):
+        p.fill([box(x - 18, 300, 36, 1150)], UMBER)
+    p.fill([box(200, 290, 680, 34)], UMBER)
+    for x, y in ((210, 520), (870, 520), (540, 300)):
+        buildings.lantern(p, x, y, 22, GAMBOGE)
+        p.glow(x, y, 160, 160, GAMBOGE, 0.25)
+    for x, y, size in ((160, 1500, 130), (940, 1480, 120), (260, 1720, 90), (860, 1760, 110)):
+        land.stone(p, x, y, size, "#6f6c64")
+    block(p, box(790, 1330, 160, 90), "#5d4632", 2)
+    p.fill([arc(820, 1430, 22, 22), arc(920, 1430, 22, 22)], INK)
+    p.fill([arc(860, 1325, 60, 24)], "#3a3a38")
+    land.patches(p, (140, 700, 940, 1800), OCHRE, 18, 0.06)
+    p.glow(540, 1050, 520, 560, WHITE, 0.2)
+    return p
+
+
+def forest():
+    """A clearing among old pines."""
+    p = Painting("forest")
+    p.sky((0, "#d3dccb"), (400, "#e4e6d2"), (700, "#b9c59c"), (1920, "#9fb07f"))
+    with p.far(0.45):
+        plants.grove(p, -40, 1120, 620, 110, plants.PINE_GREEN)
+    weather.mist(p, 640, 70)
+    for x, height, lean in ((60, 900, 0.1), (200, 760, -0.15), (880, 780, 0.12), (1030, 920, -0.1)):
+        plants.pine(p, x, 1250, height, lean)
+    land.patches(p, (0, 650, 1080, 1900), JADE, 26, 0.08)
+    _clearing(p, 540, 1080, 500)
+    for x, y in ((90, 1600), (1000, 1620), (180, 1880), (930, 1900)):
+        plants.reeds(p, x, y, 160, 8, JADE)
+    weather.drift(p, (0, 500, 1080, 1700), 18, GOLD, 12, 0.4)
+    return p
+
+
+def river():
+    """A ford: the near bank trodden flat, a boat waiting on the water behind."""
+    p = Painting("river")
+    p.sky((0, "#d6dfd8"), (420, PAPER), (600, "#c9d6cf"))
+    land.ridge(p, 430, 200, INDIGO, 0.3, span=260)
+    with p.far(0.4):
+        land.mountain(p, 860, 470, 520, 260, "#4f8578", 0.5, 2, trees=10)
+    weather.water(p, 470, 820, AZURITE, 0.35)
+    weather.ripples(p, (0, 500, 1080, 800), 18)
+    life.boat(p, 300, 660, 1.1)
+    plants.willow(p, 980, 900, 560, -0.2)
+    land.bank(p, [(-10, 800), (400, 780), (800, 805), (1090, 790)], 1120, "#c3c59a", 30)
+    _clearing(p, 540, 1180, 470)
+    for x, y in ((100, 900), (180, 920), (920, 1650), (60, 1700)):
+        plants.reeds(p, x, y, 200, 10)
+    return p
+
+
+def snow():
+    """A saddle between snowy peaks, under a low white sky."""
+    p = Painting("snow", air="#eef1f0")
+    p.sky((0, "#cdd6db"), (500, "#e9eeee"), (1920, "#f6f7f3"))
+    with p.far(0.4):
+        land.mountain(p, 220, 560, 640, 380, "#8ea3ad", 0.4, 3)
+        land.mountain(p, 860, 560, 560, 320, "#8ea3ad", 0.4, 2)
+    weather.mist(p, 600, 80, colour=WHITE)
+    for x, height in ((70, 700), (1010, 760), (180, 520)):
+        plants.pine(p, x, 1150, height, 0.05, snow=True)
+    land.patches(p, (0, 700, 1080, 1900), "#b9c7cc", 20, 0.12)
+    for x, y, size in ((120, 1560, 120), (980, 1600, 100), (880, 1880, 150)):
+        land.stone(p, x, y, size, "#9fb0b6")
+    weather.drift(p, (0, 0, 1080, 1920), 60, WHITE, 9, 0.9)
+    return p
+
+
+def desert():
+    """Dunes under a hot sky, and a caravan resting at their foot."""
+    p = Painting("desert")
+    p.sky((0, "#e9cf98"), (500, "#f2e2bb"), (1920, "#e2c48e"))
+    weather.sun(p, 800, 300, 110, CINNABAR, 0.6)
+    for x, top, width, height in ((200, 520, 520, 160), (820, 560, 600, 140), (500, 640, 700, 120)):
+        land.dune(p, x, top, width, height, "#d9b779")
+    life.camel(p, 170, 860, 0.9, rider=INDIGO)
+    life.camel(p, 300, 880, 0.8)
+    land.patches(p, (0, 800, 1080, 1900), OCHRE, 24, 0.1)
+    for x, y, size in ((1000, 1500, 110), (80, 1780, 140)):
+        land.stone(p, x, y, size, "#b08c5c")
+    weather.drift(p, (0, 600, 1080, 1700), 24, UMBER, 11, 0.35)
+    return p

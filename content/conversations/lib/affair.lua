@@ -1,0 +1,56 @@
+-- What the conversations of the affairs share. An affair waits on the map until its outcome is applied, so a path
+-- that leaves before that may simply stop; one that follows an outcome ends with `affair.finish` or `affair.bear`.
+local effort = use "lib/effort"
+local stepped = use "lib/stepped"
+
+local affair = {}
+
+--- A conversation in steps: one branch for each step that the affair declares, by its name or its number, chosen by
+--- `step`. All play in front of the place where the affair stands (`scenery`, which the affair sets), or of the
+--- `scenery` given here.
+function affair.conversation(title, branches)
+  local numbered = stepped.number(title, branches, { scenery = true })
+  stepped.declare(title, numbered, "step", function()
+    local scenery = var.scenery or branches.scenery
+    if scenery and scenery ~= "" then call("ShowScenery", scenery) end
+  end)
+end
+
+--- Shows the place in which the affair's character stands, and says who the two speakers are: for a conversation
+--- that is not in steps.
+function affair.open()
+  call "DescribePartner"
+  if var.scenery and var.scenery ~= "" then call("ShowScenery", var.scenery) end
+end
+
+--- Ends an affair whose outcome has been applied, and removes whoever it brought into the world.
+function affair.finish()
+  AM "结束"
+end
+
+--- The last choice after a loss: to take it back by an advert while one is offered, or to bear it.
+--- `afterwards` plays if the loss is borne. Either way the affair is over.
+function affair.bear(words, afterwards)
+  choose {
+    var.showads and { "设法挽回<size=60>  [em7]观看广告[/em7]</size>", function() AD() end },
+    { words, function()
+      if afterwards then afterwards() end
+      affair.finish()
+    end },
+  }
+end
+
+--- A choice that sends the affair the message that begins a fight, if the hero has an action point for it: the
+--- affair spends it when the fight comes back.
+function affair.fight(text, message)
+  return { effort.label(text), function()
+    if effort.can() then AM(message) end
+  end }
+end
+
+--- The same for a fight that costs nothing.
+function affair.dare(text, message)
+  return { text, function() AM(message) end }
+end
+
+return affair

@@ -1,0 +1,19 @@
+#include "battle/grounds.h"
+
+#include "engine/enums.h"
+
+namespace liunian {
+
+QString sceneryOf(const M_Area& district, const M_Npc* speaker)
+{
+    using enum JueSeType;
+    if (speaker && speaker->f_type == 挖矿)
+        return "Scenery/ground/mine";
+    if (speaker && (speaker->f_type == 采药 || speaker->f_type == 打猎))
+        return "Scenery/ground/forest";
+    if (!district.f_scene.isEmpty())
+        return "Scenery/ground/" + district.f_scene;
+    return "Scenery/battle/" + enumName(district.f_groundtype);
+}
+
+} // namespace liunian

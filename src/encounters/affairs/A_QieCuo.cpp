@@ -1,0 +1,121 @@
+// Someone of another sect, about as strong as the hero, seeks a worthy opponent. The bout is offered in that person's
+// everyday menu; a win may bring a companion, and always something learnt of the weapon faced.
+
+#include "battle/GameBattle.h"
+#include "battle/personal_fights.h"
+#include "dialogue/emphasis.h"
+#include "economy/prizes.h"
+#include "encounters/affairs/MenuAffair.h"
+#include "encounters/affairs/fights/FightAffair.h"
+#include "encounters/cast.h"
+#include "engine/numbers.h"
+#include "engine/random.h"
+#include "frame/GameResult.h"
+#include "life/hero.h"
+
+namespace liunian {
+namespace {
+
+constexpr int Joining = 1;
+constexpr int Success = 2;
+constexpr int Failure = 3;
+constexpr int mostCompanions = 6;
+
+class A_QieCuo : public MenuAffair {
+public:
+    A_QieCuo()
+        : MenuAffair({.label = "以武会友",
+                      .conversation = "A_QieCuo",
+                      .answers = {"切磋战斗开始", "切磋战斗", "切磋后入队"},
+                      .steps = {{"joining", Joining}, {"success", Success}, {"failure", Failure}}})
+    {
+    }
+
+private:
+    bool cast() override
+    {
+        _candidates = ordinaryCharacters(relativeToHero(0.5f, 1.2f), isOfAnotherSect);
+        return _candidates.size() >= 3;
+    }
+
+    // Certain in the year the hero comes of age.
+    int weight() const override { return hero()->f_old == 20 ? certain : 13; }
+
+    void stage() override
+    {
+        const Row<M_Npc> partner = pick(_candidates);
+        const Row<M_Area> area = M_Area::GetEntity(partner->f_area);
+        createRow("切磋", placeInRumour(area) + "的" + namedInRumour(partner) + "希望以武会友，寻找同道中人。")
+            ->f_missiontarget = partner->f_name;
+    }
+
+    QVariantMap entryVariables(const Row<M_Npc>& npc) const override
+    {
+        return {{"duishou", fullName(npc)}, {"scenery", sceneryAt(npc)}};
+    }
+
+    void react(const QuestMsg& msg, QuestDialogueInfo&) override
+    {
+        if (msg.message == "切磋战斗开始")
+            GameBattle::Event_1v1(character(), "切磋战斗");
+        else if (msg.message == "切磋战斗")
+            settleBout(msg.boolParam);
+        else if (msg.message == "切磋后入队")
+            join();
+    }
+
+    void settleBout(bool isWin)
+    {
+        const Row<M_Npc> partner = character();
+        hero()->f_xingdongli -= 1;
+        Outcome outcome;
+        announceFight(outcome, partner, isWin);
+        QVariantMap variables;
+        if (isWin) {
+            gainFame(outcome, 5);
+            GameBattle::learnFromWeaponOf(partner);
+            variables["step"] = isWon(partner) ? Joining : Success;
+        } else {
+            outcome.losing();
+            outcome.loseFame(8, 0.0f);
+            variables["step"] = Failure;
+        }
+        QuestDialogueInfo undo;
+        if (!isWin)
+            outcome.offerUndo(undo, Outcome::Undo::AfterRisk);
+        variables["showads"] = undo.variables.value("showads", false);
+        variables.insert(entryVariables(partner));
+        refreshHero();
+        reopen(variables.value("step").toInt(), variables);
+        settle();
+    }
+
+    // Whether the partner, once beaten, offers to come along: the likelier the nearer their chivalry. Without the
+    // offer, a strong hero is given a piece of jade instead.
+    static bool isWon(const Row<M_Npc>& partner)
+    {
+        if (int(teammates().size()) >= mostCompanions)
+            return false;
+        const int chance = floorToInt(float(100 - std::abs(hero()->f_xiayi - partner->f_xiayi)) * 0.5f);
+        if (randomInt(0, 100) < chance)
+            return true;
+        if (hero()->f_gongli > 12000)
+            giveJade();
+        return false;
+    }
+
+    void join()
+    {
+        GameResult::Begin();
+        GameResult::Append(fullName(character()) + "成为了你的队友", ResultType::GOOD);
+        character()->f_isteammate = true;
+        refreshHero();
+    }
+
+    Rows<M_Npc> _candidates;
+};
+
+const AffairKind<A_QieCuo> kind(AffairType::切磋);
+
+} // namespace
+} // namespace liunian

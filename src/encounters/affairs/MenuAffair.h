@@ -1,0 +1,43 @@
+// An affair that a character of the world offers in the everyday menu: the entry opens the affair's own conversation,
+// which plays in steps by "step" and is opened again at the step of its outcome. The character belongs to the world,
+// so the affair leaves it where it is when it ends or runs out; only the row goes.
+#pragma once
+
+#include "encounters/affairs/AffairClass.h"
+
+namespace liunian {
+
+class MenuAffair : public AffairClass {
+public:
+    KindScript script() const override;
+
+protected:
+    // The step at which the entry opens the conversation.
+    static constexpr int Opening = 0;
+
+    struct Entry {
+        QString label;        // As the menu shows it.
+        QString conversation; // What the entry runs.
+        // The keys that its choices send and the fights return, besides the closing one.
+        QStringList answers;
+        // Its steps after the opening, by the names under which the script knows them.
+        QList<ScriptStep> steps;
+    };
+
+    explicit MenuAffair(Entry entry) : _entry(std::move(entry)) {}
+
+    // The variables that the conversation opens with, besides "step".
+    virtual QVariantMap entryVariables(const Row<M_Npc>&) const { return {}; }
+
+    // Opens the conversation anew at a step, with the affair's character.
+    void reopen(int step, QVariantMap variables) const;
+
+private:
+    // Its own character, as long as the row has not moved on from its first step.
+    bool concerns(const M_Npc& npc) const override;
+    void meet(const Row<M_Npc>& npc, QuestDialogueInfo& info) const final;
+
+    Entry _entry;
+};
+
+} // namespace liunian

@@ -1,0 +1,105 @@
+// A highwayman and his gang plunder a district. Catching them is a deed that the whole road hears of.
+
+#include "battle/GameBattle.h"
+#include "economy/prizes.h"
+#include "encounters/affairs/fights/FightAffair.h"
+#include "engine/random.h"
+#include "life/characters.h"
+#include "life/display_texts.h"
+#include "life/hero.h"
+
+namespace liunian {
+namespace {
+
+const QString commonerKey = QStringLiteral("ADANPC3");
+
+class A_DaDao : public FightAffair {
+public:
+    A_DaDao()
+        : FightAffair({.conversation = "A_DaDao",
+                       .fights = {{"大盗捉拿战斗开始", "大盗捉拿战斗"}},
+                       .steps = {{"success", 1}, {"failure", 2}}})
+    {
+    }
+
+private:
+    bool cast() override
+    {
+        _thieves = templatesIn(relativeToHero(1.0f, 1.4f));
+        _henchmen = templatesIn(relativeToHero(0.75f, 1.1f));
+        _areas = ambushAreas();
+        _commoners = M_Npc::FindEntities([](const M_Npc& npc) {
+            return npc.f_menpai == MenPai::丐帮 && npc.f_sex == Sex::男 && npc.f_rare <= NPC_Rare::出众 &&
+                   npc.f_type == JueSeType::普通;
+        });
+        return _thieves.size() >= 2 && _henchmen.size() >= 2 && !_areas.empty() && !_commoners.empty() && drawJade();
+    }
+
+    int weight() const override { return 23; }
+
+    void stage() override
+    {
+        const Row<M_Npc> thief = createNPC(pick(_thieves));
+        RandomName(thief);
+        thief->f_type = JueSeType::任务NPC橙;
+        const Row<M_Area> area = pick(_areas);
+        thief->f_area = area->f_name;
+
+        const Row<M_Npc> henchman = createNPC(pick(_henchmen));
+        henchman->f_xing = "大";
+        henchman->f_ming = "盗";
+        henchman->f_type = JueSeType::任务NPC橙;
+
+        // Whom they robbed. He takes no part in the fight.
+        const Row<M_Npc> commoner = duplicateUnder(pick(_commoners), commonerKey);
+        commoner->f_area.clear();
+        commoner->f_type = JueSeType::任务NPC橙;
+        commoner->f_xing = "平";
+        commoner->f_ming = "民";
+
+        const Row<M_ShiJian> row =
+            createRow("大盗", "绿林大盗" + namedInRumour(thief) + "正在" + placeInRumour(area) + "一带打家劫舍。");
+        row->f_missiontarget = thief->f_name;
+        row->f_strparam1 = henchman->f_name;
+        row->f_strparam2 = commoner->f_name;
+    }
+
+    QStringList madeCast() const override
+    {
+        return {shiJian()->f_missiontarget, shiJian()->f_strparam1, shiJian()->f_strparam2};
+    }
+
+    QVariantMap openingVariables() const override { return {{"duishouname", fullName(character())}}; }
+
+    void startFight(const Fight& fight) override
+    {
+        const Row<M_Npc> henchman = npc(shiJian()->f_strparam1);
+        GameBattle::Event_3v3(Rows<M_Npc>{character(), henchman, henchman}, fight.returnKey);
+    }
+
+    Row<M_Npc> settleFight(const Fight&, bool isWin, Outcome& outcome, QVariantMap& variables) override
+    {
+        raiseChivalry(outcome, 7, 0.23f);
+        if (isWin) {
+            announceFight(outcome, character(), true);
+            variables["chenghu"] = GetChengHu(hero()->f_sex);
+            gainFame(outcome, 17);
+            giveJade();
+        } else {
+            outcome.losing();
+            announceFight(outcome, character(), false);
+            outcome.mayInjure();
+        }
+        return character();
+    }
+
+    Rows<M_NpcGongLi> _thieves;
+    Rows<M_NpcGongLi> _henchmen;
+    Rows<M_Area> _areas;
+    Rows<M_Npc> _commoners;
+};
+
+const AffairKind<A_DaDao> kind(AffairType::大盗);
+
+} // namespace
+} // namespace liunian

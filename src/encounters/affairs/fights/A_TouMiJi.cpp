@@ -1,0 +1,197 @@
+// A thief covets a sect's manual and waits outside its gate. The hero may help steal it by stealth, at the cost of an
+// action point and a chance of being caught, or help overpower the guard. Either way is shameful.
+
+#include "battle/GameBattle.h"
+#include "dialogue/emphasis.h"
+#include "encounters/affairs/fights/FightAffair.h"
+#include "engine/random.h"
+#include "frame/GameResult.h"
+#include "life/EXP.h"
+#include "life/bag_items.h"
+#include "life/characters.h"
+#include "life/display_texts.h"
+#include "life/hero.h"
+#include "life/number_tables.h"
+
+namespace liunian {
+namespace {
+
+constexpr int Stolen = 1;
+constexpr int Caught = 2;
+constexpr int Waiting = 3;
+constexpr int Seized = 4;
+constexpr int Escaped = 5;
+constexpr int Failure = 6;
+
+// A manual that can be stolen, with those who would steal and guard it.
+struct Manual {
+    Row<M_JiaoXue> lesson;
+    Row<M_Area> gate; // Where the thief waits: the first district of the teacher's place.
+    Rows<M_NpcGongLi> thieves;
+    Rows<M_NpcGongLi> guards;
+};
+
+std::optional<Manual> stealable(const Row<M_JiaoXue>& lesson)
+{
+    using enum MenPai;
+    const Row<M_Npc> teacher = M_Npc::GetEntity(lesson->f_juesename);
+    if (lesson->f_islearn || !teacher || !M_GItem::GetEntity(lesson->f_mijiname))
+        return std::nullopt;
+    const MenPai sect = teacher->f_menpai;
+    if (sect == 江湖 || sect == 追魂阁 || sect == 长风镖局 || sect == 六扇门 || sect == hero()->f_menpai)
+        return std::nullopt;
+    const Row<M_Area> home = M_Area::GetEntity(teacher->f_area);
+    const Row<M_Area> gate = home ? M_Area::FindEntity([&](const M_Area& area) {
+        return area.f_didian == home->f_didian && area.f_isdefault;
+    })
+                                  : Row<M_Area>();
+    Manual manual{
+        lesson, gate,
+        templatesIn(relativeToHero(0.8f, 1.1f), [&](const M_NpcGongLi& row) { return row.f_menpai != sect; }),
+        templatesIn(relativeToHero(1.25f, 1.65f), [&](const M_NpcGongLi& row) { return row.f_menpai == sect; })};
+    if (!gate || manual.thieves.empty() || manual.guards.empty())
+        return std::nullopt;
+    return manual;
+}
+
+class A_TouMiJi : public FightAffair {
+public:
+    A_TouMiJi()
+        : FightAffair({.conversation = "A_TouMiJi",
+                       .fights = {{"偷秘笈制服", "偷秘笈制服战斗", Seized, Failure}},
+                       .steps = {{"stolen", Stolen},
+                                 {"caught", Caught},
+                                 {"waiting", Waiting},
+                                 {"seized", Seized},
+                                 {"escaped", Escaped},
+                                 {"failure", Failure}},
+                       .choices = {"偷秘笈赞成"},
+                       .costsActionPoint = false})
+    {
+    }
+
+private:
+    bool cast() override
+    {
+        _manuals.clear();
+        for (const Row<M_JiaoXue>& lesson : M_JiaoXue::FindEntities()) {
+            if (auto manual = stealable(lesson))
+                _manuals.push_back(*manual);
+        }
+        return _manuals.size() >= 3;
+    }
+
+    int weight() const override { return 14; }
+
+    void stage() override
+    {
+        const Manual& manual = pick(_manuals);
+        const Row<M_Npc> thief = createNPC(pick(manual.thieves));
+        RandomName(thief);
+        thief->f_type = JueSeType::任务NPC橙;
+        thief->f_area = manual.gate->f_name;
+        const Row<M_Npc> guard = createNPC(pick(manual.guards));
+        RandomName(guard);
+        guard->f_type = JueSeType::任务NPC红;
+        const MenPai sect = M_Npc::GetEntity(manual.lesson->f_juesename)->f_menpai;
+        const Row<M_ShiJian> row =
+            createRow("偷秘笈", namedInRumour(thief) + "觊觎" + inRumour(ToShowString(sect)) + "的武功秘笈，正在" +
+                                    placeInRumour(manual.gate) + "外等待下手的机会。");
+        row->f_missiontarget = thief->f_name;
+        row->f_strparam1 = guard->f_name;
+        row->f_strparam2 = manual.lesson->f_mijiname;
+    }
+
+    Row<M_Npc> guard() const { return npc(shiJian()->f_strparam1); }
+    Row<M_GItem> manualItem() const { return M_GItem::GetEntity(shiJian()->f_strparam2); }
+
+    QStringList madeCast() const override { return {shiJian()->f_missiontarget, shiJian()->f_strparam1}; }
+    QVariantMap openingVariables() const override
+    {
+        const Row<M_Area> gate = M_Area::GetEntity(character()->f_area);
+        return {{"menpai", ToShowString(guard()->f_menpai)},
+                {"didian", gate ? enumName(gate->f_didian) : QString()},
+                {"npcname", guard()->f_name},
+                {"miji", manualItem()->f_chnname}};
+    }
+
+    // The manual into the hero's bag, and its first lesson marked as learnt.
+    void takeManual() const
+    {
+        const Row<M_GItem> item = manualItem();
+        AddToXingNang(item, heroKey, 1);
+        const QString key = item->f_name;
+        if (const Row<M_JiaoXue> lesson =
+                M_JiaoXue::FindEntity([&](const M_JiaoXue& row) { return row.f_mijiname == key; }))
+            lesson->f_islearn = true;
+        GameResult::Append("获得了" + item->f_chnname, ResultType::GOOD);
+    }
+
+    static int lowerChivalryBy(int least, float share)
+    {
+        const int loss = XiaYi(hero(), false, least, share);
+        hero()->f_xiayi -= loss;
+        return loss;
+    }
+
+    static void postChivalryLoss(int loss)
+    {
+        if (loss > 0)
+            GameResult::Append(QString("侠义值 -%1").arg(loss), ResultType::BAD);
+    }
+
+    // Stealing by night. Now and then there is no chance at all, and the thief waits for another night.
+    void choose(const QString& choice, QuestDialogueInfo& info) override
+    {
+        if (choice != "偷秘笈赞成")
+            return;
+        hero()->f_xingdongli -= 1;
+        const int roll = randomInt(0, 100);
+        if (roll < 30) {
+            info.variables["step"] = Stolen;
+            GameResult::Begin();
+            takeManual();
+            EXP::GetEXP(hero());
+            postChivalryLoss(lowerChivalryBy(20, 0.35f));
+            settle();
+        } else if (roll < 60) {
+            info.variables["step"] = Caught;
+            if (const int loss = lowerChivalryBy(10, 0.16f); loss > 0) {
+                GameResult::Begin();
+                postChivalryLoss(loss);
+                EXP::GetEXP(hero(), 0.75f);
+            }
+            settle();
+        } else {
+            info.variables["step"] = Waiting;
+        }
+        refreshHero();
+    }
+
+    void startFight(const Fight& fight) override { GameBattle::Event_2v1(character(), guard(), fight.returnKey); }
+
+    Row<M_Npc> settleFight(const Fight&, bool isWin, Outcome& outcome, QVariantMap& variables) override
+    {
+        announceFight(outcome, guard(), isWin);
+        if (isWin && randomInt(0, 100) < 50) {
+            variables["step"] = Seized;
+            takeManual();
+            postChivalryLoss(lowerChivalryBy(20, 0.35f));
+        } else if (isWin) {
+            variables["step"] = Escaped;
+            postChivalryLoss(lowerChivalryBy(10, 0.16f));
+        } else {
+            postChivalryLoss(lowerChivalryBy(10, 0.16f));
+            outcome.losing();
+            outcome.mayInjure();
+        }
+        return character();
+    }
+
+    std::vector<Manual> _manuals;
+};
+
+const AffairKind<A_TouMiJi> kind(AffairType::偷秘笈);
+
+} // namespace
+} // namespace liunian

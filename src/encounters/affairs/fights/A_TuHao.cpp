@@ -1,0 +1,106 @@
+// A rich man tours a district with a cart of valuables and a bodyguard. The hero may rob him, and then kill him too.
+
+#include "battle/GameBattle.h"
+#include "economy/prizes.h"
+#include "encounters/affairs/fights/FightAffair.h"
+#include "engine/random.h"
+#include "frame/GameResult.h"
+#include "life/characters.h"
+#include "life/hero.h"
+#include "life/number_tables.h"
+
+namespace liunian {
+namespace {
+
+class A_TuHao : public FightAffair {
+public:
+    A_TuHao()
+        : FightAffair({.conversation = "A_TuHao",
+                       .fights = {{"土豪抢劫战斗开始", "土豪抢劫战斗"}},
+                       .steps = {{"success", 1}, {"failure", 2}},
+                       .choices = {"土豪杀死"}})
+    {
+    }
+
+private:
+    bool cast() override
+    {
+        _richMen = M_NpcGongLi::FindEntities([](const M_NpcGongLi& row) { return row.f_menpai != MenPai::丐帮; });
+        _guards = templatesIn(relativeToHero(0.75f, 1.4f));
+        _areas = freeAreas();
+        return !_richMen.empty() && _guards.size() >= 2 && !_areas.empty() && drawJade() &&
+               !scarceArtsGoods(prizeGrade(hero()->f_gongli)).empty();
+    }
+
+    int weight() const override { return 23; }
+
+    void stage() override
+    {
+        const Row<M_Npc> richMan = createNPC(pick(_richMen));
+        RandomName(richMan);
+        richMan->f_type = JueSeType::任务NPC橙;
+        const Row<M_Area> area = pick(_areas);
+        richMan->f_area = area->f_name;
+        const Row<M_Npc> guard = createNPC(pick(_guards));
+        guard->f_xing = "保";
+        guard->f_ming = "镖";
+        guard->f_type = JueSeType::任务NPC橙;
+        const Row<M_ShiJian> row = createRow("土豪", "大财主" + namedInRumour(richMan) + "带这一车金银细软在" +
+                                                         placeInRumour(area) + "一带游玩。");
+        row->f_missiontarget = richMan->f_name;
+        row->f_strparam1 = guard->f_name;
+    }
+
+    Row<M_Npc> guard() const { return npc(shiJian()->f_strparam1); }
+
+    QStringList madeCast() const override { return {shiJian()->f_missiontarget, shiJian()->f_strparam1}; }
+
+    void startFight(const Fight& fight) override
+    {
+        GameBattle::Event_3v3(Rows<M_Npc>{guard(), guard(), guard()}, fight.returnKey);
+    }
+
+    Row<M_Npc> settleFight(const Fight&, bool isWin, Outcome& outcome, QVariantMap&) override
+    {
+        lowerChivalry(outcome, 3, 0.11f);
+        if (isWin) {
+            announceFight(outcome, guard(), true);
+            giveArtsGoods(prizeGrade(hero()->f_gongli));
+        } else {
+            outcome.losing();
+            announceFight(outcome, guard(), false);
+            outcome.mayInjure();
+            outcome.loseFame(15, 0.0f);
+        }
+        return character();
+    }
+
+    std::optional<Outcome::Undo> undoAfter(const Fight&, bool isWin) const override
+    {
+        return isWin ? std::nullopt : std::optional(Outcome::Undo::AfterRisk);
+    }
+
+    // After the robbery, the rich man himself. He stays where he lies until the affair ends.
+    void choose(const QString& choice, QuestDialogueInfo&) override
+    {
+        if (choice != "土豪杀死")
+            return;
+        const int loss = XiaYi(hero(), false, 5, 0.18f);
+        hero()->f_xiayi -= loss;
+        if (loss > 0) {
+            GameResult::Begin();
+            GameResult::Append(QString("侠义值 -%1").arg(loss), ResultType::BAD);
+        }
+        giveJade();
+        refreshHero();
+    }
+
+    Rows<M_NpcGongLi> _richMen;
+    Rows<M_NpcGongLi> _guards;
+    Rows<M_Area> _areas;
+};
+
+const AffairKind<A_TuHao> kind(AffairType::土豪);
+
+} // namespace
+} // namespace liunian

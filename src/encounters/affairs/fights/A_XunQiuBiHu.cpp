@@ -1,0 +1,88 @@
+// Someone hunted by an avenger begs for protection, and fights at the hero's side.
+
+#include "battle/GameBattle.h"
+#include "economy/prizes.h"
+#include "encounters/affairs/fights/FightAffair.h"
+#include "engine/random.h"
+#include "life/characters.h"
+#include "life/display_texts.h"
+#include "life/hero.h"
+
+namespace liunian {
+namespace {
+
+const QString pursuedKey = QStringLiteral("AXQBHNPC1");
+const QString avengerKey = QStringLiteral("AXQBHNPC2");
+
+class A_XunQiuBiHu : public FightAffair {
+public:
+    A_XunQiuBiHu()
+        : FightAffair({.conversation = "A_XunQiuBiHu",
+                       .fights = {{"寻求庇护战斗开始", "寻求庇护战斗"}},
+                       .steps = {{"success", 1}, {"failure", 2}}})
+    {
+    }
+
+private:
+    bool cast() override
+    {
+        _pursued = templatesIn(relativeToHero(0.5f, 0.9f));
+        _avengers = templatesIn(relativeToHero(1.1f, 1.5f));
+        _areas = freeAreas();
+        return _pursued.size() >= 2 && _avengers.size() >= 2 && !_areas.empty() && drawJade();
+    }
+
+    int weight() const override { return 22; }
+
+    void stage() override
+    {
+        const Row<M_Npc> pursued = createUnder(pick(_pursued), pursuedKey);
+        RandomName(pursued);
+        pursued->f_type = JueSeType::任务NPC橙;
+        const Row<M_Area> area = pick(_areas);
+        pursued->f_area = area->f_name;
+        const Row<M_Npc> avenger = createUnder(pick(_avengers), avengerKey);
+        RandomName(avenger);
+        avenger->f_type = JueSeType::任务NPC橙;
+        const Row<M_ShiJian> row =
+            createRow("寻求庇护", placeInRumour(area) + "的" + namedInRumour(pursued) + "正在被仇家寻仇，寻求保护。");
+        row->f_missiontarget = pursued->f_name;
+        row->f_strparam1 = avenger->f_name;
+    }
+
+    Row<M_Npc> avenger() const { return npc(shiJian()->f_strparam1); }
+
+    QStringList speakers() const override { return madeCast(); }
+    QStringList madeCast() const override { return {shiJian()->f_missiontarget, shiJian()->f_strparam1}; }
+    QVariantMap openingVariables() const override
+    {
+        return {{"chenghu", GetChengHu(hero()->f_sex)}, {"duishou", fullName(avenger())}};
+    }
+
+    void startFight(const Fight& fight) override { GameBattle::Event_2v1(character(), avenger(), fight.returnKey); }
+
+    Row<M_Npc> settleFight(const Fight&, bool isWin, Outcome& outcome, QVariantMap&) override
+    {
+        raiseChivalry(outcome, 4, 0.13f);
+        if (isWin) {
+            announceFight(outcome, avenger(), true);
+            gainFame(outcome, 10);
+            giveJade();
+        } else {
+            outcome.losing();
+            announceFight(outcome, avenger(), false);
+            outcome.mayInjure();
+            outcome.loseFame(8, 0.0f);
+        }
+        return avenger();
+    }
+
+    Rows<M_NpcGongLi> _pursued;
+    Rows<M_NpcGongLi> _avengers;
+    Rows<M_Area> _areas;
+};
+
+const AffairKind<A_XunQiuBiHu> kind(AffairType::寻求庇护);
+
+} // namespace
+} // namespace liunian

@@ -1,0 +1,209 @@
+#include "encounters/affairs/fights/FightAffair.h"
+
+#include "dialogue/GameDialogue.h"
+#include "dialogue/emphasis.h"
+#include "encounters/cast.h"
+#include "life/characters.h"
+#include "life/hero.h"
+#include "life/number_tables.h"
+
+#include <algorithm>
+
+namespace liunian {
+namespace {
+
+Rows<M_Area> areasOf(std::initializer_list<const char*> keys)
+{
+    Rows<M_Area> areas;
+    for (const char* key : keys) {
+        if (const Row<M_Area> area = M_Area::GetEntity(key))
+            areas.push_back(area);
+    }
+    return areas;
+}
+
+} // namespace
+
+KindScript FightAffair::script() const
+{
+    QStringList answers = _plan.choices;
+    for (const Fight& fight : _plan.fights)
+        answers << fight.choice << fight.returnKey;
+    return {.conversations = {_plan.conversation},
+            .answers = answers << closingMessage,
+            .steps = QList<ScriptStep>{{"opening", Opening}} + _plan.steps};
+}
+
+QStringList FightAffair::speakers() const
+{
+    return {shiJian()->f_missiontarget};
+}
+
+std::optional<Outcome::Undo> FightAffair::undoAfter(const Fight&, bool isWin) const
+{
+    if (isWin)
+        return std::nullopt;
+    return Outcome::Undo::AfterLoss;
+}
+
+QString FightAffair::scenery() const
+{
+    return sceneryAt(character());
+}
+
+bool FightAffair::concerns(const M_Npc& npc) const
+{
+    return step() == Opening && speakers().contains(npc.f_name);
+}
+
+void FightAffair::meet(const Row<M_Npc>&, QuestDialogueInfo& info) const
+{
+    QVariantMap variables = openingVariables();
+    variables["step"] = Opening;
+    variables["scenery"] = scenery();
+    openConversation(info, _plan.conversation, variables);
+    if (const Row<M_Npc> shown = shownAtOpening())
+        info.tempNpc = shown;
+}
+
+void FightAffair::react(const QuestMsg& msg, QuestDialogueInfo& info)
+{
+    for (const Fight& fight : std::as_const(_plan.fights)) {
+        if (msg.message == fight.choice)
+            return startFight(fight);
+        if (msg.message == fight.returnKey)
+            return returnFrom(fight, msg.boolParam);
+    }
+    choose(msg.message, info);
+}
+
+void FightAffair::returnFrom(const Fight& fight, bool isWin)
+{
+    if (_plan.costsActionPoint)
+        hero()->f_xingdongli -= 1;
+    Outcome outcome;
+    QVariantMap variables;
+    const Row<M_Npc> shown = settleFight(fight, isWin, outcome, variables);
+    if (!variables.contains("step"))
+        variables["step"] = isWin ? fight.winStep : fight.lossStep;
+    variables["scenery"] = scenery();
+    QuestDialogueInfo undo;
+    if (const auto rule = undoAfter(fight, isWin))
+        outcome.offerUndo(undo, *rule);
+    variables["showads"] = undo.variables.value("showads", false);
+    refreshHero();
+    GameDialogue::StartConversation(shown, {_plan.conversation, variables});
+    settle();
+}
+
+void FightAffair::clearStage()
+{
+    for (const QString& key : madeCast())
+        Delete(npc(key), true);
+}
+
+QString sceneryAt(const Row<M_Npc>& npc)
+{
+    const Row<M_Area> area = npc ? M_Area::GetEntity(npc->f_area) : Row<M_Area>();
+    return area ? "place/" + enumName(area->f_didian) : QString("battle/野外");
+}
+
+void announceFight(const Outcome& outcome, const Row<M_Npc>& foe, bool isWin)
+{
+    outcome.note((isWin ? "击败了" : "败给了") + fullName(foe), isWin ? ResultType::GOOD : ResultType::BAD);
+}
+
+void gainFame(const Outcome& outcome, int most)
+{
+    int& fame = hero()->f_mingsheng;
+    const int gain = std::clamp(100 - fame, 0, most);
+    fame += gain;
+    if (gain > 0)
+        outcome.gain(QString("名声 +%1").arg(gain));
+}
+
+void raiseChivalry(const Outcome& outcome, int least, float share)
+{
+    const int gain = XiaYi(hero(), true, least, share);
+    hero()->f_xiayi += gain;
+    if (gain > 0)
+        outcome.gain(QString("侠义值 +%1").arg(gain));
+}
+
+void lowerChivalry(Outcome& outcome, int least, float share, Kept kept)
+{
+    if (kept == Kept::yes)
+        outcome.losing();
+    const int loss = XiaYi(hero(), false, least, share);
+    hero()->f_xiayi -= loss;
+    if (loss <= 0)
+        return;
+    const QString line = QString("侠义值 -%1").arg(loss);
+    kept == Kept::yes ? outcome.lost(line) : outcome.note(line, ResultType::BAD);
+}
+
+void lowerChivalryAlways(Outcome& outcome, int least, float share)
+{
+    outcome.losing();
+    const int loss = XiaYi(hero(), false, least, share);
+    hero()->f_xiayi -= loss;
+    outcome.lost(QString("侠义值 -%1").arg(loss));
+}
+
+void injureIfAble(Outcome& outcome)
+{
+    outcome.losing();
+    outcome.injure();
+}
+
+void makeHostile(const Row<M_Npc>& npc)
+{
+    if (!npc)
+        return;
+    npc->f_qinmidu = std::min(npc->f_qinmidu - 100, -100);
+}
+
+Rows<M_Area> ambushAreas()
+{
+    return areasOf({"hsrm_md", "dl_cj", "dl_dxs", "gs_cj", "gs_hg", "sss_ml", "ly_cj", "ly_fld", "gbzd_xsl", "hmy_sy",
+                    "hs_ml", "hs_cll", "mj_wdl", "pfm_sl", "wds_sl", "zns_sd"});
+}
+
+Rows<M_Area> crowdAreas()
+{
+    return areasOf(
+        {"gs_wg", "gs_ylkz", "gs_zjg", "ly_hlkz", "ly_wg", "ly_yxdh", "ly_lzx", "dl_lmkz", "dl_tls", "dl_cj"});
+}
+
+Rows<M_Area> freeAreasApartFrom(const QStringList& areas)
+{
+    Rows<M_Area> free = freeAreas();
+    std::erase_if(free, [&](const Row<M_Area>& area) { return areas.contains(area->f_name); });
+    return free;
+}
+
+Row<M_Npc> createUnder(const Row<M_NpcGongLi>& model, const QString& key)
+{
+    Delete(M_Npc::GetEntity(key), true);
+    return createNPC(model, key);
+}
+
+Row<M_Npc> duplicateUnder(const Row<M_Npc>& model, const QString& key)
+{
+    Delete(M_Npc::GetEntity(key), true);
+    Row<M_Npc> copy = Duplicate(model, key);
+    copy->f_isteammate = copy->f_isescape = copy->f_isjiaotou = false;
+    return copy;
+}
+
+QString namedInRumour(const Row<M_Npc>& npc)
+{
+    return inRumour(fullName(npc));
+}
+
+QString placeInRumour(const Row<M_Area>& area)
+{
+    return inRumour(placeAndDistrict(area));
+}
+
+} // namespace liunian

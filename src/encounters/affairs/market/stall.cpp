@@ -1,0 +1,70 @@
+#include "encounters/affairs/market/stall.h"
+
+#include "encounters/cast.h"
+#include "engine/random.h"
+#include "life/characters.h"
+#include "persistence/ID.h"
+
+namespace liunian {
+
+Rows<M_Npc> shopkeepers()
+{
+    return M_Npc::FindEntities([](const M_Npc& npc) { return npc.f_xing == "掌" && npc.f_ming == "柜"; });
+}
+
+bool Stall::findStalls(Rows<M_Area> areas)
+{
+    _faces = shopkeepers();
+    _areas = std::move(areas);
+    return !_faces.empty() && !_areas.empty();
+}
+
+bool Stall::findStalls()
+{
+    return findStalls(freeAreas());
+}
+
+Row<M_Npc> Stall::setUp(const QString& xing, const QString& ming, JueSeType type, const QString& key)
+{
+    _area = pick(_areas);
+    Row<M_Npc> trader = Duplicate(pick(_faces), key.isEmpty() ? ID::create() : key);
+    trader->f_xing = xing;
+    trader->f_ming = ming;
+    trader->f_type = type;
+    trader->f_area = _area->f_name;
+    return trader;
+}
+
+QVariantMap Stall::where() const
+{
+    const Row<M_Npc> trader = character();
+    return {{"didian", districtOf(*trader)}, {"scenery", sceneryOf(*trader)}};
+}
+
+void Stall::clearStage()
+{
+    Delete(character(), true);
+}
+
+QString districtOf(const M_Npc& npc)
+{
+    const Row<M_Area> area = M_Area::GetEntity(npc.f_area);
+    return area ? placeAndDistrict(area) : QString();
+}
+
+QString sceneryOf(const M_Npc& npc)
+{
+    const Row<M_Area> area = M_Area::GetEntity(npc.f_area);
+    return "place/" + (area ? enumName(area->f_didian) : QString("扬州"));
+}
+
+} // namespace liunian
+
+namespace liunian {
+
+void withdrawUndo(QuestDialogueInfo& info)
+{
+    info.variables["showads"] = false;
+}
+
+} // namespace liunian

@@ -1,0 +1,51 @@
+// Round the evening fire a teammate asks the hero's mind on a question of right and wrong.
+
+#include "encounters/events/DrawnEvent.h"
+#include "encounters/events/companions/companions.h"
+#include "engine/random.h"
+#include "frame/GameResult.h"
+#include "life/hero.h"
+
+namespace liunian {
+namespace {
+
+class E_DuiYouWenDa : public DrawnEvent {
+public:
+    E_DuiYouWenDa() : DrawnEvent({.conversation = "Event_DuiYouWenDa", .choices = {"善", "恶"}}) {}
+
+private:
+    bool cast() override
+    {
+        _teammates = teammates();
+        return !_teammates.empty();
+    }
+
+    int weight() const override { return 2 * int(_teammates.size()) + 15; }
+    void stage() override { open(pick(_teammates)); }
+
+    void react(const EventMsg& msg, QuestDialogueInfo&) override
+    {
+        if (msg.message == "善" || msg.message == "恶")
+            answerConscience(msg.message == "善", 15);
+    }
+
+    Rows<M_Npc> _teammates;
+};
+
+const EventKind<E_DuiYouWenDa> kind(Events::队友问答);
+
+} // namespace
+
+void answerConscience(bool isGood, int most)
+{
+    int& xiayi = hero()->f_xiayi;
+    const int change = std::min(isGood ? 100 - xiayi : xiayi + 100, most);
+    if (change < 1)
+        return;
+    GameResult::Begin();
+    xiayi += isGood ? change : -change;
+    GameResult::Append(QString(isGood ? "侠义值 +%1" : "侠义值 -%1").arg(change),
+                       isGood ? ResultType::GOOD : ResultType::BAD);
+}
+
+} // namespace liunian

@@ -1,0 +1,79 @@
+// Two teammates fall out, and the hero has to take a side.
+
+#include "encounters/events/DrawnEvent.h"
+#include "encounters/events/companions/companions.h"
+#include "encounters/stakes.h"
+#include "engine/random.h"
+#include "life/hero.h"
+
+namespace liunian {
+namespace {
+
+class E_MaoDun : public DrawnEvent {
+public:
+    E_MaoDun() : DrawnEvent({.conversation = "Event_MaoDun", .choices = {"帮助A", "帮助B"}}) {}
+
+private:
+    static constexpr int perTeammate = 20;
+    static constexpr int mostWeight = 80;
+    static constexpr int stake = 50;
+
+    bool cast() override
+    {
+        const Rows<M_Npc> fond =
+            M_Npc::FindEntities([](const M_Npc& npc) { return npc.f_isteammate && npc.f_qinmidu > 0; });
+        const int free = int(std::ranges::count_if(fond, [](const Row<M_Npc>& npc) { return !isHeldByRomance(*npc); }));
+        const int sum = fond.size() >= 2 ? perTeammate * free : 0;
+        _weight = sum <= perTeammate ? 0 : std::min(mostWeight, sum);
+        _parties = freeTeammates();
+        return _weight > 0 && _parties.size() >= 2;
+    }
+
+    int weight() const override { return _weight; }
+
+    void stage() override
+    {
+        Rows<M_Npc> parties = _parties;
+        const Row<M_Npc> first = pick(parties);
+        std::erase(parties, first);
+        const Row<M_Npc> second = pick(parties);
+        // The more chivalrous speaks first; on a tie, the second one drawn.
+        const bool isFirstAhead = first->f_xiayi > second->f_xiayi;
+        const Row<M_Npc> npc1 = isFirstAhead ? first : second;
+        const Row<M_Npc> npc2 = isFirstAhead ? second : first;
+        _npc1 = npc1->f_name;
+        _npc2 = npc2->f_name;
+        open(npc1, {{"npc1", fullName(npc1)},
+                    {"npc2", fullName(npc2)},
+                    {"zhujue", fullName(hero())},
+                    {"npcname1", _npc1},
+                    {"npcname2", _npc2}});
+    }
+
+    void react(const EventMsg& msg, QuestDialogueInfo& answer) override
+    {
+        if (msg.message != "帮助A" && msg.message != "帮助B")
+            return;
+        const bool isA = msg.message == "帮助A";
+        const Row<M_Npc> helped = M_Npc::GetEntity(isA ? _npc1 : _npc2);
+        const Row<M_Npc> offended = M_Npc::GetEntity(isA ? _npc2 : _npc1);
+        Outcome outcome;
+        growCloser(*helped, stake);
+        outcome.gain(closerLine(helped));
+        outcome.losing();
+        growApart(*offended, stake);
+        outcome.lost(apartLine(offended));
+        answer.variables["npcname"] = offended->f_name;
+        outcome.offerUndo(answer);
+    }
+
+    int _weight = 0;
+    Rows<M_Npc> _parties;
+    QString _npc1;
+    QString _npc2;
+};
+
+const EventKind<E_MaoDun> kind(Events::矛盾);
+
+} // namespace
+} // namespace liunian

@@ -1,0 +1,89 @@
+// A teammate who is fond of the hero, but not yet close, asks for one of the hero's things.
+
+#include "economy/bag.h"
+#include "encounters/events/DrawnEvent.h"
+#include "encounters/events/companions/companions.h"
+#include "encounters/stakes.h"
+#include "engine/random.h"
+#include "life/bag_items.h"
+#include "life/hero.h"
+
+namespace liunian {
+namespace {
+
+class E_QingQiuWuPin : public DrawnEvent {
+public:
+    E_QingQiuWuPin() : DrawnEvent({.conversation = "Event_QingQiuWuPin", .choices = {"请求物品同意", "请求物品拒绝"}})
+    {
+    }
+
+private:
+    static constexpr int leastItems = 6;
+    static constexpr int perAsker = 8;
+
+    static bool isRequestable(const M_XingNang& item)
+    {
+        return (isArtsGoods(item.f_type) || isZhuangBei(item.f_type)) && !isBoundSword(item);
+    }
+
+    bool cast() override
+    {
+        _items = heroBagItems(isRequestable);
+        _askers = freeTeammates();
+        std::erase_if(_askers, [](const Row<M_Npc>& npc) { return npc->f_qinmidu < 50 || npc->f_qinmidu > 250; });
+        return int(_items.size()) >= leastItems && !_askers.empty();
+    }
+
+    int weight() const override { return perAsker * int(_askers.size()); }
+
+    void stage() override
+    {
+        const Row<M_Npc> asker = pick(_askers);
+        const auto ofLikedGrade = [&](bool isGear) {
+            Rows<M_XingNang> items = _items;
+            std::erase_if(items, [&](const Row<M_XingNang>& item) {
+                return item->f_rare != asker->f_likerare || isZhuangBei(item->f_type) != isGear;
+            });
+            return items;
+        };
+        Rows<M_XingNang> choice = ofLikedGrade(true);
+        if (choice.empty() || randomInt(0, 100) > 10)
+            choice = ofLikedGrade(false);
+        if (choice.empty())
+            choice = _items;
+        const Row<M_XingNang> item = pick(choice);
+        _item = item->f_name;
+        const QString grade = QString::number(int(item->f_rare) + 1);
+        open(asker,
+             {{"wupiname", "[em" + grade + "]" + designName(*item) + "[/em" + grade + "]"}, {"wupinkey", _item}});
+    }
+
+    void react(const EventMsg& msg, QuestDialogueInfo& answer) override
+    {
+        const Row<M_XingNang> item = M_XingNang::GetEntity(_item);
+        const Row<M_Npc> asker = speaker();
+        if (msg.message == "请求物品同意" && item && item->f_juesename == heroKey) {
+            const Outcome outcome;
+            const int above = int(item->f_rare) - int(asker->f_likerare);
+            asker->f_qinmidu += 50 + 25 * std::max(0, above);
+            outcome.gain(closerLine(asker));
+            outcome.note("失去了" + designName(*item), ResultType::BAD);
+            takeFromStack(item, 1);
+        } else if (msg.message == "请求物品拒绝") {
+            Outcome outcome;
+            outcome.losing();
+            asker->f_qinmidu -= 50;
+            outcome.lost(apartLine(asker));
+            outcome.offerUndo(answer);
+        }
+    }
+
+    Rows<M_XingNang> _items;
+    Rows<M_Npc> _askers;
+    QString _item;
+};
+
+const EventKind<E_QingQiuWuPin> kind(Events::请求物品);
+
+} // namespace
+} // namespace liunian

@@ -1,0 +1,54 @@
+// Someone of the other sex, weaker than the hero and of another sect, asks to come along.
+
+#include "encounters/events/DrawnEvent.h"
+#include "encounters/stakes.h"
+#include "engine/random.h"
+#include "life/display_texts.h"
+#include "life/hero.h"
+
+namespace liunian {
+namespace {
+
+class E_YiXingDuiYou : public DrawnEvent {
+public:
+    E_YiXingDuiYou() : DrawnEvent({.conversation = "Event_YiXingDuiYou", .choices = {"同意入队"}}) {}
+
+private:
+    static constexpr int lastAge = 39;
+    static constexpr int mostTeammates = 5;
+
+    bool cast() override
+    {
+        if (hero()->f_old > lastAge || int(teammates().size()) > mostTeammates)
+            return false;
+        _suitors = M_Npc::FindEntities([](const M_Npc& npc) {
+            return npc.f_sex != hero()->f_sex && npc.f_type == JueSeType::普通 && npc.f_gongli < hero()->f_gongli &&
+                   !npc.f_area.isEmpty() && npc.f_menpai != hero()->f_menpai;
+        });
+        return !_suitors.empty();
+    }
+
+    int weight() const override { return 45 - hero()->f_old; }
+
+    void stage() override
+    {
+        const Row<M_Npc> suitor = pick(_suitors);
+        open(suitor, {{"chenghu", GetChengHu(hero()->f_sex)}, {"xingming", fullName(suitor)}});
+    }
+
+    void react(const EventMsg& msg, QuestDialogueInfo&) override
+    {
+        if (msg.message != "同意入队")
+            return;
+        const Outcome outcome;
+        outcome.gain(fullName(speaker()) + "成为了你的队友");
+        speaker()->f_isteammate = true;
+    }
+
+    Rows<M_Npc> _suitors;
+};
+
+const EventKind<E_YiXingDuiYou> kind(Events::异性队友);
+
+} // namespace
+} // namespace liunian

@@ -1,0 +1,77 @@
+// A gang of villains has heard of the hero and means to take the upstart down a peg, unless the hero pays.
+
+#include "battle/GameBattle.h"
+#include "economy/bag.h"
+#include "encounters/events/FightEvent.h"
+#include "encounters/events/companions/companions.h"
+#include "encounters/events/fights/villains.h"
+#include "encounters/stakes.h"
+#include "engine/numbers.h"
+#include "engine/random.h"
+#include "life/bag_items.h"
+#include "life/display_texts.h"
+#include "life/hero.h"
+
+namespace liunian {
+namespace {
+
+class E_JiaoXun : public FightEvent {
+public:
+    E_JiaoXun() : FightEvent("Event_JiaoXun", {"出手战斗", "事件教训"}, {"求饶"}) {}
+
+private:
+    bool cast() override
+    {
+        _villains = villains();
+        return isGang(_villains);
+    }
+
+    int weight() const override { return floorToInt(float(hero()->f_mingsheng) * 0.4f) + 20; }
+
+    void stage() override
+    {
+        _toll = floorToInt(randomFloat(0.2f, 0.4f) * float(hero()->f_gold));
+        open(pick(_villains), {{"xiaohao", moneyText(_toll)}});
+    }
+
+    void startFight(const QString& returnKey) override { GameBattle::Event_3v3(speaker(), returnKey); }
+
+    void choose(const QString& choice, QuestDialogueInfo& answer) override
+    {
+        if (choice != "求饶")
+            return;
+        Outcome outcome;
+        outcome.loseGold(_toll);
+        outcome.offerUndo(answer);
+    }
+
+    // One thing is surely taken, and each of the others one time in ten, as much of it as they please.
+    void lose(Outcome& outcome) override
+    {
+        outcome.losing();
+        const Rows<M_XingNang> things =
+            heroBagItems([](const M_XingNang& item) { return isZhuangBei(item.f_type) || isArtsGoods(item.f_type); });
+        const int surely = randomInt(0, int(things.size()));
+        for (int i = 0; i < int(things.size()); ++i) {
+            if (i != surely && randomInt(0, 100) > 9)
+                continue;
+            const Row<M_XingNang>& thing = things.at(size_t(i));
+            const QString name = designName(*thing);
+            const int taken = thing->f_qty >= 1 ? randomInt(1, thing->f_qty + 1) : 0;
+            if (taken < 1 || taken == thing->f_qty)
+                thing.Delete();
+            else
+                thing->f_qty -= taken;
+            outcome.lost("失去了「" + name + "」" + (taken >= 2 ? "×" + QString::number(taken) : QString()));
+        }
+        outcome.mayInjure();
+    }
+
+    Rows<M_Npc> _villains;
+    int _toll = 0;
+};
+
+const EventKind<E_JiaoXun> kind(Events::教训);
+
+} // namespace
+} // namespace liunian

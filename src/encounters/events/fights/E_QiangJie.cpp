@@ -1,0 +1,86 @@
+// Robbers have marked the finest thing that the hero carries.
+
+#include "battle/GameBattle.h"
+#include "economy/bag.h"
+#include "encounters/events/FightEvent.h"
+#include "encounters/events/companions/companions.h"
+#include "encounters/events/fights/villains.h"
+#include "encounters/stakes.h"
+#include "engine/numbers.h"
+#include "engine/random.h"
+#include "life/bag_items.h"
+#include "life/hero.h"
+
+namespace liunian {
+namespace {
+
+class E_QiangJie : public FightEvent {
+public:
+    E_QiangJie() : FightEvent("Event_QiangJie", {"出手战斗", "事件抢劫"}, {"交出"}) {}
+
+private:
+    static constexpr int untouchable = 55000;
+
+    static bool isValuable(const M_XingNang& item)
+    {
+        return item.f_rare >= ItemRare::三阶 && !isBoundSword(item) &&
+               (isZhuangBei(item.f_type) || isArtsGoods(item.f_type) || item.f_type == ItemType::丹药);
+    }
+
+    bool cast() override
+    {
+        _villains = villains();
+        _valuables = heroBagItems(isValuable);
+        return isGang(_villains) && !_valuables.empty() && weight() > 0;
+    }
+
+    int weight() const override { return std::max(0, roundToInt(float(untouchable - hero()->f_gongli) / 1500.0f)); }
+
+    void stage() override
+    {
+        const ItemRare best =
+            std::ranges::max(_valuables, {}, [](const Row<M_XingNang>& item) { return item->f_rare; })->f_rare;
+        Rows<M_XingNang> finest = _valuables;
+        std::erase_if(finest, [&](const Row<M_XingNang>& item) { return item->f_rare != best; });
+        const Row<M_XingNang> item = pick(finest);
+        _item = item->f_name;
+        open(pick(_villains), {{"itemname", item->f_showname}});
+    }
+
+    void startFight(const QString& returnKey) override { GameBattle::Event_3v3(speaker(), returnKey); }
+
+    void choose(const QString& choice, QuestDialogueInfo& answer) override
+    {
+        if (choice != "交出")
+            return;
+        Outcome outcome;
+        handOver(outcome);
+        outcome.offerUndo(answer);
+    }
+
+    void lose(Outcome& outcome) override
+    {
+        handOver(outcome);
+        outcome.mayInjure();
+    }
+
+    void handOver(Outcome& outcome) const
+    {
+        outcome.losing();
+        const Row<M_XingNang> item = M_XingNang::GetEntity(_item);
+        if (!item || item->f_juesename != heroKey || item->f_qty < 1)
+            return;
+        const QString name = item->f_showname;
+        takeFromStack(item, 1);
+        outcome.lost("失去了「" + name + "」");
+    }
+
+    Rows<M_Npc> _villains;
+    Rows<M_XingNang> _valuables;
+    QString _item;
+};
+
+const EventKind<E_QiangJie> kind(Events::抢劫);
+
+} // namespace
+} // namespace liunian

@@ -1,0 +1,115 @@
+// A craftsman on the road offers to make a piece to order, from part of the hero's stock of a material.
+
+#include "economy/bag.h"
+#include "economy/prizes.h"
+#include "encounters/events/DrawnEvent.h"
+#include "encounters/events/goods/standard_gear.h"
+#include "encounters/stakes.h"
+#include "engine/numbers.h"
+#include "engine/random.h"
+#include "life/bag_items.h"
+#include "life/display_texts.h"
+#include "life/hero.h"
+
+namespace liunian {
+namespace {
+
+class E_ShengChanDaoJu : public DrawnEvent {
+public:
+    E_ShengChanDaoJu()
+        : DrawnEvent({.conversation = "Event_ShengChanDaoJu",
+                      .choices = {"交纳"},
+                      .steps = {{"made", Made}, {"spoilt", Spoilt}}})
+    {
+    }
+
+private:
+    static constexpr int Made = 1;
+    static constexpr int Spoilt = 2;
+
+    static GradeRange offered()
+    {
+        using enum ItemRare;
+        constexpr std::array ranges{GradeRange{一阶, 一阶}, GradeRange{一阶, 二阶}, GradeRange{二阶, 三阶},
+                                    GradeRange{三阶, 四阶}, GradeRange{四阶, 五阶}};
+        return ranges.at(size_t(hero()->f_dengji));
+    }
+
+    static int need(const M_PeiFang& recipe) { return roundToInt(float(recipe.f_cailiao2qty) * 0.6f); }
+
+    static Row<M_XingNang> payment(const M_PeiFang& recipe)
+    {
+        return M_XingNang::FindEntity([&](const M_XingNang& item) {
+            return item.f_juesename == heroKey && item.f_daojuname == recipe.f_cailiao2 && item.f_qty >= need(recipe);
+        });
+    }
+
+    // A weapon of the hero's kind is a smith's work, anything else a tailor's.
+    static Rows<M_Npc> craftsmenFor(const M_PeiFang& recipe)
+    {
+        const bool isSmithing = recipe.f_chanwutype == GetZhuJueWuQiType();
+        return M_Npc::FindEntities([&](const M_Npc& npc) {
+            return !npc.f_isteammate && npc.f_type == JueSeType::普通 && !npc.f_area.isEmpty() && npc.f_qinmidu >= 0 &&
+                   (isSmithing ? npc.f_duanzao : npc.f_caifeng) >= 2;
+        });
+    }
+
+    bool cast() override
+    {
+        _recipes = M_PeiFang::FindEntities([](const M_PeiFang& recipe) {
+            return isStandardGear(recipe) && offered().contains(recipe.f_chanwurare) && !recipe.f_cailiao2.isEmpty() &&
+                   payment(recipe) && M_GItem::GetEntity(recipe.f_chanwuname) &&
+                   M_GItem::GetEntity(recipe.f_cailiao2) && !craftsmenFor(recipe).empty();
+        });
+        return !_recipes.empty();
+    }
+
+    int weight() const override { return 15 * int(_recipes.size()); }
+
+    void stage() override
+    {
+        const Row<M_PeiFang> recipe = pick(_recipes);
+        const Row<M_GItem> product = M_GItem::GetEntity(recipe->f_chanwuname);
+        const Row<M_GItem> material = M_GItem::GetEntity(recipe->f_cailiao2);
+        _recipe = recipe->f_name;
+        _qty = need(*recipe);
+        _stack = payment(*recipe)->f_name;
+        open(pick(craftsmenFor(*recipe)),
+             {{"chenghu", GetChengHu(hero()->f_sex)},
+              {"itemname", product->f_chnname},
+              {"liangci", GetDanWei(product->f_type)},
+              {"cailiao", QString::number(_qty) + GetDanWei(material->f_type) + material->f_chnname}});
+    }
+
+    void react(const EventMsg& msg, QuestDialogueInfo& answer) override
+    {
+        const Row<M_XingNang> stack = M_XingNang::GetEntity(_stack);
+        if (msg.message != "交纳" || !stack || stack->f_qty < _qty)
+            return;
+        const Row<M_PeiFang> recipe = M_PeiFang::GetEntity(_recipe);
+        const QString material = M_GItem::GetEntity(recipe->f_cailiao2)->f_chnname;
+        Outcome outcome;
+        const bool isMade = randomInt(0, 100) < 60;
+        if (isMade) {
+            awardGear(recipe);
+            outcome.gain("得到了「" + M_GItem::GetEntity(recipe->f_chanwuname)->f_chnname + "」");
+            outcome.note("失去了" + material + "×" + QString::number(_qty), ResultType::BAD);
+        } else {
+            outcome.losing();
+            outcome.lost("失去了" + material + "×" + QString::number(_qty));
+        }
+        takeFromStack(stack, _qty);
+        answer.variables["step"] = isMade ? Made : Spoilt;
+        outcome.offerUndo(answer);
+    }
+
+    Rows<M_PeiFang> _recipes;
+    QString _recipe;
+    QString _stack;
+    int _qty = 0;
+};
+
+const EventKind<E_ShengChanDaoJu> kind(Events::生产道具);
+
+} // namespace
+} // namespace liunian

@@ -1,0 +1,78 @@
+// A bundle lies by the road, and its owner is not far behind. The hero may keep what is in it, pay the owner off, or
+// fight for it.
+
+#include "encounters/cast.h"
+#include "encounters/events/FightEvent.h"
+#include "encounters/stakes.h"
+#include "engine/random.h"
+#include "life/display_texts.h"
+#include "life/hero.h"
+
+namespace liunian {
+namespace {
+
+class E_JianBaoFu : public FightEvent {
+public:
+    E_JianBaoFu() : FightEvent("Event_JianBaoFu", {"抢包袱"}, {"打开包袱", "归还银两"}) {}
+
+private:
+    // What the bundle may hold, by the hero's standing; a hero must hold at least its most.
+    struct Sum {
+        int least;
+        int most;
+    };
+
+    static Sum sumAtStake()
+    {
+        constexpr std::array sums{Sum{500, 1000}, Sum{1000, 2000}, Sum{2000, 4000}};
+        return sums.at(std::min(int(hero()->f_dengji), int(sums.size()) - 1));
+    }
+
+    bool cast() override
+    {
+        _owners = ordinaryCharacters(relativeToHero(0.75f, 1.25f), isOfAnotherSect);
+        return isCrowd(_owners) && hero()->f_gold >= sumAtStake().most;
+    }
+
+    int weight() const override { return 40; }
+
+    void stage() override
+    {
+        const Row<M_Npc> owner = castStranger(pick(_owners));
+        _money = randomInt(sumAtStake().least, sumAtStake().most);
+        open(owner, {{"money", moneyText(2 * _money)}, {"money2", moneyText(_money)}});
+    }
+
+    void choose(const QString& choice, QuestDialogueInfo& answer) override
+    {
+        if (choice == "打开包袱") {
+            hero()->f_gold += _money;
+            Outcome().gain("获得了" + moneyText(_money));
+        } else if (choice == "归还银两") {
+            Outcome outcome;
+            pay(outcome);
+            outcome.offerUndo(answer);
+        }
+    }
+
+    void lose(Outcome& outcome) override
+    {
+        pay(outcome);
+        outcome.mayInjure();
+    }
+
+    void pay(Outcome& outcome) const
+    {
+        outcome.losing();
+        hero()->f_gold -= _money;
+        outcome.lost("失去了" + moneyText(_money));
+    }
+
+    Rows<M_Npc> _owners;
+    int _money = 0;
+};
+
+const EventKind<E_JianBaoFu> kind(Events::捡包袱);
+
+} // namespace
+} // namespace liunian

@@ -1,0 +1,57 @@
+// The fortune-teller sees a shadow over the hero's year, and would lift it for a fee.
+
+#include "encounters/events/DrawnEvent.h"
+#include "encounters/stakes.h"
+#include "engine/random.h"
+#include "life/ShangBing.h"
+#include "life/display_texts.h"
+#include "life/hero.h"
+
+namespace liunian {
+namespace {
+
+class E_SuanMing : public DrawnEvent {
+public:
+    E_SuanMing()
+        : DrawnEvent({.conversation = "Event_SuanMing",
+                      .choices = {"求平安", "不理会"},
+                      .steps = {{"spared", Spared}, {"struck", Struck}}})
+    {
+    }
+
+private:
+    static constexpr int Spared = 1;
+    static constexpr int Struck = 2;
+    static constexpr int fee = 400;
+
+    static Row<M_Npc> fortuneTeller() { return M_Npc::GetEntity("算命先生"); }
+
+    bool cast() override { return fortuneTeller() && ShangBing::CanAddShangBing() && hero()->f_gold >= fee; }
+    int weight() const override { return 40; }
+    void stage() override { open(fortuneTeller()); }
+
+    void react(const EventMsg& msg, QuestDialogueInfo& answer) override
+    {
+        if (msg.message == "求平安") {
+            Outcome outcome;
+            outcome.losing();
+            hero()->f_gold -= fee;
+            outcome.lost("失去了" + moneyText(fee));
+            outcome.offerUndo(answer);
+        } else if (msg.message == "不理会") {
+            const int step = randomInt(Spared, Struck + 1);
+            answer.variables["step"] = step;
+            if (step != Struck)
+                return;
+            Outcome outcome;
+            outcome.losing();
+            answer.variables["buwei"] = enumName(ShangBing::AddShangBing().BuWei);
+            outcome.offerUndo(answer, Outcome::Undo::AfterRisk);
+        }
+    }
+};
+
+const EventKind<E_SuanMing> kind(Events::算命);
+
+} // namespace
+} // namespace liunian

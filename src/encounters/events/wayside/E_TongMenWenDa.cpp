@@ -1,0 +1,42 @@
+// An elder of the hero's sect puts a case to the hero: would you save this one?
+
+#include "encounters/events/DrawnEvent.h"
+#include "encounters/events/companions/companions.h"
+#include "engine/random.h"
+#include "life/hero.h"
+
+namespace liunian {
+namespace {
+
+class E_TongMenWenDa : public DrawnEvent {
+public:
+    E_TongMenWenDa() : DrawnEvent({.conversation = "Event_TongMenWenDa", .choices = {"救", "不救"}}) {}
+
+private:
+    bool cast() override
+    {
+        if (hero()->f_menpai == MenPai::江湖)
+            return false;
+        _elders = M_Npc::FindEntities([](const M_Npc& npc) {
+            return npc.f_menpai == hero()->f_menpai && npc.f_type == JueSeType::普通 && npc.f_qinmidu >= 0 &&
+                   (npc.f_diwei == DiWei::长老 || npc.f_diwei == DiWei::护法);
+        });
+        return _elders.size() >= 2;
+    }
+
+    int weight() const override { return 25; }
+    void stage() override { open(pick(_elders), {{"zhujue", fullName(hero())}}); }
+
+    void react(const EventMsg& msg, QuestDialogueInfo&) override
+    {
+        if (msg.message == "救" || msg.message == "不救")
+            answerConscience(msg.message == "救", 10);
+    }
+
+    Rows<M_Npc> _elders;
+};
+
+const EventKind<E_TongMenWenDa> kind(Events::同门问答);
+
+} // namespace
+} // namespace liunian

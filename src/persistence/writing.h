@@ -1,0 +1,15 @@
+// The save layer writes its files on a thread of their own; what the disk refuses reaches the player shortly after.
+#pragma once
+
+#include "engine/FileQueue.h"
+
+namespace liunian::DB {
+
+// Hands a batch to the writing thread.
+void write(FileQueue::Batch batch);
+// Waits until every file is written. A failure is reported to the player; returns whether there was none.
+bool finishSaving();
+// Reports the failures known so far, without waiting.
+void reportFailedWrites();
+
+} // namespace liunian::DB

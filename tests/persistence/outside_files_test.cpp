@@ -1,0 +1,176 @@
+// Saves and key files may be copied from anywhere: what they hold must not lead the game outside its folder, nor make
+// it hang, fill its memory, or take a strange file for a life.
+#include "persistence/SaveTest.h"
+
+#include "engine/files.h"
+#include "persistence/key_file.h"
+#include "persistence/records.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace liunian {
+namespace {
+
+using OutsideFiles = SaveTest;
+using testing::ElementsAre;
+
+void writeCount(QByteArray& out, size_t value)
+{
+    for (; value >= 0x80; value >>= 7)
+        out.append(char(value | 0x80));
+    out.append(char(value));
+}
+
+void writeText(QByteArray& out, const QString& text)
+{
+    writeCount(out, size_t(text.size()));
+    out.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
+// A small file of the old layout, whose one table asks for millions of rows.
+QByteArray manyRowsFromFewBytes(int columns)
+{
+    QByteArray out;
+    writeCount(out, 1);
+    writeText(out, "M_Option");
+    writeCount(out, size_t(columns));
+    for (int column = 0; column < columns; ++column) {
+        writeText(out, "f_isdelete" + QString::number(column));
+        out.append(char(ColumnKind::Bool));
+    }
+    constexpr int rows = 4'000'000;
+    writeCount(out, rows);
+    out.append(QByteArray(rows * columns, '\1'));
+    seal(out, 1);
+    return out;
+}
+
+TEST_F(OutsideFiles, AFileNameThatLeavesTheFolderIsNeverWrittenOrRead)
+{
+    DB::Save();
+    ASSERT_TRUE(DB::finishSaving());
+    const QString outside = QDir(dataPath("..")).absoluteFilePath("outside-" + QFileInfo(dataPath("")).dir().dirName());
+    ASSERT_TRUE(replaceFile(outside, "not a save"));
+    const QString escape = "../" + QFileInfo(outside).fileName();
+    QVariantList catalogue = records::allSlots();
+    for (QVariant& record : catalogue) {
+        QVariantList fields = record.toList();
+        fields[15] = escape; // After the slot's name, mode and id, and twelve cells of its summary.
+        record = fields;
+    }
+    DB::stageKey(DBKey::CunDangs, catalogue);
+    DB::SaveKey(DBKey::BackUpPath, escape);
+    ASSERT_TRUE(DB::finishSaving());
+
+    relaunch();
+    ASSERT_EQ(slot(1)->f_savepath, escape);
+    EXPECT_FALSE(DB::Load(1));
+    EXPECT_THAT(m_told, ElementsAre("存档文件已丢失"));
+    beginLife(1, "青");
+    DB::Save();
+    DB::BackUp();
+    ASSERT_TRUE(DB::finishSaving());
+    for (const QString& path : {DB::getSavePath(slot(1)), DB::BackUpPath()})
+        EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(dataPath("x")).absolutePath());
+    QFile kept(outside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "not a save");
+    kept.remove();
+}
+
+TEST_F(OutsideFiles, WhatIsNoSaveIsRefusedAtOnceAndMarksNothing)
+{
+    DB::Save();
+    ASSERT_TRUE(DB::finishSaving());
+    const QString path = DB::getSavePath(slot(1));
+    const QByteArray path8 = QFile::encodeName(path);
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* told;
+    } cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path8.constData(), 0600), 0); }, "存档无法读取"},
+        {"a link to an endless device", [&] { ASSERT_EQ(symlink("/dev/zero", path8.constData()), 0); }, "存档无法读取"},
+        {"a huge file",
+         [&] {
+             const int handle = ::open(path8.constData(), O_WRONLY | O_CREAT, 0600);
+             ASSERT_EQ(ftruncate(handle, qint64{3} << 30), 0);
+             ::close(handle);
+         },
+         "存档无法读取"},
+        {"rows without cells", [&] { ASSERT_TRUE(replaceFile(path, manyRowsFromFewBytes(0))); },
+         "存档已损坏，无法读取"},
+        {"rows of one flag", [&] { ASSERT_TRUE(replaceFile(path, manyRowsFromFewBytes(1))); }, "存档已损坏，无法读取"},
+        {"a newer version",
+         [&] {
+             QByteArray block = "rows to come";
+             seal(block, 99);
+             ASSERT_TRUE(replaceFile(path, block));
+         },
+         "存档来自更新版本的游戏，请先更新游戏"},
+    };
+    for (const auto& [what, make, told] : cases) {
+        QFile::remove(path);
+        make();
+        relaunch();
+        EXPECT_FALSE(DB::Load(1)) << what;
+        EXPECT_THAT(m_told, ElementsAre(told)) << what;
+        EXPECT_TRUE(slot(1)->f_isplaying) << what;
+        m_told.clear();
+    }
+    QFile::remove(path);
+}
+
+TEST_F(OutsideFiles, AFolderThatMayNotBeWrittenIsToldApartFromAFullDisk)
+{
+    DB::Save();
+    ASSERT_TRUE(DB::finishSaving());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Whoever runs the tests, the child may not write the folder: the owner of none is nobody.
+        const bool isLocked = geteuid() == 0 ? setuid(65534) == 0 : chmod(qPrintable(dataPath("")), 0500) == 0;
+        ++hero()->f_old;
+        DB::Save();
+        const bool isTold = !DB::finishSaving() && m_told == QStringList{"保存失败：游戏无权写入存档目录"};
+        _exit(isLocked && isTold ? 0 : 1);
+    }
+    int outcome = 1;
+    waitpid(child, &outcome, 0);
+    chmod(qPrintable(dataPath("")), 0700);
+    EXPECT_TRUE(WIFEXITED(outcome) && WEXITSTATUS(outcome) == 0);
+}
+
+TEST_F(OutsideFiles, OneRunOfTheGameHoldsTheFolderAtATime)
+{
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        const char claimed = claimDataFolder() ? 'y' : 'n';
+        if (write(ready[1], &claimed, 1) == 1)
+            pause();
+        _exit(1);
+    }
+    char claimed = 0;
+    ASSERT_EQ(read(ready[0], &claimed, 1), 1);
+    EXPECT_EQ(claimed, 'y');
+    EXPECT_FALSE(claimDataFolder());
+
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    EXPECT_TRUE(claimDataFolder()); // The first run died without letting go.
+    close(ready[0]);
+    close(ready[1]);
+}
+
+} // namespace
+} // namespace liunian
