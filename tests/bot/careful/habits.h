@@ -38,6 +38,8 @@ bool needsForgettingPill();
 // shopping.cpp
 bool sellSpareGear(Diary&);
 bool goShopping(Diary&);
+// Buys one piece of the goods where a shop has them in stock and the purse allows. False if none does.
+bool buyOne(const QString& daojuname);
 
 // sect_life.cpp
 bool doDuty(Diary&);
