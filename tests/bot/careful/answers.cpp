@@ -19,12 +19,25 @@ bool isToBeFaced(const QString& title)
            title == "ChoseChengHao";
 }
 
+// The people of the market: an examiner is answered, since a wrong answer costs nothing; the hungry get a little; an
+// exchange that the merchant proposes is fair by his trade. Loans, dice and gear on spec are left alone.
+bool answerTheMarket(const QString& title)
+{
+    if (title.startsWith("A_Kao") && !choices().isEmpty() && !choices().front().contains("容我想想")) {
+        choose(0);
+        return true;
+    }
+    return (title == "A_QiTao" && choose(QString("施舍"))) || (title == "A_XiaoHuanDa" && choose(QString("成交")));
+}
+
 } // namespace
 
 void answer()
 {
     const QString title = conversations().title();
     if (std::ranges::any_of(standingAnswers, [](const char* words) { return choose(QString(words)); }))
+        return;
+    if (answerTheMarket(title))
         return;
     if (title == "KaiJuWenDa") {
         // A child with a name is welcome at every sect.

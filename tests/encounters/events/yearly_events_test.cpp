@@ -260,3 +260,28 @@ TEST_F(YearlyEvents, TheVillainsTakeTheFinestThingButNeverTheBoundSword)
 
 } // namespace
 } // namespace liunian
+
+namespace liunian {
+namespace {
+
+TEST_F(YearlyEvents, QuittingInTheMiddleOfAFightLeavesTheLifeAsItWas)
+{
+    beginFullLife();
+    const int characters = M_Npc::CountEntities();
+    const int gold = hero()->f_gold;
+    ASSERT_TRUE(GameEvent::begin(Events::捡包袱));
+    talk::choose("来拿");
+    quitAndContinue();
+    EXPECT_FALSE(GameEvent::HasEvent());
+    EXPECT_EQ(hero()->f_gold, gold);
+
+    // The stranger of the event that never ended goes when the next one comes.
+    ASSERT_TRUE(GameEvent::begin(Events::捡包袱));
+    talk::choose("打开");
+    talk::listen();
+    EXPECT_FALSE(GameEvent::HasEvent());
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+}
+
+} // namespace
+} // namespace liunian

@@ -1,0 +1,25 @@
+#include "encounters/affairs/skills/catch_up.h"
+
+#include "engine/random.h"
+#include "persistence/DB.h"
+
+namespace liunian {
+
+int CatchUp::given() const
+{
+    return DB::LoadKeyToDictionary(DBKey::AffiarCheat).value(_kind);
+}
+
+bool CatchUp::isDue() const
+{
+    return given() < 1 || randomInt(0, 100) > 50;
+}
+
+void CatchUp::count() const
+{
+    IntMap counts = DB::LoadKeyToDictionary(DBKey::AffiarCheat);
+    counts[_kind] = counts.value(_kind) + 1;
+    DB::SaveKey(DBKey::AffiarCheat, counts);
+}
+
+} // namespace liunian
