@@ -1,5 +1,5 @@
-// Saving follows nearly every tap, so it is measured late in a life, when the tables are fullest. The game's thread only
-// takes the rows; the writing thread seals them and writes the files.
+// Saving follows nearly every tap, so it is measured late in a life, when the tables are fullest. The game's thread
+// only takes the rows; the writing thread seals them and writes the files.
 #include "engine/files.h"
 #include "engine/random.h"
 #include "life/bag_items.h"

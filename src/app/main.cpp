@@ -42,7 +42,7 @@ Window {
         anchors.centerIn: parent; width: parent.width - 48
         horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap
         color: "#3b2a1a"; font.pixelSize: 20
-        text: "流年已经开着。\n同一份存档只能由一个窗口使用，这个窗口即将关闭。"
+        text: "流年已经开着。\n同一份存档只能由一个窗口使用，\n这个窗口即将关闭。"
     }
     MouseArea { anchors.fill: parent; onClicked: Qt.quit() }
     Timer { interval: 4000; running: true; onTriggered: Qt.quit() }

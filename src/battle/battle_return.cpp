@@ -93,6 +93,15 @@ void biWuBack(const BattleInfo& info)
     GameDialogue::BiWuBack(info.isWin);
 }
 
+void fubenBack(const BattleInfo& info)
+{
+    rewardWin(info);
+    grow(info);
+    HeroChanged();
+    if (dungeonReturn())
+        dungeonReturn()(info.missionMsg, info.isWin);
+}
+
 void customBack(const BattleInfo& info)
 {
     announceOutcome(info);
@@ -101,6 +110,12 @@ void customBack(const BattleInfo& info)
 }
 
 } // namespace
+
+std::function<void(const QString& returnMsg, bool isWin)>& dungeonReturn()
+{
+    static std::function<void(const QString&, bool)> receiver;
+    return receiver;
+}
 
 void Start()
 {
@@ -119,6 +134,7 @@ void Start()
     case BattleType::秘境: return mijingBack(*info);
     case BattleType::木人巷: return murenxiangBack(*info);
     case BattleType::比武: return biWuBack(*info);
+    case BattleType::副本: return fubenBack(*info);
     case BattleType::自定义: return customBack(*info);
     default: return;
     }

@@ -19,9 +19,9 @@ bool isOfAnotherSect(const M_Npc& npc)
     return npc.f_menpai != hero()->f_menpai;
 }
 
-Row<M_Npc> lookalikeOf(const Row<M_Npc>& npc)
+Row<M_Npc> lookalikeOf(const Row<M_Npc>& npc, const QString& key)
 {
-    Row<M_Npc> stranger = Duplicate(npc, ID::create());
+    Row<M_Npc> stranger = Duplicate(npc, key.isEmpty() ? ID::create() : key);
     stranger->f_area.clear();
     stranger->f_type = JueSeType::任务NPC橙;
     RandomName(stranger);

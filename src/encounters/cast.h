@@ -17,8 +17,9 @@ inline bool isCrowd(const Rows<M_Npc>& candidates)
     return candidates.size() >= 4;
 }
 
-// A copy of a character under a new key and name, who stands nowhere. Whoever makes one deletes it.
-Row<M_Npc> lookalikeOf(const Row<M_Npc>& npc);
+// A copy of a character under a new name and the key given or a fresh one, who stands nowhere. Whoever makes one
+// deletes it.
+Row<M_Npc> lookalikeOf(const Row<M_Npc>& npc, const QString& key = {});
 // A freshly built stranger who waits in a district, and talks only as a quest or affair says. Its maker deletes it.
 Row<M_Npc> placeFoe(const Row<M_Area>& area, PowerWindow window, const TemplateFilter& filter = {});
 

@@ -13,7 +13,12 @@ FileQueue* liveQueue = nullptr;
 FileQueue::FileQueue()
 {
     // A child process has only the thread that forked it: it must not inherit a write half done.
-    static const int registered = pthread_atfork([] { if (liveQueue) liveQueue->waitUntilIdle(); }, nullptr, nullptr);
+    static const int registered = pthread_atfork(
+        [] {
+            if (liveQueue)
+                liveQueue->waitUntilIdle();
+        },
+        nullptr, nullptr);
     Q_UNUSED(registered);
     liveQueue = this;
 }
@@ -36,9 +41,8 @@ void FileQueue::waitUntilIdle()
 void FileQueue::post(Batch batch)
 {
     std::unique_lock lock(m_mutex);
-    if (!m_waiting.empty() && std::ranges::all_of(m_waiting.back().files, [&](const QString& file) {
-            return batch.files.contains(file);
-        }))
+    if (!m_waiting.empty() &&
+        std::ranges::all_of(m_waiting.back().files, [&](const QString& file) { return batch.files.contains(file); }))
         m_waiting.back() = std::move(batch);
     else
         m_waiting.push_back(std::move(batch));

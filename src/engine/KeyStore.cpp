@@ -41,6 +41,9 @@ Status KeyStore::open(const QString& path)
         return status;
 
     m_isChanged = bool(read(sparePath()));
+    m_isSalvaged = !m_isChanged;
+    if (m_isSalvaged)
+        m_isChanged = salvage(path) > 0;
     if (!QFile::exists(path))
         return status;
     const QString aside = freeNameBeside(path);
@@ -60,6 +63,32 @@ Status KeyStore::read(const QString& path)
     stream.setVersion(streamVersion);
     stream >> m_values; // Leaves the map empty if it fails.
     return stream.status() == QDataStream::Ok ? Status::ok() : Status::failure("the file is not a key store");
+}
+
+// The keys are read one after the other, up to the first that cannot be: a file cut short keeps all the others.
+int KeyStore::salvage(const QString& path)
+{
+    QByteArray block;
+    if (!readFile(path, block))
+        return 0;
+    QByteArrayView payload;
+    if (!unseal(block, formatVersion, payload))
+        payload = block;
+    QDataStream stream(payload.toByteArray());
+    stream.setVersion(streamVersion);
+    quint32 count = 0;
+    stream >> count;
+    int salvaged = 0;
+    for (; count > 0 && stream.status() == QDataStream::Ok; --count) {
+        QString key;
+        QVariant value;
+        stream >> key >> value;
+        if (stream.status() != QDataStream::Ok || !value.isValid())
+            break;
+        m_values.insert(key, value);
+        ++salvaged;
+    }
+    return salvaged;
 }
 
 void KeyStore::set(const QString& key, const QVariant& value)

@@ -11,10 +11,13 @@ namespace liunian {
 class KeyStore {
 public:
     // With neither file the store is empty. A lost or damaged file is a failure, after which the store holds what the
-    // spare copy does, or nothing. A damaged file is set aside under another name, and is never written over.
+    // spare copy does, or else what can still be read of the damaged file. That is set aside under another name, and
+    // is never written over.
     Status open(const QString& path);
 
     bool isEmpty() const { return m_values.isEmpty(); }
+    // Whether the last open() found neither file good, and kept what could still be read of the damaged one.
+    bool isSalvaged() const { return m_isSalvaged; }
     // An invalid value when the key is not stored.
     QVariant value(const QString& key) const { return m_values.value(key); }
 
@@ -29,6 +32,7 @@ public:
 
 private:
     Status read(const QString& path);
+    int salvage(const QString& path);
     static QString sparePath(const QString& path) { return path + ".spare"; }
     QString sparePath() const { return sparePath(m_path); }
 
@@ -36,6 +40,7 @@ private:
     QVariantMap m_values;
     bool m_isChanged = false;
     bool m_mayWrite = true;
+    bool m_isSalvaged = false;
 };
 
 } // namespace liunian

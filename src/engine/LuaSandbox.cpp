@@ -61,8 +61,7 @@ int searchText(lua_State* state)
     luaL_checklstring(state, 1, &textSize);
     const char* pattern = luaL_checklstring(state, 2, &patternSize);
     const bool isPlain = lua_toboolean(state, lua_upvalueindex(2)) && lua_toboolean(state, 4);
-    if (!isPlain &&
-        std::pow(double(textSize) + 1, double(quantifiersOf(pattern, patternSize) + 1)) > mostPatternSteps)
+    if (!isPlain && std::pow(double(textSize) + 1, double(quantifiersOf(pattern, patternSize) + 1)) > mostPatternSteps)
         return luaL_error(state, "%s: the pattern may search the text without end",
                           qUtf8Printable(LuaSandbox::where(state)));
     lua_pushvalue(state, lua_upvalueindex(1));
@@ -86,8 +85,8 @@ int setMetatable(lua_State* state)
     return 1;
 }
 
-// The message handler of the sandbox's calls: it runs where the error was raised, so it can name the place. A value that
-// is no text is not asked to describe itself, since its own __tostring could fail in turn.
+// The message handler of the sandbox's calls: it runs where the error was raised, so it can name the place. A value
+// that is no text is not asked to describe itself, since its own __tostring could fail in turn.
 int placeFault(lua_State* state)
 {
     if (lua_type(state, 1) != LUA_TSTRING)

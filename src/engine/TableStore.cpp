@@ -195,9 +195,11 @@ bool sameCell(ColumnKind kind, const void* cell, const void* other)
         const T& value = *static_cast<const T*>(cell);
         const T& designed = *static_cast<const T*>(other);
         if constexpr (std::is_same_v<T, QString>)
-            isSame = (value.constData() == designed.constData() && value.size() == designed.size()) || value == designed;
+            isSame =
+                (value.constData() == designed.constData() && value.size() == designed.size()) || value == designed;
         else if constexpr (std::is_floating_point_v<T>)
-            isSame = std::bit_cast<quint32>(*static_cast<const T*>(cell)) == std::bit_cast<quint32>(*static_cast<const T*>(other));
+            isSame = std::bit_cast<quint32>(*static_cast<const T*>(cell)) ==
+                     std::bit_cast<quint32>(*static_cast<const T*>(other));
         else
             isSame = *static_cast<const T*>(cell) == *static_cast<const T*>(other);
     });
@@ -206,9 +208,8 @@ bool sameCell(ColumnKind kind, const void* cell, const void* other)
 
 void writeCell(Writer& out, const Column& column, const RowBase& row)
 {
-    withCellType(column.kind, [&]<class T>(T*) {
-        out.write(static_cast<const T*>(column.cell(const_cast<RowBase&>(row))));
-    });
+    withCellType(column.kind,
+                 [&]<class T>(T*) { out.write(static_cast<const T*>(column.cell(const_cast<RowBase&>(row)))); });
 }
 
 void writeHead(Writer& out, const Table& table)
@@ -339,8 +340,8 @@ QByteArray pack(const QByteArray& payload)
     ZSTD_CCtx_setParameter(context, ZSTD_c_compressionLevel, 1);
     ZSTD_CCtx_setParameter(context, ZSTD_c_nbWorkers, 2);
     ZSTD_CCtx_setParameter(context, ZSTD_c_jobSize, 1 << 18);
-    const size_t size = ZSTD_compress2(context, block.data() + start, size_t(block.size() - start),
-                                       payload.constData(), size_t(payload.size()));
+    const size_t size = ZSTD_compress2(context, block.data() + start, size_t(block.size() - start), payload.constData(),
+                                       size_t(payload.size()));
     ZSTD_freeCCtx(context);
     if (ZSTD_isError(size))
         qFatal("compressing a snapshot failed: %s", ZSTD_getErrorName(size));

@@ -113,7 +113,7 @@ Status readFile(const QString& path, QByteArray& bytes, qsizetype largest)
     if (handle < 0)
         return failureOf(path, errno);
     const auto closing = qScopeGuard([handle] { ::close(handle); });
-    struct stat about{};
+    struct stat about {};
     if (::fstat(handle, &about) != 0)
         return failureOf(path, errno);
     if (!S_ISREG(about.st_mode))

@@ -8,7 +8,10 @@
 #include "persistence/records.h"
 #include "persistence/writing.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace liunian::DB {
@@ -100,7 +103,7 @@ bool readSnapshot(const QString& path)
     }
     if (const Status status = tableStore().restore(bytes); !status) {
         reportProblem(status.cause() == Status::Cause::NewerVersion ? "存档来自更新版本的游戏，请先更新游戏"
-                                                                     : "存档已损坏，无法读取",
+                                                                    : "存档已损坏，无法读取",
                       path + ": " + status.message());
         return false;
     }
@@ -240,6 +243,56 @@ bool LoadBackUp()
         return false;
     stageKey(DBKey::GameMail, records::allMails()); // Mail that came since the last save is not undone either.
     return readSnapshot(path);
+}
+
+int rebuildCatalogue()
+{
+    finishSaving();
+    struct Found {
+        QString file;
+        QDateTime written;
+    };
+    // Of two files of one slot, such as the slot's own and the undo's, the later written is the life as it stands.
+    QMap<std::pair<bool, int>, Found> newest;
+    const QByteArrayList before = tableStore().rows(TableStore::Scope::AllTables);
+    const QFileInfoList files = QDir(QFileInfo(dataPath("x")).absolutePath()).entryInfoList(QDir::Files);
+    for (const QFileInfo& file : files) {
+        QByteArray bytes;
+        if (!isOwnFileName(file.fileName()) || !readFile(file.filePath(), bytes) || !tableStore().restore(bytes))
+            continue;
+        const auto game = M_Option::GetEntity(0);
+        if (!game || !game->f_gamestarted)
+            continue;
+        const std::pair key{game->f_zhujue == GameZhuJue::普通, game->f_slotid};
+        if (!newest.contains(key) || newest[key].written < file.lastModified())
+            newest[key] = {file.fileName(), file.lastModified()};
+    }
+
+    int lives = 0;
+    for (auto found = newest.begin(); found != newest.end(); ++found) {
+        QByteArray bytes;
+        if (!readFile(dataPath(found->file), bytes) || !tableStore().restore(bytes))
+            continue;
+        LoadCunDang();
+        const auto slot = M_CunDangs::FindEntity([&](const M_CunDangs& row) {
+            return row.f_isnormalmode == found.key().first && row.f_slotid == found.key().second;
+        });
+        if (!slot || (slot->f_isplaying && QFile::exists(getSavePath(slot))))
+            continue;
+        slot->f_savepath = found->file;
+        const auto game = M_Option::GetEntity(0);
+        showHero(*slot, *M_ZhuJue::GetEntity(0));
+        slot->f_isplaying = true;
+        slot->f_zhujue = game->f_zhujue;
+        slot->f_difficult = game->f_diffcult;
+        stageKey(DBKey::CunDangs, records::allSlots());
+        ++lives;
+    }
+    if (const Status restored = tableStore().restore(TableStore::sealRows(before)); !restored)
+        logError("The tables could not be put back after the slots were listed again: " + restored.message());
+    LoadCunDang();
+    commitKeys();
+    return lives;
 }
 
 QString BackUpPath()

@@ -43,6 +43,9 @@ void disarmBackUp();
 // Returns the tables to the backup, keeping the mailbox. The slot follows with the next Save().
 bool LoadBackUp();
 
+// Lists again, from the slot files in the data folder, every life that the key file no longer lists. Returns how many.
+int rebuildCatalogue();
+
 // Full paths. A file gets its name when it is first asked for and keeps it for good.
 QString BackUpPath();
 QString getSavePath(const Row<M_CunDangs>& slot);

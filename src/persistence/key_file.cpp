@@ -3,6 +3,7 @@
 #include "engine/KeyStore.h"
 #include "engine/files.h"
 #include "engine/service.h"
+#include "persistence/DB.h"
 #include "persistence/global_keys.h"
 #include "persistence/save_problems.h"
 #include "persistence/writing.h"
@@ -22,9 +23,13 @@ KeyStore& keys()
     // Marked open first, because whoever hears of a problem may read a key in turn.
     if (!std::exchange(file.isOpen, true)) {
         if (const Status status = file.store.open(keyFilePath()); !status) {
-            reportProblem(file.store.isEmpty() ? "存档目录与设置已损坏，原文件已另行保留"
-                                               : "存档目录与设置已损坏，现已从副本恢复",
-                          status.message());
+            if (!file.store.isSalvaged()) {
+                reportProblem("存档目录与设置已损坏，现已从副本恢复", status.message());
+            } else {
+                const int lives = rebuildCatalogue();
+                reportProblem("存档目录与设置已损坏，能读出的都已找回",
+                              status.message() + QString("; %1 lives found again").arg(lives));
+            }
         }
     }
     return file.store;

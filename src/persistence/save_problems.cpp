@@ -39,7 +39,7 @@ bool confirmWritten(const Status& status)
 {
     if (!status)
         reportProblem(status.cause() == Status::Cause::NoWriting ? "保存失败：游戏无权写入存档目录"
-                                                                  : "保存失败，请检查存储空间",
+                                                                 : "保存失败，请检查存储空间",
                       status.message());
     return bool(status);
 }

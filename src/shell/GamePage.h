@@ -34,6 +34,7 @@ void ShowBiGuan();
 void ShowMingKe();
 void ShowXiuXing();
 void ShowYouJian();
+void ShowFuBen();
 
 void Back();
 // Forgets the history and the region page's remembered district.

@@ -5,6 +5,8 @@ Canvas {
     id: root
 
     property var values: [999, 999, 999, 999]
+    // A page that is shown again hands over equal values in a new list, which need not be painted again.
+    property string painted
 
     function trace(context, shares) {
         const radius = width / 2 - 8
@@ -28,8 +30,12 @@ Canvas {
     implicitWidth: 280
     implicitHeight: width
     smooth: true
-    onValuesChanged: requestPaint()
+    onValuesChanged: {
+        if (String(values) !== painted)
+            requestPaint()
+    }
     onPaint: {
+        painted = String(values)
         const context = getContext("2d")
         context.reset()
         context.lineJoin = "round"

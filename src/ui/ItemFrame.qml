@@ -14,21 +14,28 @@ Item {
 
     Picture { anchors.fill: parent; path: "Ui/grade_" + (root.grade < 0 ? "empty" : Math.min(root.grade, 4)) }
     Picture { anchors { fill: parent; margins: root.width * 0.09 } path: root.icon }
-    Rectangle {
+    // Marks that most frames lack are made only when they show: a grid has dozens of frames.
+    Loader {
         anchors { right: parent.right; bottom: parent.bottom; margins: 6 }
-        width: countLabel.implicitWidth + 18
-        height: 40
-        radius: 8
-        visible: root.count !== ""
-        color: Qt.alpha(Theme.paperLight, 0.92)
+        active: root.count !== ""
 
-        Label { id: countLabel; anchors.centerIn: parent; markup: root.count; size: Theme.small; font.bold: true }
+        sourceComponent: Rectangle {
+            width: countLabel.implicitWidth + 18
+            height: 40
+            radius: 8
+            color: Qt.alpha(Theme.paperLight, 0.92)
+
+            Label { id: countLabel; anchors.centerIn: parent; markup: root.count; size: Theme.small; font.bold: true }
+        }
     }
-    Rectangle {
+    Loader {
         anchors { fill: parent; margins: -3 }
-        visible: root.selected
-        radius: 12
-        color: "transparent"
-        border { color: Theme.cinnabar; width: 6 }
+        active: root.selected
+
+        sourceComponent: Rectangle {
+            radius: 12
+            color: "transparent"
+            border { color: Theme.cinnabar; width: 6 }
+        }
     }
 }

@@ -76,10 +76,14 @@ TEST_F(Conversations, AHandlerReplacesItsOwnConversationOnceItHasReturned)
 TEST_F(Conversations, AFaultEndsTheConversationAndNamesItsPlace)
 {
     const std::pair<QByteArray, const char*> faults[] = {
-        {"while true do end", "runs without end"},   {"sya 'x'", "unknown global 'sya'"},
-        {"counter = 1", "unknown global 'counter'"}, {"io.open('x')", "unknown global 'io'"},
-        {"call 'Nothing'", "unknown handler"},       {"call('Double', 'two')", "another kind of argument"},
-        {"choose { false }", "nothing to choose"},   {"play 'Missing'", "no conversation is titled"},
+        {"while true do end", "runs without end"},
+        {"sya 'x'", "unknown global 'sya'"},
+        {"counter = 1", "unknown global 'counter'"},
+        {"io.open('x')", "unknown global 'io'"},
+        {"call 'Nothing'", "unknown handler"},
+        {"call('Double', 'two')", "another kind of argument"},
+        {"choose { false }", "nothing to choose"},
+        {"play 'Missing'", "no conversation is titled"},
         {"local s = string.rep('x', 1 << 30)", "not enough memory"},
         {"string.find(('a'):rep(40), ('a*'):rep(40) .. 'b')", "may search the text without end"},
         {"setmetatable({}, { __gc = function() while true do end end })", "may not have __gc"},
@@ -114,9 +118,8 @@ TEST_F(Conversations, EndlessRestartsAndUnknownTitlesOpenNothing)
 
 TEST_F(Conversations, AFileThatFailsWithAnythingIsNamedAndPassedOver)
 {
-    const Status status =
-        load({{"a.lua", "\nerror(setmetatable({}, { __tostring = function() return {} end }))"},
-              {"b.lua", "conversation('Fine', function() end)"}});
+    const Status status = load({{"a.lua", "\nerror(setmetatable({}, { __tostring = function() return {} end }))"},
+                                {"b.lua", "conversation('Fine', function() end)"}});
     EXPECT_THAT(status.message().toStdString(), HasSubstr("a.lua:2: the script raised a table"));
     EXPECT_EQ(conversations().titles(), QStringList{"Fine"});
     // Texts still search, and a script cannot leave a mark on them for the next.

@@ -94,6 +94,32 @@ TEST_F(Keys, NoLifeAndNoProgressGoesWithADamagedOrLostFile)
     }
 }
 
+TEST_F(Keys, WithoutAGoodSpareTheLivesAreFoundInTheirFilesAndWhatCanBeReadIsKept)
+{
+    DB::SaveKey(DBKey::JingMaiPoint, 40);
+    hero()->f_old = 33;
+    DB::Save();
+    ASSERT_TRUE(DB::finishSaving());
+    QByteArray whole;
+    ASSERT_TRUE(readFile(DB::keyFilePath(), whole));
+
+    // Cut short by its seal, or beyond reading.
+    for (const QByteArray& damaged : {whole.chopped(16), QByteArray("torn")}) {
+        resetServices();
+        ASSERT_TRUE(replaceFile(DB::keyFilePath(), damaged));
+        ASSERT_TRUE(replaceFile(DB::keyFilePath() + ".spare", "torn as well"));
+        relaunch();
+        EXPECT_TRUE(slot(1)->f_isplaying);
+        EXPECT_EQ(slot(1)->f_playername, "沈青");
+        EXPECT_EQ(slot(1)->f_old, 33);
+        EXPECT_EQ(DB::LoadKeyToInt(DBKey::JingMaiPoint), damaged.size() > 16 ? 40 : 0);
+        EXPECT_THAT(std::exchange(m_told, {}), testing::ElementsAre("存档目录与设置已损坏，能读出的都已找回"));
+        ASSERT_TRUE(DB::Load(1));
+        EXPECT_EQ(hero()->f_ming, "青");
+        ASSERT_TRUE(DB::finishSaving());
+    }
+}
+
 TEST_F(Keys, OldDataGetsTheScenariosThatItsProgressEarned)
 {
     M_VandorJuBen::table().replaceRows({});
@@ -140,8 +166,13 @@ TEST(BannedWords, AreFoundInsideNamesAndSpareHonestOnes)
     for (const char* name : {"", "李白", "曹操", "五毒掌", "𠮷田", "Zoë"})
         EXPECT_FALSE(zb_check::isBan(name)) << name;
     // Controls, a direction override, a zero-width joiner, a lone half of a character, and nothing visible.
-    const QString unfit[] = {"李\n白", QString("李") + QChar(0x7), QString("\u202e白李"), QString("李\u200d白"),
-                             QString("李") + QChar(0xd842), QString(QChar(0xdfb7)) + "白", QString("\u3164\u3164"),
+    const QString unfit[] = {"李\n白",
+                             QString("李") + QChar(0x7),
+                             QString("\u202e白李"),
+                             QString("李\u200d白"),
+                             QString("李") + QChar(0xd842),
+                             QString(QChar(0xdfb7)) + "白",
+                             QString("\u3164\u3164"),
                              QString("\u2800")};
     for (const QString& name : unfit)
         EXPECT_TRUE(zb_check::isBan(name)) << name.toStdString();

@@ -1,5 +1,5 @@
-// Saves and key files may be copied from anywhere: what they hold must not lead the game outside its folder, nor make it
-// hang, fill its memory, or take a strange file for a life.
+// Saves and key files may be copied from anywhere: what they hold must not lead the game outside its folder, nor make
+// it hang, fill its memory, or take a strange file for a life.
 #include "persistence/SaveTest.h"
 
 #include "engine/files.h"
@@ -105,7 +105,8 @@ TEST_F(OutsideFiles, WhatIsNoSaveIsRefusedAtOnceAndMarksNothing)
              ::close(handle);
          },
          "存档无法读取"},
-        {"rows without cells", [&] { ASSERT_TRUE(replaceFile(path, manyRowsFromFewBytes(0))); }, "存档已损坏，无法读取"},
+        {"rows without cells", [&] { ASSERT_TRUE(replaceFile(path, manyRowsFromFewBytes(0))); },
+         "存档已损坏，无法读取"},
         {"rows of one flag", [&] { ASSERT_TRUE(replaceFile(path, manyRowsFromFewBytes(1))); }, "存档已损坏，无法读取"},
         {"a newer version",
          [&] {

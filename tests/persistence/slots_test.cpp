@@ -111,6 +111,66 @@ TEST_F(Slots, EveryCellOfALivedInWorldComesBack)
         EXPECT_TRUE(after[column] == before[column]) << column.toStdString();
 }
 
+// A row of a design name is saved as what differs from the first design row of that name.
+TEST_F(Slots, RowsOfDesignNamesComeBackWithEveryChangeAndNoMore)
+{
+    DB::InitDB();
+    for (Table* table : tableStore().tables()) {
+        if (!table->schema().isSaved || table->rows().size() < 3)
+            continue;
+        const auto& columns = table->schema().columns;
+        for (size_t column = 1; column < columns.size(); column += 2)
+            scribble(columns[column], *table->rows()[0]);
+        RowBase* twin = table->appendCopyOf(*table->rows()[1]); // Compared with the first of its name.
+        scribble(columns.back(), *twin);
+        table->remove(*table->rows()[2]);
+    }
+    const Cells before = savedCells();
+    ASSERT_TRUE(DB::Save());
+    ASSERT_TRUE(DB::finishSaving());
+    EXPECT_LT(contentOf(DB::getSavePath(slot(1))).size(),
+              tableStore().snapshot(TableStore::Scope::AllTables).size() / 4);
+
+    relaunch();
+    ASSERT_TRUE(DB::Load(1));
+    const Cells after = savedCells();
+    for (const QString& column : before.keys())
+        EXPECT_TRUE(after[column] == before[column]) << column.toStdString();
+}
+
+TEST_F(Slots, ASaveOfTheFirstLayoutStillLoads)
+{
+    // Every row whole, each cell as it lies in memory, and nothing compressed.
+    QByteArray old;
+    const auto count = [&](int value) { old.append(char(value)); };
+    const auto text = [&](const QString& value) {
+        count(int(value.size()));
+        old.append(reinterpret_cast<const char*>(value.utf16()), value.size() * 2);
+    };
+    count(1);
+    text("M_Mail");
+    count(3);
+    text("name");
+    count(int(ColumnKind::String));
+    text("item1qty");
+    count(int(ColumnKind::Int));
+    text("isget");
+    count(int(ColumnKind::Bool));
+    count(2);
+    for (const auto& [name, quantity, isGot] : {std::tuple{"书信", 3, true}, std::tuple{"包裹", -7, false}}) {
+        text(name);
+        old.append(reinterpret_cast<const char*>(&quantity), sizeof quantity);
+        old.append(char(isGot));
+    }
+    seal(old, 1);
+    ASSERT_TRUE(tableStore().restore(old));
+    ASSERT_EQ(M_Mail::CountEntities(), 2);
+    EXPECT_EQ(M_Mail::GetEntity("书信")->f_item1qty, 3);
+    EXPECT_TRUE(M_Mail::GetEntity("书信")->f_isget);
+    EXPECT_EQ(M_Mail::GetEntity("包裹")->f_item1qty, -7);
+    EXPECT_FALSE(option()->f_gamestarted); // A table that the file does not hold has its design content.
+}
+
 TEST_F(Slots, TheCatalogueFollowsEachLifeFromStartToEnd)
 {
     hero()->f_old = 31;

@@ -9,7 +9,7 @@ affair.conversation("Affair_LeiTai", {
     say "阁下若是上台，赢了，这名号归你；输了，可别怪我手下不留情面。"
     ask("台下一片叫好声，都在等你开口。", {
       affair.fight("上台", "挑战"),
-      { "看看热闹就好" },
+      affair.leave("看看热闹就好"),
     })
   end,
   success = function()

@@ -12,7 +12,7 @@ affair.conversation("A_ZhengXie", {
       affair.fight("助[var=npc1name]除害", "正邪帮正战斗开始"),
       affair.fight("助[var=npc2name]一臂之力", "正邪帮邪战斗开始"),
       affair.fight("两位都住手，打赢我再说", "正邪化解矛盾"),
-      { "这浑水，不蹚也罢" },
+      affair.leave("这浑水，不蹚也罢"),
     })
   end,
   success = function()

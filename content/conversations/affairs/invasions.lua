@@ -10,7 +10,7 @@ affair.conversation("A_DaMoTou", {
     say "你也是一派掌门？很好。今日便先拿你，来祭本座的刀。"
     ask("他身后六名高手同时踏前一步。", {
       affair.fight("召集门人，决一死战", "大魔头大战"),
-      { "暂且退守，再作计较" },
+      affair.leave("暂且退守，再作计较"),
     })
   end,
   success = function()
@@ -31,7 +31,7 @@ affair.conversation("A_GuanWaiGuoShi", {
     say "中原武林，不过如此。你既是一派之主，便来试试我西域的功夫。"
     ask("各派弟子都望着你。", {
       affair.fight("率众迎敌", "关外国师大战"),
-      { "敌势太盛，从长计议" },
+      affair.leave("敌势太盛，从长计议"),
     })
   end,
   success = function()

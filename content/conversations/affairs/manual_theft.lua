@@ -19,6 +19,7 @@ end
 function theft.waiting()
   narrate "你们在墙外蹲了半夜。巡夜的弟子一拨接着一拨，始终寻不到空子。"
   say "今夜不成。再等等，总有他们松懈的时候。"
+  affair.finish()
 end
 
 local after = { [1] = theft.stolen, [2] = theft.caught, [3] = theft.waiting }
@@ -29,12 +30,15 @@ function theft.opening()
   say "守阁的那个，功夫硬得很。夜里摸进去，有三成把握；要硬闯，就得你我联手把他放倒。"
   ask("事成之后，秘笈归你，我只要里头夹着的一样东西。干不干？", {
     { "夜里摸进去<size=60>  [em7]行动力-1[/em7]</size>", function()
-      if (var.xingdongli or 0) < 1 then return me "今年已经没有余力了。" end
+      if (var.xingdongli or 0) < 1 then
+        me "今年已经没有余力了。"
+        return affair.finish()
+      end
       AM "偷秘笈赞成"
       return after[var.step]()
     end },
     affair.dare("一起把守阁的放倒", "偷秘笈制服"),
-    { "偷鸡摸狗的事，我不干" },
+    affair.leave("偷鸡摸狗的事，我不干"),
   })
 end
 

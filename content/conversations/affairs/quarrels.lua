@@ -14,7 +14,7 @@ affair.conversation("A_BangShou", {
       affair.fight("帮[var=npc1]讨回传家宝", "帮手帮助A"),
       affair.fight("替[var=npc2]赶走这无赖", "帮手帮助B"),
       affair.fight("这宝贝，我替你们收着", "占为己有"),
-      { "清官难断家务事，告辞" },
+      affair.leave("清官难断家务事，告辞"),
     })
   end,
   success = function()
@@ -29,7 +29,7 @@ affair.conversation("A_BangShou", {
   end,
   seized = function()
     narrate "两人一个捂着手腕，一个爬起来就跑。锦盒落在尘土里，盒盖磕开了一道缝。"
-    me "姓[var=xing]的，从今往后便是这[em6][var=itemname][/em6]的主人了。"
+    me "争来争去，倒不如换个主人。这[em6][var=itemname][/em6]，从今往后归我了。"
     narrate "围观的人悄悄散开，没有人敢多看你一眼。"
     affair.finish()
   end,
@@ -47,7 +47,7 @@ affair.conversation("A_DaDao", {
     narrate "被绑在树上的一个庄稼汉拼命朝你挤眼睛：俺家的牛、俺闺女的嫁妆，全叫他们抢了去。"
     ask("怎么，你要替这些泥腿子出头？", {
       affair.fight("今日便拿你见官", "大盗捉拿战斗开始"),
-      { "惹不起，绕道走" },
+      affair.leave("惹不起，绕道走"),
     })
   end,
   success = function()
@@ -68,7 +68,7 @@ affair.conversation("A_FengZi", {
     say "嘿嘿……都别跑！我儿子呢？你们把我儿子藏到哪里去了？"
     ask("你……你是不是见过我儿子？", {
       affair.fight("先把她制住再说", "疯子制服"),
-      { "疯人疯语，避开为妙" },
+      affair.leave("疯人疯语，避开为妙"),
     })
   end,
   success = function()

@@ -10,7 +10,7 @@ affair.conversation("A_QiYaLiangMin", {
     say "[var=chenghu]，救救俺们吧！今年的粮早交过三回了……"
     ask("官兵斜眼看着你，手里的刀鞘一下一下地拍着。", {
       affair.fight("教训教训这群兵痞", "欺压良民出手教训"),
-      { "官家的事，管不了" },
+      affair.leave("官家的事，管不了"),
     })
   end,
   success = function()
@@ -31,7 +31,7 @@ affair.conversation("A_XunQiuBiHu", {
     say "当年的事另有隐情……我一个人打不过他，求你帮我挡这一回！"
     ask("远处马蹄声急，越来越近。", {
       affair.fight("有我在，他伤不了你", "寻求庇护战斗开始"),
-      { "冤有头债有主，你自己了结吧" },
+      affair.leave("冤有头债有主，你自己了结吧"),
     })
   end,
   success = function()

@@ -12,7 +12,7 @@ affair.conversation("A_JieBiaoOne", {
     ask("刀在两人之间，你站哪一边？", {
       affair.fight("护住镖车", "劫镖1帮助A"),
       affair.fight("镖银见者有份", "劫镖1帮助B"),
-      { "江湖事，不沾为好" },
+      affair.leave("江湖事，不沾为好"),
     })
   end,
   escorted = function()
@@ -37,7 +37,7 @@ affair.conversation("A_JieBiaoTwo", {
     say "朋友一路跟着，是有事指教，还是打这几口箱子的主意？"
     ask("我劝你想清楚。动了这趟镖，便是与我结了死仇。", {
       affair.fight("箱子留下", "劫镖2战斗开始"),
-      { "借道而已，请" },
+      affair.leave("借道而已，请"),
     })
   end,
   success = function()
@@ -57,7 +57,7 @@ affair.conversation("A_TuHao", {
     say "看什么看？这车上的东西，够买你十条命。闪开！"
     ask("护院已经把手按在了刀柄上。", {
       affair.fight("那就拿十条命来换", "土豪抢劫战斗开始"),
-      { "有钱人，惹不起" },
+      affair.leave("有钱人，惹不起"),
     })
   end,
   success = function()

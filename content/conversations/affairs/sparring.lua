@@ -7,7 +7,7 @@ affair.conversation("A_QieCuo", {
     say "久闻大名。在下走南闯北，只想会一会天下的好手，不问门派，不论输赢。"
     ask("点到为止，如何？", {
       affair.fight("请赐教", "切磋战斗开始"),
-      { "改日再说" },
+      affair.leave("改日再说"),
     })
   end,
   joining = function()

@@ -28,6 +28,11 @@ function affair.finish()
   AM "结束"
 end
 
+--- A choice that walks away and leaves the affair as it was, to be taken up again.
+function affair.leave(text)
+  return { text, affair.finish }
+end
+
 --- The last choice after a loss: to take it back by an advert while one is offered, or to bear it.
 --- `afterwards` plays if the loss is borne. Either way the affair is over.
 function affair.bear(words, afterwards)
@@ -44,7 +49,8 @@ end
 --- affair spends it when the fight comes back.
 function affair.fight(text, message)
   return { effort.label(text), function()
-    if effort.can() then AM(message) end
+    if effort.can() then return AM(message) end
+    affair.finish()
   end }
 end
 

@@ -14,7 +14,13 @@ Tap {
     implicitHeight: showsName ? frameSize + 70 : frameSize
     dimsWhenDisabled: false
 
-    Rectangle { anchors.fill: parent; visible: root.selected; radius: 12; color: Qt.alpha(Theme.cinnabar, 0.2) }
+    // Marks that most cells lack are made only when they show: a grid has dozens of cells.
+    Loader {
+        anchors.fill: parent
+        active: root.selected
+
+        sourceComponent: Rectangle { radius: 12; color: Qt.alpha(Theme.cinnabar, 0.2) }
+    }
     ItemFrame {
         id: frame
 
@@ -27,18 +33,28 @@ Tap {
         count: root.cell?.count ?? ""
         selected: root.selected
 
-        RedDot { visible: root.cell?.alert ?? false }
-        Label {
+        Loader {
+            anchors.fill: parent
+            active: root.cell?.alert ?? false
+
+            sourceComponent: Item { RedDot {} }
+        }
+        Loader {
+            id: trendMark
+
             readonly property int trend: root.cell?.trend ?? 0
 
             x: 10
             y: 4
-            visible: trend !== 0
-            markup: "▲"
-            rotation: trend < 0 ? 180 : 0
-            color: trend > 0 ? Theme.cinnabar : Theme.jade
-            style: Text.Outline
-            styleColor: Theme.paperLight
+            active: trend !== 0
+
+            sourceComponent: Label {
+                markup: "▲"
+                rotation: trendMark.trend < 0 ? 180 : 0
+                color: trendMark.trend > 0 ? Theme.cinnabar : Theme.jade
+                style: Text.Outline
+                styleColor: Theme.paperLight
+            }
         }
     }
     Label {

@@ -29,7 +29,7 @@ void ItemDetailWindow::shiyong()
 
 namespace {
 
-// A conversation shows one of the hero's things that it speaks of, and goes on when the popup is closed.
+// A conversation shows one of the hero's things that it speaks of. It goes on when the popup is closed.
 void ShowItemDetail(const QString& key)
 {
     if (const Row<M_XingNang> item = M_XingNang::GetEntity(key))

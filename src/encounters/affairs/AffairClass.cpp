@@ -49,6 +49,7 @@ void AffairClass::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
 
 void AffairClass::NextYear()
 {
+    passYear();
     if (--shiJian()->f_qixian > 0)
         return;
     expire();

@@ -42,6 +42,8 @@ public:
     void NextYear();
     // The year is over for the affair, played or not: by default its stage is cleared and its row deleted.
     virtual void expire();
+    // Every year turn, before the row counts down: for what an affair of several years keeps beside its row.
+    virtual void passYear() {}
 
     // The conversations, message keys and steps that the kind's scripts may count on.
     virtual KindScript script() const { return {}; }

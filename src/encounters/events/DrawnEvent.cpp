@@ -4,6 +4,7 @@
 #include "encounters/cast.h"
 #include "encounters/stakes.h"
 #include "life/characters.h"
+#include "persistence/ID.h"
 
 namespace liunian {
 
@@ -28,9 +29,21 @@ KindScript DrawnEvent::script() const
             .steps = QList<ScriptStep>{{"opening", Opening}} + _script.steps};
 }
 
+namespace {
+
+// The keys of events' strangers begin alike, so that those of an event which a quit game never ended can be found.
+const QString strangerPrefix = QStringLiteral("EventStranger_");
+
+} // namespace
+
 Row<M_Npc> DrawnEvent::castStranger(const Row<M_Npc>& model)
 {
-    Row<M_Npc> stranger = lookalikeOf(model);
+    if (_strangers.isEmpty()) {
+        for (const Row<M_Npc>& left :
+             M_Npc::FindEntities([](const M_Npc& npc) { return npc.f_name.startsWith(strangerPrefix); }))
+            Delete(left, true);
+    }
+    Row<M_Npc> stranger = lookalikeOf(model, strangerPrefix + ID::create());
     _strangers << stranger->f_name;
     return stranger;
 }

@@ -2,6 +2,7 @@
 
 #include "dialogue/GameQuest.h"
 #include "encounters/affairs/GameAffair.h"
+#include "encounters/dungeons/GameFuBen.h"
 #include "encounters/events/GameEvent.h"
 #include "engine/Clock.h"
 
@@ -22,7 +23,9 @@ void ShouShangWindow::Finish()
 {
     close();
     const QuestMsg message(m_battleInfo.npc, m_battleInfo.missionMsg);
-    if (m_battleInfo.type == BattleType::任务)
+    if (m_battleInfo.type == BattleType::副本)
+        GameFuBen::PlayBack(EventMsg(message.message, true));
+    else if (m_battleInfo.type == BattleType::任务)
         GameQuest::ReceiveMsg(message);
     else if (m_battleInfo.type == BattleType::事件 && GameEvent::HasEvent())
         GameEvent::ReceiveMsg(EventMsg(message.message));

@@ -1,14 +1,13 @@
 // A traitor of the hero's own sect hides somewhere far from home. A disciple who has tracked him there names the
 // district, and the hero faces him alone.
 
-#include "battle/GameBattle.h"
 #include "dialogue/emphasis.h"
 #include "encounters/cast.h"
 #include "engine/random.h"
 #include "life/characters.h"
 #include "life/hero.h"
 #include "life/sects.h"
-#include "quests/sect/SectQuest.h"
+#include "quests/sect/StoryDuty.h"
 
 namespace liunian {
 namespace {
@@ -20,16 +19,18 @@ Row<M_Npc> disciple()
     });
 }
 
-class QM_QingLiMenHu : public SectQuest {
-    static constexpr int trackedDown = 2;
-    static constexpr int defeated = 3;
-    static constexpr const char* conversation = "QingLiMenHu";
+constexpr int trackedDown = 2;
 
+class QM_QingLiMenHu : public StoryDuty {
 public:
-    KindScript script() const override
+    QM_QingLiMenHu()
+        : StoryDuty({.conversation = "QingLiMenHu",
+                     .stages = {{handedOut, "handed_out", Visit::Target, false},
+                                {trackedDown, "tracked_down", Visit::Target, false}},
+                     .fights = {{.start = "门派清理门户战斗开始", .returnKey = "门派清理门户战斗", .after = reportDue}},
+                     .choices = {"门派清理门户弟子报告"},
+                     .hearsArrivals = true})
     {
-        return stepped(conversation, {{"tracked_down", trackedDown}, {"defeated", defeated}},
-                       {"进入地图", "门派清理门户弟子报告", "门派清理门户战斗开始", "门派清理门户战斗"});
     }
 
 private:
@@ -38,8 +39,9 @@ private:
         Rows<M_Area> hideouts = freeAreas();
         std::erase_if(hideouts, [](const Row<M_Area>& area) { return area->f_didian == homeOf(hero()->f_menpai); });
         const Row<M_Area> area = pick(hideouts);
-        const Row<M_Npc> traitor = placeFoe(area, PowerWindow::inclusive(12000, 20000),
-                                            [](const M_NpcGongLi& row) { return row.f_menpai == hero()->f_menpai; });
+        const Row<M_Npc> traitor =
+            made(placeFoe(area, PowerWindow::inclusive(12000, 20000),
+                          [](const M_NpcGongLi& row) { return row.f_menpai == hero()->f_menpai; }));
         const QString place = enumName(area->f_didian);
         return {
             .target = traitor->f_name,
@@ -50,50 +52,38 @@ private:
         };
     }
 
-    void meet(const Row<M_Npc>& npc, QuestDialogueInfo& info) override
-    {
-        if (npc != target())
-            return;
-        info.conversation = conversation;
-        info.variables["mission_step"] = step();
-        info.variables["isdisciple"] = false;
-    }
+    void describe(const QuestStage&, QuestDialogueInfo& info) const override { info.variables["isdisciple"] = false; }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    // The disciple who has tracked him down waits for the hero in the place.
+    void arrive(const QString& place) override
     {
-        if (msg.message == "进入地图")
-            arriveAt(msg.stringParam);
-        else if (msg.message == "门派清理门户弟子报告")
-            advance(trackedDown, "前往" + inJournal(placeAndDistrict(hideout())) + "清理叛徒" +
-                                     inJournal(fullName(target())) + "。");
-        else if (msg.message == "门派清理门户战斗开始")
-            GameBattle::Quest_1v1(target(), "门派清理门户战斗");
-        else if (msg.message == "门派清理门户战斗")
-            afterFight(msg.boolParam, info);
-    }
-
-    void arriveAt(const QString& place) const
-    {
-        if (step() != handedOut || place != enumName(hideout()->f_didian))
+        if (step() != handedOut || !hideout() || place != enumName(hideout()->f_didian))
             return;
-        tell(conversation, handedOut, disciple(),
+        tell(plot().conversation, handedOut, disciple(),
              {{"isdisciple", true}, {"targetpos", hideout()->f_chnname}, {"targetname", fullName(target())}});
     }
 
-    void afterFight(bool isWin, QuestDialogueInfo& info)
+    void choose(const QuestMsg&, QuestDialogueInfo&) override
     {
-        settleFight(target());
-        if (isWin)
-            complete("已清理门户");
-        else
-            close(info);
-        tell(conversation, isWin ? reportDue : defeated, nullptr);
+        advance(trackedDown,
+                "前往" + inJournal(placeAndDistrict(hideout())) + "清理叛徒" + inJournal(fullName(target())) + "。");
+    }
+
+    Row<M_Npc> won(const QuestFight&, const Row<M_Npc>&, QVariantMap&) override
+    {
+        complete("已清理门户");
+        return nullptr;
     }
 
     ItemRare giftGrade() const override { return ItemRare::四阶; }
-    void clearStage() override { Delete(target(), true); }
+    // A duty handed out before its traitor was remembered as made still takes him away.
+    void clearStage() override
+    {
+        Delete(target(), true);
+        StoryDuty::clearStage();
+    }
 
-    Row<M_Area> hideout() const { return M_Area::GetEntity(target()->f_area); }
+    Row<M_Area> hideout() const { return target() ? M_Area::GetEntity(target()->f_area) : nullptr; }
 };
 
 const QuestKind<QM_QingLiMenHu> kind(QuestType::门派_清理门户);

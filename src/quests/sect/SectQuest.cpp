@@ -109,7 +109,8 @@ void SectQuest::openReport() const
 void SectQuest::settleFight(const Row<M_Npc>& foe)
 {
     --hero()->f_xingdongli;
-    foe->f_isescape = true;
+    if (foe)
+        foe->f_isescape = true;
     HeroChanged();
 }
 

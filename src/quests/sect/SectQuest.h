@@ -63,7 +63,7 @@ protected:
     // Spares the hero the walk back.
     void openReport() const;
 
-    // A fight costs an action point and takes the foe off the map, whoever has won it.
+    // A fight costs an action point and takes the foe off the map, whoever has won it, if the foe is still there.
     static void settleFight(const Row<M_Npc>& foe);
     // Opens one of the quest's conversations at a step. Its lines may name the sect as "menpai".
     static void tell(const QString& conversation, int step, const Row<M_Npc>& speaker, QVariantMap variables = {});

@@ -1,6 +1,7 @@
 #include "shell/screens/JiangHuPage.h"
 
 #include "dialogue/GameQuest.h"
+#include "encounters/dungeons/GameFuBen.h"
 #include "engine/Clock.h"
 #include "engine/random.h"
 #include "engine/service.h"
@@ -108,6 +109,25 @@ void JiangHuPage::showDiQu(int index)
 {
     if (!isClosed() && !findScreen<EscortRide>() && isIndexOf(index, landmarks()))
         GamePage::ShowDiQu(landmarks()[index].place);
+}
+
+} // namespace liunian
+
+namespace liunian {
+
+QVariantMap JiangHuPage::dungeon() const
+{
+    const Row<M_FuBen> run = GameFuBen::current();
+    if (!run)
+        return {};
+    return {{"name", run->f_showname},
+            {"left", run->f_qixian >= 1 ? "剩余：" + QString::number(run->f_qixian) + "年" : QString()}};
+}
+
+void JiangHuPage::showFuBen()
+{
+    if (!isClosed() && !findScreen<EscortRide>() && GameFuBen::isRunning())
+        GamePage::ShowFuBen();
 }
 
 } // namespace liunian

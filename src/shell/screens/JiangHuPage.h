@@ -20,6 +20,7 @@ class JiangHuPage : public Screen {
     Q_PROPERTY(QVariantList places READ places CONSTANT)
     Q_PROPERTY(QString portrait READ portrait CONSTANT)
     Q_PROPERTY(QVariantMap leg MEMBER m_leg NOTIFY legChanged)
+    Q_PROPERTY(QVariantMap dungeon READ dungeon CONSTANT)
 
 public:
     // Sets out, if the map is on screen. The ambush is the quest message "运镖遇劫".
@@ -32,9 +33,12 @@ public:
 
     QVariantList places() const;
     QString portrait() const;
+    // The running dungeon: its name, picture and years left; empty while there is none.
+    QVariantMap dungeon() const;
 
     // The index is that of the place, which is also its number in DiDian.
     Q_INVOKABLE void showDiQu(int index);
+    Q_INVOKABLE void showFuBen();
 
 signals:
     void legChanged();

@@ -84,4 +84,16 @@ Item {
     }
 
     PropertyAnimation { id: ride; target: marker; property: "position"; easing.type: Easing.OutQuad }
+
+    // The dungeon under way, to go back into.
+    InkButton {
+        objectName: "map.dungeon"
+        visible: root.screen.dungeon.name !== undefined
+        anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: Theme.topBar + 20 }
+        width: 360
+        wraps: true
+        primary: true
+        text: visible ? root.screen.dungeon.name + (root.screen.dungeon.left !== "" ? "\n" + root.screen.dungeon.left : "") : ""
+        onTapped: root.screen.showFuBen()
+    }
 }

@@ -10,6 +10,8 @@
 #include "bot/careful/habits.h"
 #include "bot/careful/ways.h"
 #include "bot/steps.h"
+#include "encounters/screens/FuBenPage.h"
+#include "encounters/screens/LittleGameWindow.h"
 #include "life/bag_items.h"
 #include "martial/art_training.h"
 
@@ -19,9 +21,9 @@ namespace {
 
 // The first that has something to do gets the move: what is free, then what is owed, then what pays best.
 constexpr bool (*habits[])(Diary&){
-    claimGoals,      useWhatHelps,   wearTheBest, makeRoomForArt, practiseArts, sellSpareGear,
-    goShopping,      recruit,        doDuty,      seeDoctor,      standTrial,   climbTower,
-    enterTournament, duelRivalSects, takeLessons, drill,          huntOutlaws,  train,
+    claimGoals,   useWhatHelps, wearTheBest, makeRoomForArt, practiseArts,    sellSpareGear,  goShopping,  recruit,
+    doDuty,       seeDoctor,    standTrial,  climbTower,     enterTournament, duelRivalSects, faceTrouble, clearCamps,
+    huntTreasure, raceRivals,   takeLessons, drill,          huntOutlaws,     train,
 };
 
 // For whoever tunes the balance from a trace.
@@ -45,8 +47,10 @@ void takeStock()
 
 class CarefulPlayer : public Player {
 public:
-    void usePage(Screen&) override
+    void usePage(Screen& page) override
     {
+        if (qobject_cast<FuBenPage*>(&page))
+            return goThroughDungeon(page);
         if (std::ranges::any_of(habits, [this](auto habit) { return habit(m_diary); }))
             return;
         takeStock();
@@ -55,7 +59,9 @@ public:
 
     void useWindow(Screen& window) override
     {
-        if (qobject_cast<ChuZhanWindow*>(&window))
+        if (qobject_cast<LittleGameWindow*>(&window))
+            playLittleGame(window);
+        else if (qobject_cast<ChuZhanWindow*>(&window))
             pickCompanions(window);
         else if (const auto* result = qobject_cast<BattleResult*>(&window))
             leaveField(window, result->isWin());

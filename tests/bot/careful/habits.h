@@ -38,6 +38,8 @@ bool needsForgettingPill();
 // shopping.cpp
 bool sellSpareGear(Diary&);
 bool goShopping(Diary&);
+// Buys one piece of the goods where a shop has them in stock and the purse allows. False if none does.
+bool buyOne(const QString& daojuname);
 
 // sect_life.cpp
 bool doDuty(Diary&);
@@ -56,6 +58,16 @@ bool climbTower(Diary&);
 bool enterTournament(Diary&);
 bool duelRivalSects(Diary&);
 bool huntOutlaws(Diary&);
+
+// trouble.cpp
+bool faceTrouble(Diary&);
+
+// dungeons.cpp
+bool clearCamps(Diary&);
+bool huntTreasure(Diary&);
+bool raceRivals(Diary&);
+void goThroughDungeon(Screen& page);
+void playLittleGame(Screen& window);
 
 // training.cpp
 bool seeDoctor(Diary&);

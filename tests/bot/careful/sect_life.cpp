@@ -18,7 +18,10 @@ namespace {
 constexpr int reportDue = 10;
 
 // The power below which a duty's fight is left to others.
-constexpr std::pair<const char*, int> dangers[]{{"踢馆挑战", 2500}, {"清理门户", 12000}};
+constexpr std::pair<const char*, int> dangers[]{
+    {"踢馆挑战", 2500},  {"清理门户", 12000}, {"指导委托", 3000},  {"寻回经书", 22000},
+    {"对抗魔教", 22000}, {"惩治恶霸", 12000}, {"劫富济贫", 22000}, {"同修共进", 7000},
+};
 
 Row<M_RenWu> openQuest(MissionType family)
 {
@@ -79,16 +82,36 @@ bool make(const Row<M_PeiFang>& recipe)
 
 void handIn(const Row<M_Npc>& giver)
 {
-    visit(giver, {"门派任务", "请过目"});
+    if (!visit(giver, {"门派任务", "请过目"}))
+        return;
     auto& window = expect<SongLiWindow>();
     press(window, "selectItem", {0});
     press(window, "actionClick");
+}
+
+// Whom a duty that is told in steps sends the hero to now, and what to say to open it.
+std::pair<Row<M_Npc>, QStringList> leadOf(const M_RenWu& duty)
+{
+    const auto trail = [&](const char* first, const char* second) {
+        const char* key = duty.f_step == 1 ? first : duty.f_step == 2 ? second : nullptr;
+        return M_Npc::GetEntity(key ? QString(key) : duty.f_missiontarget);
+    };
+    switch (duty.f_questtype) {
+    case QuestType::门派_少林_追查盗经贼: return {trail("diaochaid1", "diaochaid2"), {}};
+    case QuestType::门派_丐帮_劫富济贫: return {trail("jfjpdiziid1", "jfjpdiziid2"), {}};
+    case QuestType::门派_武当_对抗魔教:
+        if (duty.f_step == 1)
+            return {M_Npc::GetEntity(duty.f_strparam1), {"对抗魔教"}};
+        return {trail("", "dkmjdiziid"), {}};
+    default: return {M_Npc::GetEntity(duty.f_missiontarget), {}};
+    }
 }
 
 bool work(const M_RenWu& duty)
 {
     const QString& target = duty.f_missiontarget;
     switch (duty.f_questtype) {
+    case QuestType::门派_武当_寿礼: return buyOne(target);
     case QuestType::门派_采集: return gather(target);
     case QuestType::门派_生产: return make(recipeOf(target));
     case QuestType::门派_剿匪: {
@@ -96,7 +119,10 @@ bool work(const M_RenWu& duty)
             peopleWho([&](const M_Npc& npc) { return npc.f_type == JueSeType::野怪 && npc.f_area == target; });
         return !band.empty() && confront(band.front());
     }
-    default: return confront(M_Npc::GetEntity(target));
+    default: {
+        const auto [lead, replies] = leadOf(duty);
+        return lead && confront(lead, replies);
+    }
     }
 }
 

@@ -112,4 +112,22 @@ bool goShopping(Diary& diary)
     return true;
 }
 
+bool buyOne(const QString& daojuname)
+{
+    if (!isAdult())
+        return false;
+    for (const Row<M_Npc>& seller : sellers()) {
+        const Counter counter(*seller, TradeMode::Shop, TradeSide::Buy);
+        for (const Row<M_XingNang>& item : counter.goods()) {
+            if (item->f_daojuname != daojuname || counter.priceOf(*item, 1) > hero()->f_gold)
+                continue;
+            JiaoYiWindow& shop = enterShop(seller);
+            press(shop, "xuanzehuowu", {positionOf(item, shop.items())});
+            press(shop, "maimaiconfirm");
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace liunian::bot

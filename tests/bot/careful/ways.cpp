@@ -118,9 +118,14 @@ bool visit(const Row<M_Npc>& npc, const QStringList& replies)
     travelTo(way.diDian);
     takeLeave();
     auto& page = expect<DiQuPage>();
+    // As a player sees it: someone driven away for the year, or gone for good, is not to be met there.
+    if (positionOf(way.area, page.districts()) < 0)
+        return false;
     press(page, "gotoQuyu", {positionOf(way.area, page.districts())});
     if (!isTalking() || GameDialogue::Npc() != npc) {
         takeLeave();
+        if (positionOf(npc, page.people()) < 0)
+            return false;
         press(page, "talk", {positionOf(npc, page.people())});
     }
     return std::ranges::all_of(replies, reply);

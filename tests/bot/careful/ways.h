@@ -30,7 +30,8 @@ Rows<M_Npc> peopleWho(const std::function<bool(const M_Npc&)>& fits);
 
 // Hears the lines out, and takes the choice that contains the words. False if there is none.
 bool reply(const QString& words);
-// Walks up to a character and gives the replies in turn. False if one of them was not on offer.
+// Walks up to a character and gives the replies in turn. False if the character is not to be met there, or a reply
+// was not on offer.
 bool visit(const Row<M_Npc>& npc, const QStringList& replies);
 void hearOut();
 

@@ -69,7 +69,8 @@ TEST_F(Affairs, AYearDrawsThreeToSevenKindsAndItsEndRemovesThem)
         M_ShiJian::ForEachEntity([&](const M_ShiJian& row) { kinds << int(row.f_affairtype); });
         EXPECT_EQ(kinds.size(), M_ShiJian::CountEntities());
         EXPECT_TRUE(GameQuest::hasKind(QuestType::运镖) || !kinds.contains(int(AffairType::镖局奖励)));
-        counts << M_ShiJian::CountEntities();
+        // The treasure rumour comes every year, beside the draw.
+        counts << M_ShiJian::CountEntities() - int(kinds.contains(int(AffairType::宝藏)));
         GameAffair::nextYear();
         EXPECT_EQ(M_ShiJian::CountEntities(), 0);
     }

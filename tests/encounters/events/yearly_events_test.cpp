@@ -168,8 +168,8 @@ TEST_F(YearlyEvents, WeightsFollowWhatTheHeroHasAndWhoIsAround)
     hero()->f_gongli = 54'250;
     hero()->f_xiayi = 0;
     hero()->f_menpai = MenPai::江湖;
-    for (const Events kind : {Events::抢劫, Events::求助, Events::赠药, Events::门派比试, Events::同门问答,
-                              Events::草药换装备})
+    for (const Events kind :
+         {Events::抢劫, Events::求助, Events::赠药, Events::门派比试, Events::同门问答, Events::草药换装备})
         EXPECT_EQ(weightOf(kind), 0) << enumName(kind).toStdString();
     hero()->f_old = 40;
     EXPECT_EQ(weightOf(Events::异性队友), 0);
@@ -256,6 +256,31 @@ TEST_F(YearlyEvents, TheVillainsTakeTheFinestThingButNeverTheBoundSword)
     EXPECT_NE(GameDialogue::variable("itemname").toString(), bound->f_showname);
     GameEvent::ReceiveMsg(EventMsg("交出"));
     EXPECT_TRUE(bound);
+}
+
+} // namespace
+} // namespace liunian
+
+namespace liunian {
+namespace {
+
+TEST_F(YearlyEvents, QuittingInTheMiddleOfAFightLeavesTheLifeAsItWas)
+{
+    beginFullLife();
+    const int characters = M_Npc::CountEntities();
+    const int gold = hero()->f_gold;
+    ASSERT_TRUE(GameEvent::begin(Events::捡包袱));
+    talk::choose("来拿");
+    quitAndContinue();
+    EXPECT_FALSE(GameEvent::HasEvent());
+    EXPECT_EQ(hero()->f_gold, gold);
+
+    // The stranger of the event that never ended goes when the next one comes.
+    ASSERT_TRUE(GameEvent::begin(Events::捡包袱));
+    talk::choose("打开");
+    talk::listen();
+    EXPECT_FALSE(GameEvent::HasEvent());
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "dialogue/GameDialogue.h"
+#include "dialogue/GameQuest.h"
 #include "frame/GameWindow.h"
 #include "frame/notice.h"
 #include "life/ShangBing.h"
@@ -63,6 +64,47 @@ const TourChapter sectLife("sect-life", [](Tour& tour) {
 
     ZhuJue::NextYear2();
     tour.shot("sect-duty-lapsed");
+});
+
+// The duties that only one sect gives, each met where it begins and along its way.
+const TourChapter sectDuties("sect-special-duties", [](Tour& tour) {
+    const auto meet = [&](const Row<M_Npc>& npc, const QString& name) {
+        GameDialogue::TalkTo(npc);
+        tour.shot(name);
+        GameDialogue::Reset();
+    };
+    const auto duty = [] { return M_RenWu::FindEntity([](const M_RenWu&) { return true; }); };
+
+    beginLife({.age = 30, .sect = MenPai::少林寺, .rank = DiWei::护法});
+    GameQuest::CreateQuest({QuestType::门派_少林_指导武功, heroSteward()});
+    meet(M_Npc::GetEntity(duty()->f_missiontarget), "duty-coaching");
+    GameQuest::ReceiveMsg(QuestMsg("结束门派任务"));
+    GameQuest::CreateQuest({QuestType::门派_少林_追查盗经贼, heroSteward()});
+    meet(M_Npc::GetEntity("diaochaid1"), "duty-sutra-clue");
+    GameQuest::ReceiveMsg(QuestMsg("少林经书调查1"));
+    meet(M_Npc::GetEntity("diaochaid2"), "duty-sutra-witness");
+    GameQuest::ReceiveMsg(QuestMsg("少林经书调查2"));
+    meet(M_Npc::GetEntity(duty()->f_missiontarget), "duty-sutra-thief");
+
+    beginLife({.age = 30, .sect = MenPai::武当派, .rank = DiWei::护法});
+    GameQuest::CreateQuest({QuestType::门派_武当_对抗魔教, heroSteward()});
+    GameDialogue::TalkTo(M_Npc::GetEntity(duty()->f_strparam1));
+    tour.choose("对抗魔教");
+    tour.shot("duty-cult-letter");
+    GameDialogue::Reset();
+    meet(M_Npc::GetEntity("dkmjdiziid"), "duty-cult-disciple");
+
+    beginLife({.age = 30, .sect = MenPai::丐帮, .rank = DiWei::护法});
+    GameQuest::CreateQuest({QuestType::门派_丐帮_惩治恶霸, heroSteward()});
+    meet(M_Npc::GetEntity(duty()->f_missiontarget), "duty-bully");
+    GameQuest::ReceiveMsg(QuestMsg("结束门派任务"));
+    GameQuest::CreateQuest({QuestType::门派_丐帮_劫富济贫, heroSteward()});
+    GameQuest::ReceiveMsg(QuestMsg("劫富济贫跟踪1"));
+    meet(M_Npc::GetEntity("jfjpdiziid2"), "duty-convoy-wounded");
+
+    beginLife({.age = 30, .sect = MenPai::古墓派, .rank = DiWei::护法});
+    GameQuest::CreateQuest({QuestType::门派_古墓_同修共进, heroSteward()});
+    meet(M_Npc::GetEntity(duty()->f_missiontarget), "duty-sparring");
 });
 
 const TourChapter promotion("promotion", [](Tour& tour) {

@@ -45,15 +45,9 @@ private:
 
     void stage() override
     {
-        const Row<M_Npc> a = createUnder(pick(_weaker), weakerKey);
-        RandomName(a);
-        a->f_type = JueSeType::任务NPC橙;
         const Row<M_Area> area = pick(_areas);
-        a->f_area = area->f_name;
-        const Row<M_Npc> b = createUnder(pick(_stronger), strongerKey);
-        RandomName(b);
-        b->f_type = JueSeType::任务NPC橙;
-        b->f_area = area->f_name;
+        const Row<M_Npc> a = castFighter(pick(_weaker), {.key = weakerKey, .area = area});
+        const Row<M_Npc> b = castFighter(pick(_stronger), {.key = strongerKey, .area = area});
         const Row<M_GItem> heirloom = drawJade();
 
         const Row<M_ShiJian> row =

@@ -39,16 +39,9 @@ private:
 
     void stage() override
     {
-        const Row<M_Npc> thief = createNPC(pick(_thieves));
-        RandomName(thief);
-        thief->f_type = JueSeType::任务NPC橙;
         const Row<M_Area> area = pick(_areas);
-        thief->f_area = area->f_name;
-
-        const Row<M_Npc> henchman = createNPC(pick(_henchmen));
-        henchman->f_xing = "大";
-        henchman->f_ming = "盗";
-        henchman->f_type = JueSeType::任务NPC橙;
+        const Row<M_Npc> thief = castFighter(pick(_thieves), {.area = area});
+        const Row<M_Npc> henchman = castFighter(pick(_henchmen), {.surname = "大", .givenName = "盗"});
 
         // Whom they robbed. He takes no part in the fight.
         const Row<M_Npc> commoner = duplicateUnder(pick(_commoners), commonerKey);

@@ -35,12 +35,9 @@ private:
 
     void stage() override
     {
-        const Row<M_Npc> madwoman = createNPC(pick(_models));
-        madwoman->f_xing = "疯";
-        madwoman->f_ming = "婆子";
-        madwoman->f_type = JueSeType::任务NPC红;
         const Row<M_Area> area = pick(_areas);
-        madwoman->f_area = area->f_name;
+        const Row<M_Npc> madwoman = castFighter(
+            pick(_models), {.surname = "疯", .givenName = "婆子", .type = JueSeType::任务NPC红, .area = area});
         createRow("疯子", "有" + inRumour("疯婆子") + "正在" + placeInRumour(area) + "一带闹事，引起恐慌。")
             ->f_missiontarget = madwoman->f_name;
     }

@@ -35,16 +35,8 @@ private:
     void stage() override
     {
         const Row<M_Area> area = pick(_areas);
-        const Row<M_Npc> robber = createNPC(pick(_fighters));
-        robber->f_xing = "劫";
-        robber->f_ming = "匪";
-        robber->f_type = JueSeType::任务NPC橙;
-        robber->f_area = area->f_name;
-        const Row<M_Npc> chief = createNPC(pick(_fighters));
-        chief->f_xing = "镖";
-        chief->f_ming = "头";
-        chief->f_type = JueSeType::任务NPC橙;
-        chief->f_area = area->f_name;
+        const Row<M_Npc> robber = castFighter(pick(_fighters), {.surname = "劫", .givenName = "匪", .area = area});
+        const Row<M_Npc> chief = castFighter(pick(_fighters), {.surname = "镖", .givenName = "头", .area = area});
         const Row<M_ShiJian> row = createRow("劫镖1", "有人正在" + placeInRumour(area) + "一带抢劫过往镖队。");
         row->f_missiontarget = robber->f_name;
         row->f_strparam1 = chief->f_name;

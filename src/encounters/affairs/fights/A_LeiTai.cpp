@@ -37,11 +37,8 @@ private:
 
     void stage() override
     {
-        const Row<M_Npc> master = createNPC(pick(_masters));
-        RandomName(master);
-        master->f_type = JueSeType::任务NPC橙;
         const Row<M_Area> area = pick(_areas);
-        master->f_area = area->f_name;
+        const Row<M_Npc> master = castFighter(pick(_masters), {.area = area});
         const Row<M_ChengHao> title = pick(_titles);
         const Row<M_ShiJian> row = createRow("擂台", inRumour("“" + title->f_name + "”" + fullName(master)) + "在" +
                                                          placeInRumour(area) + "摆下了擂台。");

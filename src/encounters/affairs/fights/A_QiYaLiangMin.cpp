@@ -55,13 +55,10 @@ private:
         villager->f_ming = "民";
         villager->f_type = JueSeType::任务NPC橙;
         villager->f_area.clear();
-        const Row<M_Npc> soldier = createUnder(pick(_soldiers), soldierKey);
-        soldier->f_xing = "官";
-        soldier->f_ming = "兵";
-        soldier->f_type = JueSeType::任务NPC红;
-        soldier->f_isteammate = soldier->f_isescape = soldier->f_isjiaotou = false;
         const Row<M_Area> area = pick(_areas);
-        soldier->f_area = area->f_name;
+        const Row<M_Npc> soldier = castFighter(
+            pick(_soldiers),
+            {.key = soldierKey, .surname = "官", .givenName = "兵", .type = JueSeType::任务NPC红, .area = area});
         const Row<M_ShiJian> row = createRow("欺压良民", "有官兵在" + placeInRumour(area) + "一带欺压良民。");
         row->f_missiontarget = soldier->f_name;
         row->f_strparam1 = villager->f_name;

@@ -86,13 +86,8 @@ private:
     void stage() override
     {
         const Manual& manual = pick(_manuals);
-        const Row<M_Npc> thief = createNPC(pick(manual.thieves));
-        RandomName(thief);
-        thief->f_type = JueSeType::任务NPC橙;
-        thief->f_area = manual.gate->f_name;
-        const Row<M_Npc> guard = createNPC(pick(manual.guards));
-        RandomName(guard);
-        guard->f_type = JueSeType::任务NPC红;
+        const Row<M_Npc> thief = castFighter(pick(manual.thieves), {.area = manual.gate});
+        const Row<M_Npc> guard = castFighter(pick(manual.guards), {.type = JueSeType::任务NPC红});
         const MenPai sect = M_Npc::GetEntity(manual.lesson->f_juesename)->f_menpai;
         const Row<M_ShiJian> row =
             createRow("偷秘笈", namedInRumour(thief) + "觊觎" + inRumour(ToShowString(sect)) + "的武功秘笈，正在" +

@@ -36,15 +36,9 @@ private:
 
     void stage() override
     {
-        const Row<M_Npc> richMan = createNPC(pick(_richMen));
-        RandomName(richMan);
-        richMan->f_type = JueSeType::任务NPC橙;
         const Row<M_Area> area = pick(_areas);
-        richMan->f_area = area->f_name;
-        const Row<M_Npc> guard = createNPC(pick(_guards));
-        guard->f_xing = "保";
-        guard->f_ming = "镖";
-        guard->f_type = JueSeType::任务NPC橙;
+        const Row<M_Npc> richMan = castFighter(pick(_richMen), {.area = area});
+        const Row<M_Npc> guard = castFighter(pick(_guards), {.surname = "保", .givenName = "镖"});
         const Row<M_ShiJian> row = createRow("土豪", "大财主" + namedInRumour(richMan) + "带这一车金银细软在" +
                                                          placeInRumour(area) + "一带游玩。");
         row->f_missiontarget = richMan->f_name;

@@ -36,14 +36,9 @@ private:
 
     void stage() override
     {
-        const Row<M_Npc> pursued = createUnder(pick(_pursued), pursuedKey);
-        RandomName(pursued);
-        pursued->f_type = JueSeType::任务NPC橙;
         const Row<M_Area> area = pick(_areas);
-        pursued->f_area = area->f_name;
-        const Row<M_Npc> avenger = createUnder(pick(_avengers), avengerKey);
-        RandomName(avenger);
-        avenger->f_type = JueSeType::任务NPC橙;
+        const Row<M_Npc> pursued = castFighter(pick(_pursued), {.key = pursuedKey, .area = area});
+        const Row<M_Npc> avenger = castFighter(pick(_avengers), {.key = avengerKey});
         const Row<M_ShiJian> row =
             createRow("寻求庇护", placeInRumour(area) + "的" + namedInRumour(pursued) + "正在被仇家寻仇，寻求保护。");
         row->f_missiontarget = pursued->f_name;

@@ -82,7 +82,8 @@ void FightAffair::returnFrom(const Fight& fight, bool isWin)
     if (_plan.costsActionPoint)
         hero()->f_xingdongli -= 1;
     Outcome outcome;
-    QVariantMap variables;
+    // The closing lines may speak of what the opening did, and the player may not have heard it in this life.
+    QVariantMap variables = openingVariables();
     const Row<M_Npc> shown = settleFight(fight, isWin, outcome, variables);
     if (!variables.contains("step"))
         variables["step"] = isWin ? fight.winStep : fight.lossStep;
@@ -186,6 +187,20 @@ Row<M_Npc> createUnder(const Row<M_NpcGongLi>& model, const QString& key)
 {
     Delete(M_Npc::GetEntity(key), true);
     return createNPC(model, key);
+}
+
+Row<M_Npc> castFighter(const Row<M_NpcGongLi>& model, const Role& role)
+{
+    const Row<M_Npc> fighter = role.key.isEmpty() ? createNPC(model) : createUnder(model, role.key);
+    if (role.surname.isEmpty()) {
+        RandomName(fighter);
+    } else {
+        fighter->f_xing = role.surname;
+        fighter->f_ming = role.givenName;
+    }
+    fighter->f_type = role.type;
+    fighter->f_area = role.area ? role.area->f_name : QString();
+    return fighter;
 }
 
 Row<M_Npc> duplicateUnder(const Row<M_Npc>& model, const QString& key)

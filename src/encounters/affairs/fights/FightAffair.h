@@ -100,6 +100,17 @@ Rows<M_Area> ambushAreas();
 Rows<M_Area> crowdAreas();
 // Free districts, but none of those in which the given characters live.
 Rows<M_Area> freeAreasApartFrom(const QStringList& areas);
+// How a character made for an affair appears: under a key of its own or a fresh one, by a name or a random one, as
+// a figure who speaks as the affair says, and standing in a district or nowhere.
+struct Role {
+    QString key;
+    QString surname; // With the given name; a random name if it is empty.
+    QString givenName;
+    JueSeType type = JueSeType::任务NPC橙;
+    Row<M_Area> area;
+};
+// A fighter built from a template and cast so.
+Row<M_Npc> castFighter(const Row<M_NpcGongLi>& model, const Role& role = {});
 // A character made under a key of its own, with whoever held that key before removed first.
 Row<M_Npc> createUnder(const Row<M_NpcGongLi>& model, const QString& key);
 Row<M_Npc> duplicateUnder(const Row<M_Npc>& model, const QString& key);

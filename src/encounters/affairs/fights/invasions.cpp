@@ -84,16 +84,11 @@ private:
 
     void stage() override
     {
-        const Row<M_Npc> invader = createNPC(pick(_invaders));
-        if (_invader.isForeign) {
-            invader->f_xing = "关外";
-            invader->f_ming = "国师";
-        } else {
-            RandomName(invader);
-        }
         const Row<M_Area> area = pick(_areas);
-        invader->f_area = area->f_name;
-        invader->f_type = JueSeType::任务NPC红;
+        const Row<M_Npc> invader = castFighter(pick(_invaders), {.surname = _invader.isForeign ? "关外" : "",
+                                                                 .givenName = _invader.isForeign ? "国师" : "",
+                                                                 .type = JueSeType::任务NPC红,
+                                                                 .area = area});
         const QString rumour = _invader.isForeign ? inRumour("关外国师") + "带着大批高手入侵中原，各大门派正在" +
                                                         placeInRumour(area) + "一带奋力抵挡。"
                                                   : "沉寂多年的大魔头" + namedInRumour(invader) + "突然重出江湖，于" +
@@ -126,10 +121,7 @@ private:
         Rows<M_Npc> foes{character()};
         const Rows<M_NpcGongLi> models = masterModels();
         for (int number = 0; number < masterCount; ++number) {
-            const Row<M_Npc> master = createNPC(pick(models), masterKey(number));
-            RandomName(master);
-            master->f_type = JueSeType::任务NPC橙;
-            foes.push_back(master);
+            foes.push_back(castFighter(pick(models), {.key = masterKey(number)}));
         }
         GameBattle::Event_7v7(foes, fight.returnKey);
     }

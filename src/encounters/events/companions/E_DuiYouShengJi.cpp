@@ -41,8 +41,8 @@ private:
         outcome.gain(fullName(pupil) + "接受了你的指点后，功力大增");
         riseALevel(*pupil);
         GongLi::Count(pupil);
-        pupil->f_mingsheng = std::min(100, pupil->f_mingsheng + randomInt(2 * int(pupil->f_dengji),
-                                                                            3 * int(pupil->f_dengji) + 3));
+        pupil->f_mingsheng =
+            std::min(100, pupil->f_mingsheng + randomInt(2 * int(pupil->f_dengji), 3 * int(pupil->f_dengji) + 3));
     }
 
     void lose(Outcome& outcome) override

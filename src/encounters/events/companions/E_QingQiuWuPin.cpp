@@ -13,8 +13,7 @@ namespace {
 
 class E_QingQiuWuPin : public DrawnEvent {
 public:
-    E_QingQiuWuPin()
-        : DrawnEvent({.conversation = "Event_QingQiuWuPin", .choices = {"请求物品同意", "请求物品拒绝"}})
+    E_QingQiuWuPin() : DrawnEvent({.conversation = "Event_QingQiuWuPin", .choices = {"请求物品同意", "请求物品拒绝"}})
     {
     }
 
@@ -55,8 +54,8 @@ private:
         const Row<M_XingNang> item = pick(choice);
         _item = item->f_name;
         const QString grade = QString::number(int(item->f_rare) + 1);
-        open(asker, {{"wupiname", "[em" + grade + "]" + designName(*item) + "[/em" + grade + "]"},
-                     {"wupinkey", _item}});
+        open(asker,
+             {{"wupiname", "[em" + grade + "]" + designName(*item) + "[/em" + grade + "]"}, {"wupinkey", _item}});
     }
 
     void react(const EventMsg& msg, QuestDialogueInfo& answer) override

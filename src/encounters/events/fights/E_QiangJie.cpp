@@ -34,15 +34,12 @@ private:
         return isGang(_villains) && !_valuables.empty() && weight() > 0;
     }
 
-    int weight() const override
-    {
-        return std::max(0, roundToInt(float(untouchable - hero()->f_gongli) / 1500.0f));
-    }
+    int weight() const override { return std::max(0, roundToInt(float(untouchable - hero()->f_gongli) / 1500.0f)); }
 
     void stage() override
     {
-        const ItemRare best = std::ranges::max(_valuables, {}, [](const Row<M_XingNang>& item) { return item->f_rare; })
-                                  ->f_rare;
+        const ItemRare best =
+            std::ranges::max(_valuables, {}, [](const Row<M_XingNang>& item) { return item->f_rare; })->f_rare;
         Rows<M_XingNang> finest = _valuables;
         std::erase_if(finest, [&](const Row<M_XingNang>& item) { return item->f_rare != best; });
         const Row<M_XingNang> item = pick(finest);

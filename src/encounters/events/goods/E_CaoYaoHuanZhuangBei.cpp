@@ -16,10 +16,7 @@ namespace {
 
 class E_CaoYaoHuanZhuangBei : public DrawnEvent {
 public:
-    E_CaoYaoHuanZhuangBei()
-        : DrawnEvent({.conversation = "Event_CaoYaoHuanZhuangBei", .choices = {"交换", "赠送"}})
-    {
-    }
+    E_CaoYaoHuanZhuangBei() : DrawnEvent({.conversation = "Event_CaoYaoHuanZhuangBei", .choices = {"交换", "赠送"}}) {}
 
 private:
     struct Deal {

@@ -40,8 +40,8 @@ private:
         const Row<M_XingNang> item = pick(_rumours);
         const Row<M_Npc> owner = M_Npc::GetEntity(item->f_juesename);
         const Row<M_GItem> design = M_GItem::GetEntity(item->f_daojuname);
-        const QString rumour = "最近江湖上有传闻，听说" + enumName(M_Area::GetEntity(owner->f_area)->f_didian) + "的[em6]" +
-                               fullName(owner) + "[/em6]得到了一" + GetDanWei(design->f_type) + "[em6]" +
+        const QString rumour = "最近江湖上有传闻，听说" + enumName(M_Area::GetEntity(owner->f_area)->f_didian) +
+                               "的[em6]" + fullName(owner) + "[/em6]得到了一" + GetDanWei(design->f_type) + "[em6]" +
                                design->f_chnname + "[/em6]，真想去见识一下。";
         open(passerBy(), {{"duihua", rumour}});
     }

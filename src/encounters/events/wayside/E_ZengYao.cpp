@@ -26,9 +26,8 @@ private:
 
     static Row<M_GItem> medicine(UseType kind, int strength)
     {
-        return M_GItem::FindEntity([&](const M_GItem& item) {
-            return item.f_usetype == kind && roundToInt(item.f_usevalue) == strength;
-        });
+        return M_GItem::FindEntity(
+            [&](const M_GItem& item) { return item.f_usetype == kind && roundToInt(item.f_usevalue) == strength; });
     }
 
     // Each injury is matched with a medicine of its own strength: a strong one one time in five.

@@ -1,0 +1,60 @@
+-- A treasure rumour in the wilds, and a rival who races anyone on light feet.
+local stepped = use "lib/stepped"
+
+local function bear_or_leave(words)
+  choose {
+    var.showads and { "设法挽回<size=60>  [em7]观看广告[/em7]</size>", function() AD() end },
+    { words, function() AM "结束" end },
+  }
+end
+
+stepped.declare("A_BaoZang", stepped.number("A_BaoZang", {
+  opening = function()
+    narrate "荒草间有几块倒伏的界石，石上刻着模糊的记号。村里人都说，这一带埋着前朝的宝藏。"
+    ask("要不要花些工夫四下寻一寻？", {
+      var.xingdongli > 0 and { "仔细搜寻一番<size=60>  <color=#A0373A>行动力-1</color></size>", function()
+        AM "宝藏传闻寻宝"
+      end },
+      var.xingdongli <= 0 and { "[em7]（行动力不足）[/em7]", function() end },
+      { "不过是乡野传闻" },
+    })
+  end,
+  found = function()
+    narrate "你拨开浮土，果然挖出一只锈蚀的铁匣。这趟总算没有白跑。"
+    choose { { "收好离去", function() AM "结束" end } }
+  end,
+  nothing = function()
+    narrate "你翻遍了附近的山石草丛，除了几只野兔，什么也没找到。"
+    bear_or_leave "白忙一场"
+  end,
+}), "step")
+
+stepped.declare("A_BiShiQingGong", stepped.number("A_BiShiQingGong", {
+  challenge = function()
+    say "在下人称「[em6][var=chenghao][/em6]」，脚下功夫还算过得去。阁下可敢与我比一比脚力？"
+    ask("他已扎好了架势。", {
+      var.xingdongli > 0 and { "奉陪到底<size=60>  <color=#A0373A>行动力-1</color></size>", function()
+        AM "比试轻功比"
+        say "好！从这里到山顶凉亭。大路好走，小道险峻，你挑一条。"
+        ask("走哪一条？", {
+          { "走大路，稳扎稳打", function() AM "比试轻功走大路" end },
+          var.cannarrow and { "抄小道，险中求胜", function() AM "比试轻功走小道" end },
+        })
+      end },
+      { "改日再说" },
+    })
+  end,
+  titled = function()
+    say "好俊的身法！这「[em6][var=chenghao][/em6]」的名号，今日起归你了。"
+    choose { { "承让", function() AM "结束" end } }
+  end,
+  untitled = function()
+    say "哈哈，到底还是慢了半步。这名号，我先留着了。"
+    choose { { "后会有期", function() AM "结束" end } }
+  end,
+  hurt = function()
+    narrate "小道上一块山石松动，你一脚踏空，滚下了山坡。"
+    say "兄台没事吧？这条道本就凶险，是在下的不是。"
+    bear_or_leave "裹伤离去"
+  end,
+}), "step")

@@ -1,0 +1,143 @@
+-- The scripts of the dungeon rooms. Each room kind plays its own: a start at index 0, and successors by index. A
+-- successor is taken when its condition matches the step: 0 for a tap, 1 for a won fight or game, -1 for a lost one.
+-- A node without successors finishes the room; one whose successors begin with -1 leaves the dungeon.
+
+local function script(room, prefix, nodes)
+  for _, node in ipairs(nodes) do
+    local fields = {
+      name = node.name or (prefix .. node[1]), room = room, index = node[1], type = node[2], text = node[3],
+      condition = node.on or 0, next = node.next or {}, command = node.command, checktili = node.cost,
+      tubiao = node.icon and { node.icon } or nil,
+    }
+    row("M_FuBenDataBase", fields)
+  end
+end
+
+local WIN, LOSS = 1, -1
+
+script("山门", "DaMen", {
+  { 0, "Dialogue", "[var=fubenname]的山门就在眼前，门楼上火把通明，[var=duishou]来回巡守。", icon = "gate",
+    next = { 1, 2 } },
+  { 1, "Menu", "正面闯门", cost = true, next = { 3 } },
+  { 2, "Menu", "绕到寨墙下，趁换岗时翻过去", cost = true, next = { 4 } },
+  { 3, "Battle", next = { 5, 6 } },
+  { 4, "LittleGame", next = { 7, 8 } },
+  { 5, "Dialogue", "守门的[var=duishou]倒了一地，山门大开。", on = WIN, command = "删除对手", icon = "gate" },
+  { 6, "Dialogue", "寡不敌众，你负伤退回林中，只得另寻时机。", on = LOSS, command = "删除对手", icon = "wound",
+    next = { 1, 2 } },
+  { 7, "Dialogue", "几个起落，你已翻过寨墙，守卫浑然不觉。", on = WIN, icon = "road" },
+  { 8, "Dialogue", "脚下碎石一滑，惊动了墙头的哨兵！", on = LOSS, icon = "wound", next = { 3 } },
+})
+
+script("战斗房", "ZhanDou", {
+  { 0, "Dialogue", "[var=fangjianname]里人声嘈杂，一队[var=duishou]正围着火盆喝酒掷骰。", icon = "fight",
+    next = { 1, 2 } },
+  { 1, "Menu", "拔刀杀入", cost = true, next = { 3 } },
+  { 2, "Menu", "贴着墙根潜行过去", cost = true, next = { 4 } },
+  { 3, "Battle", next = { 5, 6 } },
+  { 4, "Dialogue", "你屏住呼吸，借着梁柱的阴影，一步一步挪过[var=fangjianname]……", command = "躲避结果",
+    icon = "road", next = { 8, 9 } },
+  { 5, "Dialogue", "一番恶斗，[var=duishou]尽数倒地。墙角还堆着几口木箱。", on = WIN, command = "删除对手",
+    icon = "chest", next = { 7 } },
+  { 6, "Dialogue", "你被逼退到门外，喘息未定。", on = LOSS, command = "删除对手", icon = "wound",
+    next = { 1, 2 } },
+  { 7, "Reward", next = { 10 } },
+  { 8, "Dialogue", "无人察觉，你已摸到了后门。", on = WIN, icon = "road" },
+  { 9, "Dialogue", "“什么人！”一声断喝，[var=duishou]抄起了兵刃。", on = LOSS, icon = "fight", next = { 3 } },
+  { 10, "Dialogue", "箱中之物收拾停当，你继续往里走。", on = WIN, icon = "road" },
+})
+
+script("机关房", "JiGuan", {
+  { 0, "Dialogue", "[var=fangjianname]石门紧闭，门上嵌着一只刻满古字的转轮，门下散落着前人的白骨。", icon = "lock",
+    next = { 1, 2 } },
+  { 1, "Menu", "试着破解机关", cost = true, next = { 3 } },
+  { 2, "Menu", "不去碰它，从侧廊绕过去", next = { 6 } },
+  { 3, "LittleGame", next = { 4, 5 } },
+  { 4, "Dialogue", "咔哒一声，石门缓缓升起，里面是一间藏室。", on = WIN, icon = "chest", next = { 7 } },
+  { 5, "Dialogue", "转轮猛地卡住，暗处射出一蓬毒针，你躲闪不及。", on = LOSS, icon = "wound", next = { 1, 2 } },
+  { 6, "Dialogue", "侧廊又窄又长，多费了些气力，总算绕了过去。", cost = true, icon = "road" },
+  { 7, "Reward", next = { 8 } },
+  { 8, "Dialogue", "你把藏室里的东西收拾一空。", on = WIN, icon = "road" },
+})
+
+script("陷阱房", "XianJing", {
+  { 0, "Dialogue", "通往[var=fangjianname]的长廊地砖松动，两壁密密麻麻全是箭孔。", icon = "trap", next = { 1, 2 } },
+  { 1, "Menu", "看准机括的空当冲过去", cost = true, next = { 3 } },
+  { 2, "Menu", "此地凶险，不如就此离去", next = { 9 } },
+  { 3, "LittleGame", next = { 4, 5 } },
+  { 4, "Dialogue", "机括声中你已闪到尽头，回头看去，箭矢钉满了地面。石台上放着些东西。", on = WIN,
+    icon = "chest", next = { 7 } },
+  { 5, "Dialogue", "一支冷箭擦过肩头，你咬牙退回了原处。", on = LOSS, icon = "wound", next = { 1, 2 } },
+  { 7, "Reward", next = { 8 } },
+  { 8, "Dialogue", "收好东西，你继续深入。", on = WIN, icon = "road" },
+  { 9, "Dialogue", "你心生退意，转身离开了[var=fubenname]。", icon = "road", next = { -1 } },
+})
+
+script("休息房", "XiuXi", {
+  { 0, "Dialogue", "一间无人的偏房，炉火未熄，正好歇脚。", icon = "rest", next = { 1, 2, 3 } },
+  { 1, "Menu", "闭目调息", next = { 4 } },
+  { 2, "Menu", "趁机演练招式", cost = true, next = { 5 } },
+  { 3, "Menu", "不作停留", next = { 6 } },
+  { 4, "Dialogue", "你调匀气息，精神好了几分。", command = "休息", icon = "rest" },
+  { 5, "Dialogue", "你在斗室中把招式一一演过，颇有所得。", command = "修行", icon = "rest" },
+  { 6, "Dialogue", "你整了整衣衫，继续前行。", icon = "road" },
+})
+
+script("山寨BOSS房", "ShanZhaiBOSS", {
+  { 0, "Dialogue", "[var=fubenname]聚义厅前，[var=duishou]把着大门，厅里寨主[var=duishou2]正大碗喝酒。",
+    icon = "boss", next = { 1 } },
+  { 1, "Menu", "杀进聚义厅", cost = true, next = { 2 } },
+  { 2, "Battle", next = { 3, 4 } },
+  { 3, "Dialogue", "把门的[var=duishou]一个个倒下，厅中众匪拍案而起。", on = WIN, command = "删除对手",
+    icon = "boss", next = { 5 } },
+  { 4, "Dialogue", "你退到厅外，重整旗鼓。", on = LOSS, command = "删除对手", icon = "wound", next = { 1 } },
+  { 5, "Dialogue", "[var=duishou2]掷碎酒碗：“好大的胆子！给我拿下！”", icon = "boss", next = { 6 } },
+  { 6, "BigBattle", next = { 7, 8 } },
+  { 7, "Dialogue", "[var=duishou2]伏诛，群匪作鸟兽散，[var=fubenname]就此荡平。", on = WIN, command = "删除对手",
+    icon = "chest", next = { 9 } },
+  { 8, "Dialogue", "寨主凶悍，你且战且退，退出了聚义厅。", on = LOSS, command = "删除对手", icon = "wound",
+    next = { 10 } },
+  { 9, "Reward", next = { 11 } },
+  { 10, "Menu", "再战寨主", cost = true, next = { 6 } },
+  { 11, "Dialogue", "你打开寨中库房，把缴获清点停当。", on = WIN, icon = "chest" },
+})
+
+script("东厂BOSS房", "DongChangBOSS", {
+  { 0, "Dialogue", "[var=fubenname]内院灯火森严，暗哨林立。[var=touling][var=duishou2]就在院后的签押房里。",
+    icon = "boss", next = { 1 } },
+  { 1, "Menu", "避开暗哨，潜到签押房前", cost = true, next = { 2 } },
+  { 2, "LittleGame", next = { 3, 4 } },
+  { 3, "Dialogue", "你穿过层层暗哨，直抵签押房门前。", on = WIN, icon = "road", next = { 5 } },
+  { 4, "Dialogue", "暗哨惊觉，铜锣大作，你只得退回墙外。", on = LOSS, icon = "wound", next = { 1 } },
+  { 5, "Dialogue", "房门洞开，[var=touling][var=duishou2]端坐堂上，身后站着六名高手。", icon = "boss",
+    next = { 6 } },
+  { 6, "BigBattle", next = { 7, 8 } },
+  { 7, "Dialogue", "六名高手倒地不起，[var=touling]也身负重伤，瘫坐在太师椅里。", on = WIN,
+    command = "删除对手2", icon = "boss", next = { 10 } },
+  { 8, "Dialogue", "你寡不敌众，被逼出了签押房。", on = LOSS, command = "删除对手1", icon = "wound",
+    next = { 9 } },
+  { 9, "Menu", "裹好伤口，再闯签押房", cost = true, next = { 5 } },
+  { 10, "Conversation", next = { 11 } },
+  { 11, "Dialogue", "[var=touling]已了结，签押房后的库门大开。", on = WIN, command = "删除对手3",
+    icon = "chest", next = { 12 } },
+  { 12, "Reward", next = { 13 } },
+  { 13, "Dialogue", "库中金银堆积如山，你挑了些要紧的带走。", on = WIN, icon = "chest" },
+})
+
+script("白羽飞黑虎寨", "BYFHeiHu", {
+  { 0, "Dialogue", "黑虎寨后堂阴冷潮湿，柱上绑着一人，听见脚步，挣扎着抬起头来。", command = "离开锁定",
+    icon = "boss", next = { 1 } },
+  { 1, "Conversation", next = { 2 } },
+  { 2, "Dialogue", "黑虎寨的恩怨，到此总算有了了结。", on = WIN, icon = "road" },
+})
+
+script("白羽飞万柳山庄", "BYFWanLiu", {
+  { 0, "Dialogue", "穿过层层柳荫，水榭里早有人负手而立，等你多时了。", command = "离开锁定", icon = "boss",
+    next = { 1 } },
+  { 1, "Conversation", next = { 2 } },
+  { 2, "Dialogue", "水榭外风吹柳动，你随他往山庄深处走去。", on = WIN, icon = "road", next = { 5 } },
+  { 5, "Conversation", next = { 6 } },
+  { 6, "Dialogue", "庄后的演武场上，又有一人拦住了去路。", on = WIN, icon = "boss", next = { 7 } },
+  { 7, "Conversation", next = { 8 } },
+  { 8, "Dialogue", "万柳山庄的柳絮落了一地，一切都已尘埃落定。", on = WIN, icon = "road" },
+})

@@ -1,0 +1,33 @@
+#include "encounters/dungeons/room_kinds.h"
+
+#include "engine/random.h"
+
+namespace liunian {
+
+int powerTier(int gongli)
+{
+    return gongli < 25000 ? 0 : gongli < 50000 ? 1 : gongli < 75000 ? 2 : 3;
+}
+
+void FightingRoom::battle(const M_FuBenDataBase& node)
+{
+    const Rows<M_Npc> foes = CreateDuiShou();
+    rememberFoes(foes);
+    fight(foes, node);
+}
+
+QuestDialogueInfo FightingRoom::ReceiveMsg(const QString& command)
+{
+    if (command == "删除对手")
+        deleteFoes();
+    return {};
+}
+
+std::vector<ButtonRound> twoEqualRounds(int buttons, float from, float to)
+{
+    const float factor = randomFloat(from, to);
+    const ButtonRound round{buttons, factor * float(buttons)};
+    return {round, round};
+}
+
+} // namespace liunian

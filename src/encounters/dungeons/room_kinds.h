@@ -1,0 +1,26 @@
+// What several kinds of room share: the ordinary battle, the numbered buttons at a gate, and the grades of rewards.
+#pragma once
+
+#include "encounters/dungeons/RoomClass.h"
+#include "encounters/minigames/LittleGame.h"
+
+namespace liunian {
+
+// The four grades of a room's power: below 25000, 50000, 75000 and above.
+int powerTier(int gongli);
+
+// A room that fights three foes of its power on a Battle node, and knows "删除对手".
+class FightingRoom : public RoomClass {
+public:
+    QStringList commands() const override { return {"删除对手"}; }
+
+protected:
+    void battle(const M_FuBenDataBase& node);
+    QuestDialogueInfo ReceiveMsg(const QString& command) override;
+};
+
+// Rounds of numbered buttons, equal in count and time; the time is the count times a factor drawn once from `from`
+// to `to`.
+std::vector<ButtonRound> twoEqualRounds(int buttons, float from, float to);
+
+} // namespace liunian

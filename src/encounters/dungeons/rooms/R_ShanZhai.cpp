@@ -1,0 +1,32 @@
+// The stronghold's hall: its best men, then the chief with his six.
+#include "encounters/dungeons/boss_rooms.h"
+
+namespace liunian {
+namespace {
+
+class R_ShanZhai : public BossRoom {
+public:
+    QList<FuBenOptionType> plays() const override
+    {
+        return {FuBenOptionType::Battle, FuBenOptionType::BigBattle, FuBenOptionType::Reward};
+    }
+
+private:
+    void Play(const Row<M_FuBenDataBase>& node) override
+    {
+        if (node->f_type == FuBenOptionType::Battle) {
+            battle(*node);
+        } else if (node->f_type == FuBenOptionType::BigBattle) {
+            const Rows<M_Npc> foes = sevenFoes();
+            rememberFoes(foes);
+            fight(foes, *node, true);
+        } else if (node->f_type == FuBenOptionType::Reward) {
+            hoard(*node);
+        }
+    }
+};
+
+const RoomKind<R_ShanZhai> kind(RoomType::山寨BOSS房);
+
+} // namespace
+} // namespace liunian

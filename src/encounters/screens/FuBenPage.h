@@ -1,0 +1,53 @@
+// The dungeon page: the run's log as a path of entries with the hero on the newest, and under it the choices on offer
+// or the one button that goes on from the newest entry. Every tap goes to the run; every step of the run notifies.
+#pragma once
+
+#include "engine/Screen.h"
+#include "tables/tables.h"
+
+namespace liunian {
+
+class FuBenPage : public Screen {
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString state READ state NOTIFY changed)
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY changed)
+    Q_PROPERTY(QVariantList choices READ choices NOTIFY changed)
+    Q_PROPERTY(QString goOn READ goOn NOTIFY changed)
+    Q_PROPERTY(bool canExit READ canExit CONSTANT)
+    Q_PROPERTY(QString portrait READ portrait CONSTANT)
+
+public:
+    FuBenPage();
+
+    // Shows the page of the run, and adds it to the history.
+    static void show();
+    // The run is over: the page gives way to the one before it.
+    static void leave();
+    // The run has gone without a word: the page, if shown, gives way too.
+    static void close();
+
+    QString title() const;
+    QString state() const;
+    QVariantList entries() const;
+    QVariantList choices() const;
+    // The label of the button under the newest entry, or empty while there are choices.
+    QString goOn() const;
+    QString portrait() const;
+    bool canExit() const { return m_canExit; }
+
+    // A choice, by its key; the button under the newest entry, by that entry's key.
+    Q_INVOKABLE void choose(const QString& name);
+    Q_INVOKABLE void exitFuBen();
+
+    // The colour of the state: full, hale, worn and spent.
+    static QString stateMarkup(int zhuangtai);
+    // How an entry stands on the path, by its position among n entries: -99 alone, -1 first, 0 between, 1 last.
+    static int roadOf(int position, int count);
+
+private:
+    // The exit is judged only when the page is built: a run that locks it shows so the next time.
+    bool m_canExit = false;
+};
+
+} // namespace liunian

@@ -1,0 +1,165 @@
+import QtQuick
+import QtQuick.Layouts
+import ui
+
+PageFrame {
+    id: root
+
+    required property var screen
+
+    title: root.screen.title
+    backdrop: "Scenery/dusk"
+    tools: Label { markup: root.screen.state; size: 42 }
+    actions: InkButton {
+        objectName: "fuben.exit"
+        text: "离开副本"
+        enabled: root.screen.canExit
+        onTapped: root.screen.exitFuBen()
+    }
+
+    // Widgets are made only for the entries that are new; those already there learn their place on the path anew.
+    ListModel { id: path }
+
+    function follow() {
+        const known = {}
+        for (let i = 0; i < path.count; ++i)
+            known[path.get(i).name] = i
+        for (const entry of root.entries) {
+            if (known[entry.name] === undefined)
+                path.append({ name: entry.name, text: entry.text, icon: entry.icon, road: entry.road })
+            else
+                path.setProperty(known[entry.name], "road", entry.road)
+        }
+        scrollDown.restart()
+    }
+
+    readonly property var entries: root.screen.entries
+
+    onEntriesChanged: follow()
+    Component.onCompleted: follow()
+
+    Timer {
+        id: scrollDown
+
+        interval: 100
+        onTriggered: {
+            const end = Math.max(0, view.contentHeight - view.height)
+            settle.to = end
+            settle.restart()
+        }
+    }
+
+    Flickable {
+        id: view
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        contentHeight: column.implicitHeight + 40
+        clip: true
+
+        NumberAnimation { id: settle; target: view; property: "contentY"; duration: 100; easing.type: Easing.OutQuad }
+
+        Column {
+            id: column
+
+            width: view.width
+
+            Repeater {
+                model: path
+
+                delegate: Item {
+                    id: entry
+
+                    required property string name
+                    required property string text
+                    required property string icon
+                    required property int road
+
+                    width: column.width
+                    height: Math.max(300, words.implicitHeight + 80)
+
+                    // The path: from the first entry down, to the last one up.
+                    Rectangle {
+                        visible: entry.road !== -99
+                        x: 110
+                        width: 12
+                        y: entry.road === -1 ? entry.height / 2 : 0
+                        height: entry.road === 0 ? entry.height : entry.height / 2
+                        radius: 6
+                        color: Qt.alpha(Theme.wood, 0.55)
+                    }
+                    Rectangle {
+                        x: 66; width: 100; height: 100; radius: 50
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: Theme.paperLight
+                        border { color: Theme.gold; width: 4 }
+
+                        Picture {
+                            anchors { fill: parent; margins: 14 }
+                            visible: entry.icon !== ""
+                            path: entry.icon
+                        }
+                    }
+                    Avatar {
+                        objectName: "fuben.hero"
+                        visible: entry.road === 1 || entry.road === -99
+                        x: 6; width: 96; height: 96
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenterOffset: -70
+                        path: root.screen.portrait
+                        ring: Theme.cinnabar
+                    }
+                    Panel {
+                        x: 200
+                        width: parent.width - 220
+                        height: words.implicitHeight + 48
+                        anchors.verticalCenter: parent.verticalCenter
+
+                        Label {
+                            id: words
+
+                            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 28 }
+                            markup: entry.text
+                            size: 38
+                            lineHeight: 1.2
+                        }
+                    }
+                }
+            }
+
+            // Under the newest entry: the choices, or the one way on.
+            Column {
+                x: 200
+                width: parent.width - 220
+                topPadding: 10
+                spacing: Theme.gap
+
+                Repeater {
+                    model: root.screen.choices
+
+                    delegate: InkButton {
+                        required property var modelData
+                        required property int index
+
+                        objectName: "fuben.choice" + index
+                        width: parent.width
+                        wraps: true
+                        text: modelData.text
+                        onTapped: root.screen.choose(modelData.name)
+                    }
+                }
+                InkButton {
+                    objectName: "fuben.next"
+                    visible: root.screen.goOn !== ""
+                    width: parent.width
+                    primary: true
+                    text: root.screen.goOn
+                    onTapped: {
+                        const entries = root.screen.entries
+                        root.screen.choose(entries[entries.length - 1].name)
+                    }
+                }
+            }
+        }
+    }
+}

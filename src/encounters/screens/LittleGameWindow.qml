@@ -1,0 +1,291 @@
+import QtQuick
+import QtQuick.Layouts
+import ui
+
+// A mini-game over the whole screen: its ground, the countdown, the board of the game, and the hint until it starts.
+Item {
+    id: root
+
+    required property var screen
+    readonly property var game: root.screen.game
+
+    Backdrop { path: root.screen.background }
+    Rectangle { anchors.fill: parent; color: Qt.alpha(Theme.night, 0.35) }
+    MouseArea { anchors.fill: parent }
+
+    // The countdown: a bar that empties over the stage's time.
+    Rectangle {
+        id: track
+
+        x: (parent.width - 920) / 2; y: 220
+        width: 920; height: 40; radius: 20
+        color: Qt.alpha(Theme.paper, 0.8)
+        border { color: Theme.gold; width: 3 }
+        visible: root.screen.kind !== "LittleGame04"
+
+        Rectangle {
+            id: fill
+
+            height: parent.height; radius: 20
+            color: width > track.width * 0.3 ? Theme.jade : Theme.crimson
+            width: track.width
+
+            NumberAnimation on width { id: drain; running: false; to: 0 }
+        }
+        readonly property var countdown: root.screen.countdown
+
+        onCountdownChanged: {
+                const countdown = track.countdown
+                if (countdown.serial !== track.serial) {
+                    track.serial = countdown.serial
+                    drain.stop()
+                    fill.width = track.width
+                    drain.duration = countdown.seconds * 1000
+                    if (countdown.isRunning)
+                        drain.start()
+                } else if (!countdown.isRunning) {
+                    drain.stop()
+                }
+        }
+        property int serial: 0
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: ({ LittleGame01: timingBar, LittleGame02: lock, LittleGame03: buttons, LittleGame04: tiles })[root.screen.kind]
+    }
+
+    Component {
+        id: timingBar
+
+        Item {
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter; y: 330
+                markup: "第 " + root.game.stage + " / " + root.game.stages + " 关   " + (root.game.result || "")
+                size: 46; color: Theme.paper
+            }
+            Item {
+                id: bar
+
+                anchors.centerIn: parent
+                width: root.game.barLength; height: 120
+
+                Rectangle { anchors.fill: parent; radius: 16; color: Theme.paperLight; border { color: Theme.wood; width: 4 } }
+                Rectangle {
+                    objectName: "timing.zone"
+                    x: root.game.zoneLeft + bar.width / 2
+                    width: root.game.zoneRight - root.game.zoneLeft
+                    height: parent.height
+                    color: Qt.alpha(Theme.jade, 0.75)
+                    border { color: Theme.jadeDeep; width: 4 }
+                }
+                Rectangle {
+                    objectName: "timing.arrow"
+                    x: root.game.arrow + bar.width / 2 - width / 2
+                    y: -40
+                    width: 16; height: parent.height + 80; radius: 8
+                    color: Theme.cinnabar
+                }
+            }
+            InkButton {
+                objectName: "minigame.action"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 300 }
+                width: 520; height: 160; size: 56
+                primary: true
+                enabled: root.game.canPress
+                text: root.game.caption
+                onTapped: root.screen.press(-1)
+            }
+        }
+    }
+
+    Component {
+        id: lock
+
+        Item {
+            Label {
+                x: 40; y: 380; width: parent.width - 80
+                horizontalAlignment: Text.AlignHCenter
+                markup: root.game.code
+                size: 96; color: Theme.paper
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                width: 1000; height: 220; radius: 24
+                color: Qt.alpha(Theme.paperLight, 0.92)
+                border { color: Theme.gold; width: 4 }
+                clip: true
+
+                Rectangle { anchors.centerIn: parent; width: 150; height: parent.height - 20; color: "transparent"; border { color: Theme.cinnabar; width: 5 } }
+                Repeater {
+                    model: root.game.labels
+
+                    delegate: Text {
+                        required property var modelData
+
+                        x: 500 + modelData.x - width / 2
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.text
+                        font { family: Theme.font; pixelSize: 110 }
+                        color: Qt.rgba(50 / 255, 50 / 255, 50 / 255, modelData.alpha / 255)
+                    }
+                }
+            }
+            InkButton {
+                objectName: "minigame.action"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 300 }
+                width: 520; height: 160; size: 56
+                primary: true
+                text: root.game.caption
+                onTapped: root.screen.press(-1)
+            }
+        }
+    }
+
+    Component {
+        id: buttons
+
+        Item {
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter; y: 300
+                markup: "第 " + root.game.round + " / " + root.game.rounds + " 轮"
+                size: 46; color: Theme.paper
+            }
+            Item {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: 80
+                width: 720; height: 940
+
+                Repeater {
+                    model: root.game.buttons
+
+                    delegate: Rectangle {
+                        id: token
+
+                        required property var modelData
+                        required property int index
+
+                        objectName: "buttons.number" + index
+                        x: 360 + modelData.x - 70; y: 470 + modelData.y - 70
+                        width: 140; height: 140; radius: 70
+                        color: modelData.isPressed ? Theme.jade : Theme.paperLight
+                        border { color: modelData.isPressed ? Theme.jadeDeep : Theme.cinnabar; width: 6 }
+                        scale: tap.down ? 0.92 : 1
+
+                        Text {
+                            anchors.centerIn: parent
+                            text: token.modelData.number
+                            font { family: Theme.font; pixelSize: 72; bold: true }
+                            color: token.modelData.isPressed ? Theme.paper : Theme.ink
+                        }
+                        Tap {
+                            id: tap
+
+                            anchors.fill: parent
+                            enabled: !token.modelData.isPressed
+                            onTapped: root.screen.press(token.index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: tiles
+
+        Item {
+            Label {
+                x: 40; y: 250; width: parent.width - 80
+                horizontalAlignment: Text.AlignHCenter
+                markup: root.game.times
+                size: 52; color: Theme.paper
+            }
+            Grid {
+                anchors.centerIn: parent
+                columns: 3
+                spacing: 30
+
+                Repeater {
+                    model: root.game.tiles
+
+                    delegate: Rectangle {
+                        id: tile
+
+                        required property var modelData
+                        required property int index
+
+                        objectName: "tiles.tile" + index
+                        width: 250; height: 250; radius: 18
+                        color: modelData.isOpen ? Qt.alpha(Theme.ink, 0.92) : Theme.wood
+                        border { color: Theme.gold; width: 5 }
+
+                        Picture { anchors.centerIn: parent; width: 130; height: 130; visible: !tile.modelData.isOpen; path: "Ui/corner" }
+                        ItemFrame {
+                            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 20 }
+                            width: 140; height: 140
+                            visible: tile.modelData.isOpen && tile.modelData.icon !== ""
+                            icon: tile.modelData.icon
+                            grade: tile.modelData.grade
+                        }
+                        Label {
+                            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 }
+                            width: parent.width - 20
+                            horizontalAlignment: Text.AlignHCenter
+                            visible: tile.modelData.isOpen
+                            markup: tile.modelData.name !== "" ? tile.modelData.name : "空空如也"
+                            color: Theme.paperDark
+                            size: 32; fits: true
+                        }
+                        Tap {
+                            anchors.fill: parent
+                            enabled: !tile.modelData.isOpen && !root.game.isDone
+                            onTapped: root.screen.press(tile.index)
+                        }
+                    }
+                }
+            }
+            Label {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 220 }
+                markup: root.game.hint
+                size: 42; color: Theme.paper
+            }
+            MouseArea {
+                objectName: "tiles.leave"
+                anchors.fill: parent
+                visible: root.game.isDone
+                onClicked: root.screen.press(-1)
+            }
+        }
+    }
+
+    // The hint, until the player starts.
+    Rectangle {
+        anchors.fill: parent
+        visible: root.screen.isHinting
+        color: Qt.alpha(Theme.night, 0.7)
+
+        MouseArea { anchors.fill: parent }
+        Panel {
+            anchors.centerIn: parent
+            width: 900; height: hintColumn.implicitHeight + 100
+
+            ColumnLayout {
+                id: hintColumn
+
+                anchors { fill: parent; margins: 50 }
+                spacing: 40
+
+                Label { Layout.fillWidth: true; markup: root.game.hint || ""; size: 44; lineHeight: 1.3 }
+                InkButton {
+                    objectName: "minigame.start"
+                    Layout.alignment: Qt.AlignHCenter
+                    width: 400
+                    primary: true
+                    text: "开始"
+                    onTapped: root.screen.startGame()
+                }
+            }
+        }
+    }
+}

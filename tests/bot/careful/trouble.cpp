@@ -1,0 +1,47 @@
+// The trouble of the road: the careful player steps into every fight that an affair on the map offers, once a year
+// each, taking the side that a decent hero would take where there is a choice.
+
+#include "bot/careful/habits.h"
+#include "bot/careful/ways.h"
+
+#include <map>
+
+namespace liunian::bot {
+
+namespace {
+
+// The replies that lead into each kind's fight.
+const std::map<AffairType, QStringList>& fightsOffered()
+{
+    static const std::map<AffairType, QStringList> replies{
+        {AffairType::帮手, {"讨回"}},       {AffairType::大盗, {"见官"}},
+        {AffairType::疯子, {"制住"}},       {AffairType::劫镖1, {"护住"}},
+        {AffairType::劫镖2, {"留下"}},      {AffairType::擂台, {"上台"}},
+        {AffairType::欺压良民, {"教训"}},   {AffairType::寻求庇护, {"有我在"}},
+        {AffairType::土豪, {"十条命"}},     {AffairType::偷秘笈, {"放倒"}},
+        {AffairType::大魔头, {"决一死战"}}, {AffairType::关外国师, {"迎敌"}},
+        {AffairType::正邪, {"除害"}},       {AffairType::切磋, {"以武会友", "请赐教"}},
+    };
+    return replies;
+}
+
+} // namespace
+
+bool faceTrouble(Diary& diary)
+{
+    if (!hasActionPoints() || !isAdult())
+        return false;
+    for (const Row<M_ShiJian>& affair : M_ShiJian::FindEntities([](const M_ShiJian& row) { return !row.f_isfinish; })) {
+        const auto offered = fightsOffered().find(affair->f_affairtype);
+        const Row<M_Npc> target = M_Npc::GetEntity(affair->f_missiontarget);
+        if (offered == fightsOffered().end() || !target || target->f_isescape || !canVisit(target))
+            continue;
+        if (diary.isNew("trouble " + affair->f_name)) {
+            visit(target, offered->second);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace liunian::bot

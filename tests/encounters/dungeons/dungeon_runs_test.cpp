@@ -1,0 +1,190 @@
+#include "dialogue/GameDialogue.h"
+#include "encounters/affairs/GameAffair.h"
+#include "encounters/dungeons/GameFuBen.h"
+#include "encounters/dungeons/RoomClass.h"
+#include "encounters/screens/FuBenPage.h"
+#include "encounters/screens/LittleGameWindow.h"
+#include "engine/Clock.h"
+#include "life/bag_items.h"
+#include "life/hero.h"
+#include "shell/GamePage.h"
+#include "staging/fights.h"
+#include "staging/lives.h"
+#include "staging/talk.h"
+#include "support/GameTest.h"
+
+namespace liunian {
+namespace {
+
+FuBenPage* page()
+{
+    return qobject_cast<FuBenPage*>(GamePage::current());
+}
+
+Row<M_ShiJian> campRow(AffairType type)
+{
+    return M_ShiJian::FindEntity([&](const M_ShiJian& row) { return row.f_affairtype == type; });
+}
+
+// Plays the window on top as a careful player would, and wins it.
+void winLittleGame(LittleGameWindow& window)
+{
+    window.startGame();
+    for (int guard = 0; guard < 20000 && !window.isClosed(); ++guard) {
+        const QVariantMap game = window.game();
+        if (window.kind() == "LittleGame01") {
+            const float centre = (game["zoneLeft"].toFloat() + game["zoneRight"].toFloat()) / 2;
+            if (game["canPress"].toBool() && std::abs(game["arrow"].toFloat() - centre) < 30)
+                window.press(-1);
+        } else if (window.kind() == "LittleGame02") {
+            const QVariantList labels = game["labels"].toList();
+            QVariantMap nearest = labels.first().toMap();
+            for (const QVariant& label : labels) {
+                if (std::abs(label.toMap()["x"].toFloat()) < std::abs(nearest["x"].toFloat()))
+                    nearest = label.toMap();
+            }
+            if (std::abs(nearest["x"].toFloat()) < 20 && nearest["text"] == game["wanted"])
+                window.press(-1);
+        } else if (window.kind() == "LittleGame03") {
+            const QVariantList buttons = game["buttons"].toList();
+            for (int i = 0; i < int(buttons.size()) && !window.isClosed(); ++i)
+                window.press(i);
+        } else {
+            for (int i = 0; i < 12 && !window.isClosed(); ++i)
+                window.press(i);
+            window.press(-1);
+        }
+        Clock::advance(1.0 / Clock::ticksPerSecond);
+    }
+}
+
+class DungeonRuns : public GameTest {
+protected:
+    DungeonRuns() { beginLife({.age = 35, .rank = DiWei::掌门, .attributes = 400}); }
+
+    static void openCamp(AffairType type)
+    {
+        ASSERT_TRUE(GameAffair::begin(type));
+        GameDialogue::TalkTo(M_Npc::GetEntity(campRow(type)->f_missiontarget));
+        talk::choose("率众踏平");
+    }
+
+    // Takes one step of the run: the first choice, the button under the newest entry, a fight, a game or a talk.
+    static void step()
+    {
+        if (LittleGameWindow* window = findScreen<LittleGameWindow>()) {
+            winLittleGame(*window);
+        } else if (fights::isPending()) {
+            fights::win();
+        } else if (GameDialogue::isShowing()) {
+            const QStringList offered = talk::choices();
+            if (offered.isEmpty())
+                talk::leave();
+            else
+                talk::choose(offered.first().contains("为民除害") ? "为民除害" : offered.last());
+        } else if (FuBenPage* shown = page()) {
+            hero()->f_xingdongli = 10;
+            const QVariantList choices = shown->choices();
+            shown->choose(choices.isEmpty() ? shown->entries().last().toMap()["name"].toString()
+                                            : choices.first().toMap()["name"].toString());
+        } else {
+            FuBenPage::show();
+        }
+    }
+};
+
+TEST_F(DungeonRuns, AStrongholdIsClearedRoomByRoomThroughQuittingAndItsAffairCloses)
+{
+    const int characters = M_Npc::CountEntities();
+    openCamp(AffairType::山寨);
+    ASSERT_TRUE(page());
+    EXPECT_EQ(M_FuBenDetail::CountEntities(), 8);
+    EXPECT_EQ(M_FuBenRecord::CountEntities(), 1);
+
+    int room = 0;
+    for (int guard = 0; guard < 400 && GameFuBen::isRunning(); ++guard) {
+        if (GameFuBen::current()->f_room != room && !findScreen<LittleGameWindow>() && !fights::isPending()) {
+            room = GameFuBen::current()->f_room;
+            quitAndContinue();
+            FuBenPage::show();
+        }
+        step();
+    }
+    EXPECT_FALSE(GameFuBen::isRunning());
+    EXPECT_EQ(M_FuBenRecord::CountEntities() + M_FuBenDetail::CountEntities(), 0);
+    EXPECT_TRUE(campRow(AffairType::山寨)->f_isfinish);
+    EXPECT_FALSE(page());
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+    EXPECT_TRUE(
+        M_XingNang::FindEntities([](const M_XingNang& item) { return item.f_juesename == dungeonOwner; }).empty());
+}
+
+TEST_F(DungeonRuns, TheDepotsLeaderTalksAfterTheGreatBattleAndTheRunFinishes)
+{
+    const int characters = M_Npc::CountEntities();
+    const int chivalry = hero()->f_xiayi;
+    openCamp(AffairType::东厂);
+    EXPECT_EQ(M_FuBenDetail::CountEntities(), 6);
+    for (int guard = 0; guard < 400 && GameFuBen::isRunning(); ++guard)
+        step();
+    EXPECT_FALSE(GameFuBen::isRunning());
+    EXPECT_TRUE(campRow(AffairType::东厂)->f_isfinish);
+    EXPECT_GE(hero()->f_xiayi, chivalry);
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+}
+
+TEST_F(DungeonRuns, TheExitEndsTheRunWithoutItsFinishAndTheCampStandsAgain)
+{
+    const int characters = M_Npc::CountEntities();
+    openCamp(AffairType::山寨);
+    step(); // The gate's choices,
+    step(); // and its fight.
+    ASSERT_TRUE(fights::isPending());
+    quitAndContinue(); // The fight was quit: its foes wait in the room's row.
+    FuBenPage::show();
+    page()->exitFuBen();
+    EXPECT_FALSE(GameFuBen::isRunning());
+    EXPECT_FALSE(campRow(AffairType::山寨)->f_isfinish);
+    EXPECT_EQ(M_Npc::CountEntities(), characters + 1); // Only the camp itself.
+}
+
+TEST_F(DungeonRuns, ACampsDeadlineTearsItsRunDownWithIt)
+{
+    openCamp(AffairType::东厂);
+    campRow(AffairType::东厂)->f_qixian = 1;
+    GameAffair::nextYear();
+    EXPECT_FALSE(GameFuBen::isRunning());
+    EXPECT_FALSE(campRow(AffairType::东厂));
+    EXPECT_FALSE(M_Npc::GetEntity(depotLeaderKey));
+}
+
+TEST_F(DungeonRuns, ACostlyStepIsRefusedWithoutActionPointsButAResultNeverIs)
+{
+    openCamp(AffairType::山寨);
+    step();
+    hero()->f_xingdongli = 0;
+    const QVariantList choices = page()->choices();
+    ASSERT_FALSE(choices.isEmpty());
+    page()->choose(choices.first().toMap()["name"].toString());
+    EXPECT_TRUE(talk::results().contains("你已经没有行动力了。"));
+    EXPECT_EQ(page()->choices().size(), choices.size());
+
+    hero()->f_xingdongli = 1;
+    page()->choose(choices.first().toMap()["name"].toString()); // Fights at the gate.
+    ASSERT_TRUE(fights::isPending());
+    fights::win();
+    FuBenPage* shown = page();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->entries().last().toMap()["text"].toString().contains("山门大开"));
+    EXPECT_GE(GameFuBen::current()->f_zhuangtai, 96);
+}
+
+TEST_F(DungeonRuns, TheStateLabelColours)
+{
+    for (const auto& [state, colour] : std::vector<std::pair<int, QString>>{
+             {100, "35A6F0"}, {61, "578454"}, {60, "9D7A11"}, {31, "9D7A11"}, {30, "A0373A"}})
+        EXPECT_TRUE(FuBenPage::stateMarkup(state).contains(colour)) << state;
+}
+
+} // namespace
+} // namespace liunian

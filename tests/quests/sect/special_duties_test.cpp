@@ -1,0 +1,345 @@
+// The duties that only one sect hands out, played through their conversations and fights.
+
+#include "dialogue/GameDialogue.h"
+#include "dialogue/GameQuest.h"
+#include "encounters/cast.h"
+#include "engine/ConversationRunner.h"
+#include "engine/rich_text.h"
+#include "life/bag_items.h"
+#include "life/display_texts.h"
+#include "life/hero.h"
+#include "life/sects.h"
+#include "staging/fights.h"
+#include "staging/lives.h"
+#include "staging/talk.h"
+#include "support/GameTest.h"
+
+namespace liunian {
+namespace {
+
+using enum QuestType;
+
+class SpecialDuties : public GameTest {
+protected:
+    static Row<M_RenWu> quest()
+    {
+        return M_RenWu::FindEntity([](const M_RenWu& row) { return row.f_missiontype == MissionType::门派任务; });
+    }
+
+    static Row<M_Npc> target() { return M_Npc::GetEntity(quest()->f_missiontarget); }
+    static QString journal() { return toPlainText(quest()->f_detail); }
+    static QuestDialogueInfo send(const QString& message) { return GameQuest::ReceiveMsg(QuestMsg(message)); }
+
+    static void accept(QuestType type) { GameQuest::CreateQuest({type, heroSteward()}); }
+
+    // Talks to someone, takes the choice that starts the fight, and plays it out.
+    static void fight(const Row<M_Npc>& npc, const QString& choice, bool isWin)
+    {
+        GameDialogue::TalkTo(npc);
+        talk::choose(choice);
+        isWin ? fights::win() : fights::lose();
+    }
+
+    // Quits first, since no step may depend on what is only in memory.
+    static void expectReportToPay(int contribution)
+    {
+        quitAndContinue();
+        const int before = hero()->f_gongxian;
+        GameDialogue::TalkTo(heroSteward());
+        talk::choose("门派任务");
+        talk::choose("幸不辱命");
+        EXPECT_EQ(hero()->f_gongxian, before + contribution);
+        EXPECT_TRUE(talk::results().contains("点门派贡献\n获得了「")) << "an art item comes with it";
+        EXPECT_FALSE(quest());
+    }
+
+    // A lost fight shows its step, then leaves nothing of the duty behind, and costs nothing at the year's turn.
+    static void expectLossToEndIt(int shownStep, int characters)
+    {
+        EXPECT_EQ(GameDialogue::variable("mission_step"), shownStep);
+        talk::listen();
+        EXPECT_FALSE(quest());
+        EXPECT_EQ(M_Npc::CountEntities(), characters);
+        const int contribution = hero()->f_gongxian;
+        EXPECT_FALSE(GameQuest::nextYear());
+        EXPECT_EQ(hero()->f_gongxian, contribution);
+    }
+};
+
+TEST_F(SpecialDuties, TheTempleCoachesTheYoungMenOfAClient)
+{
+    beginLife({.sect = MenPai::少林寺});
+    const int characters = M_Npc::CountEntities();
+    QSet<QString> clients;
+    for (int drawn = 0; drawn < 20; ++drawn) {
+        accept(门派_少林_指导武功);
+        const Row<M_Npc> client = target();
+        EXPECT_EQ(client->f_sex, Sex::男);
+        EXPECT_EQ(client->f_type, JueSeType::任务NPC橙);
+        clients << client->f_ming + client->f_area + enumName(client->f_menpai);
+        send("结束门派任务");
+        EXPECT_EQ(M_Npc::CountEntities(), characters) << "the copy goes, with its arts";
+    }
+    EXPECT_EQ(clients, (QSet<QString>{"捕头ly_lsm六扇门", "镖头gs_cfbj长风镖局"}));
+
+    accept(门派_少林_指导武功);
+    const QString client = target()->f_name;
+    EXPECT_TRUE(journal().startsWith("前往"));
+    quitAndContinue();
+    fight(target(), "下场指点", true);
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 10);
+    talk::listen();
+    EXPECT_TRUE(target()->f_isescape);
+    EXPECT_TRUE(journal().endsWith("的年轻弟子，向" + fullName(heroSteward()) + "报告任务。"));
+    expectReportToPay(120);
+    EXPECT_FALSE(M_Npc::GetEntity(client));
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    accept(门派_少林_指导武功);
+    fight(target(), "下场指点", false);
+    expectLossToEndIt(3, characters);
+}
+
+TEST_F(SpecialDuties, TheSutrasAreTrackedByTwoCluesToAThief)
+{
+    beginLife({.age = 15, .sect = MenPai::少林寺});
+    M_Area::GetEntity("sss_zl")->f_islock = true;
+    const int characters = M_Npc::CountEntities();
+    accept(门派_少林_追查盗经贼);
+    const Row<M_Npc> traces = M_Npc::GetEntity("diaochaid1");
+    const Row<M_Npc> witness = M_Npc::GetEntity("diaochaid2");
+    EXPECT_EQ(traces->f_area, "sss_cjg");
+    EXPECT_EQ(traces->f_touxiang, "DiaoCha");
+    EXPECT_TRUE(witness->f_isescape);
+    const Row<M_Area> lookout = M_Area::GetEntity(witness->f_area);
+    EXPECT_EQ(lookout->f_didian, DiDian::普陀山);
+    EXPECT_FALSE(lookout->f_islock) << "not a district that opens only at twenty";
+    EXPECT_EQ(fullName(target()), "盗经贼");
+
+    GameDialogue::TalkTo(target());
+    EXPECT_NE(conversations().title(), "XunHuiJingShu") << "the thief has not been traced yet";
+    GameDialogue::TalkTo(traces);
+    EXPECT_TRUE(talk::listen().contains(lookout->f_chnname));
+    EXPECT_TRUE(traces->f_isescape);
+    EXPECT_FALSE(witness->f_isescape);
+    EXPECT_EQ(journal(), "前往" + lookout->f_chnname + "继续调查失窃线索。");
+
+    quitAndContinue();
+    const QString city = enumName(M_Area::GetEntity(target()->f_area)->f_didian);
+    GameDialogue::TalkTo(M_Npc::GetEntity("diaochaid2"));
+    EXPECT_TRUE(talk::listen().contains(city));
+    EXPECT_EQ(journal(), "前往" + city + "寻找盗经贼，找回经书。");
+    EXPECT_TRUE(QStringList({"京师", "成都", "扬州"}).contains(city));
+
+    const Row<M_Npc> master = M_Npc::GetEntity(quest()->f_strparam1);
+    EXPECT_EQ(master->f_ming, "高手");
+    fight(target(), "夺回经书", true);
+    EXPECT_EQ(GameDialogue::Npc(), target()) << "the thief is shown after a win";
+    talk::listen();
+    expectReportToPay(300);
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    accept(门派_少林_追查盗经贼);
+    send("少林经书调查1");
+    send("少林经书调查2");
+    const QString masterKey = quest()->f_strparam1;
+    fight(target(), "夺回经书", false);
+    EXPECT_EQ(GameDialogue::Npc()->f_name, masterKey) << "the master is shown after a loss";
+    expectLossToEndIt(4, characters);
+}
+
+TEST_F(SpecialDuties, ABullyAndHisThugsAreTaughtALessonFromTheInn)
+{
+    beginLife({.sect = MenPai::丐帮});
+    const int characters = M_Npc::CountEntities();
+    accept(门派_丐帮_惩治恶霸);
+    const Row<M_Npc> bully = M_Npc::GetEntity("ebaid");
+    EXPECT_TRUE(QStringList({"dl_lmkz", "gs_ylkz", "ly_hlkz"}).contains(target()->f_area));
+    EXPECT_TRUE(bully->f_area.isEmpty());
+    EXPECT_EQ(M_Ming::GetEntity(bully->f_ming)->f_sex, target()->f_sex);
+    EXPECT_TRUE(journal().contains("客栈帮助帮中弟子教训恶霸" + fullName(bully)));
+
+    hero()->f_sex = Sex::女;
+    GameDialogue::TalkTo(target());
+    EXPECT_EQ(GameDialogue::variable("chenghu"), "大姐头");
+    hero()->f_sex = Sex::男;
+    GameDialogue::TalkTo(target());
+    EXPECT_EQ(GameDialogue::variable("chenghu"), hero()->f_xing + "大哥");
+    talk::choose("上楼找他");
+    fights::win();
+    EXPECT_EQ(GameDialogue::Npc(), bully);
+    talk::listen();
+    EXPECT_TRUE(M_Npc::GetEntity("姑苏恶霸1")) << "the thugs are hired, not made";
+    expectReportToPay(120);
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    accept(门派_丐帮_惩治恶霸);
+    fight(target(), "上楼找他", false);
+    EXPECT_EQ(GameDialogue::Npc()->f_name, "ebaid");
+    expectLossToEndIt(3, characters);
+}
+
+TEST_F(SpecialDuties, TheConvoyIsFollowedAlongItsRoadAndRobbed)
+{
+    beginLife({.sect = MenPai::丐帮});
+    const int characters = M_Npc::CountEntities();
+    accept(门派_丐帮_劫富济贫);
+    const Row<M_Npc> first = M_Npc::GetEntity("jfjpdiziid1");
+    const Row<M_Npc> wounded = M_Npc::GetEntity("jfjpdiziid2");
+    EXPECT_FALSE(first->f_isescape);
+    EXPECT_TRUE(wounded->f_isescape);
+    EXPECT_TRUE(target()->f_isescape);
+    EXPECT_EQ(fullName(target()), "大内高手");
+    const QString second = enumName(M_Area::GetEntity(wounded->f_area)->f_didian);
+    const QString third = enumName(M_Area::GetEntity(target()->f_area)->f_didian);
+
+    GameDialogue::TalkTo(first);
+    EXPECT_EQ(GameDialogue::variable("pos1"), second);
+    talk::listen();
+    EXPECT_EQ(journal(), "继续前往" + second + "追赶阉党押运的金银财宝。");
+    EXPECT_TRUE(first->f_isescape);
+    EXPECT_FALSE(wounded->f_isescape);
+
+    quitAndContinue();
+    GameDialogue::TalkTo(M_Npc::GetEntity("jfjpdiziid2"));
+    EXPECT_EQ(GameDialogue::variable("pos2"), third);
+    talk::listen();
+    EXPECT_EQ(journal(), "前往" + third + "将阉党押运的金银财宝劫走。");
+    EXPECT_FALSE(target()->f_isescape);
+
+    fight(target(), "动手劫车", true);
+    EXPECT_EQ(GameDialogue::Npc(), target());
+    talk::listen();
+    expectReportToPay(300);
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    accept(门派_丐帮_劫富济贫);
+    send("劫富济贫跟踪1");
+    send("劫富济贫跟踪2");
+    fight(target(), "动手劫车", false);
+    expectLossToEndIt(4, characters);
+}
+
+TEST_F(SpecialDuties, ASisterOfTheTombIsHelpedPastHerBlockAlone)
+{
+    beginLife({.age = 15, .sect = MenPai::古墓派});
+    M_Area::GetEntity("hsrm_hbs")->f_islock = true;
+    const int characters = M_Npc::CountEntities();
+    for (int drawn = 0; drawn < 12; ++drawn) {
+        accept(门派_古墓_同修共进);
+        EXPECT_EQ(target()->f_sex, Sex::女);
+        EXPECT_NE(target()->f_area, "hsrm_hbs") << "that retreat opens only at twenty";
+        EXPECT_TRUE(journal().contains(placeAndDistrict(M_Area::GetEntity(target()->f_area))));
+        send("结束门派任务");
+    }
+    accept(门派_古墓_同修共进);
+    quitAndContinue();
+    fight(target(), "与她过招", true);
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 10);
+    talk::listen();
+    expectReportToPay(120);
+
+    accept(门派_古墓_同修共进);
+    fight(target(), "与她过招", false);
+    expectLossToEndIt(3, characters);
+}
+
+TEST_F(SpecialDuties, TheBirthdayGiftIsCountedInTheBagAndRefusedWithout)
+{
+    beginLife();
+    accept(门派_武当_寿礼);
+    const Row<M_GItem> gift = M_GItem::GetEntity(quest()->f_missiontarget);
+    EXPECT_EQ(gift->f_rare, ItemRare::四阶);
+    EXPECT_EQ(journal(),
+              "今年为师祖祝寿的寿礼就由你来负责，去筹备一份" + gift->f_chnname + "。\n" + gift->f_chnname + ":（0/1）");
+    EXPECT_FALSE(GameQuest::CheckNPC(heroSteward()).variables.contains("mission1"));
+
+    const Row<M_XingNang> stack = AddToXingNang(gift, heroKey, 2);
+    send("购买");
+    EXPECT_EQ(quest()->f_step, 10);
+    EXPECT_TRUE(journal().endsWith("去筹备1份" + gift->f_chnname + "。\n" + gift->f_chnname + ":（2/1）"));
+    stack->f_qty = 0;
+    send("出售");
+    EXPECT_EQ(quest()->f_step, 1);
+
+    const int before = hero()->f_gongxian;
+    send("门派奖励");
+    EXPECT_EQ(hero()->f_gongxian, before) << "nothing to hand over, nothing paid";
+    ASSERT_TRUE(quest());
+    EXPECT_TRUE(talk::results().contains("数量不足"));
+
+    stack->f_qty = 2;
+    expectReportToPay(120);
+    EXPECT_EQ(findStack(heroKey, gift->f_name)->f_qty, 1);
+    EXPECT_TRUE(talk::results().startsWith("失去了 「" + gift->f_chnname + "」×1"));
+}
+
+TEST_F(SpecialDuties, ALetterBringsAFriendAndTheCultsProtectorIsStopped)
+{
+    beginLife({.age = 15});
+    M_Area::GetEntity("sss_zl")->f_islock = true;
+    const int characters = M_Npc::CountEntities();
+    accept(门派_武当_对抗魔教);
+    const Row<M_Npc> ally = M_Npc::GetEntity(quest()->f_strparam1);
+    const Row<M_Npc> disciple = M_Npc::GetEntity("dkmjdiziid");
+    const QString allyArea = ally->f_area;
+    EXPECT_NE(target()->f_area, "sss_zl");
+    EXPECT_TRUE(disciple->f_isescape);
+
+    GameDialogue::TalkTo(ally);
+    EXPECT_EQ(conversations().title(), "StartU20") << "the young hero's everyday talk with the friend";
+    talk::choose("对抗魔教");
+    talk::listen();
+    EXPECT_FALSE(ally->f_isescape) << "a friend is not the quest's to move";
+    EXPECT_EQ(ally->f_area, allyArea);
+    EXPECT_FALSE(disciple->f_isescape);
+    EXPECT_EQ(journal(), "前往普陀山阻止" + ToShowString(target()->f_menpai) + "的营救计划。");
+    GameDialogue::TalkTo(ally);
+    EXPECT_FALSE(talk::choices().contains("对抗魔教")) << "the letter is delivered once";
+    talk::leave();
+
+    quitAndContinue();
+    GameDialogue::TalkTo(M_Npc::GetEntity("dkmjdiziid"));
+    EXPECT_EQ(GameDialogue::variable("targetmen"), fullName(target()));
+    talk::listen();
+    EXPECT_FALSE(target()->f_isescape);
+    fight(target(), "拦住他们", true);
+    EXPECT_EQ(GameDialogue::Npc()->f_name, "圆慈");
+    talk::listen();
+    EXPECT_TRUE(journal().startsWith("已找抓回"));
+    expectReportToPay(300);
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    accept(门派_武当_对抗魔教);
+    send("对抗魔教送信");
+    send("对抗魔教报告");
+    const QString protector = target()->f_name;
+    fight(target(), "拦住他们", false);
+    EXPECT_EQ(GameDialogue::Npc()->f_name, protector);
+    expectLossToEndIt(4, characters);
+}
+
+TEST_F(SpecialDuties, ALapseCostsAThirdAndLeavesNobodyBehind)
+{
+    const std::tuple<MenPai, QuestType, int> duties[]{
+        {MenPai::少林寺, 门派_少林_指导武功, 40}, {MenPai::少林寺, 门派_少林_追查盗经贼, 100},
+        {MenPai::武当派, 门派_武当_寿礼, 40},     {MenPai::武当派, 门派_武当_对抗魔教, 100},
+        {MenPai::丐帮, 门派_丐帮_惩治恶霸, 40},   {MenPai::丐帮, 门派_丐帮_劫富济贫, 100},
+        {MenPai::古墓派, 门派_古墓_同修共进, 40},
+    };
+    beginLife();
+    const int characters = M_Npc::CountEntities();
+    for (const auto& [sect, type, penalty] : duties) {
+        hero()->f_menpai = sect;
+        hero()->f_gongxian = 150;
+        accept(type);
+        quitAndContinue();
+        EXPECT_TRUE(GameQuest::nextYear());
+        EXPECT_EQ(hero()->f_gongxian, 150 - penalty) << enumName(type).toStdString();
+        EXPECT_FALSE(quest());
+        EXPECT_EQ(M_Npc::CountEntities(), characters) << enumName(type).toStdString();
+    }
+}
+
+} // namespace
+} // namespace liunian

@@ -1,0 +1,86 @@
+#include "dialogue/GameDialogue.h"
+#include "encounters/affairs/GameAffair.h"
+#include "encounters/dungeons/GameFuBen.h"
+#include "encounters/minigames/LittleGame.h"
+#include "encounters/screens/FuBenPage.h"
+#include "life/bag_items.h"
+#include "life/hero.h"
+#include "shell/districts.h"
+#include "staging/fights.h"
+#include "staging/lives.h"
+#include "tour/Tour.h"
+
+namespace liunian {
+namespace {
+
+Row<M_Npc> campOf(AffairType type)
+{
+    const Row<M_ShiJian> row =
+        M_ShiJian::FindEntity([&](const M_ShiJian& affair) { return affair.f_affairtype == type; });
+    return M_Npc::GetEntity(row->f_missiontarget);
+}
+
+const TourChapter camp("dungeon", [](Tour& tour) {
+    beginLife({.age = 35, .rank = DiWei::掌门, .attributes = 400});
+    GameAffair::begin(AffairType::山寨);
+    GamePage::ShowDiQuByInfo(whereIs(campOf(AffairType::山寨)));
+    tour.wait(1);
+    tour.listen();
+    tour.shot("camp-talk");
+    tour.choose("率众踏平");
+    tour.wait(1);
+    tour.shot("dungeon-gate");
+    tour.tap("fuben.next");
+    tour.wait(1);
+    tour.shot("dungeon-choices");
+    tour.tap("fuben.choice0");
+    fights::win();
+    tour.wait(1);
+    tour.shot("dungeon-after-fight");
+    GamePage::ShowDaDiTu();
+    tour.wait(1);
+    tour.shot("dungeon-on-the-map");
+});
+
+const TourChapter littleGames("minigames", [](Tour& tour) {
+    beginLife({.age = 25});
+    const ScenesParam::BattleInfo quest{BattleType::任务, nullptr, "小游戏"};
+    LittleGames::openTimingBar("lg1_back1", "避开陷阱", {D1, D2, D3}, quest);
+    tour.wait(0.5);
+    tour.shot("timing-hint");
+    tour.tap("minigame.start");
+    tour.wait(0.7);
+    tour.shot("timing-bar");
+    tour.wait(20);
+
+    LittleGames::openCombinationLock("lg2_back", "触碰开关", {"甲", "乙", "丙", "丁", "戊"}, 4, 0.6f, 18, quest);
+    tour.tap("minigame.start");
+    tour.wait(0.5);
+    tour.shot("combination-lock");
+    tour.wait(20);
+
+    LittleGames::openNumberedButtons("lg3_back1", {{4, 9}, {5, 9}}, quest);
+    tour.tap("minigame.start");
+    tour.wait(0.5);
+    tour.tap("buttons.number0");
+    tour.wait(0.3);
+    tour.shot("numbered-buttons");
+    tour.wait(20);
+
+    Rows<M_XingNang> prizes;
+    for (const char* name : {"桂花酿", "生肌膏"}) {
+        if (const Row<M_GItem> item = M_GItem::GetEntity(name))
+            prizes.push_back(CreateXingNang(item, "FuBen", 1));
+    }
+    LittleGames::openRewardTiles(4, prizes, {}, quest);
+    tour.wait(0.5);
+    for (const char* tile : {"tiles.tile0", "tiles.tile4", "tiles.tile8", "tiles.tile2"})
+        tour.tap(tile);
+    tour.wait(0.5);
+    tour.shot("reward-tiles");
+    tour.tap("tiles.leave");
+    tour.wait(1);
+});
+
+} // namespace
+} // namespace liunian

@@ -1,0 +1,68 @@
+#include "encounters/affairs/GameAffair.h"
+#include "life/hero.h"
+#include "shell/districts.h"
+#include "staging/fights.h"
+#include "staging/lives.h"
+#include "tour/Tour.h"
+
+namespace liunian {
+namespace {
+
+Row<M_Npc> affairCharacter(AffairType type)
+{
+    const Row<M_ShiJian> affair = M_ShiJian::FindEntity([&](const M_ShiJian& row) { return row.f_affairtype == type; });
+    return M_Npc::GetEntity(affair->f_missiontarget);
+}
+
+void visitAffair(Tour& tour, AffairType type)
+{
+    GameAffair::begin(type);
+    GamePage::ShowDiQuByInfo(whereIs(affairCharacter(type)));
+    tour.wait(1);
+    tour.listen();
+}
+
+const TourChapter quarrel("affair-quarrel", [](Tour& tour) {
+    beginLife({.age = 30});
+    hero()->f_gongli = 6000;
+    visitAffair(tour, AffairType::帮手);
+    tour.shot("affair-quarrel");
+    tour.choose("讨回");
+    fights::win();
+    tour.listen();
+    tour.shot("affair-quarrel-won");
+});
+
+const TourChapter sparring("affair-sparring", [](Tour& tour) {
+    beginLife({.age = 30});
+    hero()->f_gongli = 6000;
+    GameAffair::begin(AffairType::切磋);
+    GamePage::ShowDiQuByInfo(whereIs(affairCharacter(AffairType::切磋)));
+    tour.wait(1);
+    tour.listen();
+    if (!tour.sees("以武会友"))
+        tour.tap(affairCharacter(AffairType::切磋)->f_xing + affairCharacter(AffairType::切磋)->f_ming);
+    tour.listen();
+    tour.shot("affair-sparring-menu");
+    tour.choose("以武会友");
+    tour.listen();
+    tour.shot("affair-sparring");
+    tour.choose("请赐教");
+    fights::lose();
+    tour.listen();
+    tour.shot("affair-sparring-lost");
+});
+
+const TourChapter invasion("affair-invasion", [](Tour& tour) {
+    beginLife({.age = 40, .rank = DiWei::掌门});
+    hero()->f_gongli = 6000;
+    visitAffair(tour, AffairType::关外国师);
+    tour.shot("affair-invasion");
+    tour.choose("迎敌");
+    fights::lose();
+    tour.listen();
+    tour.shot("affair-invasion-lost");
+});
+
+} // namespace
+} // namespace liunian
