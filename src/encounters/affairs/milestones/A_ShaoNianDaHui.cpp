@@ -39,9 +39,10 @@ private:
                 young << npc.f_name;
         });
         _models.clear();
-        for (const auto& [lowest, highest] : rounds) {
+        for (const std::pair<int, int>& round : rounds) {
             _models.push_back(M_NpcGongLi::FindEntities([&](const M_NpcGongLi& model) {
-                return young.contains(model.f_juesename) && model.f_gongli >= lowest && model.f_gongli <= highest;
+                return young.contains(model.f_juesename) && model.f_gongli >= round.first &&
+                       model.f_gongli <= round.second;
             }));
             if (_models.back().empty())
                 return false;
