@@ -7,8 +7,9 @@ Item {
     required property var screen
     readonly property var leg: screen.leg
 
+    // Not while the page is kept hidden, between two openings.
     function follow() {
-        if (leg.from === undefined)
+        if (leg.from === undefined || !visible)
             return
         ride.from = leg.from
         ride.to = leg.to
