@@ -6,7 +6,7 @@ local lessons = use "talk/lessons"
 local menu = use "lib/menu"
 local stepped = use "lib/stepped"
 
-local GIVER, OPPONENT, RECIPIENT = 0, 1, 2
+local GIVER, OPPONENT = 0, 1
 
 -- The head's own menu, with the house's commissions while none is under way.
 local function chat(lines)
