@@ -128,8 +128,9 @@ DuelDuty::DuelDuty(const QString& conversation, QuestFight fight)
 {
 }
 
-Row<M_Npc> DuelDuty::won(const QuestFight&, const Row<M_Npc>&, QVariantMap&)
+Row<M_Npc> DuelDuty::won(const QuestFight&, const Row<M_Npc>&, QVariantMap& variables)
 {
+    recount(true, variables);
     complete(deed());
     return witness(true);
 }

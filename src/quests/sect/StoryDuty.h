@@ -84,11 +84,17 @@ protected:
     virtual Row<M_Npc> witness(bool) const { return nullptr; }
     // Variables of the conversation at the target.
     virtual void describeTarget(QuestDialogueInfo&) const {}
+    // Variables of the conversation after the fight. Whatever the fight decides is settled here, before `deed`.
+    virtual void recount(bool /*isWin*/, QVariantMap&) {}
 
 private:
     void describe(const QuestStage&, QuestDialogueInfo& info) const override { describeTarget(info); }
     Row<M_Npc> won(const QuestFight&, const Row<M_Npc>&, QVariantMap&) override;
-    Row<M_Npc> lost(const QuestFight&, const Row<M_Npc>&, QVariantMap&) override { return witness(false); }
+    Row<M_Npc> lost(const QuestFight&, const Row<M_Npc>&, QVariantMap& variables) override
+    {
+        recount(false, variables);
+        return witness(false);
+    }
 };
 
 // One stretch of a trail: the script's key that follows the lead of one step to the next.

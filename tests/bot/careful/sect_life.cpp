@@ -19,8 +19,8 @@ constexpr int reportDue = 10;
 
 // The power below which a duty's fight is left to others.
 constexpr std::pair<const char*, int> dangers[]{
-    {"踢馆挑战", 2500},  {"清理门户", 12000}, {"指导委托", 3000},  {"寻回经书", 22000},
-    {"对抗魔教", 22000}, {"惩治恶霸", 12000}, {"劫富济贫", 22000}, {"同修共进", 7000},
+    {"踢馆挑战", 2500},  {"清理门户", 12000}, {"指导委托", 3000}, {"寻回经书", 22000}, {"对抗魔教", 22000},
+    {"惩治恶霸", 12000}, {"劫富济贫", 22000}, {"同修共进", 7000}, {"奴役死敌", 7000},
 };
 
 Row<M_RenWu> openQuest(MissionType family)

@@ -244,6 +244,54 @@ TEST_F(SpecialDuties, ASisterOfTheTombIsHelpedPastHerBlockAlone)
     expectLossToEndIt(3, characters);
 }
 
+TEST_F(SpecialDuties, TheCultsEnemySwallowsThePillOrDiesForIt)
+{
+    beginLife({.sect = MenPai::日月神教});
+    const int characters = M_Npc::CountEntities();
+    QSet<bool> outcomes;
+    for (int drawn = 0; drawn < 30; ++drawn) {
+        accept(门派_日月_控制敌人);
+        const Row<M_Npc> enemy = target();
+        const Row<M_Area> ground = M_Area::GetEntity(enemy->f_area);
+        EXPECT_FALSE(ground->f_islock);
+        EXPECT_TRUE(ground->f_defaultnpc.isEmpty());
+        EXPECT_FALSE(ground->f_didian == DiDian::牛家村 || ground->f_didian == DiDian::酆都);
+        EXPECT_NE(enemy->f_menpai, MenPai::日月神教);
+        EXPECT_TRUE(enemy->f_gongli > 5000 && enemy->f_gongli < 10000) << enemy->f_gongli;
+        EXPECT_FALSE(enemy->f_isescape);
+        const QString name = fullName(enemy);
+        hero()->f_xingdongli = 1;
+        fight(enemy, "逼他服药", true);
+        const bool isKilled = GameDialogue::variable("iskill").toBool();
+        outcomes << isKilled;
+        EXPECT_EQ(journal(), (isKilled ? name + "宁死不从，现已伏诛" : "已让" + name + "服下鬼王幻神丹") + "，向" +
+                                 fullName(heroSteward()) + "报告任务。");
+        EXPECT_TRUE(talk::listen().contains(name));
+        EXPECT_TRUE(enemy->f_isescape);
+        send("结束门派任务");
+    }
+    EXPECT_EQ(outcomes, (QSet<bool>{true, false}));
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+    hero()->f_xingdongli = 2;
+
+    accept(门派_日月_控制敌人);
+    quitAndContinue();
+    GameDialogue::TalkTo(target());
+    EXPECT_EQ(conversations().title(), "KongZhiDiRen");
+    talk::choose("逼他服药");
+    fights::win();
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 10);
+    talk::listen();
+    expectReportToPay(120);
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    accept(门派_日月_控制敌人);
+    const QString name = fullName(target());
+    fight(target(), "逼他服药", false);
+    EXPECT_EQ(GameDialogue::variable("targetname"), name);
+    expectLossToEndIt(3, characters);
+}
+
 TEST_F(SpecialDuties, TheBirthdayGiftIsCountedInTheBagAndRefusedWithout)
 {
     beginLife();
@@ -325,7 +373,7 @@ TEST_F(SpecialDuties, ALapseCostsAThirdAndLeavesNobodyBehind)
         {MenPai::少林寺, 门派_少林_指导武功, 40}, {MenPai::少林寺, 门派_少林_追查盗经贼, 100},
         {MenPai::武当派, 门派_武当_寿礼, 40},     {MenPai::武当派, 门派_武当_对抗魔教, 100},
         {MenPai::丐帮, 门派_丐帮_惩治恶霸, 40},   {MenPai::丐帮, 门派_丐帮_劫富济贫, 100},
-        {MenPai::古墓派, 门派_古墓_同修共进, 40},
+        {MenPai::古墓派, 门派_古墓_同修共进, 40}, {MenPai::日月神教, 门派_日月_控制敌人, 40},
     };
     beginLife();
     const int characters = M_Npc::CountEntities();
