@@ -99,6 +99,13 @@ std::pair<Row<M_Npc>, QStringList> leadOf(const M_RenWu& duty)
     switch (duty.f_questtype) {
     case QuestType::门派_少林_追查盗经贼: return {trail("diaochaid1", "diaochaid2"), {}};
     case QuestType::门派_丐帮_劫富济贫: return {trail("jfjpdiziid1", "jfjpdiziid2"), {}};
+    case QuestType::门派_古墓_诛杀淫贼: {
+        const QString& asked = duty.f_intparam1 == 2 ? duty.f_strparam1 : duty.f_strparam2;
+        return {M_Npc::GetEntity(duty.f_step == 1   ? duty.f_strparam1
+                                 : duty.f_step == 2 ? asked
+                                                    : "采花古墓弟子ID"),
+                duty.f_step < 3 ? QStringList{"诛灭淫贼"} : QStringList{}};
+    }
     case QuestType::门派_武当_对抗魔教:
         if (duty.f_step == 1)
             return {M_Npc::GetEntity(duty.f_strparam1), {"对抗魔教"}};
@@ -119,11 +126,15 @@ bool work(const M_RenWu& duty)
             peopleWho([&](const M_Npc& npc) { return npc.f_type == JueSeType::野怪 && npc.f_area == target; });
         return !band.empty() && confront(band.front());
     }
-    default: {
-        const auto [lead, replies] = leadOf(duty);
-        return lead && confront(lead, replies);
+    case QuestType::门派_古墓_诛杀淫贼:
+        // The sister speaks up in the thief's city, as soon as its page opens.
+        if (const Row<M_Npc> thief = M_Npc::GetEntity(target); thief && duty.f_step == 3)
+            return canVisit(thief) && arriveAt(M_Area::GetEntity(thief->f_area)->f_didian, {"就这么办"});
+        break;
+    default: break;
     }
-    }
+    const auto [lead, replies] = leadOf(duty);
+    return lead && confront(lead, replies);
 }
 
 // None while the trial only waits for a report.

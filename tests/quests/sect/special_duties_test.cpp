@@ -244,6 +244,87 @@ TEST_F(SpecialDuties, ASisterOfTheTombIsHelpedPastHerBlockAlone)
     expectLossToEndIt(3, characters);
 }
 
+TEST_F(SpecialDuties, TwoWomenPointToTheFlowerThiefAndASisterBaitsHim)
+{
+    beginLife({.sect = MenPai::古墓派});
+    const int characters = M_Npc::CountEntities();
+    for (int drawn = 0; drawn < 10; ++drawn) {
+        accept(门派_古墓_诛杀淫贼);
+        const Row<M_Npc> first = M_Npc::GetEntity(quest()->f_strparam1);
+        const Row<M_Npc> second = M_Npc::GetEntity(quest()->f_strparam2);
+        EXPECT_NE(first, second);
+        for (const Row<M_Npc>& woman : {first, second}) {
+            EXPECT_EQ(woman->f_sex, Sex::女);
+            EXPECT_EQ(woman->f_type, JueSeType::普通);
+            EXPECT_NE(woman->f_menpai, MenPai::古墓派);
+            EXPECT_LT(woman->f_diwei, DiWei::长老);
+            EXPECT_TRUE(M_Area::GetEntity(woman->f_area));
+        }
+        const Row<M_Area> hideout = M_Area::GetEntity(target()->f_area);
+        EXPECT_TRUE(QList({DiDian::京师, DiDian::成都, DiDian::扬州}).contains(hideout->f_didian));
+        EXPECT_TRUE(hideout->f_defaultnpc.isEmpty());
+        EXPECT_TRUE(target()->f_gongli >= 20000 && target()->f_gongli <= 30000) << target()->f_gongli;
+        EXPECT_TRUE(target()->f_isescape);
+        send("结束门派任务");
+        EXPECT_EQ(M_Npc::CountEntities(), characters);
+        EXPECT_TRUE(M_Npc::GetEntity(first->f_name)) << "the women are the world's, not the duty's";
+    }
+
+    accept(门派_古墓_诛杀淫贼);
+    const Row<M_Npc> first = M_Npc::GetEntity(quest()->f_strparam1);
+    const Row<M_Npc> second = M_Npc::GetEntity(quest()->f_strparam2);
+    const Row<M_Npc> sister = M_Npc::GetEntity("采花古墓弟子ID");
+    const QString city = enumName(M_Area::GetEntity(target()->f_area)->f_didian);
+    const QString district = M_Area::GetEntity(target()->f_area)->f_chnname;
+    EXPECT_TRUE(sister->f_isescape);
+    EXPECT_EQ(GameQuest::CheckNPC(first).variables.value("mission1"), "诛灭淫贼");
+    GameDialogue::TalkTo(second);
+    talk::choose("诛灭淫贼");
+    talk::listen();
+    EXPECT_EQ(quest()->f_step, 2);
+    EXPECT_FALSE(GameQuest::CheckNPC(second).variables.contains("mission1")) << "she has been asked";
+
+    quitAndContinue();
+    GameDialogue::TalkTo(M_Npc::GetEntity(quest()->f_strparam1));
+    talk::choose("诛灭淫贼");
+    EXPECT_TRUE(talk::listen().contains(city));
+    EXPECT_EQ(journal(), "前往" + city + "找出采花大盗，将其消灭。");
+
+    const QString elsewhere = city == "京师" ? "成都" : "京师";
+    GameQuest::ReceiveMsg(QuestMsg("进入地图", elsewhere));
+    EXPECT_FALSE(conversations().isActive());
+    GameQuest::ReceiveMsg(QuestMsg("进入地图", city));
+    EXPECT_EQ(conversations().title(), "ZhuShaYinZei");
+    EXPECT_EQ(GameDialogue::Npc()->f_name, "采花古墓弟子ID");
+    EXPECT_EQ(GameDialogue::variable("targetpos"), district);
+    talk::choose("就这么办");
+    talk::listen();
+    EXPECT_FALSE(M_Npc::GetEntity("采花古墓弟子ID")->f_isescape);
+    EXPECT_EQ(journal(), "设计在" + district + "引出采花大盗。");
+
+    quitAndContinue();
+    GameDialogue::TalkTo(M_Npc::GetEntity("采花古墓弟子ID"));
+    EXPECT_EQ(GameDialogue::Npc(), target()) << "the thief she has drawn out";
+    talk::choose("与师姐合击");
+    fights::win();
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 10);
+    EXPECT_EQ(GameDialogue::Npc()->f_name, "采花古墓弟子ID");
+    talk::listen();
+    EXPECT_TRUE(M_Npc::GetEntity("采花古墓弟子ID")->f_isescape);
+    expectReportToPay(300);
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    accept(门派_古墓_诛杀淫贼);
+    send("采花大盗调查1");
+    EXPECT_EQ(quest()->f_intparam1, 0) << "asked of nobody";
+    send("采花大盗调查2");
+    send("采花大盗设计");
+    const QString thief = target()->f_name;
+    fight(M_Npc::GetEntity("采花古墓弟子ID"), "与师姐合击", false);
+    EXPECT_EQ(GameDialogue::Npc()->f_name, thief);
+    expectLossToEndIt(5, characters);
+}
+
 TEST_F(SpecialDuties, TheCultsEnemySwallowsThePillOrDiesForIt)
 {
     beginLife({.sect = MenPai::日月神教});
@@ -370,10 +451,11 @@ TEST_F(SpecialDuties, ALetterBringsAFriendAndTheCultsProtectorIsStopped)
 TEST_F(SpecialDuties, ALapseCostsAThirdAndLeavesNobodyBehind)
 {
     const std::tuple<MenPai, QuestType, int> duties[]{
-        {MenPai::少林寺, 门派_少林_指导武功, 40}, {MenPai::少林寺, 门派_少林_追查盗经贼, 100},
-        {MenPai::武当派, 门派_武当_寿礼, 40},     {MenPai::武当派, 门派_武当_对抗魔教, 100},
-        {MenPai::丐帮, 门派_丐帮_惩治恶霸, 40},   {MenPai::丐帮, 门派_丐帮_劫富济贫, 100},
-        {MenPai::古墓派, 门派_古墓_同修共进, 40}, {MenPai::日月神教, 门派_日月_控制敌人, 40},
+        {MenPai::少林寺, 门派_少林_指导武功, 40},   {MenPai::少林寺, 门派_少林_追查盗经贼, 100},
+        {MenPai::武当派, 门派_武当_寿礼, 40},       {MenPai::武当派, 门派_武当_对抗魔教, 100},
+        {MenPai::丐帮, 门派_丐帮_惩治恶霸, 40},     {MenPai::丐帮, 门派_丐帮_劫富济贫, 100},
+        {MenPai::古墓派, 门派_古墓_同修共进, 40},   {MenPai::古墓派, 门派_古墓_诛杀淫贼, 100},
+        {MenPai::日月神教, 门派_日月_控制敌人, 40},
     };
     beginLife();
     const int characters = M_Npc::CountEntities();
