@@ -106,6 +106,8 @@ std::pair<Row<M_Npc>, QStringList> leadOf(const M_RenWu& duty)
                                                     : "采花古墓弟子ID"),
                 duty.f_step < 3 ? QStringList{"诛灭淫贼"} : QStringList{}};
     }
+    case QuestType::门派_逍遥_追回贡品:
+        return {M_Npc::GetEntity(duty.f_step == 2 ? duty.f_strparam1 : duty.f_missiontarget), {}};
     case QuestType::门派_武当_对抗魔教:
         if (duty.f_step == 1)
             return {M_Npc::GetEntity(duty.f_strparam1), {"对抗魔教"}};
@@ -127,9 +129,11 @@ bool work(const M_RenWu& duty)
         return !band.empty() && confront(band.front());
     }
     case QuestType::门派_古墓_诛杀淫贼:
-        // The sister speaks up in the thief's city, as soon as its page opens.
-        if (const Row<M_Npc> thief = M_Npc::GetEntity(target); thief && duty.f_step == 3)
-            return canVisit(thief) && arriveAt(M_Area::GetEntity(thief->f_area)->f_didian, {"就这么办"});
+        // The sister speaks up in the thief's city, as soon as its page opens. He himself is never to be seen.
+        if (const Row<M_Npc> thief = M_Npc::GetEntity(target); thief && duty.f_step == 3) {
+            const Row<M_Area> hideout = M_Area::GetEntity(thief->f_area);
+            return hideout && isAdult() && arriveAt(hideout->f_didian, {"就这么办"});
+        }
         break;
     default: break;
     }

@@ -373,6 +373,61 @@ TEST_F(SpecialDuties, TheCultsEnemySwallowsThePillOrDiesForIt)
     expectLossToEndIt(3, characters);
 }
 
+TEST_F(SpecialDuties, ACavesTributeIsTakenBackFromTheRobbers)
+{
+    beginLife({.sect = MenPai::逍遥派});
+    const int characters = M_Npc::CountEntities();
+    QMap<QString, int> caves;
+    for (int drawn = 0; drawn < 120; ++drawn) {
+        const QString speech =
+            GameQuest::CreateQuest({门派_逍遥_追回贡品, heroSteward()}).variables.value("menpaimissiondesc").toString();
+        const Row<M_Npc> robber = M_Npc::GetEntity(quest()->f_strparam1);
+        EXPECT_NE(target()->f_menpai, MenPai::逍遥派);
+        EXPECT_EQ(robber->f_sex, Sex::男);
+        EXPECT_TRUE(robber->f_gongli > 5000 && robber->f_gongli < 10000) << robber->f_gongli;
+        EXPECT_TRUE(robber->f_isescape);
+        caves[speech.section("今年", 0, 0)] += 1;
+        send("结束门派任务");
+    }
+    EXPECT_EQ(caves.size(), 11);
+    EXPECT_GT(caves.value("云霄洞"), 120 / 12) << "it stands twice";
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    accept(门派_逍遥_追回贡品);
+    const Row<M_Npc> master = target();
+    const Row<M_Npc> robber = M_Npc::GetEntity(quest()->f_strparam1);
+    EXPECT_EQ(master->f_ming, "洞主");
+    EXPECT_EQ(fullName(robber), "劫匪");
+    GameDialogue::TalkTo(robber);
+    EXPECT_NE(conversations().title(), "ZhuiHuiGongPin") << "the robbers have not been heard of yet";
+    talk::leave();
+    quitAndContinue();
+    GameDialogue::TalkTo(target());
+    const Row<M_Area> haunt = M_Area::GetEntity(M_Npc::GetEntity(quest()->f_strparam1)->f_area);
+    const QString where = enumName(haunt->f_didian) + haunt->f_chnname;
+    EXPECT_TRUE(talk::listen().contains(where));
+    EXPECT_EQ(journal(), "贡品被" + enumName(haunt->f_didian) + "一带的劫匪抢走了，前往" + where + "夺回贡品。");
+    EXPECT_TRUE(target()->f_isescape);
+    EXPECT_FALSE(M_Npc::GetEntity(quest()->f_strparam1)->f_isescape);
+    GameDialogue::TalkTo(target());
+    EXPECT_NE(conversations().title(), "ZhuiHuiGongPin") << "the master has told what he knows";
+    talk::leave();
+
+    quitAndContinue();
+    fight(M_Npc::GetEntity(quest()->f_strparam1), "夺回贡品", true);
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 10);
+    talk::listen();
+    EXPECT_TRUE(M_Npc::GetEntity(quest()->f_strparam1)->f_isescape);
+    EXPECT_EQ(journal(), "已顺利夺回贡品，向" + fullName(heroSteward()) + "报告任务。");
+    expectReportToPay(120);
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    accept(门派_逍遥_追回贡品);
+    send("追回贡品信息");
+    fight(M_Npc::GetEntity(quest()->f_strparam1), "夺回贡品", false);
+    expectLossToEndIt(3, characters);
+}
+
 TEST_F(SpecialDuties, TheBirthdayGiftIsCountedInTheBagAndRefusedWithout)
 {
     beginLife();
@@ -455,7 +510,7 @@ TEST_F(SpecialDuties, ALapseCostsAThirdAndLeavesNobodyBehind)
         {MenPai::武当派, 门派_武当_寿礼, 40},       {MenPai::武当派, 门派_武当_对抗魔教, 100},
         {MenPai::丐帮, 门派_丐帮_惩治恶霸, 40},     {MenPai::丐帮, 门派_丐帮_劫富济贫, 100},
         {MenPai::古墓派, 门派_古墓_同修共进, 40},   {MenPai::古墓派, 门派_古墓_诛杀淫贼, 100},
-        {MenPai::日月神教, 门派_日月_控制敌人, 40},
+        {MenPai::日月神教, 门派_日月_控制敌人, 40}, {MenPai::逍遥派, 门派_逍遥_追回贡品, 40},
     };
     beginLife();
     const int characters = M_Npc::CountEntities();
