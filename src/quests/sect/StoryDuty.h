@@ -52,6 +52,8 @@ protected:
     virtual Row<M_Npc> leaverOf(const QuestFight&, const Row<M_Npc>& starter) const;
     // A won fight: moves the duty on (`complete` after the last), and says who tells of it.
     virtual Row<M_Npc> won(const QuestFight& fight, const Row<M_Npc>& starter, QVariantMap& variables) = 0;
+    // The step at which a won fight's conversation is shown: by default the one of the step it has led to.
+    virtual int shownAfterWin(const QuestFight&) const;
     // Who tells of a lost fight. By default nobody is shown.
     virtual Row<M_Npc> lost(const QuestFight&, const Row<M_Npc>&, QVariantMap&) { return nullptr; }
     // The script's other keys.

@@ -19,8 +19,9 @@ constexpr int reportDue = 10;
 
 // The power below which a duty's fight is left to others.
 constexpr std::pair<const char*, int> dangers[]{
-    {"踢馆挑战", 2500},  {"清理门户", 12000}, {"指导委托", 3000}, {"寻回经书", 22000}, {"对抗魔教", 22000},
-    {"惩治恶霸", 12000}, {"劫富济贫", 22000}, {"同修共进", 7000}, {"奴役死敌", 7000},
+    {"踢馆挑战", 2500},  {"清理门户", 12000}, {"指导委托", 3000},  {"寻回经书", 22000},
+    {"对抗魔教", 22000}, {"惩治恶霸", 12000}, {"劫富济贫", 22000}, {"同修共进", 7000},
+    {"奴役死敌", 7000},  {"诛灭淫贼", 22000}, {"追索贡品", 12000}, {"研制毒药", 7000},
 };
 
 Row<M_RenWu> openQuest(MissionType family)
@@ -108,6 +109,10 @@ std::pair<Row<M_Npc>, QStringList> leadOf(const M_RenWu& duty)
     }
     case QuestType::门派_逍遥_追回贡品:
         return {M_Npc::GetEntity(duty.f_step == 2 ? duty.f_strparam1 : duty.f_missiontarget), {}};
+    case QuestType::门派_五毒_研制毒药:
+        if (duty.f_step == 2)
+            return {M_Npc::GetEntity(duty.f_strparam1), {}};
+        return {M_Npc::GetEntity(duty.f_missiontarget), {"研制毒药"}};
     case QuestType::门派_武当_对抗魔教:
         if (duty.f_step == 1)
             return {M_Npc::GetEntity(duty.f_strparam1), {"对抗魔教"}};

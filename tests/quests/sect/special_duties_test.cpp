@@ -428,6 +428,67 @@ TEST_F(SpecialDuties, ACavesTributeIsTakenBackFromTheRobbers)
     expectLossToEndIt(3, characters);
 }
 
+TEST_F(SpecialDuties, AFlowerIsTakenForASeniorsNewPoison)
+{
+    beginLife({.sect = MenPai::五毒教});
+    const int characters = M_Npc::CountEntities();
+    for (int drawn = 0; drawn < 10; ++drawn) {
+        accept(门派_五毒_研制毒药);
+        const Row<M_Npc> senior = target();
+        const Row<M_Npc> holder = M_Npc::GetEntity(quest()->f_strparam1);
+        EXPECT_EQ(senior->f_menpai, MenPai::五毒教);
+        EXPECT_TRUE(senior->f_diwei >= DiWei::嫡传弟子 && senior->f_diwei <= DiWei::护法);
+        EXPECT_EQ(senior->f_type, JueSeType::普通);
+        const Row<M_Area> ground = M_Area::GetEntity(holder->f_area);
+        EXPECT_FALSE(ground->f_didian == DiDian::牛家村 || ground->f_didian == DiDian::百花谷);
+        EXPECT_TRUE(ground->f_defaultnpc.isEmpty());
+        EXPECT_TRUE(holder->f_gongli > 5000 && holder->f_gongli < 10000) << holder->f_gongli;
+        EXPECT_TRUE(holder->f_isescape);
+        EXPECT_TRUE(QStringList({"滴水观音", "虞美人", "一品红", "曼珠沙华"}).contains(quest()->f_strparam2));
+        send("结束门派任务");
+        EXPECT_TRUE(M_Npc::GetEntity(senior->f_name)) << "the senior is the sect's, not the duty's";
+    }
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    accept(门派_五毒_研制毒药);
+    const Row<M_Npc> senior = target();
+    const QString flower = quest()->f_strparam2;
+    EXPECT_FALSE(GameQuest::CheckNPC(heroSteward()).variables.contains("mission1"));
+    GameDialogue::TalkTo(senior);
+    talk::choose("研制毒药");
+    const Row<M_Npc> holder = M_Npc::GetEntity(quest()->f_strparam1);
+    EXPECT_TRUE(talk::listen().contains(fullName(holder)));
+    talk::leave();
+    const QString where = placeAndDistrict(M_Area::GetEntity(holder->f_area));
+    EXPECT_EQ(journal(), "前往" + where + "夺取" + flower + "。");
+    EXPECT_FALSE(holder->f_isescape);
+    EXPECT_FALSE(GameQuest::CheckNPC(senior).variables.contains("mission1")) << "nothing to say until the flower";
+
+    quitAndContinue();
+    fight(M_Npc::GetEntity(quest()->f_strparam1), "动手夺花", true);
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 4);
+    EXPECT_EQ(GameDialogue::variable("itemname"), flower);
+    talk::listen();
+    EXPECT_EQ(quest()->f_step, 5);
+    EXPECT_TRUE(M_Npc::GetEntity(quest()->f_strparam1)->f_isescape);
+    EXPECT_TRUE(journal().startsWith("已顺利夺得" + flower + "，返回"));
+    EXPECT_EQ(GameQuest::CheckNPC(target()).variables.value("mission_step1"), 5);
+
+    quitAndContinue();
+    GameDialogue::TalkTo(target());
+    talk::choose("研制毒药");
+    talk::leave();
+    EXPECT_EQ(journal(),
+              "已帮助" + fullName(target()) + "成功研制出新的毒药，向" + fullName(heroSteward()) + "报告任务。");
+    expectReportToPay(120);
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    accept(门派_五毒_研制毒药);
+    send("研究毒药信息");
+    fight(M_Npc::GetEntity(quest()->f_strparam1), "动手夺花", false);
+    expectLossToEndIt(3, characters);
+}
+
 TEST_F(SpecialDuties, TheBirthdayGiftIsCountedInTheBagAndRefusedWithout)
 {
     beginLife();
@@ -511,6 +572,7 @@ TEST_F(SpecialDuties, ALapseCostsAThirdAndLeavesNobodyBehind)
         {MenPai::丐帮, 门派_丐帮_惩治恶霸, 40},     {MenPai::丐帮, 门派_丐帮_劫富济贫, 100},
         {MenPai::古墓派, 门派_古墓_同修共进, 40},   {MenPai::古墓派, 门派_古墓_诛杀淫贼, 100},
         {MenPai::日月神教, 门派_日月_控制敌人, 40}, {MenPai::逍遥派, 门派_逍遥_追回贡品, 40},
+        {MenPai::五毒教, 门派_五毒_研制毒药, 40},
     };
     beginLife();
     const int characters = M_Npc::CountEntities();
