@@ -19,9 +19,9 @@ constexpr int reportDue = 10;
 
 // The power below which a duty's fight is left to others.
 constexpr std::pair<const char*, int> dangers[]{
-    {"踢馆挑战", 2500},  {"清理门户", 12000}, {"指导委托", 3000},  {"寻回经书", 22000},
-    {"对抗魔教", 22000}, {"惩治恶霸", 12000}, {"劫富济贫", 22000}, {"同修共进", 7000},
-    {"奴役死敌", 7000},  {"诛灭淫贼", 22000}, {"追索贡品", 12000}, {"研制毒药", 7000},
+    {"踢馆挑战", 2500},  {"清理门户", 12000}, {"指导委托", 3000},  {"寻回经书", 22000}, {"对抗魔教", 22000},
+    {"惩治恶霸", 12000}, {"劫富济贫", 22000}, {"同修共进", 7000},  {"奴役死敌", 7000},  {"诛灭淫贼", 22000},
+    {"追索贡品", 12000}, {"研制毒药", 7000},  {"活捉高手", 30000},
 };
 
 Row<M_RenWu> openQuest(MissionType family)
@@ -113,6 +113,15 @@ std::pair<Row<M_Npc>, QStringList> leadOf(const M_RenWu& duty)
         if (duty.f_step == 2)
             return {M_Npc::GetEntity(duty.f_strparam1), {}};
         return {M_Npc::GetEntity(duty.f_missiontarget), {"研制毒药"}};
+    case QuestType::门派_五毒_掳夺活人: {
+        // Any elder of the rival sect who still stands somewhere.
+        const Row<M_Npc> protector = M_Npc::GetEntity(duty.f_missiontarget);
+        const auto elders = peopleWho([&](const M_Npc& npc) {
+            return protector && npc.f_menpai == protector->f_menpai && npc.f_type == JueSeType::龙套 &&
+                   npc.f_ming == "长老" && !npc.f_isescape;
+        });
+        return {elders.empty() ? nullptr : elders.front(), {"培植蛊毒"}};
+    }
     case QuestType::门派_武当_对抗魔教:
         if (duty.f_step == 1)
             return {M_Npc::GetEntity(duty.f_strparam1), {"对抗魔教"}};

@@ -489,6 +489,72 @@ TEST_F(SpecialDuties, AFlowerIsTakenForASeniorsNewPoison)
     expectLossToEndIt(3, characters);
 }
 
+TEST_F(SpecialDuties, TwoEldersOfARivalSectAreCarriedOffPastTheirProtector)
+{
+    beginLife({.sect = MenPai::五毒教});
+    const int characters = M_Npc::CountEntities();
+    accept(门派_五毒_掳夺活人);
+    const Row<M_Npc> protector = target();
+    const MenPai rival = protector->f_menpai;
+    EXPECT_TRUE(protector->f_gongli >= 28000 && protector->f_gongli <= 34000) << protector->f_gongli;
+    EXPECT_TRUE(protector->f_isescape);
+    EXPECT_EQ(quest()->f_strparam1, enumName(homeOf(rival)));
+    EXPECT_EQ(journal(), "前往" + quest()->f_strparam1 + "活捉2个" + ToShowString(rival) + "长老回来试验毒性。（0/2）");
+    const auto elders = M_Npc::FindEntities([&](const M_Npc& npc) {
+        return npc.f_menpai == rival && npc.f_type == JueSeType::龙套 && npc.f_ming == "长老";
+    });
+    ASSERT_GE(elders.size(), 2u);
+    const Row<M_Npc> member =
+        M_Npc::FindEntity([&](const M_Npc& npc) { return npc.f_menpai == rival && npc.f_type == JueSeType::普通; });
+    EXPECT_FALSE(GameQuest::CheckNPC(member).variables.contains("mission1"));
+    EXPECT_EQ(GameQuest::CheckNPC(elders[0]).variables.value("mission1"), "培植蛊毒");
+
+    GameDialogue::TalkTo(elders[0]);
+    talk::choose("培植蛊毒");
+    talk::choose("拿下长老");
+    fights::win();
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 2);
+    EXPECT_EQ(GameDialogue::Npc()->f_name, "五毒教弟子1");
+    talk::listen();
+    EXPECT_EQ(quest()->f_step, 3);
+    EXPECT_TRUE(elders[0]->f_isescape) << "carried off";
+    EXPECT_TRUE(journal().endsWith("回来炼毒。（1/2）"));
+
+    quitAndContinue();
+    const Row<M_Npc> second = M_Npc::GetEntity(elders[1]->f_name);
+    GameDialogue::TalkTo(second);
+    talk::choose("培植蛊毒");
+    talk::choices();
+    EXPECT_EQ(GameDialogue::Npc(), target()) << "the protector steps in";
+    talk::choose("连他一并拿下");
+    fights::win();
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 10);
+    EXPECT_EQ(GameDialogue::Npc(), target());
+    talk::listen();
+    EXPECT_TRUE(second->f_isescape);
+    EXPECT_EQ(journal(), "已成功抓回2个" + ToShowString(rival) + "长老，向" + fullName(heroSteward()) + "报告任务。");
+    expectReportToPay(450);
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+    EXPECT_TRUE(M_Npc::GetEntity(elders[0]->f_name)->f_isescape) << "the captured stay captured";
+
+    for (const bool isSecond : {false, true}) {
+        M_Npc::ForEachEntity([](M_Npc& npc) { npc.f_isescape = npc.f_isescape && npc.f_ming != "长老"; });
+        accept(门派_五毒_掳夺活人);
+        const auto sect = target()->f_menpai;
+        const Row<M_Npc> elder = M_Npc::FindEntity([&](const M_Npc& npc) {
+            return npc.f_menpai == sect && npc.f_type == JueSeType::龙套 && npc.f_ming == "长老";
+        });
+        if (isSecond)
+            quest()->f_step = 3;
+        GameDialogue::TalkTo(elder);
+        talk::choose("培植蛊毒");
+        talk::choose(isSecond ? "连他一并拿下" : "拿下长老");
+        fights::lose();
+        EXPECT_FALSE(elder->f_isescape) << "the elder of a lost fight stays";
+        expectLossToEndIt(4, characters);
+    }
+}
+
 TEST_F(SpecialDuties, TheBirthdayGiftIsCountedInTheBagAndRefusedWithout)
 {
     beginLife();
@@ -572,7 +638,7 @@ TEST_F(SpecialDuties, ALapseCostsAThirdAndLeavesNobodyBehind)
         {MenPai::丐帮, 门派_丐帮_惩治恶霸, 40},     {MenPai::丐帮, 门派_丐帮_劫富济贫, 100},
         {MenPai::古墓派, 门派_古墓_同修共进, 40},   {MenPai::古墓派, 门派_古墓_诛杀淫贼, 100},
         {MenPai::日月神教, 门派_日月_控制敌人, 40}, {MenPai::逍遥派, 门派_逍遥_追回贡品, 40},
-        {MenPai::五毒教, 门派_五毒_研制毒药, 40},
+        {MenPai::五毒教, 门派_五毒_研制毒药, 40},   {MenPai::五毒教, 门派_五毒_掳夺活人, 150},
     };
     beginLife();
     const int characters = M_Npc::CountEntities();
