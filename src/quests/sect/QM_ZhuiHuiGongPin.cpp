@@ -92,6 +92,8 @@ private:
         info.variables["qiangdaoarea"] = enumName(area->f_didian) + area->f_chnname;
     }
 
+    Rows<M_Npc> foesOf(const QuestFight&, const Row<M_Npc>&) const override { return {robber()}; }
+
     // The master has left already; the robbers leave after the fight, even if whoever began it is forgotten.
     Row<M_Npc> leaverOf(const QuestFight&, const Row<M_Npc>&) const override { return robber(); }
 

@@ -1,5 +1,6 @@
 // The duties that only one sect hands out, played through their conversations and fights.
 
+#include "battle/ScenesParam.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
 #include "encounters/cast.h"
@@ -414,7 +415,10 @@ TEST_F(SpecialDuties, ACavesTributeIsTakenBackFromTheRobbers)
     talk::leave();
 
     quitAndContinue();
-    fight(M_Npc::GetEntity(quest()->f_strparam1), "夺回贡品", true);
+    GameDialogue::TalkTo(M_Npc::GetEntity(quest()->f_strparam1));
+    talk::choose("夺回贡品");
+    EXPECT_EQ(fullName(ScenesParam::battleInfo()->npc), "劫匪") << "not the master";
+    fights::win();
     EXPECT_EQ(GameDialogue::variable("mission_step"), 10);
     talk::listen();
     EXPECT_TRUE(M_Npc::GetEntity(quest()->f_strparam1)->f_isescape);
