@@ -93,19 +93,7 @@ void StoryDuty::begin(const QuestFight& fight, const Row<M_Npc>& starter)
     const Rows<M_Npc> foes = foesOf(fight, starter);
     if (foes.empty() || std::ranges::any_of(foes, [](const Row<M_Npc>& foe) { return !foe; }))
         return;
-    ScenesParam::IsDeadBattle() = fight.isDeadly;
-    const QString& back = fight.returnedBy();
-    switch (fight.sides) {
-    case Sides::Alone:
-        foes.size() == 1 ? GameBattle::Quest_1v1(foes.front(), back) : GameBattle::Quest_1vN(foes, back);
-        break;
-    case Sides::AgainstThree: GameBattle::Quest_1v3(foes.front(), back); break;
-    case Sides::WithAlly: GameBattle::Quest_2vN(allyOf(fight), foes, back); break;
-    case Sides::WithCompanions: GameBattle::Quest_3v1(foes.front(), back); break;
-    case Sides::CompanionsVsMany:
-        foes.size() == 1 ? GameBattle::Quest_3v3(foes.front(), back) : GameBattle::Quest_3v3(foes, back);
-        break;
-    }
+    startQuestFight(fight, foes, allyOf(fight), {});
 }
 
 void StoryDuty::afterFight(const QuestFight& fight, bool isWin, QuestDialogueInfo& info)
