@@ -81,6 +81,12 @@ void StoryDuty::react(const QuestMsg& msg, QuestDialogueInfo& info)
         choose(msg, info);
 }
 
+int StoryDuty::shownAfterWin(const QuestFight&) const
+{
+    const auto stage = std::ranges::find(_plot.stages, step(), &QuestStage::step);
+    return stage == _plot.stages.end() ? step() : stage->shownStep();
+}
+
 void StoryDuty::begin(const QuestFight& fight, const Row<M_Npc>& starter)
 {
     _starter = starter ? starter->f_name : QString();
@@ -109,8 +115,7 @@ void StoryDuty::afterFight(const QuestFight& fight, bool isWin, QuestDialogueInf
     QVariantMap variables;
     if (isWin) {
         const Row<M_Npc> teller = won(fight, starter, variables);
-        const auto stage = std::ranges::find(_plot.stages, step(), &QuestStage::step);
-        tell(_plot.conversation, stage == _plot.stages.end() ? step() : stage->shownStep(), teller, variables);
+        tell(_plot.conversation, shownAfterWin(fight), teller, variables);
         return;
     }
     const Row<M_Npc> teller = lost(fight, starter, variables);
@@ -128,8 +133,9 @@ DuelDuty::DuelDuty(const QString& conversation, QuestFight fight)
 {
 }
 
-Row<M_Npc> DuelDuty::won(const QuestFight&, const Row<M_Npc>&, QVariantMap&)
+Row<M_Npc> DuelDuty::won(const QuestFight&, const Row<M_Npc>&, QVariantMap& variables)
 {
+    recount(true, variables);
     complete(deed());
     return witness(true);
 }
