@@ -105,6 +105,8 @@ protected:
     // The foes of a fight. By default the target; `starter` is whoever the hero was talking to when it began.
     virtual Rows<M_Npc> foesOf(const QuestFight&, const Row<M_Npc>& starter) const;
     virtual Row<M_Npc> allyOf(const QuestFight&) const { return nullptr; }
+    // Who speaks in the conversation after a fight; by default whoever the hero was talking to when it began.
+    virtual Row<M_Npc> speakerAfter(const QuestFight&, const Row<M_Npc>& starter) const { return starter; }
     // What a fight's outcome changes, before the conversation goes on. Variables go to that conversation.
     virtual void settle(const QuestFight&, bool isWin, const Row<M_Npc>& foe, QVariantMap& variables) = 0;
     // The script's other keys.

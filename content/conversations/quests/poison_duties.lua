@@ -34,6 +34,9 @@ menu.conversation("YanZhiDuYao", {
     QM "研究毒药结束"
     say "成了。你回去复命吧，这一功，我记着你。"
   end,
+  report_due = function()
+    say "毒已炼成，还在这里看什么？回去复命吧。"
+  end,
 })
 
 menu.conversation("LuDuoHuoRen", {
