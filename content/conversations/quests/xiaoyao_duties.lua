@@ -37,7 +37,7 @@ menu.conversation("ZhenYaPanLuan", {
     me "好，我去会会他。"
   end,
   disciple = function()
-    say "……你是逍遥派的人？"
+    say "……你是山上派来的人？"
     me "听说你们洞主要另起炉灶，不知是谁领的头？"
     say "哼，[var=targetmenpai]的[em6][var=targetmen][/em6]早在[var=targetpos]等着了。你知道了又怎样，今日休想活着出去！"
     ask("给我上！", {
@@ -54,10 +54,10 @@ menu.conversation("ZhenYaPanLuan", {
     say "他身边那人是[var=gaoshoumenpai]的高手，武功不弱。你多带几个帮手。"
   end,
   ringleader = function()
-    say "逍遥派的狗腿子，追得倒快。想拿[var=zhumouname]，先过我这一关。"
+    say "山上派来的狗腿子，追得倒快。想拿[var=zhumouname]，先过我这一关。"
     ask("今日便叫你们有来无回！", {
       effort.fight("一并拿下", "镇压叛乱战斗2开始"),
-      { "暂且退走", function() say "滚吧，回去告诉你们掌门，这些洞府从此不归逍遥派管了！" end },
+      { "暂且退走", function() say "滚吧，回去告诉你们掌门，这些洞府从此不归你们管了！" end },
     })
   end,
   defeated = function()
