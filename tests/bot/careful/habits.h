@@ -62,6 +62,9 @@ bool huntOutlaws(Diary&);
 // trouble.cpp
 bool faceTrouble(Diary&);
 
+// market.cpp
+bool callOnTheMarket(Diary&);
+
 // dungeons.cpp
 bool clearCamps(Diary&);
 bool huntTreasure(Diary&);
