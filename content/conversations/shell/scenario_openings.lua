@@ -6,15 +6,6 @@ local function opening(title, scene)
   end)
 end
 
-opening("ZX_QiaoYL", function()
-  narrate "总舵的老槐树下，酒坛已空了三只。"
-  say "云龙，你今年二十了。拳脚上的事，我能教的都教了。"
-  me "弟子还差得远。"
-  say "差的不是拳脚，是路。没挨过饿，没受过冤，便不知道这双拳头该为谁打。"
-  me "那弟子便出去走走，天下有多大，就走多远。"
-  say "去吧。碗带上，别丢了叫花子的本分。"
-end)
-
 opening("ZX_LingHuL01", function()
   narrate "被逐出师门的第七日，你在官道边醒来，怀里只剩一柄剑、半壶酒。"
   say "喂，醉鬼。方才那几个毛贼，是你闭着眼打发的？"

@@ -29,6 +29,7 @@ cast.fighters({ xiayi = -50 }, {
   { "辽国高手", "男", "拳", 13000, shown = "辽国/高手", changzhangtype = "体魄" },
   { "杜老大", "男", "棍", 19000, menpai = "丐帮", diwei = "长老", changzhangtype = "根骨膂力" },
 })
+cast.fighter { "岳老三", "男", "拳", 8000, menpai = "丐帮", diwei = "长老", xiayi = 30 }
 
 -- 令狐浪
 cast.fighter { "欧阳慕雪", "女", "暗器", 5000, menpai = "白驼山", diwei = "嫡传弟子", xiayi = 20 }

@@ -24,7 +24,7 @@ constexpr bool (*habits[])(Diary&){
     claimGoals,      useWhatHelps,   wearTheBest, makeRoomForArt,  practiseArts, sellSpareGear,
     goShopping,      recruit,        doDuty,      seeDoctor,       standTrial,   climbTower,
     enterTournament, duelRivalSects, faceTrouble, callOnTheMarket, clearCamps,   huntTreasure,
-    raceRivals,      takeLessons,    drill,       huntOutlaws,     train,
+    raceRivals,      takeLessons,    drill,       takeCommissions, huntOutlaws,  train,
 };
 
 // For whoever tunes the balance from a trace.

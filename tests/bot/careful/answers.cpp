@@ -55,6 +55,9 @@ void answer()
         return;
     if (answerTheMarket(title) || answerTheMilestones(title))
         return;
+    // Bandits on the road are fought: the grade was chosen for it.
+    if ((title == "YunBiao" && choose(QString("拔刀"))))
+        return;
     if (title == "KaiJuWenDa") {
         // A child with a name is welcome at every sect.
         if (!choose("名声"))
