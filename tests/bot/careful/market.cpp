@@ -9,8 +9,8 @@ namespace liunian::bot {
 namespace {
 
 using enum AffairType;
-constexpr std::array calledOn{考武,   考琴, 考棋, 考书,     考画,     考茶, 考酒,     乞讨,    小换大,
-                              行商人, 投资, 赌场, 少年大会, 华山论剑, 跳崖, 帮忙采集, 帮忙生产};
+constexpr std::array calledOn{考武,   考琴, 考棋, 考书,     考画,     考茶, 考酒,     乞讨,     小换大,
+                              行商人, 投资, 赌场, 少年大会, 华山论剑, 跳崖, 帮忙采集, 帮忙生产, 试药};
 
 } // namespace
 
@@ -24,7 +24,8 @@ bool callOnTheMarket(Diary& diary)
             !canVisit(target))
             continue;
         if (diary.isNew("market " + affair->f_name)) {
-            visit(target, {});
+            // The alchemist offers her pill in the everyday menu; it is heard out and politely declined.
+            visit(target, affair->f_affairtype == 试药 ? QStringList{"试药"} : QStringList{});
             return true;
         }
     }
