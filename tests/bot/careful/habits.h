@@ -65,6 +65,9 @@ bool takeCommissions(Diary&);
 // trouble.cpp
 bool faceTrouble(Diary&);
 
+// market.cpp
+bool callOnTheMarket(Diary&);
+
 // dungeons.cpp
 bool clearCamps(Diary&);
 bool huntTreasure(Diary&);
