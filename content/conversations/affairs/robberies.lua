@@ -55,7 +55,7 @@ affair.conversation("A_JieBiaoTwo", {
 
 affair.conversation("A_TuHao", {
   opening = function()
-    narrate "一辆大车压得车辙极深，车帘后露出一张油光满面的脸。四个护院前后簇拥，当先那人一身硬功，目光如刀。"
+    narrate "一辆大车压得车辙极深，车帘后露出一张油光满面的脸。三个护院前后簇拥，当先那人一身硬功，目光如刀。"
     say "看什么看？这车上的东西，够买你十条命。闪开！"
     ask("护院已经把手按在了刀柄上。", {
       affair.fight("那就拿十条命来换", "土豪抢劫战斗开始"),
