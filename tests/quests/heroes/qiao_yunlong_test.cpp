@@ -1,5 +1,8 @@
+#include "dialogue/GameDialogue.h"
+#include "encounters/affairs/GameAffair.h"
 #include "engine/ConversationRunner.h"
 #include "engine/service.h"
+#include "frame/ApplicationLayer.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
@@ -32,10 +35,12 @@ protected:
         Clock::drain();
     }
 
+public:
     static void relaunch()
     {
         resetServices();
         launchGame();
+        setApplicationLayer(nullptr); // No advert comes between the story and its fights.
         Clock::drain();
     }
 
@@ -123,6 +128,73 @@ TEST_F(QiaoYunLong, LosingTheDuelEndsTheLife)
     fightAtTheGathering(false);
     EXPECT_TRUE(findScreen<GameOverWindow>());
     EXPECT_FALSE(scenarioOf(GameZhuJue::乔云龙)->f_isclear);
+}
+
+Row<M_ShiJian> storyAffair(AffairType type)
+{
+    return M_ShiJian::FindEntity([&](const M_ShiJian& row) { return row.f_affairtype == type; });
+}
+
+int palmCap()
+{
+    const auto known = M_JSWugong::FindEntity(
+        [](const M_JSWugong& row) { return row.f_juesename == heroKey && row.f_wugongname == "降龙十八掌"; });
+    return known ? known->f_maxlv : -1;
+}
+
+// The years between: at 24 the valley, at 28 the cave, each only once the one before has been won.
+TEST_F(QiaoYunLong, TheStoryAffairsComeInTurnAndOpenThePalm)
+{
+    talk::leave();
+    const auto drawAt = [](int age) {
+        M_ShiJian::ForEachEntity([](M_ShiJian& row) { row.f_isfinish = true; });
+        GameAffair::nextYear();
+        hero()->f_old = age;
+        GameAffair::RandomAffair();
+    };
+    drawAt(23);
+    EXPECT_FALSE(storyAffair(AffairType::乔云龙1));
+    drawAt(28);
+    ASSERT_TRUE(storyAffair(AffairType::乔云龙1));
+    EXPECT_FALSE(storyAffair(AffairType::乔云龙2));
+
+    // Lost, it comes again; a fight left unfinished does not keep the elder off the map.
+    for (const bool isWin : {false, true}) {
+        SCOPED_TRACE(isWin);
+        DB::Save();
+        QiaoYunLong::relaunch();
+        QiaoYunLong::playSlot();
+        hero()->f_xingdongli = 5;
+        GameDialogue::TalkTo(M_Npc::GetEntity(QString("汪剑髯")));
+        talk::choose("迎上去");
+        talk::choose("这碗饭");
+        isWin ? fights::win() : fights::lose();
+        EXPECT_EQ(hero()->f_xingdongli, 4);
+        EXPECT_EQ(hero()->f_zhuxian_point, isWin ? 1 : 0);
+        talk::leave();
+        const auto elder = M_Npc::GetEntity(QString("汪剑髯"));
+        EXPECT_FALSE(elder->f_isescape);
+        EXPECT_EQ(elder->f_area, "gbzd_zst");
+        if (!isWin)
+            drawAt(28);
+    }
+    EXPECT_EQ(palmCap(), 6);
+
+    drawAt(28);
+    ASSERT_TRUE(storyAffair(AffairType::乔云龙2));
+    EXPECT_TRUE(M_Npc::GetEntity(QString("汪剑髯"))->f_isescape);
+    hero()->f_wuxuexiuwei = 95;
+    GameDialogue::TalkTo(M_Npc::GetEntity(QString("辽国高手")));
+    talk::choose("放人");
+    talk::listen();
+    fights::win();
+    talk::leave();
+    EXPECT_EQ(hero()->f_zhuxian_point, 2);
+    EXPECT_EQ(palmCap(), 9);
+    EXPECT_EQ(hero()->f_wuxuexiuwei, 100);
+    EXPECT_FALSE(M_Npc::GetEntity(QString("汪剑髯"))->f_isescape);
+    drawAt(30);
+    EXPECT_FALSE(storyAffair(AffairType::乔云龙2));
 }
 
 } // namespace
