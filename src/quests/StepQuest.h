@@ -45,9 +45,10 @@ struct QuestFight {
     QString start;     // The key that the script sends.
     QString returnKey; // What the battle sends back; `start` + "战斗" if left empty.
     Sides sides = Sides::Alone;
-    int after = 0;           // The step at which the conversation goes on, won or lost.
-    bool costsEffort = true; // An action point, when the return arrives.
-    bool isDeadly = false;   // Losing it ends the life.
+    int after = 0;                // The step at which the conversation goes on, won or lost,
+    std::optional<int> afterLoss; // unless a lost fight goes on at a step of its own.
+    bool costsEffort = true;      // An action point, when the return arrives.
+    bool isDeadly = false;        // Losing it ends the life.
 
     QString returnedBy() const { return returnKey.isEmpty() ? start + "战斗" : returnKey; }
 };
@@ -106,7 +107,10 @@ protected:
     virtual Rows<M_Npc> foesOf(const QuestFight&, const Row<M_Npc>& starter) const;
     virtual Row<M_Npc> allyOf(const QuestFight&) const { return nullptr; }
     // Who speaks in the conversation after a fight; by default whoever the hero was talking to when it began.
-    virtual Row<M_Npc> speakerAfter(const QuestFight&, const Row<M_Npc>& starter) const { return starter; }
+    virtual Row<M_Npc> speakerAfter(const QuestFight&, bool /*isWin*/, const Row<M_Npc>& starter) const
+    {
+        return starter;
+    }
     // What a fight's outcome changes, before the conversation goes on. Variables go to that conversation.
     virtual void settle(const QuestFight&, bool isWin, const Row<M_Npc>& foe, QVariantMap& variables) = 0;
     // The script's other keys.

@@ -21,8 +21,7 @@ const QString hall = "gbzd_zst";
 
 bool isQiaoAt(int storyFlag, int fromAge)
 {
-    return option()->f_zhujue == GameZhuJue::乔云龙 && hero()->f_zhuxian_point == storyFlag &&
-           hero()->f_old >= fromAge;
+    return option()->f_zhujue == GameZhuJue::乔云龙 && hero()->f_zhuxian_point == storyFlag && hero()->f_old >= fromAge;
 }
 
 // Lets the palm be trained to `stage`, learning it first if need be: the cap is set, also below what it was.
@@ -81,11 +80,10 @@ private:
         npc->f_isescape = false;
         npc->f_area = "ly_jqg";
         npc->f_type = JueSeType::任务NPC橙;
-        const Row<M_ShiJian> row = createRow(
-            "抗御外敌", "东厂首领曹刚领兵入侵中原逼迫各大派归顺东厂，" + ToShowString(MenPai::丐帮) +
-                            "帮主布袋老人率领" + ToShowString(MenPai::丐帮) +
-                            "弟子埋伏在<color=#A0373AFF>" + placeAndDistrict(M_Area::GetEntity("ly_jqg")) +
-                            "</color>，准备抗御外敌。");
+        const Row<M_ShiJian> row =
+            createRow("抗御外敌", "东厂首领曹刚领兵入侵中原逼迫各大派归顺东厂，" + ToShowString(MenPai::丐帮) +
+                                      "帮主布袋老人率领" + ToShowString(MenPai::丐帮) + "弟子埋伏在<color=#A0373AFF>" +
+                                      placeAndDistrict(M_Area::GetEntity("ly_jqg")) + "</color>，准备抗御外敌。");
         row->f_missiontarget = npc->f_name;
     }
 
@@ -154,11 +152,10 @@ private:
         guard->f_area = "hs_jsd";
         guard->f_type = JueSeType::任务NPC橙;
         M_Npc::GetEntity(elder)->f_isescape = true;
-        const Row<M_ShiJian> row = createRow("营救帮主", ToShowString(MenPai::丐帮) +
-                                                             "帮主布袋老人被东厂高手擒获，囚困于<color=#A0373AFF>" +
-                                                             placeAndDistrict(M_Area::GetEntity("hs_jsd")) +
-                                                             "</color>，以此威迫" + ToShowString(MenPai::丐帮) +
-                                                             "向东厂降服。");
+        const Row<M_ShiJian> row =
+            createRow("营救帮主", ToShowString(MenPai::丐帮) + "帮主布袋老人被东厂高手擒获，囚困于<color=#A0373AFF>" +
+                                      placeAndDistrict(M_Area::GetEntity("hs_jsd")) + "</color>，以此威迫" +
+                                      ToShowString(MenPai::丐帮) + "向东厂降服。");
         row->f_missiontarget = guard->f_name;
     }
 

@@ -70,7 +70,10 @@ public:
 private:
     Rows<M_Npc> foesOf(const QuestFight&, const Row<M_Npc>&) const override { return {M_Npc::GetEntity(rival)}; }
 
-    Row<M_Npc> speakerAfter(const QuestFight&, const Row<M_Npc>&) const override { return M_Npc::GetEntity(witness); }
+    Row<M_Npc> speakerAfter(const QuestFight&, bool, const Row<M_Npc>&) const override
+    {
+        return M_Npc::GetEntity(witness);
+    }
 
     void settle(const QuestFight&, bool, const Row<M_Npc>&, QVariantMap& variables) override
     {

@@ -1,69 +1,21 @@
-#include "dialogue/GameDialogue.h"
 #include "encounters/affairs/GameAffair.h"
-#include "engine/ConversationRunner.h"
-#include "engine/service.h"
-#include "frame/ApplicationLayer.h"
-#include "life/ZhuJue.h"
-#include "life/hero.h"
-#include "persistence/DB.h"
-#include "shell/launch.h"
-#include "shell/scenarios.h"
-#include "shell/screens/CunDangWindow.h"
-#include "shell/screens/DecisionWindow.h"
+#include "quests/heroes/hero_life.h"
 #include "shell/screens/GameOverWindow.h"
 #include "shell/screens/JieSuanWindow.h"
 #include "shell/screens/TongGuanWindow.h"
-#include "shell/screens/VandorZhuanPage.h"
 #include "staging/fights.h"
 #include "staging/talk.h"
-#include "support/GameTest.h"
 
 namespace liunian {
 namespace {
 
-class QiaoYunLong : public GameTest {
-protected:
-    QiaoYunLong()
-    {
-        relaunch();
-        DB::SaveKey(DBKey::VDMUnlock, QStringList{"乔云龙"});
-        playSlot();
-        const Rows<M_VandorJuBen> listed = listedScenarios();
-        findScreen<VandorZhuanPage>()->selectJuben(
-            int(std::ranges::find(listed, scenarioOf(GameZhuJue::乔云龙)) - listed.begin()));
-        findScreen<DecisionWindow>()->confirm();
-        Clock::drain();
-    }
-
+class QiaoYunLong : public HeroLife {
 public:
-    static void relaunch()
-    {
-        resetServices();
-        launchGame();
-        setApplicationLayer(nullptr); // No advert comes between the story and its fights.
-        Clock::drain();
-    }
+    QiaoYunLong() { begin(GameZhuJue::乔云龙); }
 
-    static void playSlot()
-    {
-        StartLayer::show<CunDangWindow>(false);
-        findScreen<CunDangWindow>()->play(0);
-        Clock::drain();
-    }
-
-public:
-    static Row<M_RenWu> chapter()
-    {
-        return M_RenWu::FindEntity([](const M_RenWu& row) { return row.f_questtype == QuestType::侠客_乔云龙; });
-    }
-
+    static Row<M_RenWu> chapter() { return HeroLife::chapter(QuestType::侠客_乔云龙); }
     // Lets the ten years pass but the last, and turns it: the gathering is called at that year's end.
-    static void reachTheGathering()
-    {
-        chapter()->f_qixian = 1;
-        ZhuJue::NextYear2();
-        Clock::drain();
-    }
+    static void reachTheGathering() { runOut(QuestType::侠客_乔云龙); }
 };
 
 TEST_F(QiaoYunLong, TheOpeningGivesTenYearsAndTheGatheringComesWhenTheyAreUp)
@@ -89,8 +41,7 @@ TEST_F(QiaoYunLong, TheOpeningGivesTenYearsAndTheGatheringComesWhenTheyAreUp)
     reachTheGathering();
     talk::choose("再等一年");
     talk::leave();
-    relaunch();
-    playSlot();
+    reload();
     EXPECT_FALSE(conversations().isActive());
     ASSERT_TRUE(chapter());
     ZhuJue::NextYear2();
@@ -161,9 +112,7 @@ TEST_F(QiaoYunLong, TheStoryAffairsComeInTurnAndOpenThePalm)
     // Lost, it comes again; a fight left unfinished does not keep the elder off the map.
     for (const bool isWin : {false, true}) {
         SCOPED_TRACE(isWin);
-        DB::Save();
-        QiaoYunLong::relaunch();
-        QiaoYunLong::playSlot();
+        HeroLife::reload();
         hero()->f_xingdongli = 5;
         GameDialogue::TalkTo(M_Npc::GetEntity(QString("汪剑髯")));
         talk::choose("迎上去");
