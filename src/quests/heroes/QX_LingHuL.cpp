@@ -13,7 +13,6 @@
 #include "life/hero.h"
 #include "quests/heroes/hero_chapter.h"
 #include "shell/screens/GameOverWindow.h"
-#include "shell/screens/TongGuanWindow.h"
 
 namespace liunian {
 namespace {
@@ -284,9 +283,7 @@ private:
     {
         if (msg.message != "侠客LHL04结束")
             return;
-        end();
-        HeroChanged();
-        GameWindow::Show<TongGuanWindow>();
+        clear();
     }
 };
 

@@ -1,12 +1,14 @@
 #include "quests/heroes/hero_chapter.h"
 
 #include "frame/GameResult.h"
+#include "frame/GameWindow.h"
 #include "frame/notice.h"
 #include "life/GongLi.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
+#include "shell/screens/TongGuanWindow.h"
 
 namespace liunian {
 
@@ -31,6 +33,15 @@ Row<M_RenWu> HeroChapter::createChapter(QuestType type, const QString& title, in
     DB::Save();
     HeroChanged();
     return row;
+}
+
+void HeroChapter::clear()
+{
+    renwu()->f_isfinish = true;
+    renwu()->f_valid = false;
+    DB::Save();
+    HeroChanged();
+    GameWindow::Show<TongGuanWindow>();
 }
 
 int yearsUntilAge(int age)

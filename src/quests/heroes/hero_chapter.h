@@ -15,6 +15,10 @@ public:
     bool NextYear() override;
 
 protected:
+    // The story is cleared: the row stays, marked finished, until the settlement empties the life, so that a life
+    // closed at the clear window opens it again. Then the clear window opens.
+    void clear();
+
     // The chapter's row: its title, term, task with the advised power, giver and the message of its term.
     Row<M_RenWu> createChapter(QuestType type, const QString& title, int years, const QString& task, int power,
                                const Row<M_Npc>& giver, const QString& termMessage);

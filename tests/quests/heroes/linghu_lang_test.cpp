@@ -87,10 +87,16 @@ TEST_F(LingHuLang, PlaysHisFourChaptersToTheClear)
     fights::win();
     EXPECT_EQ(hero()->f_xingdongli, effort);
     talk::leave();
-    EXPECT_FALSE(at(4));
     ASSERT_TRUE(findScreen<TongGuanWindow>());
+
+    // Closed at the clear window, the life opens it again, and no chapter is left to play.
+    relaunch();
+    playSlot();
+    ASSERT_TRUE(findScreen<TongGuanWindow>());
+    EXPECT_FALSE(conversations().isActive());
     findScreen<TongGuanWindow>()->settle();
     EXPECT_TRUE(findScreen<JieSuanWindow>());
+    EXPECT_TRUE(DB::LoadKeyToList(DBKey::VDMClear).contains("令狐浪"));
 }
 
 TEST_F(LingHuLang, TooLateAtThirtyNineEndsTheLife)
