@@ -103,9 +103,10 @@ bool ScreenView::takeKeptItem(const QString& file)
     m_item->setParent(nullptr);
     m_item->setParentItem(this);
     m_item->setSize(size());
+    // Visible first, for what the page starts when its screen arrives.
+    m_item->setVisible(true);
     show(*m_item, m_screen);
     delete kept.standIn;
-    m_item->setVisible(true);
     return true;
 }
 

@@ -88,7 +88,8 @@ void requireCommissions(Requirements& requirements, int needed)
         return;
     const int done = (*M_JiGou::GetEntity(0)).*agency->completed;
     const QString tally = done < needed ? QString("[%1/%2]").arg(done).arg(needed) : QString();
-    requirements.add(QString("完成%1次%2的委托。").arg(needed).arg(enumName(agency->house)) + tally, done >= needed);
+    requirements.add(QString("完成%1次%2的委托。").arg(needed).arg(ToShowString(agency->house)) + tally,
+                     done >= needed);
 }
 
 Requirements requirementsOf(const M_JiaoXue& course, const QString& title)

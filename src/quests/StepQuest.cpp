@@ -32,6 +32,30 @@ void restore(const QString& standing)
 
 } // namespace
 
+void startQuestFight(const QuestFight& fight, const Rows<M_Npc>& foes, const Row<M_Npc>& ally,
+                     const Rows<M_Npc>& companions)
+{
+    ScenesParam::IsDeadBattle() = fight.isDeadly;
+    const QString& back = fight.returnedBy();
+    switch (fight.sides) {
+    case Sides::Alone:
+        foes.size() == 1 ? GameBattle::Quest_1v1(foes.front(), back, fight.strength)
+                         : GameBattle::Quest_1vN(foes, back);
+        break;
+    case Sides::AgainstThree: GameBattle::Quest_1v3(foes.front(), back); break;
+    case Sides::WithAlly:
+        foes.size() == 1 ? GameBattle::Quest_2v1(ally, foes.front(), back) : GameBattle::Quest_2vN(ally, foes, back);
+        break;
+    case Sides::InPlaceOfHero: GameBattle::Quest_1v1(ally, foes.front(), back); break;
+    case Sides::WithCompanions: GameBattle::Quest_3v1(foes.front(), back); break;
+    case Sides::CompanionsVsMany:
+        foes.size() == 1 ? GameBattle::Quest_3v3(foes.front(), back) : GameBattle::Quest_3v3(foes, back);
+        break;
+    case Sides::GivenCompanions: GameBattle::Quest_3v3(companions, foes, back); break;
+    case Sides::Armies: GameBattle::Quest_7v7(foes, back, fight.strength); break;
+    }
+}
+
 void StepQuest::Check(const Row<M_Npc>& npc, QuestDialogueInfo& info)
 {
     const QuestStage* stage = stageAt(step());
@@ -137,6 +161,11 @@ void StepQuest::borrow(const Row<M_Npc>& npc) const
     renwu()->f_borrowed << standingOf(*npc);
 }
 
+void StepQuest::endLife()
+{
+    GameWindow::Show<GameOverWindow>(/*isRetirement=*/true);
+}
+
 void StepQuest::end()
 {
     const Row<M_RenWu> row = renwu();
@@ -179,17 +208,7 @@ void StepQuest::begin(const QuestFight& fight, const Row<M_Npc>& starter)
     const Rows<M_Npc> foes = foesOf(fight, starter);
     if (foes.empty() || !foes.front())
         return;
-    ScenesParam::IsDeadBattle() = fight.isDeadly;
-    const QString& back = fight.returnedBy();
-    switch (fight.sides) {
-    case Sides::Alone:
-        foes.size() == 1 ? GameBattle::Quest_1v1(foes.front(), back) : GameBattle::Quest_1vN(foes, back);
-        break;
-    case Sides::AgainstThree: GameBattle::Quest_1v3(foes.front(), back); break;
-    case Sides::WithAlly: GameBattle::Quest_2vN(allyOf(fight), foes, back); break;
-    case Sides::WithCompanions: GameBattle::Quest_3v1(foes.front(), back); break;
-    case Sides::CompanionsVsMany: GameBattle::Quest_3v3(foes, back); break;
-    }
+    startQuestFight(fight, foes, allyOf(fight), companionsOf(fight));
 }
 
 void StepQuest::afterFight(const QuestFight& fight, const QuestMsg& outcome)

@@ -34,11 +34,14 @@ struct QuestStage {
 
 // How the two sides of a fight are made up. The hero's companions are chosen in a window where it says so.
 enum class Sides {
-    Alone,           // The hero against the foes.
-    AgainstThree,    // The hero against three copies of the one foe.
-    WithAlly,        // The hero and the class's ally against the foes.
-    WithCompanions,  // The hero and chosen companions against the one foe.
-    CompanionsVsMany // The hero and chosen companions against the foes.
+    Alone,            // The hero against the foes.
+    AgainstThree,     // The hero against three copies of the one foe.
+    WithAlly,         // The hero and the class's ally against the foes.
+    InPlaceOfHero,    // The player leads the class's ally, without the hero, against the one foe.
+    WithCompanions,   // The hero and chosen companions against the one foe.
+    CompanionsVsMany, // The hero and chosen companions against the foes; against three copies of a lone foe.
+    GivenCompanions,  // The hero and the class's companions against the foes, without the window.
+    Armies,           // Seven against seven.
 };
 
 struct QuestFight {
@@ -49,6 +52,7 @@ struct QuestFight {
     std::optional<int> afterLoss; // unless a lost fight goes on at a step of its own.
     bool costsEffort = true;      // An action point, when the return arrives.
     bool isDeadly = false;        // Losing it ends the life.
+    int strength = 100;           // The hero's health at the start, in percent, alone against one or in an army.
 
     QString returnedBy() const { return returnKey.isEmpty() ? start + "战斗" : returnKey; }
 };
@@ -59,6 +63,10 @@ struct QuestPlot {
     std::vector<QuestFight> fights;
     QStringList choices; // The script's other keys, which the class's `react` answers.
 };
+
+// Starts a quest's fight in its shape, with the return key that it names.
+void startQuestFight(const QuestFight& fight, const Rows<M_Npc>& foes, const Row<M_Npc>& ally,
+                     const Rows<M_Npc>& companions);
 
 class StepQuest : public Quest {
 public:
@@ -91,6 +99,8 @@ protected:
     void dismiss(const Row<M_Npc>& npc);
     // Remembers how a character of the world stood before the quest moved it, to put it back when the quest ends.
     void borrow(const Row<M_Npc>& npc) const;
+    // The life ends, as after a lost deadly fight.
+    static void endLife();
     // Puts back what was borrowed, deletes what was made and the row, saves, and updates the red dot.
     void end();
 
@@ -106,6 +116,7 @@ protected:
     // The foes of a fight. By default the target; `starter` is whoever the hero was talking to when it began.
     virtual Rows<M_Npc> foesOf(const QuestFight&, const Row<M_Npc>& starter) const;
     virtual Row<M_Npc> allyOf(const QuestFight&) const { return nullptr; }
+    virtual Rows<M_Npc> companionsOf(const QuestFight&) const { return {}; }
     // Who speaks in the conversation after a fight; by default whoever the hero was talking to when it began.
     virtual Row<M_Npc> speakerAfter(const QuestFight&, bool /*isWin*/, const Row<M_Npc>& starter) const
     {

@@ -45,7 +45,18 @@ affair.conversation("A_DaDao", {
     narrate "官道两旁的村子十室九空。林子边上一个汉子抱着刀坐在石头上，身后插着一面破旗。"
     say "听说有人找我？老子就是[em6][var=duishouname][/em6]。这一带的买路钱，都归我收。"
     narrate "被绑在树上的一个庄稼汉拼命朝你挤眼睛：俺家的牛、俺闺女的嫁妆，全叫他们抢了去。"
+    local function decide(line)
+      ask(line, {
+        affair.fight("今日便拿你见官", "大盗捉拿战斗开始"),
+        affair.leave("惹不起，绕道走"),
+      })
+    end
     ask("怎么，你要替这些泥腿子出头？", {
+      { "你手下有多少人？", function()
+        say "不多，两个兄弟，都是跟了我七八年的。一个能打十个官差。"
+        narrate "林子里果然闪出两条黑影，一左一右，把你的退路封了。"
+        decide "还问吗？要动手就快些，天黑前老子还得赶路。"
+      end },
       affair.fight("今日便拿你见官", "大盗捉拿战斗开始"),
       affair.leave("惹不起，绕道走"),
     })
@@ -57,7 +68,7 @@ affair.conversation("A_DaDao", {
   end,
   failure = function()
     say "就这点本事也学人行侠仗义？留下买命钱，滚吧！"
-    narrate "你被搜走了身上的散碎银子，扔在道边的水沟里。"
+    narrate "你被一脚踹进道边的水沟，半天爬不起来。那伙人哄笑着走远了。"
     affair.bear "此仇来日再报"
   end,
 })
@@ -66,8 +77,17 @@ affair.conversation("A_FengZi", {
   opening = function()
     narrate "街上一阵大乱。一个披头散发的婆子挥着根扁担，见人就打，见摊就掀。"
     say "嘿嘿……都别跑！我儿子呢？你们把我儿子藏到哪里去了？"
-    ask("你……你是不是见过我儿子？", {
+    narrate "人群躲得远远的。卖菜的老汉缩在墙角，小声说：这婆子是练过的，三个衙役都没按住她。"
+    ask("她忽然停下，直勾勾地盯着你：你……你是不是见过我儿子？", {
       affair.fight("先把她制住再说", "疯子制服"),
+      { "大娘，你儿子叫什么？", function()
+        say "叫……叫什么来着？他小时候最爱吃糖人，一吃就是两个……"
+        narrate "她想了半天，忽然尖叫起来，一扁担朝你劈了过来。"
+        ask("躲是躲不开了。", {
+          affair.fight("只好先制住她", "疯子制服"),
+          affair.leave("退开几步，另寻机会"),
+        })
+      end },
       affair.leave("疯人疯语，避开为妙"),
     })
   end,

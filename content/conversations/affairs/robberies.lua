@@ -35,6 +35,7 @@ affair.conversation("A_JieBiaoTwo", {
   opening = function()
     narrate "镖旗猎猎，一队镖车缓缓行来。押镖的正是[em6][var=duishouname][/em6]，腰间兵刃擦得锃亮。"
     say "朋友一路跟着，是有事指教，还是打这几口箱子的主意？"
+    narrate "车辙很深，箱子上贴着封条。跟车的镖师个个手按兵刃，目不斜视。"
     ask("我劝你想清楚。动了这趟镖，便是与我结了死仇。", {
       affair.fight("箱子留下", "劫镖2战斗开始"),
       affair.leave("借道而已，请"),
@@ -43,6 +44,7 @@ affair.conversation("A_JieBiaoTwo", {
   success = function()
     say "好……好得很。这笔账，我[var=duishouname]记下了。"
     narrate "你撬开一口箱子，挑了几件值钱的，扬长而去。身后的骂声追了你二里地。"
+    narrate "从此以后，[var=duishouname]再见到你，眼里便只剩下仇恨。"
     affair.finish()
   end,
   failure = function()

@@ -6,13 +6,11 @@
 #include "encounters/affairs/fights/FightAffair.h"
 #include "encounters/cast.h"
 #include "frame/GameResult.h"
-#include "frame/GameWindow.h"
 #include "frame/notice.h"
 #include "life/characters.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "quests/heroes/hero_chapter.h"
-#include "shell/screens/GameOverWindow.h"
 
 namespace liunian {
 namespace {
@@ -73,7 +71,7 @@ protected:
             variables["mission_step"] = 10;
             GameDialogue::StartConversation(npc(companion), {"ZX_LingHuL04", variables});
         } else if (msg.message == termMessage + "结束")
-            GameWindow::Show<GameOverWindow>(/*isRetirement=*/true);
+            endLife();
         else
             act(msg, info);
     }

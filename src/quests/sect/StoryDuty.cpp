@@ -81,25 +81,19 @@ void StoryDuty::react(const QuestMsg& msg, QuestDialogueInfo& info)
         choose(msg, info);
 }
 
+int StoryDuty::shownAfterWin(const QuestFight&) const
+{
+    const auto stage = std::ranges::find(_plot.stages, step(), &QuestStage::step);
+    return stage == _plot.stages.end() ? step() : stage->shownStep();
+}
+
 void StoryDuty::begin(const QuestFight& fight, const Row<M_Npc>& starter)
 {
     _starter = starter ? starter->f_name : QString();
     const Rows<M_Npc> foes = foesOf(fight, starter);
     if (foes.empty() || std::ranges::any_of(foes, [](const Row<M_Npc>& foe) { return !foe; }))
         return;
-    ScenesParam::IsDeadBattle() = fight.isDeadly;
-    const QString& back = fight.returnedBy();
-    switch (fight.sides) {
-    case Sides::Alone:
-        foes.size() == 1 ? GameBattle::Quest_1v1(foes.front(), back) : GameBattle::Quest_1vN(foes, back);
-        break;
-    case Sides::AgainstThree: GameBattle::Quest_1v3(foes.front(), back); break;
-    case Sides::WithAlly: GameBattle::Quest_2vN(allyOf(fight), foes, back); break;
-    case Sides::WithCompanions: GameBattle::Quest_3v1(foes.front(), back); break;
-    case Sides::CompanionsVsMany:
-        foes.size() == 1 ? GameBattle::Quest_3v3(foes.front(), back) : GameBattle::Quest_3v3(foes, back);
-        break;
-    }
+    startQuestFight(fight, foes, allyOf(fight), {});
 }
 
 void StoryDuty::afterFight(const QuestFight& fight, bool isWin, QuestDialogueInfo& info)
@@ -109,8 +103,7 @@ void StoryDuty::afterFight(const QuestFight& fight, bool isWin, QuestDialogueInf
     QVariantMap variables;
     if (isWin) {
         const Row<M_Npc> teller = won(fight, starter, variables);
-        const auto stage = std::ranges::find(_plot.stages, step(), &QuestStage::step);
-        tell(_plot.conversation, stage == _plot.stages.end() ? step() : stage->shownStep(), teller, variables);
+        tell(_plot.conversation, shownAfterWin(fight), teller, variables);
         return;
     }
     const Row<M_Npc> teller = lost(fight, starter, variables);
@@ -128,8 +121,9 @@ DuelDuty::DuelDuty(const QString& conversation, QuestFight fight)
 {
 }
 
-Row<M_Npc> DuelDuty::won(const QuestFight&, const Row<M_Npc>&, QVariantMap&)
+Row<M_Npc> DuelDuty::won(const QuestFight&, const Row<M_Npc>&, QVariantMap& variables)
 {
+    recount(true, variables);
     complete(deed());
     return witness(true);
 }

@@ -52,6 +52,8 @@ protected:
     virtual Row<M_Npc> leaverOf(const QuestFight&, const Row<M_Npc>& starter) const;
     // A won fight: moves the duty on (`complete` after the last), and says who tells of it.
     virtual Row<M_Npc> won(const QuestFight& fight, const Row<M_Npc>& starter, QVariantMap& variables) = 0;
+    // The step at which a won fight's conversation is shown: by default the one of the step it has led to.
+    virtual int shownAfterWin(const QuestFight&) const;
     // Who tells of a lost fight. By default nobody is shown.
     virtual Row<M_Npc> lost(const QuestFight&, const Row<M_Npc>&, QVariantMap&) { return nullptr; }
     // The script's other keys.
@@ -84,11 +86,17 @@ protected:
     virtual Row<M_Npc> witness(bool) const { return nullptr; }
     // Variables of the conversation at the target.
     virtual void describeTarget(QuestDialogueInfo&) const {}
+    // Variables of the conversation after the fight. Whatever the fight decides is settled here, before `deed`.
+    virtual void recount(bool /*isWin*/, QVariantMap&) {}
 
 private:
     void describe(const QuestStage&, QuestDialogueInfo& info) const override { describeTarget(info); }
     Row<M_Npc> won(const QuestFight&, const Row<M_Npc>&, QVariantMap&) override;
-    Row<M_Npc> lost(const QuestFight&, const Row<M_Npc>&, QVariantMap&) override { return witness(false); }
+    Row<M_Npc> lost(const QuestFight&, const Row<M_Npc>&, QVariantMap& variables) override
+    {
+        recount(false, variables);
+        return witness(false);
+    }
 };
 
 // One stretch of a trail: the script's key that follows the lead of one step to the next.

@@ -1,13 +1,13 @@
 #include "shell/screens/JiangHuPage.h"
 
-#include "dialogue/GameQuest.h"
 #include "encounters/dungeons/GameFuBen.h"
 #include "engine/Clock.h"
-#include "engine/random.h"
-#include "engine/service.h"
+#include "engine/handlers.h"
 #include "frame/GameWindow.h"
+#include "frame/notice.h"
 #include "life/hero.h"
 #include "life/sects.h"
+#include "quests/commissions/escort_ride.h"
 #include "shell/GamePage.h"
 #include "shell/portraits.h"
 #include "shell/world_map.h"
@@ -19,16 +19,18 @@ namespace {
 
 constexpr float mapUnitsPerSecond = 480;
 
-// The rest of the way. It outlives the page, because the ambush is fought in another scene.
-struct YunBiaoInfo {
-    QPointF midpos;
-    QPointF targetpos;
-    float time = 0;
-    DiDian target{};
-    QString area;
-    QString npc;
-    bool isYunBiaoContinue = false;
-};
+QLineF wayTo(DiDian target)
+{
+    return {positionOf(DiDian::扬州), target == DiDian::扬州 ? middleOfMap : positionOf(target)};
+}
+
+float secondsOf(const QLineF& way)
+{
+    return float(way.length()) / mapUnitsPerSecond;
+}
+
+// The map opens for the ride that the escort's conversation has just sent out.
+const Handlers handlers{{"ShowEscortRide", [] { GamePage::ShowDaDiTu(); }}};
 
 } // namespace
 
@@ -37,27 +39,28 @@ void GamePage::ShowDaDiTu()
     open<JiangHuPage>();
 }
 
+JiangHuPage::JiangHuPage()
+{
+    listenToHero(*this);
+}
+
 void JiangHuPage::Yunbiao(DiDian target, const QString& area, const QString& npc)
 {
-    JiangHuPage* page = findScreen<JiangHuPage>();
-    if (!page)
-        return;
-    const QLineF way(positionOf(DiDian::扬州), target == DiDian::扬州 ? middleOfMap : positionOf(target));
-    const float total = float(way.length()) / mapUnitsPerSecond;
-    const float ambushAt = randomFloat(0.5f, 0.9f);
-    service<YunBiaoInfo>() = {way.pointAt(ambushAt), way.p2(), total * (1 - ambushAt), target, area, npc};
-    page->ride(way.p1(), way.pointAt(ambushAt), total * ambushAt, [] { GameQuest::ReceiveMsg(QuestMsg("运镖遇劫")); });
+    setOutOnEscort(target, area, npc);
+    if (JiangHuPage* page = findScreen<JiangHuPage>())
+        page->rideOnIfDue();
 }
 
 void JiangHuPage::YunbiaoContinue()
 {
-    service<YunBiaoInfo>().isYunBiaoContinue = true;
+    rideOnFromAmbush();
     if (JiangHuPage* page = findScreen<JiangHuPage>())
         page->start();
 }
 
 void JiangHuPage::YunbiaoFail()
 {
+    stopEscort();
     if (JiangHuPage* page = findScreen<JiangHuPage>()) {
         page->m_leg.clear();
         emit page->legChanged();
@@ -69,14 +72,29 @@ void JiangHuPage::start()
     scheduleOnce(this, 0, [this] { rideOnIfDue(); });
 }
 
+void JiangHuPage::refresh()
+{
+    Screen::refresh();
+    rideOnIfDue();
+}
+
 void JiangHuPage::rideOnIfDue()
 {
-    YunBiaoInfo& rest = service<YunBiaoInfo>();
-    if (!std::exchange(rest.isYunBiaoContinue, false))
+    if (isClosed())
         return;
-    ride(rest.midpos, rest.targetpos, rest.time, [rest] {
-        GamePage::ShowDiQuByInfo({rest.target, M_Area::GetEntity(rest.area), M_Npc::GetEntity(rest.npc)});
-    });
+    const EscortRoute& rest = escortRide();
+    const QLineF way = wayTo(rest.target);
+    switch (takeDueLeg()) {
+    case EscortRoute::Leg::None: return;
+    case EscortRoute::Leg::ToAmbush:
+        ride(way.p1(), way.pointAt(rest.ambushAt), secondsOf(way) * rest.ambushAt, reachAmbush);
+        return;
+    case EscortRoute::Leg::Onward:
+        ride(way.pointAt(rest.ambushAt), way.p2(), secondsOf(way) * (1 - rest.ambushAt), [rest] {
+            GamePage::ShowDiQuByInfo({rest.target, M_Area::GetEntity(rest.area), M_Npc::GetEntity(rest.npc)});
+        });
+        return;
+    }
 }
 
 void JiangHuPage::ride(QPointF from, QPointF to, float seconds, std::function<void()> arrive)
@@ -120,7 +138,13 @@ QVariantMap JiangHuPage::dungeon() const
     const Row<M_FuBen> run = GameFuBen::current();
     if (!run)
         return {};
+    // The run's picture, by the name its opener gave it.
+    static const QMap<QString, QString> pictures{{"fuben01", "Scenery/place/百花谷"},
+                                                 {"fuben02", "Scenery/place/紫霄崖"},
+                                                 {"fuben03", "Scenery/place/京师"},
+                                                 {"fuben04", "Scenery/place/鸣沙山"}};
     return {{"name", run->f_showname},
+            {"picture", pictures.value(run->f_img, "Scenery/dusk")},
             {"left", run->f_qixian >= 1 ? "剩余：" + QString::number(run->f_qixian) + "年" : QString()}};
 }
 

@@ -29,7 +29,11 @@ public:
     static void YunbiaoContinue();
     static void YunbiaoFail();
 
+    JiangHuPage();
+
     void start() override;
+    // The map rides whatever leg of an escort has come due, as soon as it hears of it.
+    void refresh() override;
 
     QVariantList places() const;
     QString portrait() const;

@@ -7,8 +7,9 @@ Item {
     required property var screen
     readonly property var leg: screen.leg
 
+    // Not while the page is kept hidden, between two openings.
     function follow() {
-        if (leg.from === undefined)
+        if (leg.from === undefined || !visible)
             return
         ride.from = leg.from
         ride.to = leg.to
@@ -86,14 +87,30 @@ Item {
     PropertyAnimation { id: ride; target: marker; property: "position"; easing.type: Easing.OutQuad }
 
     // The dungeon under way, to go back into.
-    InkButton {
-        objectName: "map.dungeon"
+    Column {
         visible: root.screen.dungeon.name !== undefined
         anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: Theme.topBar + 20 }
-        width: 360
-        wraps: true
-        primary: true
-        text: visible ? root.screen.dungeon.name + (root.screen.dungeon.left !== "" ? "\n" + root.screen.dungeon.left : "") : ""
-        onTapped: root.screen.showFuBen()
+        spacing: 0
+
+        Rectangle {
+            width: 360; height: 200
+            color: Theme.paper
+            border { color: Theme.cinnabar; width: 5 }
+            clip: true
+
+            Picture {
+                anchors { fill: parent; margins: 5 }
+                crops: true
+                path: root.screen.dungeon.picture || ""
+            }
+        }
+        InkButton {
+            objectName: "map.dungeon"
+            width: 360
+            wraps: true
+            primary: true
+            text: parent.visible ? root.screen.dungeon.name + (root.screen.dungeon.left !== "" ? "\n" + root.screen.dungeon.left : "") : ""
+            onTapped: root.screen.showFuBen()
+        }
     }
 }

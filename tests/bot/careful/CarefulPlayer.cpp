@@ -23,7 +23,7 @@ namespace {
 constexpr bool (*habits[])(Diary&){
     claimGoals,   useWhatHelps, wearTheBest, makeRoomForArt, practiseArts,    sellSpareGear,  goShopping,  recruit,
     doDuty,       seeDoctor,    standTrial,  climbTower,     enterTournament, duelRivalSects, faceTrouble, clearCamps,
-    huntTreasure, raceRivals,   takeLessons, drill,          huntOutlaws,     train,
+    huntTreasure, raceRivals,   takeLessons, drill,          takeCommissions, huntOutlaws,    train,
 };
 
 // For whoever tunes the balance from a trace.

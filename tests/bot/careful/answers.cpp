@@ -30,6 +30,22 @@ bool answerTheMarket(const QString& title)
     return (title == "A_QiTao" && choose(QString("施舍"))) || (title == "A_XiaoHuanDa" && choose(QString("成交")));
 }
 
+// The contests that mark a life are entered, the summit only by one whom its masters think ready; a cliff is jumped
+// only where it is sure to teach.
+bool answerTheMilestones(const QString& title)
+{
+    if (title == "A_ShaoNianDaHui")
+        return choose(QString("上台")) || choose(QString("接着比"));
+    if (title == "A_HuaShanLunJian" && GameDialogue::variable("step").toInt() != 0)
+        return choose(QString("请"));
+    if (title == "A_TiaoYa") {
+        const Row<M_ShiJian> cliff = M_ShiJian::FindEntity(
+            [](const M_ShiJian& row) { return row.f_affairtype == AffairType::跳崖 && !row.f_isfinish; });
+        return cliff && cliff->f_intparam1 == 1 && choose(QString("纵身跃下"));
+    }
+    return false;
+}
+
 } // namespace
 
 void answer()
@@ -37,7 +53,10 @@ void answer()
     const QString title = conversations().title();
     if (std::ranges::any_of(standingAnswers, [](const char* words) { return choose(QString(words)); }))
         return;
-    if (answerTheMarket(title))
+    if (answerTheMarket(title) || answerTheMilestones(title))
+        return;
+    // Bandits on the road are fought: the grade was chosen for it.
+    if ((title == "YunBiao" && choose(QString("拔刀"))))
         return;
     if (title == "KaiJuWenDa") {
         // A child with a name is welcome at every sect.

@@ -59,6 +59,9 @@ bool enterTournament(Diary&);
 bool duelRivalSects(Diary&);
 bool huntOutlaws(Diary&);
 
+// commissions.cpp
+bool takeCommissions(Diary&);
+
 // trouble.cpp
 bool faceTrouble(Diary&);
 

@@ -19,8 +19,9 @@ constexpr int reportDue = 10;
 
 // The power below which a duty's fight is left to others.
 constexpr std::pair<const char*, int> dangers[]{
-    {"踢馆挑战", 2500},  {"清理门户", 12000}, {"指导委托", 3000},  {"寻回经书", 22000},
-    {"对抗魔教", 22000}, {"惩治恶霸", 12000}, {"劫富济贫", 22000}, {"同修共进", 7000},
+    {"踢馆挑战", 2500},  {"清理门户", 12000}, {"指导委托", 3000},  {"寻回经书", 22000}, {"对抗魔教", 22000},
+    {"惩治恶霸", 12000}, {"劫富济贫", 22000}, {"同修共进", 7000},  {"奴役死敌", 7000},  {"诛灭淫贼", 22000},
+    {"追索贡品", 12000}, {"研制毒药", 7000},  {"活捉高手", 30000},
 };
 
 Row<M_RenWu> openQuest(MissionType family)
@@ -99,6 +100,28 @@ std::pair<Row<M_Npc>, QStringList> leadOf(const M_RenWu& duty)
     switch (duty.f_questtype) {
     case QuestType::门派_少林_追查盗经贼: return {trail("diaochaid1", "diaochaid2"), {}};
     case QuestType::门派_丐帮_劫富济贫: return {trail("jfjpdiziid1", "jfjpdiziid2"), {}};
+    case QuestType::门派_古墓_诛杀淫贼: {
+        const QString& asked = duty.f_intparam1 == 2 ? duty.f_strparam1 : duty.f_strparam2;
+        return {M_Npc::GetEntity(duty.f_step == 1   ? duty.f_strparam1
+                                 : duty.f_step == 2 ? asked
+                                                    : "采花古墓弟子ID"),
+                duty.f_step < 3 ? QStringList{"诛灭淫贼"} : QStringList{}};
+    }
+    case QuestType::门派_逍遥_追回贡品:
+        return {M_Npc::GetEntity(duty.f_step == 2 ? duty.f_strparam1 : duty.f_missiontarget), {}};
+    case QuestType::门派_五毒_研制毒药:
+        if (duty.f_step == 2)
+            return {M_Npc::GetEntity(duty.f_strparam1), {}};
+        return {M_Npc::GetEntity(duty.f_missiontarget), {"研制毒药"}};
+    case QuestType::门派_五毒_掳夺活人: {
+        // Any elder of the rival sect who still stands somewhere.
+        const Row<M_Npc> protector = M_Npc::GetEntity(duty.f_missiontarget);
+        const auto elders = peopleWho([&](const M_Npc& npc) {
+            return protector && npc.f_menpai == protector->f_menpai && npc.f_type == JueSeType::龙套 &&
+                   npc.f_ming == "长老" && !npc.f_isescape;
+        });
+        return {elders.empty() ? nullptr : elders.front(), {"培植蛊毒"}};
+    }
     case QuestType::门派_武当_对抗魔教:
         if (duty.f_step == 1)
             return {M_Npc::GetEntity(duty.f_strparam1), {"对抗魔教"}};
@@ -119,11 +142,17 @@ bool work(const M_RenWu& duty)
             peopleWho([&](const M_Npc& npc) { return npc.f_type == JueSeType::野怪 && npc.f_area == target; });
         return !band.empty() && confront(band.front());
     }
-    default: {
-        const auto [lead, replies] = leadOf(duty);
-        return lead && confront(lead, replies);
+    case QuestType::门派_古墓_诛杀淫贼:
+        // The sister speaks up in the thief's city, as soon as its page opens. He himself is never to be seen.
+        if (const Row<M_Npc> thief = M_Npc::GetEntity(target); thief && duty.f_step == 3) {
+            const Row<M_Area> hideout = M_Area::GetEntity(thief->f_area);
+            return hideout && isAdult() && arriveAt(hideout->f_didian, {"就这么办"});
+        }
+        break;
+    default: break;
     }
-    }
+    const auto [lead, replies] = leadOf(duty);
+    return lead && confront(lead, replies);
 }
 
 // None while the trial only waits for a report.

@@ -112,6 +112,15 @@ bool reply(const QString& words)
     return isTalking() && choose(words);
 }
 
+bool arriveAt(DiDian place, const QStringList& replies)
+{
+    // Only a page that opens anew hears who comes up.
+    if (const auto* page = front().as<DiQuPage>(); page && page->place() == place)
+        showHeroPage();
+    travelTo(place);
+    return std::ranges::all_of(replies, reply);
+}
+
 bool visit(const Row<M_Npc>& npc, const QStringList& replies)
 {
     const DiQuInfo way = whereIs(npc);

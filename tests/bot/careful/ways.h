@@ -33,6 +33,8 @@ bool reply(const QString& words);
 // Walks up to a character and gives the replies in turn. False if the character is not to be met there, or a reply
 // was not on offer.
 bool visit(const Row<M_Npc>& npc, const QStringList& replies);
+// Opens a place's page and gives the replies in turn to whoever speaks up there. False if a reply was not on offer.
+bool arriveAt(DiDian place, const QStringList& replies);
 void hearOut();
 
 } // namespace liunian::bot

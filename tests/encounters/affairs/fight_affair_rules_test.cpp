@@ -1,8 +1,10 @@
 #include "dialogue/GameDialogue.h"
+#include "economy/titles.h"
 #include "encounters/affairs/AffairClass.h"
 #include "encounters/affairs/GameAffair.h"
 #include "engine/rich_text.h"
 #include "life/ShangBing.h"
+#include "life/attributes.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "staging/lives.h"
@@ -252,6 +254,19 @@ TEST_F(FightAffairRules, TheRingIsStruckAfterTheBoutAndItsTitleWonOnce)
     EXPECT_TRUE(title->f_isget);
     EXPECT_TRUE(target(AffairType::擂台)->f_isescape);
     EXPECT_TRUE(talk::results().contains("获得称号「" + title->f_name + "」"));
+    EXPECT_EQ(bonusOf(*hero(), title->f_shuxingtype), titleBonus(title->f_shuxingtype));
+}
+
+TEST_F(FightAffairRules, ARingsTitleWonElsewhereMeanwhileAddsNothingMore)
+{
+    beginGrownLife();
+    GameAffair::begin(AffairType::擂台);
+    const Row<M_ChengHao> title = M_ChengHao::GetEntity(row(AffairType::擂台)->f_strparam1);
+    grantTitle(title);
+    const int bonus = bonusOf(*hero(), title->f_shuxingtype);
+    send("挑战战斗", true);
+    EXPECT_EQ(bonusOf(*hero(), title->f_shuxingtype), bonus);
+    EXPECT_EQ(bonus, titleBonus(title->f_shuxingtype));
 }
 
 TEST_F(FightAffairRules, ASparThatIsWonMayWinACompanion)

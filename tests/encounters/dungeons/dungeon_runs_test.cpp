@@ -179,6 +179,78 @@ TEST_F(DungeonRuns, ACostlyStepIsRefusedWithoutActionPointsButAResultNeverIs)
     EXPECT_GE(GameFuBen::current()->f_zhuangtai, 96);
 }
 
+// A run of one room of that kind, followed to its first choices.
+void enterRoom(RoomType type)
+{
+    GameFuBen::createRun({"试炼", "试炼结束", FuBenYuan::Affair, "", 0, "fuben01", 0});
+    RoomParam param;
+    param.setFubenName("试炼");
+    param.setIndex(0);
+    param.intParams["gongli"] = 12000;
+    param.intParams["canskip"] = -1;
+    param.strParams["duishou"] = "山贼";
+    GameFuBen::CreateRoom(type, param);
+    GameFuBen::FuBenStart();
+    FuBenPage::show();
+    hero()->f_xingdongli = 5;
+    page()->choose(page()->entries().last().toMap()["name"].toString());
+}
+
+void choose(const QString& words)
+{
+    for (const QVariant& choice : page()->choices()) {
+        if (choice.toMap()["text"].toString().contains(words))
+            return page()->choose(choice.toMap()["name"].toString());
+    }
+    ADD_FAILURE() << "no choice " << words.toStdString();
+}
+
+QString newest()
+{
+    return page()->entries().last().toMap()["text"].toString();
+}
+
+TEST_F(DungeonRuns, ALeavingNodeEndsTheRunAndLocksTheExitOnTheWay)
+{
+    enterRoom(RoomType::陷阱房);
+    EXPECT_EQ(page()->entries().size(), 1);
+    EXPECT_TRUE(page()->choices().last().toMap()["text"].toString().contains("行动力-1") ||
+                page()->choices().first().toMap()["text"].toString().contains("行动力-1"));
+    choose("就此离去");
+    EXPECT_EQ(page()->goOn(), "（点击离开）");
+    EXPECT_FALSE(GameFuBen::current()->f_canexit);
+    FuBenPage::show();
+    EXPECT_FALSE(page()->canExit());
+    page()->choose(page()->entries().last().toMap()["name"].toString());
+    EXPECT_FALSE(GameFuBen::isRunning());
+}
+
+TEST_F(DungeonRuns, ADodgeInARoomWithoutSkippingAlwaysFailsAndThePlaceholdersAreFilled)
+{
+    for (int round = 0; round < 6; ++round) {
+        enterRoom(RoomType::战斗房);
+        EXPECT_TRUE(page()->entries().first().toMap()["text"].toString().contains("山贼"));
+        EXPECT_FALSE(page()->entries().first().toMap()["text"].toString().contains("[var="));
+        choose("潜行");
+        page()->choose(page()->entries().last().toMap()["name"].toString());
+        EXPECT_TRUE(newest().contains("什么人")) << newest().toStdString();
+        GameFuBen::FuBenEnd(false);
+    }
+}
+
+TEST_F(DungeonRuns, RestingMendsTheStateUpToAFullHundred)
+{
+    for (const auto& [before, after] : std::vector<std::pair<int, int>>{{85, 100}, {50, 80}, {100, 100}}) {
+        enterRoom(RoomType::休息房);
+        GameFuBen::current()->f_zhuangtai = before;
+        choose("闭目调息");
+        EXPECT_EQ(GameFuBen::current()->f_zhuangtai, after);
+        EXPECT_TRUE(talk::results().contains("状态 + " + QString::number(after - before)));
+        page()->choose(page()->entries().last().toMap()["name"].toString());
+        EXPECT_FALSE(GameFuBen::isRunning()); // The only room is done.
+    }
+}
+
 TEST_F(DungeonRuns, TheStateLabelColours)
 {
     for (const auto& [state, colour] : std::vector<std::pair<int, QString>>{

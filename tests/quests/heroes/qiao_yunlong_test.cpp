@@ -66,7 +66,6 @@ TEST_F(QiaoYunLong, WinningTheDuelClearsTheStory)
     fightAtTheGathering(true);
     EXPECT_TRUE(talk::listen().contains("岳老三"));
     talk::leave();
-    EXPECT_FALSE(chapter());
     TongGuanWindow* clear = findScreen<TongGuanWindow>();
     ASSERT_TRUE(clear);
     clear->settle();

@@ -1,5 +1,6 @@
 // The duties that only one sect hands out, played through their conversations and fights.
 
+#include "battle/ScenesParam.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
 #include "encounters/cast.h"
@@ -244,6 +245,320 @@ TEST_F(SpecialDuties, ASisterOfTheTombIsHelpedPastHerBlockAlone)
     expectLossToEndIt(3, characters);
 }
 
+TEST_F(SpecialDuties, TwoWomenPointToTheFlowerThiefAndASisterBaitsHim)
+{
+    beginLife({.sect = MenPai::古墓派});
+    const int characters = M_Npc::CountEntities();
+    for (int drawn = 0; drawn < 10; ++drawn) {
+        accept(门派_古墓_诛杀淫贼);
+        const Row<M_Npc> first = M_Npc::GetEntity(quest()->f_strparam1);
+        const Row<M_Npc> second = M_Npc::GetEntity(quest()->f_strparam2);
+        EXPECT_NE(first, second);
+        for (const Row<M_Npc>& woman : {first, second}) {
+            EXPECT_EQ(woman->f_sex, Sex::女);
+            EXPECT_EQ(woman->f_type, JueSeType::普通);
+            EXPECT_NE(woman->f_menpai, MenPai::古墓派);
+            EXPECT_LT(woman->f_diwei, DiWei::长老);
+            EXPECT_TRUE(M_Area::GetEntity(woman->f_area));
+        }
+        const Row<M_Area> hideout = M_Area::GetEntity(target()->f_area);
+        EXPECT_TRUE(QList({DiDian::京师, DiDian::成都, DiDian::扬州}).contains(hideout->f_didian));
+        EXPECT_TRUE(hideout->f_defaultnpc.isEmpty());
+        EXPECT_TRUE(target()->f_gongli >= 20000 && target()->f_gongli <= 30000) << target()->f_gongli;
+        EXPECT_TRUE(target()->f_isescape);
+        send("结束门派任务");
+        EXPECT_EQ(M_Npc::CountEntities(), characters);
+        EXPECT_TRUE(M_Npc::GetEntity(first->f_name)) << "the women are the world's, not the duty's";
+    }
+
+    accept(门派_古墓_诛杀淫贼);
+    const Row<M_Npc> first = M_Npc::GetEntity(quest()->f_strparam1);
+    const Row<M_Npc> second = M_Npc::GetEntity(quest()->f_strparam2);
+    const Row<M_Npc> sister = M_Npc::GetEntity("采花古墓弟子ID");
+    const QString city = enumName(M_Area::GetEntity(target()->f_area)->f_didian);
+    const QString district = M_Area::GetEntity(target()->f_area)->f_chnname;
+    EXPECT_TRUE(sister->f_isescape);
+    EXPECT_EQ(GameQuest::CheckNPC(first).variables.value("mission1"), "诛灭淫贼");
+    GameDialogue::TalkTo(second);
+    talk::choose("诛灭淫贼");
+    talk::listen();
+    EXPECT_EQ(quest()->f_step, 2);
+    EXPECT_FALSE(GameQuest::CheckNPC(second).variables.contains("mission1")) << "she has been asked";
+
+    quitAndContinue();
+    GameDialogue::TalkTo(M_Npc::GetEntity(quest()->f_strparam1));
+    talk::choose("诛灭淫贼");
+    EXPECT_TRUE(talk::listen().contains(city));
+    EXPECT_EQ(journal(), "前往" + city + "找出采花大盗，将其消灭。");
+
+    const QString elsewhere = city == "京师" ? "成都" : "京师";
+    GameQuest::ReceiveMsg(QuestMsg("进入地图", elsewhere));
+    EXPECT_FALSE(conversations().isActive());
+    GameQuest::ReceiveMsg(QuestMsg("进入地图", city));
+    EXPECT_EQ(conversations().title(), "ZhuShaYinZei");
+    EXPECT_EQ(GameDialogue::Npc()->f_name, "采花古墓弟子ID");
+    EXPECT_EQ(GameDialogue::variable("targetpos"), district);
+    talk::choose("就这么办");
+    talk::listen();
+    EXPECT_FALSE(M_Npc::GetEntity("采花古墓弟子ID")->f_isescape);
+    EXPECT_EQ(journal(), "设计在" + district + "引出采花大盗。");
+
+    quitAndContinue();
+    GameDialogue::TalkTo(M_Npc::GetEntity("采花古墓弟子ID"));
+    EXPECT_EQ(GameDialogue::Npc(), target()) << "the thief she has drawn out";
+    talk::choose("与师姐合击");
+    fights::win();
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 10);
+    EXPECT_EQ(GameDialogue::Npc()->f_name, "采花古墓弟子ID");
+    talk::listen();
+    EXPECT_TRUE(M_Npc::GetEntity("采花古墓弟子ID")->f_isescape);
+    expectReportToPay(300);
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    accept(门派_古墓_诛杀淫贼);
+    send("采花大盗调查1");
+    EXPECT_EQ(quest()->f_intparam1, 0) << "asked of nobody";
+    send("采花大盗调查2");
+    send("采花大盗设计");
+    const QString thief = target()->f_name;
+    fight(M_Npc::GetEntity("采花古墓弟子ID"), "与师姐合击", false);
+    EXPECT_EQ(GameDialogue::Npc()->f_name, thief);
+    expectLossToEndIt(5, characters);
+}
+
+TEST_F(SpecialDuties, TheCultsEnemySwallowsThePillOrDiesForIt)
+{
+    beginLife({.sect = MenPai::日月神教});
+    const int characters = M_Npc::CountEntities();
+    QSet<bool> outcomes;
+    for (int drawn = 0; drawn < 30; ++drawn) {
+        accept(门派_日月_控制敌人);
+        const Row<M_Npc> enemy = target();
+        const Row<M_Area> ground = M_Area::GetEntity(enemy->f_area);
+        EXPECT_FALSE(ground->f_islock);
+        EXPECT_TRUE(ground->f_defaultnpc.isEmpty());
+        EXPECT_FALSE(ground->f_didian == DiDian::牛家村 || ground->f_didian == DiDian::酆都);
+        EXPECT_NE(enemy->f_menpai, MenPai::日月神教);
+        EXPECT_TRUE(enemy->f_gongli > 5000 && enemy->f_gongli < 10000) << enemy->f_gongli;
+        EXPECT_FALSE(enemy->f_isescape);
+        const QString name = fullName(enemy);
+        hero()->f_xingdongli = 1;
+        fight(enemy, "逼他服药", true);
+        const bool isKilled = GameDialogue::variable("iskill").toBool();
+        outcomes << isKilled;
+        EXPECT_EQ(journal(), (isKilled ? name + "宁死不从，现已伏诛" : "已让" + name + "服下鬼王幻神丹") + "，向" +
+                                 fullName(heroSteward()) + "报告任务。");
+        EXPECT_TRUE(talk::listen().contains(name));
+        EXPECT_TRUE(enemy->f_isescape);
+        send("结束门派任务");
+    }
+    EXPECT_EQ(outcomes, (QSet<bool>{true, false}));
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+    hero()->f_xingdongli = 2;
+
+    accept(门派_日月_控制敌人);
+    quitAndContinue();
+    GameDialogue::TalkTo(target());
+    EXPECT_EQ(conversations().title(), "KongZhiDiRen");
+    talk::choose("逼他服药");
+    fights::win();
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 10);
+    talk::listen();
+    expectReportToPay(120);
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    accept(门派_日月_控制敌人);
+    const QString name = fullName(target());
+    fight(target(), "逼他服药", false);
+    EXPECT_EQ(GameDialogue::variable("targetname"), name);
+    expectLossToEndIt(3, characters);
+}
+
+TEST_F(SpecialDuties, ACavesTributeIsTakenBackFromTheRobbers)
+{
+    beginLife({.sect = MenPai::逍遥派});
+    const int characters = M_Npc::CountEntities();
+    QMap<QString, int> caves;
+    for (int drawn = 0; drawn < 120; ++drawn) {
+        const QString speech =
+            GameQuest::CreateQuest({门派_逍遥_追回贡品, heroSteward()}).variables.value("menpaimissiondesc").toString();
+        const Row<M_Npc> robber = M_Npc::GetEntity(quest()->f_strparam1);
+        EXPECT_NE(target()->f_menpai, MenPai::逍遥派);
+        EXPECT_EQ(robber->f_sex, Sex::男);
+        EXPECT_TRUE(robber->f_gongli > 5000 && robber->f_gongli < 10000) << robber->f_gongli;
+        EXPECT_TRUE(robber->f_isescape);
+        caves[speech.section("今年", 0, 0)] += 1;
+        send("结束门派任务");
+    }
+    EXPECT_EQ(caves.size(), 11);
+    EXPECT_GT(caves.value("云霄洞"), 120 / 12) << "it stands twice";
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    accept(门派_逍遥_追回贡品);
+    const Row<M_Npc> master = target();
+    const Row<M_Npc> robber = M_Npc::GetEntity(quest()->f_strparam1);
+    EXPECT_EQ(master->f_ming, "洞主");
+    EXPECT_EQ(fullName(robber), "劫匪");
+    GameDialogue::TalkTo(robber);
+    EXPECT_NE(conversations().title(), "ZhuiHuiGongPin") << "the robbers have not been heard of yet";
+    talk::leave();
+    quitAndContinue();
+    GameDialogue::TalkTo(target());
+    const Row<M_Area> haunt = M_Area::GetEntity(M_Npc::GetEntity(quest()->f_strparam1)->f_area);
+    const QString where = enumName(haunt->f_didian) + haunt->f_chnname;
+    EXPECT_TRUE(talk::listen().contains(where));
+    EXPECT_EQ(journal(), "贡品被" + enumName(haunt->f_didian) + "一带的劫匪抢走了，前往" + where + "夺回贡品。");
+    EXPECT_TRUE(target()->f_isescape);
+    EXPECT_FALSE(M_Npc::GetEntity(quest()->f_strparam1)->f_isescape);
+    GameDialogue::TalkTo(target());
+    EXPECT_NE(conversations().title(), "ZhuiHuiGongPin") << "the master has told what he knows";
+    talk::leave();
+
+    quitAndContinue();
+    GameDialogue::TalkTo(M_Npc::GetEntity(quest()->f_strparam1));
+    talk::choose("夺回贡品");
+    EXPECT_EQ(fullName(ScenesParam::battleInfo()->npc), "劫匪") << "not the master";
+    fights::win();
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 10);
+    talk::listen();
+    EXPECT_TRUE(M_Npc::GetEntity(quest()->f_strparam1)->f_isescape);
+    EXPECT_EQ(journal(), "已顺利夺回贡品，向" + fullName(heroSteward()) + "报告任务。");
+    expectReportToPay(120);
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    accept(门派_逍遥_追回贡品);
+    send("追回贡品信息");
+    fight(M_Npc::GetEntity(quest()->f_strparam1), "夺回贡品", false);
+    expectLossToEndIt(3, characters);
+}
+
+TEST_F(SpecialDuties, AFlowerIsTakenForASeniorsNewPoison)
+{
+    beginLife({.sect = MenPai::五毒教});
+    const int characters = M_Npc::CountEntities();
+    for (int drawn = 0; drawn < 10; ++drawn) {
+        accept(门派_五毒_研制毒药);
+        const Row<M_Npc> senior = target();
+        const Row<M_Npc> holder = M_Npc::GetEntity(quest()->f_strparam1);
+        EXPECT_EQ(senior->f_menpai, MenPai::五毒教);
+        EXPECT_TRUE(senior->f_diwei >= DiWei::嫡传弟子 && senior->f_diwei <= DiWei::护法);
+        EXPECT_EQ(senior->f_type, JueSeType::普通);
+        const Row<M_Area> ground = M_Area::GetEntity(holder->f_area);
+        EXPECT_FALSE(ground->f_didian == DiDian::牛家村 || ground->f_didian == DiDian::百花谷);
+        EXPECT_TRUE(ground->f_defaultnpc.isEmpty());
+        EXPECT_TRUE(holder->f_gongli > 5000 && holder->f_gongli < 10000) << holder->f_gongli;
+        EXPECT_TRUE(holder->f_isescape);
+        EXPECT_TRUE(QStringList({"滴水观音", "虞美人", "一品红", "曼珠沙华"}).contains(quest()->f_strparam2));
+        send("结束门派任务");
+        EXPECT_TRUE(M_Npc::GetEntity(senior->f_name)) << "the senior is the sect's, not the duty's";
+    }
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    accept(门派_五毒_研制毒药);
+    const Row<M_Npc> senior = target();
+    const QString flower = quest()->f_strparam2;
+    EXPECT_FALSE(GameQuest::CheckNPC(heroSteward()).variables.contains("mission1"));
+    GameDialogue::TalkTo(senior);
+    talk::choose("研制毒药");
+    const Row<M_Npc> holder = M_Npc::GetEntity(quest()->f_strparam1);
+    EXPECT_TRUE(talk::listen().contains(fullName(holder)));
+    talk::leave();
+    const QString where = placeAndDistrict(M_Area::GetEntity(holder->f_area));
+    EXPECT_EQ(journal(), "前往" + where + "夺取" + flower + "。");
+    EXPECT_FALSE(holder->f_isescape);
+    EXPECT_FALSE(GameQuest::CheckNPC(senior).variables.contains("mission1")) << "nothing to say until the flower";
+
+    quitAndContinue();
+    fight(M_Npc::GetEntity(quest()->f_strparam1), "动手夺花", true);
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 4);
+    EXPECT_EQ(GameDialogue::variable("itemname"), flower);
+    talk::listen();
+    EXPECT_EQ(quest()->f_step, 5);
+    EXPECT_TRUE(M_Npc::GetEntity(quest()->f_strparam1)->f_isescape);
+    EXPECT_TRUE(journal().startsWith("已顺利夺得" + flower + "，返回"));
+    EXPECT_EQ(GameQuest::CheckNPC(target()).variables.value("mission_step1"), 5);
+
+    quitAndContinue();
+    GameDialogue::TalkTo(target());
+    talk::choose("研制毒药");
+    talk::leave();
+    EXPECT_EQ(journal(),
+              "已帮助" + fullName(target()) + "成功研制出新的毒药，向" + fullName(heroSteward()) + "报告任务。");
+    expectReportToPay(120);
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    accept(门派_五毒_研制毒药);
+    send("研究毒药信息");
+    fight(M_Npc::GetEntity(quest()->f_strparam1), "动手夺花", false);
+    expectLossToEndIt(3, characters);
+}
+
+TEST_F(SpecialDuties, TwoEldersOfARivalSectAreCarriedOffPastTheirProtector)
+{
+    beginLife({.sect = MenPai::五毒教});
+    const int characters = M_Npc::CountEntities();
+    accept(门派_五毒_掳夺活人);
+    const Row<M_Npc> protector = target();
+    const MenPai rival = protector->f_menpai;
+    EXPECT_TRUE(protector->f_gongli >= 28000 && protector->f_gongli <= 34000) << protector->f_gongli;
+    EXPECT_TRUE(protector->f_isescape);
+    EXPECT_EQ(quest()->f_strparam1, enumName(homeOf(rival)));
+    EXPECT_EQ(journal(), "前往" + quest()->f_strparam1 + "活捉2个" + ToShowString(rival) + "长老回来试验毒性。（0/2）");
+    const auto elders = M_Npc::FindEntities([&](const M_Npc& npc) {
+        return npc.f_menpai == rival && npc.f_type == JueSeType::龙套 && npc.f_ming == "长老";
+    });
+    ASSERT_GE(elders.size(), 2u);
+    const Row<M_Npc> member =
+        M_Npc::FindEntity([&](const M_Npc& npc) { return npc.f_menpai == rival && npc.f_type == JueSeType::普通; });
+    EXPECT_FALSE(GameQuest::CheckNPC(member).variables.contains("mission1"));
+    EXPECT_EQ(GameQuest::CheckNPC(elders[0]).variables.value("mission1"), "培植蛊毒");
+
+    GameDialogue::TalkTo(elders[0]);
+    talk::choose("培植蛊毒");
+    talk::choose("拿下长老");
+    fights::win();
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 2);
+    EXPECT_EQ(GameDialogue::Npc()->f_name, "五毒教弟子1");
+    talk::listen();
+    EXPECT_EQ(quest()->f_step, 3);
+    EXPECT_TRUE(elders[0]->f_isescape) << "carried off";
+    EXPECT_TRUE(journal().endsWith("回来炼毒。（1/2）"));
+
+    quitAndContinue();
+    const Row<M_Npc> second = M_Npc::GetEntity(elders[1]->f_name);
+    GameDialogue::TalkTo(second);
+    talk::choose("培植蛊毒");
+    talk::choices();
+    EXPECT_EQ(GameDialogue::Npc(), target()) << "the protector steps in";
+    talk::choose("连他一并拿下");
+    fights::win();
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 10);
+    EXPECT_EQ(GameDialogue::Npc(), target());
+    talk::listen();
+    EXPECT_TRUE(second->f_isescape);
+    EXPECT_EQ(journal(), "已成功抓回2个" + ToShowString(rival) + "长老，向" + fullName(heroSteward()) + "报告任务。");
+    expectReportToPay(450);
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+    EXPECT_TRUE(M_Npc::GetEntity(elders[0]->f_name)->f_isescape) << "the captured stay captured";
+
+    for (const bool isSecond : {false, true}) {
+        M_Npc::ForEachEntity([](M_Npc& npc) { npc.f_isescape = npc.f_isescape && npc.f_ming != "长老"; });
+        accept(门派_五毒_掳夺活人);
+        const auto sect = target()->f_menpai;
+        const Row<M_Npc> elder = M_Npc::FindEntity([&](const M_Npc& npc) {
+            return npc.f_menpai == sect && npc.f_type == JueSeType::龙套 && npc.f_ming == "长老";
+        });
+        if (isSecond)
+            quest()->f_step = 3;
+        GameDialogue::TalkTo(elder);
+        talk::choose("培植蛊毒");
+        talk::choose(isSecond ? "连他一并拿下" : "拿下长老");
+        fights::lose();
+        EXPECT_FALSE(elder->f_isescape) << "the elder of a lost fight stays";
+        expectLossToEndIt(4, characters);
+    }
+}
+
 TEST_F(SpecialDuties, TheBirthdayGiftIsCountedInTheBagAndRefusedWithout)
 {
     beginLife();
@@ -322,10 +637,12 @@ TEST_F(SpecialDuties, ALetterBringsAFriendAndTheCultsProtectorIsStopped)
 TEST_F(SpecialDuties, ALapseCostsAThirdAndLeavesNobodyBehind)
 {
     const std::tuple<MenPai, QuestType, int> duties[]{
-        {MenPai::少林寺, 门派_少林_指导武功, 40}, {MenPai::少林寺, 门派_少林_追查盗经贼, 100},
-        {MenPai::武当派, 门派_武当_寿礼, 40},     {MenPai::武当派, 门派_武当_对抗魔教, 100},
-        {MenPai::丐帮, 门派_丐帮_惩治恶霸, 40},   {MenPai::丐帮, 门派_丐帮_劫富济贫, 100},
-        {MenPai::古墓派, 门派_古墓_同修共进, 40},
+        {MenPai::少林寺, 门派_少林_指导武功, 40},   {MenPai::少林寺, 门派_少林_追查盗经贼, 100},
+        {MenPai::武当派, 门派_武当_寿礼, 40},       {MenPai::武当派, 门派_武当_对抗魔教, 100},
+        {MenPai::丐帮, 门派_丐帮_惩治恶霸, 40},     {MenPai::丐帮, 门派_丐帮_劫富济贫, 100},
+        {MenPai::古墓派, 门派_古墓_同修共进, 40},   {MenPai::古墓派, 门派_古墓_诛杀淫贼, 100},
+        {MenPai::日月神教, 门派_日月_控制敌人, 40}, {MenPai::逍遥派, 门派_逍遥_追回贡品, 40},
+        {MenPai::五毒教, 门派_五毒_研制毒药, 40},   {MenPai::五毒教, 门派_五毒_掳夺活人, 150},
     };
     beginLife();
     const int characters = M_Npc::CountEntities();

@@ -3,6 +3,7 @@
 #include "life/hero.h"
 #include "shell/GamePage.h"
 #include "shell/districts.h"
+#include "staging/fights.h"
 #include "staging/lives.h"
 #include "tour/Tour.h"
 
@@ -53,6 +54,27 @@ const TourChapter market("market", [](Tour& tour) {
     tour.choose("押大");
     tour.listen();
     tour.shot("market-bet");
+});
+
+const TourChapter milestones("milestones", [](Tour& tour) {
+    beginLife({.age = 21});
+    hero()->f_xingdongli = 5;
+    const Row<M_Npc> host = standing(AffairType::少年大会);
+    visit(tour, host);
+    tour.shot("milestone-youth-meeting");
+    tour.choose("上台");
+    fights::win();
+    tour.listen();
+    tour.shot("milestone-youth-round");
+
+    hero()->f_old = 28;
+    const Row<M_Npc> master = standing(AffairType::华山论剑);
+    visit(tour, master);
+    tour.shot("milestone-summit");
+    tour.choose("请");
+    fights::lose();
+    tour.listen();
+    tour.shot("milestone-summit-defeat");
 });
 
 } // namespace

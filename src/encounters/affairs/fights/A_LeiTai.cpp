@@ -60,7 +60,7 @@ private:
         character()->f_isescape = true;
         announceFight(outcome, character(), isWin);
         if (isWin)
-            outcome.gain(grantTitle(M_ChengHao::GetEntity(shiJian()->f_strparam1)));
+            outcome.gain(grantTitle(M_ChengHao::GetEntity(shiJian()->f_strparam1), Regrant::addsNothing));
         else
             outcome.loseFame(12, 0.0f);
         return character();

@@ -5,7 +5,6 @@
 #include "encounters/events/companions/companions.h"
 #include "encounters/stakes.h"
 #include "engine/random.h"
-#include "life/GongLi.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
 
@@ -89,8 +88,8 @@ private:
         theirs->f_juesename = heroKey;
         theirs->f_isnew = theirs->f_redpoint = true;
         outcome.gain("得到了「" + theirs->f_showname + "」");
+        // The swap moves the gear's bonuses and nothing else: the teammate's power is counted again at the year's turn.
         ChangeZhuangBei(teammate, theirs, ours);
-        GongLi::Count(teammate);
         countObtainedGear(*theirs);
     }
 

@@ -38,7 +38,9 @@ private:
 
     void stage() override
     {
+        // The owner is a passer-by: not off the map, and nobody's instructor.
         const Row<M_Npc> owner = castStranger(pick(_owners));
+        owner->f_isescape = owner->f_isjiaotou = false;
         _money = randomInt(sumAtStake().least, sumAtStake().most);
         open(owner, {{"money", moneyText(2 * _money)}, {"money2", moneyText(_money)}});
     }

@@ -1,0 +1,42 @@
+#include "encounters/affairs/milestones/Trial.h"
+
+#include "battle/GameBattle.h"
+#include "dialogue/GameDialogue.h"
+#include "economy/titles.h"
+#include "frame/GameResult.h"
+#include "life/hero.h"
+#include "persistence/DB.h"
+
+namespace liunian {
+
+KindScript Trial::script() const
+{
+    return {{_plan.conversation}, QStringList{_plan.startKey, _plan.returnKey} << _plan.choices};
+}
+
+void Trial::react(const QuestMsg& msg, QuestDialogueInfo& info)
+{
+    const Row<M_Npc> speaker = msg.npc ? msg.npc : character();
+    if (msg.message == _plan.startKey) {
+        if (const Row<M_Npc> opponent = foe(speaker))
+            GameBattle::Event_1v1(opponent, _plan.returnKey);
+    } else if (msg.message == _plan.returnKey) {
+        hero()->f_xingdongli -= 1;
+        QVariantMap variables;
+        const Row<M_Npc> shown = settleBout(speaker, msg.boolParam, variables);
+        DB::Save();
+        refreshHero();
+        withoutUndoUnlessOffered(variables);
+        GameDialogue::StartConversation(shown, {_plan.conversation, variables});
+    } else {
+        choose(msg.message, info);
+    }
+}
+
+void Trial::award(const QString& title)
+{
+    if (const Row<M_ChengHao> row = M_ChengHao::GetEntity(title); row && !row->f_isget)
+        GameResult::Append(grantTitle(row, Regrant::addsNothing), ResultType::GOOD);
+}
+
+} // namespace liunian

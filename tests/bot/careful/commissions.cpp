@@ -1,0 +1,91 @@
+// The agencies' commissions, which the careful player takes only at a grade that his side can beat, and sees through.
+
+#include "bot/careful/habits.h"
+#include "bot/careful/ways.h"
+#include "quests/commissions/commission.h"
+
+namespace liunian::bot {
+
+namespace {
+
+struct House {
+    QuestType commission;
+    const char* head;
+    const char* ask;
+    QStringList grades; // As the head offers them, easiest first.
+    const char* accept;
+    bool isEscort;
+};
+
+const House houses[]{
+    {QuestType::运镖,
+     "百里行烈",
+     "接镖",
+     {"一车布匹", "一箱药材", "一担官盐", "一匣珠宝", "一口红木箱"},
+     "交押金",
+     true},
+    {QuestType::抓捕, "孙白发", "领海捕文书", {"毛贼", "强人", "飞贼", "大盗", "钦犯"}, "这就去", false},
+    {QuestType::行刺, "薛依楼", "接一桩买卖", {"黄签", "青签", "白签", "红签", "黑签"}, "明白", false},
+};
+
+// The hardest grade whose strongest opponent falls well short of the hero's side. Bandits come three at a time.
+int gradeFor(const House& house)
+{
+    int grade = -1;
+    for (int difficulty = 0; difficulty < int(house.grades.size()); ++difficulty) {
+        const PowerWindow foe =
+            house.isEscort ? commission_tables::banditPower(difficulty) : commission_tables::targetPower(difficulty);
+        if (foe.highest <= partyPower() * (house.isEscort ? 3 : 4) / 5)
+            grade = difficulty;
+    }
+    return grade;
+}
+
+Row<M_RenWu> liveCommission(QuestType type)
+{
+    return M_RenWu::FindEntity([=](const M_RenWu& row) { return row.f_questtype == type; });
+}
+
+bool seeThrough(const House& house, const M_RenWu& row, Diary& diary)
+{
+    const Row<M_Npc> head = M_Npc::GetEntity(house.head);
+    if (!diary.isNew(QString("%1 at %2").arg(house.head).arg(row.f_step)))
+        return false;
+    if (house.isEscort) {
+        // Out with the cart, again after a broken ride, and back for the pay; the road and the consignee talk.
+        if (row.f_step == 1 && hasActionPoints())
+            return visit(head, {"交押金"});
+        if (row.f_step == 2)
+            return visit(head, {"再走一趟"});
+        if (row.f_step == 3)
+            return visit(M_Npc::GetEntity(row.f_missiontarget), {"货物交割"});
+        return row.f_step == 5 && visit(head, {});
+    }
+    if (row.f_step == 1 && hasActionPoints())
+        return visit(M_Npc::GetEntity(row.f_missiontarget), {"行动力"});
+    return row.f_step == 4 && visit(head, {});
+}
+
+} // namespace
+
+bool takeCommissions(Diary& diary)
+{
+    if (!isAdult())
+        return false;
+    for (const House& house : houses) {
+        if (const Row<M_RenWu> row = liveCommission(house.commission)) {
+            if (seeThrough(house, *row, diary))
+                return true;
+            continue;
+        }
+        const int grade = gradeFor(house);
+        if (grade < 0 || !hasActionPoints(2) || !canVisit(M_Npc::GetEntity(house.head)) ||
+            !diary.isNew(QString("ask %1").arg(house.head)))
+            continue;
+        // The head trusts the hero with no more than his standing allows: the hardest on offer within reach.
+        return visit(M_Npc::GetEntity(house.head), {house.ask, house.grades[grade], house.accept});
+    }
+    return false;
+}
+
+} // namespace liunian::bot

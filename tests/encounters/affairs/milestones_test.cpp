@@ -1,0 +1,124 @@
+#include "battle/WuLinDaHui.h"
+#include "dialogue/GameDialogue.h"
+#include "encounters/affairs/AffairClass.h"
+#include "encounters/affairs/GameAffair.h"
+#include "encounters/stakes.h"
+#include "life/hero.h"
+#include "staging/fights.h"
+#include "staging/lives.h"
+#include "staging/talk.h"
+#include "support/GameTest.h"
+
+namespace liunian {
+namespace {
+
+class Milestones : public GameTest {
+protected:
+    static Row<M_ShiJian> rowOf(AffairType type)
+    {
+        return M_ShiJian::FindEntity([=](const M_ShiJian& row) { return row.f_affairtype == type; });
+    }
+    static int weightOf(AffairType type) { return makeAffair(type)->GetPetcent(); }
+    static QStringList contestants() { return rowOf(AffairType::华山论剑)->f_strparam1.split(','); }
+
+    // Talks to a contestant and fights.
+    static void challenge(const QString& key, bool isWin)
+    {
+        GameDialogue::TalkTo(M_Npc::GetEntity(key));
+        talk::choose("请");
+        isWin ? fights::win() : fights::lose();
+        talk::listen();
+    }
+};
+
+TEST_F(Milestones, TheSummitMeetsEveryTwentyYearsAndFourWinsMakeTheFirstUnderHeaven)
+{
+    beginLife({.age = 38});
+    EXPECT_EQ(weightOf(AffairType::华山论剑), 0);
+    hero()->f_old = 28;
+    EXPECT_EQ(weightOf(AffairType::华山论剑), AffairClass::certain);
+
+    hero()->f_xingdongli = 10;
+    ASSERT_TRUE(GameAffair::begin(AffairType::华山论剑));
+    const int strength = hero()->f_lvli_plus;
+    const QStringList four = contestants();
+    for (int bout = 0; bout < 4; ++bout) {
+        if (bout > 0)
+            quitAndContinue();
+        challenge(four[bout], true);
+    }
+    EXPECT_EQ(rowOf(AffairType::华山论剑)->f_strparam2, "," + four.join(','));
+    EXPECT_TRUE(talk::results().contains("获得称号「天下第一」"));
+    const Row<M_ChengHao> title = M_ChengHao::GetEntity("天下第一");
+    EXPECT_TRUE(title->f_isget);
+    EXPECT_EQ(hero()->f_lvli_plus, strength + title->f_value);
+    EXPECT_EQ(hero()->f_xingdongli, 6);
+}
+
+TEST_F(Milestones, ADefeatAtTheSummitSendsEveryoneHomeWithoutATitle)
+{
+    beginLife({.age = 48});
+    hero()->f_xingdongli = 10;
+    ASSERT_TRUE(GameAffair::begin(AffairType::华山论剑));
+    const int characters = M_Npc::CountEntities();
+    challenge(contestants()[0], true);
+    challenge(contestants()[1], true);
+    challenge(contestants()[2], false);
+    EXPECT_EQ(rowOf(AffairType::华山论剑)->f_step, 3);
+    EXPECT_FALSE(M_ChengHao::GetEntity("天下第一")->f_isget);
+    talk::leave();
+    EXPECT_TRUE(rowOf(AffairType::华山论剑)->f_isfinish);
+    EXPECT_EQ(M_Npc::CountEntities(), characters - 4) << "all four go home";
+}
+
+TEST_F(Milestones, TheYouthMeetingGivesTheRoundsPrizeAndLendsItsHostOnlyForItsYear)
+{
+    beginLife({.age = 22});
+    EXPECT_EQ(weightOf(AffairType::少年大会), 0);
+    hero()->f_old = 21;
+    EXPECT_EQ(weightOf(AffairType::少年大会), AffairClass::certain);
+    const Row<M_Npc> host = M_Npc::GetEntity(WuLinDaHui::hostKey);
+    const M_Npc before = *host;
+
+    hero()->f_xingdongli = 5;
+    ASSERT_TRUE(GameAffair::begin(AffairType::少年大会));
+    GameDialogue::TalkTo(host);
+    talk::choose("上台");
+    fights::win();
+    talk::choose("见好就收");
+    talk::listen();
+    EXPECT_TRUE(talk::results().contains("得到了「")) << "a weapon for the first round";
+    talk::leave();
+    EXPECT_TRUE(rowOf(AffairType::少年大会)->f_isfinish);
+    EXPECT_EQ(host->f_area, before.f_area);
+    EXPECT_EQ(host->f_type, before.f_type);
+    EXPECT_FALSE(M_Npc::GetEntity("snyxhdnpc1"));
+}
+
+TEST_F(Milestones, ADefeatInTheSecondRoundNamesTheWinnerAndGivesNothing)
+{
+    beginLife({.age = 25});
+    hero()->f_xingdongli = 5;
+    ASSERT_TRUE(GameAffair::begin(AffairType::少年大会));
+    const Row<M_Npc> host = M_Npc::GetEntity(WuLinDaHui::hostKey);
+    GameDialogue::TalkTo(host);
+    talk::choose("上台");
+    fights::win();
+    talk::choose("接着比");
+    talk::leave();
+    const QString second = fullName(M_Npc::GetEntity("snyxhdnpc2"));
+    GameDialogue::TalkTo(host);
+    talk::choose("上台");
+    fights::lose();
+    talk::listen();
+    EXPECT_EQ(rowOf(AffairType::少年大会)->f_step, 10);
+    EXPECT_EQ(GameDialogue::variable("winner").toString(), second);
+    const int pieces = int(heroItems().size());
+    GameAffair::ReceiveMsg(QuestMsg("少年大会奖品"));
+    EXPECT_EQ(int(heroItems().size()), pieces);
+    talk::leave();
+    EXPECT_TRUE(rowOf(AffairType::少年大会)->f_isfinish);
+}
+
+} // namespace
+} // namespace liunian
