@@ -60,10 +60,12 @@ void faceTheWall(int units)
     const auto zhuJue = hero();
     zhuJue->f_xiayi += (side == SectSide::Righteous ? units : -units) * chivalryPerUnit;
     GameResult::Begin();
+    // An event earlier in the year's chain may have spent some already: the wall takes what is left, and no more.
     const int unpaid = side == SectSide::Evil ? payInContribution(*zhuJue, units) : units;
-    if (unpaid > 0) {
-        zhuJue->f_xingdongli -= unpaid;
-        GameResult::Append(QString("行动力 -%1").arg(unpaid), ResultType::BAD);
+    const int taken = std::min(unpaid, std::max(0, zhuJue->f_xingdongli));
+    if (taken > 0) {
+        zhuJue->f_xingdongli -= taken;
+        GameResult::Append(QString("行动力 -%1").arg(taken), ResultType::BAD);
     }
 }
 

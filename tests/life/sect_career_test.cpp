@@ -141,6 +141,20 @@ TEST_F(SectCareer, EachSideIsPunishedInItsOwnCoin)
     }
 }
 
+TEST_F(SectLeader, TheWallTakesOnlyTheActionPointsThatTheYearHasLeft)
+{
+    beginLife();
+    hero()->f_maxxingdongli = 4;
+    hero()->f_menpai = MenPai::少林寺;
+    hero()->f_diwei = DiWei::长老;
+    hero()->f_xiayi = -100;
+    hero()->f_xingdongli = 1; // An escape from a cell earlier in the chain has spent the rest.
+    ASSERT_TRUE(ZhuJue::CheckMianBi());
+    talk::choose("甘愿领罚");
+    EXPECT_EQ(talk::results(), "行动力 -1");
+    EXPECT_EQ(hero()->f_xingdongli, 0);
+}
+
 TEST_F(SectLeader, TheMeetingPaysByTheStrengthsAndMovesTheBonusByItsDifference)
 {
     const auto member = M_Npc::GetEntity("谷虚");

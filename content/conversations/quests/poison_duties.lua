@@ -41,7 +41,7 @@ menu.conversation("YanZhiDuYao", {
 
 menu.conversation("LuDuoHuoRen", {
   handed_out = function()
-    say "你是哪里来的？看你这身打扮……五毒教的人，到我[var=targetmenpai]的地界来做什么？"
+    say "你是哪里来的？看你这身打扮，一身的毒虫腥气……到我[var=targetmenpai]的地界来做什么？"
     me "教中新炼了一味毒，正缺个内力深厚的人试药。长老，请随我走一趟。"
     ask("好大的胆子！来人！", {
       effort.fight("拿下长老", "掳夺活人战斗1开始"),
@@ -53,7 +53,7 @@ menu.conversation("LuDuoHuoRen", {
     say "还差一个。听说他们还有别的长老，师兄再去寻一寻。"
   end,
   second_elder = function()
-    say "又是五毒教的人？前些日子我们一位长老失了踪，莫非就是你们干的？"
+    say "又是一身毒虫腥气的人？前些日子我们一位长老失了踪，莫非就是你们干的？"
     me "正是。长老若是识相，便跟我走，少受些皮肉之苦。"
     QM "掳夺活人2"
     say "住手！在我[var=targetmenpai]门前掳人，当我这护法是摆设么？"

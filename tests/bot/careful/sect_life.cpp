@@ -21,7 +21,7 @@ constexpr int reportDue = 10;
 constexpr std::pair<const char*, int> dangers[]{
     {"踢馆挑战", 2500},  {"清理门户", 12000}, {"指导委托", 3000},  {"寻回经书", 22000}, {"对抗魔教", 22000},
     {"惩治恶霸", 12000}, {"劫富济贫", 22000}, {"同修共进", 7000},  {"奴役死敌", 7000},  {"诛灭淫贼", 22000},
-    {"追索贡品", 12000}, {"研制毒药", 7000},  {"活捉高手", 30000},
+    {"追索贡品", 12000}, {"研制毒药", 7000},  {"活捉高手", 30000}, {"镇压叛乱", 30000},
 };
 
 Row<M_RenWu> openQuest(MissionType family)
@@ -122,6 +122,8 @@ std::pair<Row<M_Npc>, QStringList> leadOf(const M_RenWu& duty)
         });
         return {elders.empty() ? nullptr : elders.front(), {"培植蛊毒"}};
     }
+    case QuestType::门派_逍遥_镇压叛乱:
+        return {M_Npc::GetEntity(duty.f_step == 2 ? duty.f_strparam1 : duty.f_missiontarget), {}};
     case QuestType::门派_武当_对抗魔教:
         if (duty.f_step == 1)
             return {M_Npc::GetEntity(duty.f_strparam1), {"对抗魔教"}};
@@ -147,6 +149,14 @@ bool work(const M_RenWu& duty)
         if (const Row<M_Npc> thief = M_Npc::GetEntity(target); thief && duty.f_step == 3) {
             const Row<M_Area> hideout = M_Area::GetEntity(thief->f_area);
             return hideout && isAdult() && arriveAt(hideout->f_didian, {"就这么办"});
+        }
+        break;
+    case QuestType::门派_逍遥_镇压叛乱:
+        // A brother waits in the two towns, first the disciple's and then the ringleader's.
+        if (duty.f_step == 1 || duty.f_step == 4) {
+            const Row<M_Npc> sought = M_Npc::GetEntity(duty.f_step == 1 ? duty.f_strparam1 : target);
+            const Row<M_Area> town = sought ? M_Area::GetEntity(sought->f_area) : nullptr;
+            return town && isAdult() && arriveAt(town->f_didian, {});
         }
         break;
     default: break;

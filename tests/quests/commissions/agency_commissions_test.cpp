@@ -240,6 +240,20 @@ TEST_P(Hunts, TheQuarryIsFoughtOrLetGoForHisBribe)
     EXPECT_EQ(completed(hunt.count), 1);
 }
 
+TEST_P(Hunts, TheYearsEndTakesTheQuarryEvenAfterAWonFight)
+{
+    const Row<M_RenWu> row = take(GetParam().type, GetParam().giver, 0);
+    const QString quarry = row->f_missiontarget;
+    visit(quarry, {"行动力"});
+    fights::win();
+    talk::listen();
+    ASSERT_EQ(commission(GetParam().type)->f_step, 4);
+    EXPECT_FALSE(GameQuest::nextYear());
+    EXPECT_FALSE(commission(GetParam().type));
+    EXPECT_FALSE(M_Npc::GetEntity(quarry));
+    EXPECT_EQ(hero()->f_gold, 1000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Agencies, Hunts,
                          testing::Values(HuntCase{QuestType::抓捕, "孙白发", DiDian::京师, &M_JiGou::f_liushanmenexp,
                                                   95, 100, "侠义值 +10"},

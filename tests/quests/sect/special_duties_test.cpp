@@ -559,6 +559,92 @@ TEST_F(SpecialDuties, TwoEldersOfARivalSectAreCarriedOffPastTheirProtector)
     }
 }
 
+TEST_F(SpecialDuties, ARevoltOfTheCavesIsScoutedAndPutDown)
+{
+    beginLife({.sect = MenPai::逍遥派});
+    const int characters = M_Npc::CountEntities();
+    const QMap<QString, MenPai> helpers{{"gbzd_dm", MenPai::丐帮},
+                                        {"zns_sm", MenPai::全真教},
+                                        {"hs_sm", MenPai::华山派},
+                                        {"wds_jjc", MenPai::武当派},
+                                        {"sss_sm", MenPai::少林寺}};
+    for (int drawn = 0; drawn < 10; ++drawn) {
+        accept(门派_逍遥_镇压叛乱);
+        const Row<M_Npc> accomplice = M_Npc::GetEntity(quest()->f_strparam2);
+        EXPECT_EQ(accomplice->f_menpai, helpers.value(target()->f_area, MenPai::江湖));
+        EXPECT_EQ(accomplice->f_area, target()->f_area);
+        EXPECT_TRUE(accomplice->f_gongli >= 28000 && accomplice->f_gongli <= 34000) << accomplice->f_gongli;
+        EXPECT_TRUE(target()->f_gongli >= 22000 && target()->f_gongli <= 30000) << target()->f_gongli;
+        EXPECT_TRUE(target()->f_isescape && accomplice->f_isescape);
+        send("结束门派任务");
+    }
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    accept(门派_逍遥_镇压叛乱);
+    const Row<M_Npc> disciple = M_Npc::GetEntity(quest()->f_strparam1);
+    EXPECT_EQ(disciple->f_ming, "弟子");
+    EXPECT_FALSE(disciple->f_isescape);
+    const QString town = enumName(M_Area::GetEntity(disciple->f_area)->f_didian);
+    GameDialogue::TalkTo(disciple);
+    EXPECT_NE(conversations().title(), "ZhenYaPanLuan") << "the town has not been scouted yet";
+    talk::leave();
+    GameQuest::ReceiveMsg(QuestMsg("进入地图", town));
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 1);
+    EXPECT_EQ(GameDialogue::Npc()->f_name, "逍遥派弟子1");
+    EXPECT_TRUE(talk::listen().contains(disciple->f_xing));
+    EXPECT_EQ(quest()->f_step, 2);
+
+    quitAndContinue();
+    GameDialogue::TalkTo(M_Npc::GetEntity(quest()->f_strparam1));
+    EXPECT_TRUE(talk::listen().contains(fullName(target())));
+    talk::choose("拿下此人");
+    fights::win();
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 3);
+    talk::listen();
+    EXPECT_EQ(quest()->f_step, 4);
+    EXPECT_TRUE(M_Npc::GetEntity(quest()->f_strparam1)->f_isescape);
+    EXPECT_FALSE(target()->f_isescape);
+    GameDialogue::TalkTo(target());
+    EXPECT_NE(conversations().title(), "ZhenYaPanLuan") << "not before the brother has found him";
+    talk::leave();
+
+    const QString hideout = enumName(M_Area::GetEntity(target()->f_area)->f_didian);
+    GameQuest::ReceiveMsg(QuestMsg("进入地图", hideout));
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 4);
+    talk::listen();
+    EXPECT_EQ(quest()->f_step, 5);
+
+    quitAndContinue();
+    GameDialogue::TalkTo(target());
+    EXPECT_EQ(GameDialogue::Npc()->f_name, quest()->f_strparam2) << "the accomplice speaks for him";
+    talk::choose("一并拿下");
+    EXPECT_EQ(fullName(ScenesParam::battleInfo()->npc), fullName(target()));
+    fights::win();
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 10);
+    EXPECT_EQ(GameDialogue::Npc(), target());
+    talk::listen();
+    EXPECT_EQ(journal(), "成功镇压叛乱，主谋已伏诛，向" + fullName(heroSteward()) + "报告任务。");
+    expectReportToPay(450);
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    for (const bool isSecond : {false, true}) {
+        accept(门派_逍遥_镇压叛乱);
+        GameQuest::ReceiveMsg(QuestMsg(
+            "进入地图", enumName(M_Area::GetEntity(M_Npc::GetEntity(quest()->f_strparam1)->f_area)->f_didian)));
+        talk::leave();
+        if (isSecond) {
+            send("镇压叛乱战斗1开始");
+            fights::win();
+            talk::leave();
+            GameQuest::ReceiveMsg(QuestMsg("进入地图", enumName(M_Area::GetEntity(target()->f_area)->f_didian)));
+            talk::leave();
+        }
+        fight(isSecond ? target() : M_Npc::GetEntity(quest()->f_strparam1), isSecond ? "一并拿下" : "拿下此人", false);
+        EXPECT_EQ(GameDialogue::Npc()->f_name, "逍遥派弟子1");
+        expectLossToEndIt(6, characters);
+    }
+}
+
 TEST_F(SpecialDuties, TheBirthdayGiftIsCountedInTheBagAndRefusedWithout)
 {
     beginLife();
@@ -643,6 +729,7 @@ TEST_F(SpecialDuties, ALapseCostsAThirdAndLeavesNobodyBehind)
         {MenPai::古墓派, 门派_古墓_同修共进, 40},   {MenPai::古墓派, 门派_古墓_诛杀淫贼, 100},
         {MenPai::日月神教, 门派_日月_控制敌人, 40}, {MenPai::逍遥派, 门派_逍遥_追回贡品, 40},
         {MenPai::五毒教, 门派_五毒_研制毒药, 40},   {MenPai::五毒教, 门派_五毒_掳夺活人, 150},
+        {MenPai::逍遥派, 门派_逍遥_镇压叛乱, 150},
     };
     beginLife();
     const int characters = M_Npc::CountEntities();

@@ -105,6 +105,45 @@ const TourChapter sectDuties("sect-special-duties", [](Tour& tour) {
     beginLife({.age = 30, .sect = MenPai::古墓派, .rank = DiWei::护法});
     GameQuest::CreateQuest({QuestType::门派_古墓_同修共进, heroSteward()});
     meet(M_Npc::GetEntity(duty()->f_missiontarget), "duty-sparring");
+    GameQuest::ReceiveMsg(QuestMsg("结束门派任务"));
+    GameQuest::CreateQuest({QuestType::门派_古墓_诛杀淫贼, heroSteward()});
+    GameDialogue::TalkTo(M_Npc::GetEntity(duty()->f_strparam1));
+    tour.choose("诛灭淫贼");
+    tour.shot("duty-flower-thief-witness");
+    GameDialogue::Reset();
+    GameQuest::ReceiveMsg(QuestMsg("采花大盗设计"));
+    meet(M_Npc::GetEntity("采花古墓弟子ID"), "duty-flower-thief-trap");
+
+    beginLife({.age = 30, .sect = MenPai::日月神教, .rank = DiWei::护法});
+    GameQuest::CreateQuest({QuestType::门派_日月_控制敌人, heroSteward()});
+    meet(M_Npc::GetEntity(duty()->f_missiontarget), "duty-pill");
+
+    beginLife({.age = 30, .sect = MenPai::五毒教, .rank = DiWei::护法});
+    GameQuest::CreateQuest({QuestType::门派_五毒_研制毒药, heroSteward()});
+    GameDialogue::TalkTo(M_Npc::GetEntity(duty()->f_missiontarget));
+    tour.choose("研制毒药");
+    tour.shot("duty-poison-senior");
+    GameDialogue::Reset();
+    GameQuest::ReceiveMsg(QuestMsg("结束门派任务"));
+    GameQuest::CreateQuest({QuestType::门派_五毒_掳夺活人, heroSteward()});
+    const MenPai rival = M_Npc::GetEntity(duty()->f_missiontarget)->f_menpai;
+    GameDialogue::TalkTo(M_Npc::FindEntity([&](const M_Npc& npc) {
+        return npc.f_menpai == rival && npc.f_type == JueSeType::龙套 && npc.f_ming == "长老";
+    }));
+    tour.choose("培植蛊毒");
+    tour.shot("duty-capture-elder");
+    GameDialogue::Reset();
+
+    beginLife({.age = 30, .sect = MenPai::逍遥派, .rank = DiWei::护法});
+    GameQuest::CreateQuest({QuestType::门派_逍遥_追回贡品, heroSteward()});
+    meet(M_Npc::GetEntity(duty()->f_missiontarget), "duty-tribute-master");
+    GameQuest::ReceiveMsg(QuestMsg("结束门派任务"));
+    GameQuest::CreateQuest({QuestType::门派_逍遥_镇压叛乱, heroSteward()});
+    const Row<M_Area> town = M_Area::GetEntity(M_Npc::GetEntity(duty()->f_strparam1)->f_area);
+    GameQuest::ReceiveMsg(QuestMsg("进入地图", enumName(town->f_didian)));
+    tour.shot("duty-revolt-scouting");
+    GameDialogue::Reset();
+    meet(M_Npc::GetEntity(duty()->f_strparam1), "duty-revolt-disciple");
 });
 
 const TourChapter promotion("promotion", [](Tour& tour) {
