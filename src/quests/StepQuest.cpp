@@ -161,6 +161,11 @@ void StepQuest::borrow(const Row<M_Npc>& npc) const
     renwu()->f_borrowed << standingOf(*npc);
 }
 
+void StepQuest::endLife()
+{
+    GameWindow::Show<GameOverWindow>(/*isRetirement=*/true);
+}
+
 void StepQuest::end()
 {
     const Row<M_RenWu> row = renwu();
@@ -217,7 +222,8 @@ void StepQuest::afterFight(const QuestFight& fight, const QuestMsg& outcome)
     const Row<M_Npc> starter = M_Npc::GetEntity(_starter) ? M_Npc::GetEntity(_starter) : outcome.npc;
     QVariantMap variables{{"iswin", outcome.boolParam}, {"xingdongli", hero()->f_xingdongli}};
     settle(fight, outcome.boolParam, starter, variables);
-    tell(fight.after, speakerAfter(fight, starter), variables);
+    const int next = outcome.boolParam ? fight.after : fight.afterLoss.value_or(fight.after);
+    tell(next, speakerAfter(fight, outcome.boolParam, starter), variables);
     if (const Row<M_Npc> gone = M_Npc::GetEntity(std::exchange(_dismissed, {})))
         Delete(gone, /*isDeleteWugong=*/true);
 }

@@ -48,10 +48,11 @@ struct QuestFight {
     QString start;     // The key that the script sends.
     QString returnKey; // What the battle sends back; `start` + "战斗" if left empty.
     Sides sides = Sides::Alone;
-    int after = 0;           // The step at which the conversation goes on, won or lost.
-    bool costsEffort = true; // An action point, when the return arrives.
-    bool isDeadly = false;   // Losing it ends the life.
-    int strength = 100;      // The hero's health at the start, in percent, alone against one or in an army.
+    int after = 0;                // The step at which the conversation goes on, won or lost,
+    std::optional<int> afterLoss; // unless a lost fight goes on at a step of its own.
+    bool costsEffort = true;      // An action point, when the return arrives.
+    bool isDeadly = false;        // Losing it ends the life.
+    int strength = 100;           // The hero's health at the start, in percent, alone against one or in an army.
 
     QString returnedBy() const { return returnKey.isEmpty() ? start + "战斗" : returnKey; }
 };
@@ -98,6 +99,8 @@ protected:
     void dismiss(const Row<M_Npc>& npc);
     // Remembers how a character of the world stood before the quest moved it, to put it back when the quest ends.
     void borrow(const Row<M_Npc>& npc) const;
+    // The life ends, as after a lost deadly fight.
+    static void endLife();
     // Puts back what was borrowed, deletes what was made and the row, saves, and updates the red dot.
     void end();
 
@@ -115,7 +118,10 @@ protected:
     virtual Row<M_Npc> allyOf(const QuestFight&) const { return nullptr; }
     virtual Rows<M_Npc> companionsOf(const QuestFight&) const { return {}; }
     // Who speaks in the conversation after a fight; by default whoever the hero was talking to when it began.
-    virtual Row<M_Npc> speakerAfter(const QuestFight&, const Row<M_Npc>& starter) const { return starter; }
+    virtual Row<M_Npc> speakerAfter(const QuestFight&, bool /*isWin*/, const Row<M_Npc>& starter) const
+    {
+        return starter;
+    }
     // What a fight's outcome changes, before the conversation goes on. Variables go to that conversation.
     virtual void settle(const QuestFight&, bool isWin, const Row<M_Npc>& foe, QVariantMap& variables) = 0;
     // The script's other keys.

@@ -13,6 +13,7 @@
 #include "shell/scenarios.h"
 #include "shell/screens/GameOverWindow.h"
 #include "shell/screens/JiYaoWindow.h"
+#include "shell/screens/TongGuanWindow.h"
 
 namespace liunian {
 namespace {
@@ -99,6 +100,13 @@ void checkGameOver()
     // The fight that the scene is returning from may have opened the window already.
     if (option()->f_isgameover && !findScreen<GameOverWindow>())
         GameWindow::Show<GameOverWindow>(true);
+    // A preset hero's story whose last chapter has ended keeps its row, marked finished, until the settlement: a life
+    // closed at the clear window finds it there again.
+    const bool isClearPending = !isNormalMode() && M_RenWu::FindEntity([](const M_RenWu& row) {
+        return row.f_missiontype == MissionType::主线任务 && row.f_isfinish;
+    });
+    if (isClearPending && !option()->f_isgameover && !findScreen<TongGuanWindow>())
+        GameWindow::Show<TongGuanWindow>();
 }
 
 } // namespace liunian

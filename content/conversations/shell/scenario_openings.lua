@@ -6,15 +6,6 @@ local function opening(title, scene)
   end)
 end
 
-opening("ZX_LingHuL01", function()
-  narrate "被逐出师门的第七日，你在官道边醒来，怀里只剩一柄剑、半壶酒。"
-  say "喂，醉鬼。方才那几个毛贼，是你闭着眼打发的？"
-  me "是么？我只当是梦里有人来抢酒。"
-  say "剑使得这样好，人却这样没出息。你往后打算去哪儿？"
-  me "没人管了，哪儿都去得。"
-  say "那便活出个样子来。别教我日后听见你的名字，还是在酒账上。"
-end)
-
 opening("ZX_BaiX01", function()
   narrate "火烧了一夜。天亮时，白家庄只剩下一座门楼。"
   say "搜！一个十八岁的丫头，还能插翅飞了不成？"

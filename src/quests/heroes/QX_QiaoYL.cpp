@@ -3,13 +3,8 @@
 // are up, the gathering comes to him.
 
 #include "dialogue/GameDialogue.h"
-#include "frame/GameWindow.h"
-#include "frame/notice.h"
 #include "life/display_texts.h"
-#include "life/hero.h"
-#include "persistence/DB.h"
-#include "quests/StepQuest.h"
-#include "shell/screens/TongGuanWindow.h"
+#include "quests/heroes/hero_chapter.h"
 
 namespace liunian {
 namespace {
@@ -37,40 +32,25 @@ QuestPlot qiaoPlot()
     };
 }
 
-class QX_QiaoYL : public StepQuest {
+class QX_QiaoYL : public HeroChapter {
 public:
-    QX_QiaoYL() : StepQuest(qiaoPlot()) {}
+    QX_QiaoYL() : HeroChapter(qiaoPlot()) {}
 
     void Create(const QuestInfo& request, QuestDialogueInfo&) override
     {
-        const Row<M_RenWu> row =
-            createRow(request.questType, MissionType::主线任务, "飞龙乘云", request.npc, yearsToGathering);
-        row->f_detail = "为" + ToShowString(MenPai::丐帮) + "建功立业，并于十年后的门派大会上接任" +
-                        ToShowString(MenPai::丐帮) + "帮主之位。（推荐功力<color=#A0373A>" +
-                        QString::number(advisedPower) + "</color>。）";
-        row->f_missiontarget = "侠客QYL开始";
-        row->f_reward.clear();
-        row->f_rewardtype = RewardType::物品;
-        row->f_rewardvalue = 1;
-        row->f_step = Gathering;
-        row->f_isnew = true;
-        // A life begun before the story had a chapter remembers its opening as -1; the story flag starts at 0.
-        hero()->f_zhuxian_point = std::max(hero()->f_zhuxian_point, 0);
-        DB::Save();
-        HeroChanged();
-    }
-
-    // The years only count down; when they are up the year's end calls the gathering, and keeps calling it.
-    bool NextYear() override
-    {
-        renwu()->f_qixian -= 1;
-        return false;
+        const QString sect = ToShowString(MenPai::丐帮);
+        createChapter(request.questType, "飞龙乘云", yearsToGathering,
+                      "为" + sect + "建功立业，并于十年后的门派大会上接任" + sect + "帮主之位。", advisedPower,
+                      request.npc, "侠客QYL开始");
     }
 
 private:
     Rows<M_Npc> foesOf(const QuestFight&, const Row<M_Npc>&) const override { return {M_Npc::GetEntity(rival)}; }
 
-    Row<M_Npc> speakerAfter(const QuestFight&, const Row<M_Npc>&) const override { return M_Npc::GetEntity(witness); }
+    Row<M_Npc> speakerAfter(const QuestFight&, bool, const Row<M_Npc>&) const override
+    {
+        return M_Npc::GetEntity(witness);
+    }
 
     void settle(const QuestFight&, bool, const Row<M_Npc>&, QVariantMap& variables) override
     {
@@ -85,10 +65,7 @@ private:
         } else if (msg.message == "侠客QYLP03") {
             tell(Succession, M_Npc::GetEntity(disciple), names);
         } else if (msg.message == "侠客QYL结束") {
-            // The clear is kept by the settlement; the chapter's row goes with the life.
-            renwu().Delete();
-            HeroChanged();
-            GameWindow::Show<TongGuanWindow>();
+            clear();
         }
     }
 };

@@ -70,7 +70,7 @@ private:
     bool concerns(const M_Npc& npc) const final;
     void meet(const Row<M_Npc>& npc, QuestDialogueInfo& info) const final;
     void react(const QuestMsg& msg, QuestDialogueInfo& info) final;
-    void clearStage() final;
+    void clearStage() override;
     void returnFrom(const Fight& fight, bool isWin);
 
     Plan _plan;

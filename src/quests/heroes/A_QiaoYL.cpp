@@ -1,0 +1,208 @@
+// Two turns of 乔云龙's ten years: standing with 汪剑髯 against the invaders at the valley, and freeing the sect's
+// leader from the cave where the captors hold him. Each is one fight; a lost one comes back the next year, and each
+// win lets the sect's palm go one stage deeper.
+
+#include "battle/GameBattle.h"
+#include "dialogue/GameDialogue.h"
+#include "encounters/affairs/fights/FightAffair.h"
+#include "encounters/cast.h"
+#include "encounters/stakes.h"
+#include "frame/GameResult.h"
+#include "life/display_texts.h"
+#include "life/hero.h"
+#include "persistence/ID.h"
+
+namespace liunian {
+namespace {
+
+const QString palm = "降龙十八掌";
+const QString elder = "汪剑髯";
+const QString hall = "gbzd_zst";
+
+bool isQiaoAt(int storyFlag, int fromAge)
+{
+    return option()->f_zhujue == GameZhuJue::乔云龙 && hero()->f_zhuxian_point == storyFlag && hero()->f_old >= fromAge;
+}
+
+// Lets the palm be trained to `stage`, learning it first if need be: the cap is set, also below what it was.
+void openPalmTo(int stage, const QString& stageName)
+{
+    const Row<M_GWuGong> art = M_GWuGong::GetEntity(palm);
+    Row<M_JSWugong> known = M_JSWugong::FindEntity(
+        [](const M_JSWugong& row) { return row.f_juesename == heroKey && row.f_wugongname == palm; });
+    if (!known) {
+        known = M_JSWugong::NewEntity();
+        known->f_name = ID::create();
+        known->f_juesename = heroKey;
+        known->f_currentexp = 0;
+        known->f_currentlv = 0;
+        known->f_wugongname = art->f_name;
+        known->f_maxexp = 100;
+        known->f_wugongtype = art->f_type;
+        known->f_liansuo_mp = art->f_liansuo_mp;
+        known->f_liansuo_fg1 = art->f_liansuo_fg1;
+        known->f_liansuo_fg2 = art->f_liansuo_fg2;
+    }
+    known->f_maxlv = stage;
+    hero()->f_wuxuexiuwei = std::min(hero()->f_wuxuexiuwei + 10, 100);
+    GameResult::Append("「" + art->f_chnname + "」可修炼至第" + stageName + "重", ResultType::GOOD);
+    GameResult::Append("武学修为 +10", ResultType::GOOD);
+}
+
+// 汪剑髯 back in the sect's hall, where he teaches.
+void elderHome()
+{
+    const Row<M_Npc> npc = M_Npc::GetEntity(elder);
+    npc->f_isescape = false;
+    npc->f_area = hall;
+    npc->f_type = JueSeType::高人;
+}
+
+// The invaders at the valley. 汪剑髯 waits there; the invaders' leader speaks before the fight.
+class A_QiaoYL1 : public FightAffair {
+public:
+    A_QiaoYL1()
+        : FightAffair({.conversation = "A_QiaoYL1",
+                       .fights = {{"乔云龙1战斗开始", "乔云龙1战斗", 2, 3}},
+                       .steps = {{"challenge", 1}, {"success", 2}, {"failure", 3}},
+                       .choices = {"乔云龙1P01"}})
+    {
+    }
+
+private:
+    bool cast() override { return isQiaoAt(0, 24) && M_Npc::GetEntity(elder) && M_GWuGong::GetEntity(palm); }
+    int weight() const override { return certain; }
+
+    void stage() override
+    {
+        const Row<M_Npc> npc = M_Npc::GetEntity(elder);
+        // Shown again at once: a fight left before its end would otherwise keep him off the map.
+        npc->f_isescape = false;
+        npc->f_area = "ly_jqg";
+        npc->f_type = JueSeType::任务NPC橙;
+        const Row<M_ShiJian> row =
+            createRow("抗御外敌", "东厂首领曹刚领兵入侵中原逼迫各大派归顺东厂，" + ToShowString(MenPai::丐帮) +
+                                      "帮主布袋老人率领" + ToShowString(MenPai::丐帮) + "弟子埋伏在<color=#A0373AFF>" +
+                                      placeAndDistrict(M_Area::GetEntity("ly_jqg")) + "</color>，准备抗御外敌。");
+        row->f_missiontarget = npc->f_name;
+    }
+
+    QStringList madeCast() const override { return {}; }
+    QVariantMap openingVariables() const override { return {{"bangpai", ToShowString(MenPai::丐帮)}}; }
+
+    void choose(const QString& message, QuestDialogueInfo&) override
+    {
+        if (message != "乔云龙1P01")
+            return;
+        QVariantMap variables = openingVariables();
+        variables["step"] = 1;
+        variables["xingdongli"] = hero()->f_xingdongli;
+        variables["scenery"] = scenery();
+        GameDialogue::StartConversation(M_Npc::GetEntity(QString("赫连铁鲁")), {"A_QiaoYL1", variables});
+    }
+
+    void startFight(const Fight& fight) override
+    {
+        const Row<M_Npc> guard = M_Npc::GetEntity(QString("西夏护卫"));
+        GameBattle::Event_1vN({M_Npc::GetEntity(QString("赫连铁鲁")), guard, guard}, fight.returnKey);
+    }
+
+    Row<M_Npc> settleFight(const Fight&, bool isWin, Outcome& outcome, QVariantMap&) override
+    {
+        character()->f_isescape = true;
+        raiseChivalry(outcome, 15, 0.28f);
+        announceFight(outcome, M_Npc::GetEntity(QString("赫连铁鲁")), isWin);
+        if (isWin) {
+            hero()->f_zhuxian_point = 1;
+            openPalmTo(6, "六");
+        } else {
+            outcome.mayInjure();
+        }
+        return character();
+    }
+
+    std::optional<Outcome::Undo> undoAfter(const Fight&, bool) const override { return std::nullopt; }
+
+    void clearStage() override { elderHome(); }
+};
+
+// The sect's leader in the cave. The captors' master speaks for them, and 汪剑髯 keeps out of sight until he is free.
+class A_QiaoYL2 : public FightAffair {
+public:
+    A_QiaoYL2()
+        : FightAffair({.conversation = "A_QiaoYL2",
+                       .fights = {{"乔云龙2战斗开始", "乔云龙2战斗", 1, 2}},
+                       .steps = {{"success", 1}, {"failure", 2}},
+                       .choices = {"乔云龙2武功"}})
+    {
+    }
+
+private:
+    bool cast() override
+    {
+        return isQiaoAt(1, 28) && M_Npc::GetEntity(elder) && M_Npc::GetEntity(QString("辽国高手")) &&
+               M_GWuGong::GetEntity(palm);
+    }
+    int weight() const override { return certain; }
+
+    void stage() override
+    {
+        const Row<M_Npc> guard = M_Npc::GetEntity(QString("辽国高手"));
+        guard->f_isescape = false;
+        guard->f_area = "hs_jsd";
+        guard->f_type = JueSeType::任务NPC橙;
+        M_Npc::GetEntity(elder)->f_isescape = true;
+        const Row<M_ShiJian> row =
+            createRow("营救帮主", ToShowString(MenPai::丐帮) + "帮主布袋老人被东厂高手擒获，囚困于<color=#A0373AFF>" +
+                                      placeAndDistrict(M_Area::GetEntity("hs_jsd")) + "</color>，以此威迫" +
+                                      ToShowString(MenPai::丐帮) + "向东厂降服。");
+        row->f_missiontarget = guard->f_name;
+    }
+
+    QStringList madeCast() const override { return {}; }
+    QVariantMap openingVariables() const override { return {{"bangpai", ToShowString(MenPai::丐帮)}}; }
+    Row<M_Npc> shownAtOpening() const override { return M_Npc::GetEntity(QString("辽国王爷")); }
+
+    void choose(const QString& message, QuestDialogueInfo&) override
+    {
+        if (message != "乔云龙2武功")
+            return;
+        GameResult::Begin();
+        hero()->f_zhuxian_point = 2;
+        openPalmTo(9, "九");
+        refreshHero();
+    }
+
+    void startFight(const Fight& fight) override
+    {
+        GameBattle::Event_1vN({M_Npc::GetEntity(QString("辽国王爷")), character()}, fight.returnKey);
+    }
+
+    Row<M_Npc> settleFight(const Fight&, bool isWin, Outcome& outcome, QVariantMap&) override
+    {
+        character()->f_isescape = true;
+        announceFight(outcome, character(), isWin);
+        if (isWin)
+            M_Npc::GetEntity(elder)->f_isescape = false;
+        else
+            outcome.mayInjure();
+        return character();
+    }
+
+    std::optional<Outcome::Undo> undoAfter(const Fight&, bool) const override { return std::nullopt; }
+
+    // Played or not, the elder comes back and the captor leaves the cave with the year.
+    void expire() override
+    {
+        M_Npc::GetEntity(elder)->f_isescape = false;
+        if (const Row<M_Npc> guard = M_Npc::GetEntity(QString("辽国高手")))
+            guard->f_area.clear();
+        FightAffair::expire();
+    }
+};
+
+const AffairKind<A_QiaoYL1> first(AffairType::乔云龙1);
+const AffairKind<A_QiaoYL2> second(AffairType::乔云龙2);
+
+} // namespace
+} // namespace liunian

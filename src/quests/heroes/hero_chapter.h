@@ -1,0 +1,37 @@
+// What the chapters of the preset heroes' stories share: a row of the main line's kind whose term counts down without
+// ending it (the year's end calls the term's message instead), and the gifts of a chapter: an art taught, a piece
+// forged for the hero.
+#pragma once
+
+#include "quests/StepQuest.h"
+
+namespace liunian {
+
+class HeroChapter : public StepQuest {
+public:
+    using StepQuest::StepQuest;
+
+    // The term only counts down; once it has run out the year's end sends the row's message, every year.
+    bool NextYear() override;
+
+protected:
+    // The story is cleared: the row stays, marked finished, until the settlement empties the life, so that a life
+    // closed at the clear window opens it again. Then the clear window opens.
+    void clear();
+
+    // The chapter's row: its title, term, task with the advised power, giver and the message of its term.
+    Row<M_RenWu> createChapter(QuestType type, const QString& title, int years, const QString& task, int power,
+                               const Row<M_Npc>& giver, const QString& termMessage);
+};
+
+// The years left until the hero is `age`; none or fewer when the hero is that old already.
+int yearsUntilAge(int age);
+// Red, as the quest log marks names and places.
+QString marked(const QString& text);
+
+// Teaches the hero an art up to `maxLevel` (also lowering a higher cap), with cultivation and martial experience.
+void teachArt(const QString& art, int maxLevel, int cultivation, int experience);
+// Forges a piece of the recipe at its best for the hero, unworn. Null if the recipe is missing.
+Row<M_XingNang> giveForged(const QString& recipe);
+
+} // namespace liunian

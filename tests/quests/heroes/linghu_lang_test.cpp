@@ -1,0 +1,121 @@
+#include "quests/heroes/hero_life.h"
+#include "shell/screens/GameOverWindow.h"
+#include "shell/screens/JieSuanWindow.h"
+#include "shell/screens/TongGuanWindow.h"
+#include "staging/fights.h"
+#include "staging/talk.h"
+
+namespace liunian {
+namespace {
+
+class LingHuLang : public HeroLife {
+public:
+    LingHuLang()
+    {
+        begin(GameZhuJue::令狐浪);
+        talk::leave();
+    }
+
+    static Row<M_RenWu> at(int chapter)
+    {
+        return HeroLife::chapter(QuestType(int(QuestType::侠客_令狐浪1) + chapter - 1));
+    }
+
+    // Every visit comes after a reload, with action points to spend.
+    static void visit(const QString& key, const QStringList& choices)
+    {
+        reload();
+        hero()->f_xingdongli = 3;
+        GameDialogue::TalkTo(M_Npc::GetEntity(key));
+        for (const QString& choice : choices)
+            talk::choose(choice);
+        talk::listen();
+    }
+
+    static int capOf(const QString& art)
+    {
+        const auto known = M_JSWugong::FindEntity(
+            [&](const M_JSWugong& row) { return row.f_juesename == heroKey && row.f_wugongname == art; });
+        return known ? known->f_maxlv : -1;
+    }
+};
+
+TEST_F(LingHuLang, PlaysHisFourChaptersToTheClear)
+{
+    ASSERT_TRUE(at(1));
+    EXPECT_EQ(at(1)->f_qixian, 12);
+    EXPECT_TRUE(M_Npc::GetEntity(QString("闻天语"))->f_isteammate);
+
+    // Losing the bout in the gorge is no end: 闻天语 picks him up, and the master waits.
+    visit("黄钟翁", {"凭这一剑"});
+    fights::lose();
+    EXPECT_TRUE(talk::listen().contains("站得起来么"));
+    EXPECT_EQ(hero()->f_xingdongli, 2);
+    talk::leave();
+    visit("黄钟翁", {"凭这一剑"});
+    fights::win();
+    talk::leave();
+    EXPECT_EQ(capOf("吸星大法"), 6);
+    EXPECT_FALSE(at(1));
+    ASSERT_TRUE(at(2));
+    EXPECT_EQ(at(2)->f_qixian, 39 - hero()->f_old);
+    EXPECT_TRUE(M_Npc::GetEntity(QString("黄钟翁"))->f_isescape);
+
+    visit("神秘老人", {"请前辈赐教"});
+    fights::win();
+    talk::leave();
+    EXPECT_EQ(capOf("独孤九剑"), 9);
+    EXPECT_FALSE(M_Npc::GetEntity(QString("神秘老人")));
+    ASSERT_TRUE(at(3));
+
+    // Either man in black opens the scene.
+    visit("黑衣人2", {"拔剑"});
+    fights::win();
+    talk::leave();
+    EXPECT_EQ(hero()->f_menpai, MenPai::华山派);
+    EXPECT_EQ(hero()->f_diwei, DiWei::嫡传弟子);
+    EXPECT_TRUE(M_XingNang::FindEntity([](const M_XingNang& item) {
+        return item.f_juesename == heroKey && M_GItem::GetEntity(item.f_daojuname)->f_chnname == "七星龙渊剑";
+    }));
+    ASSERT_TRUE(at(4));
+
+    visit("凌虚", {"道长，请"});
+    fights::win();
+    talk::choose("岳父大人");
+    talk::listen();
+    const int effort = hero()->f_xingdongli;
+    fights::win();
+    EXPECT_EQ(hero()->f_xingdongli, effort);
+    talk::leave();
+    ASSERT_TRUE(findScreen<TongGuanWindow>());
+
+    // Closed at the clear window, the life opens it again, and no chapter is left to play.
+    relaunch();
+    playSlot();
+    ASSERT_TRUE(findScreen<TongGuanWindow>());
+    EXPECT_FALSE(conversations().isActive());
+    findScreen<TongGuanWindow>()->settle();
+    EXPECT_TRUE(findScreen<JieSuanWindow>());
+    EXPECT_TRUE(DB::LoadKeyToList(DBKey::VDMClear).contains("令狐浪"));
+}
+
+TEST_F(LingHuLang, TooLateAtThirtyNineEndsTheLife)
+{
+    runOut(QuestType::侠客_令狐浪1);
+    EXPECT_TRUE(talk::listen().contains("许给了"));
+    talk::leave();
+    EXPECT_TRUE(findScreen<GameOverWindow>());
+}
+
+TEST_F(LingHuLang, LosingADeadlyFightEndsTheLife)
+{
+    visit("黄钟翁", {"凭这一剑"});
+    fights::win();
+    talk::leave();
+    visit("神秘老人", {"请前辈赐教"});
+    fights::lose();
+    EXPECT_TRUE(findScreen<GameOverWindow>());
+}
+
+} // namespace
+} // namespace liunian
