@@ -120,5 +120,28 @@ TEST_F(Milestones, ADefeatInTheSecondRoundNamesTheWinnerAndGivesNothing)
     EXPECT_TRUE(rowOf(AffairType::少年大会)->f_isfinish);
 }
 
+TEST_F(Milestones, AMeetingWonBeforeTheGameWasClosedStillHandsOutItsPrize)
+{
+    beginLife({.age = 25});
+    hero()->f_xingdongli = 5;
+    ASSERT_TRUE(GameAffair::begin(AffairType::少年大会));
+    for (int bout = 1; bout <= 3; ++bout) {
+        GameDialogue::TalkTo(M_Npc::GetEntity(WuLinDaHui::hostKey));
+        talk::choose("上台");
+        fights::win();
+        if (bout < 3) {
+            talk::choose("接着比");
+            talk::leave();
+        }
+    }
+    const int pieces = int(heroItems().size());
+    quitAndContinue(); // before the host has named the winner
+
+    GameDialogue::TalkTo(M_Npc::GetEntity(WuLinDaHui::hostKey));
+    talk::listen();
+    EXPECT_GT(int(heroItems().size()), pieces);
+    EXPECT_TRUE(rowOf(AffairType::少年大会)->f_isfinish);
+}
+
 } // namespace
 } // namespace liunian

@@ -90,11 +90,14 @@ private:
     void meet(const Row<M_Npc>&, QuestDialogueInfo& info) const override
     {
         const Row<M_Npc> next = opponent();
-        openConversation(info, "A_ShaoNianDaHui",
-                         {{"zhujuename", fullName(hero())},
-                          {"duishou", next ? fullName(next) : QString()},
-                          {"step", step()},
-                          {"scenery", QString("place/京师")}});
+        QVariantMap variables{{"zhujuename", fullName(hero())},
+                              {"duishou", next ? fullName(next) : QString()},
+                              {"step", step()},
+                              {"scenery", QString("place/京师")}};
+        // Three bouts won before the game was closed: the prize is still to be handed out.
+        if (step() > 3)
+            variables.insert({{"iswin", true}, {"islast", true}, {"winner", fullName(hero())}});
+        openConversation(info, "A_ShaoNianDaHui", variables);
     }
 
     Row<M_Npc> foe(const Row<M_Npc>&) const override { return step() <= 3 ? opponent() : Row<M_Npc>(); }
