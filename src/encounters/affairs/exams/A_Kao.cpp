@@ -65,8 +65,11 @@ private:
     // An exam that has nothing to give is not held.
     bool hasPrizes() const
     {
+        // Armour fits every hero, whatever the weapon, so its recipes alone make sure that a right answer pays.
         if (_exam.prize == Prize::Gear)
-            return bool(M_PeiFang::FindEntity([](const M_PeiFang& recipe) { return !recipe.f_isjichusucai; }));
+            return bool(M_PeiFang::FindEntity([](const M_PeiFang& recipe) {
+                return !recipe.f_isjichusucai && recipe.f_chanwutype == ItemType::防具;
+            }));
         return std::ranges::any_of(prizeGrades, [&](ItemRare grade) { return !shopPrizes(grade).empty(); });
     }
 

@@ -54,8 +54,9 @@ private:
     {
         const int gold = hero()->f_gold;
         QString small, large;
+        // The large gift is named in whole strings of cash: "2贯".
         if (gold >= largeAlms)
-            large = moneyText(largeAlms);
+            large = QString::number(largeAlms / 1000) + "贯";
         if (gold >= smallAlms)
             small = moneyText(smallAlms);
         else if (gold > 0)
