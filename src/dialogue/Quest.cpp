@@ -12,4 +12,16 @@ Row<M_RenWu> Quest::createRow(QuestType type)
     return row;
 }
 
+void Quest::openStep(QuestDialogueInfo& info, const MenuEntry& step, bool asEntry, const Row<M_Npc>& face)
+{
+    if (asEntry) {
+        offer(info, step);
+    } else {
+        info.conversation = step.conversation;
+        info.variables["mission_step"] = step.step;
+    }
+    if (face)
+        info.tempNpc = face;
+}
+
 } // namespace liunian

@@ -61,14 +61,7 @@ void StepQuest::Check(const Row<M_Npc>& npc, QuestDialogueInfo& info)
     const QuestStage* stage = stageAt(step());
     if (!stage || !visits(*stage, *npc) || !isReady(*stage))
         return;
-    if (stage->asEntry) {
-        offer(info, {renwu()->f_renwuname, _plot.conversation, stage->shownStep()});
-    } else {
-        info.conversation = _plot.conversation;
-        info.variables["mission_step"] = stage->shownStep();
-    }
-    if (const Row<M_Npc> face = standIn(*stage))
-        info.tempNpc = face;
+    openStep(info, {renwu()->f_renwuname, _plot.conversation, stage->shownStep()}, stage->asEntry, standIn(*stage));
     describe(*stage, info);
 }
 

@@ -30,4 +30,19 @@ std::vector<ButtonRound> twoEqualRounds(int buttons, float from, float to)
     return {round, round};
 }
 
+void GameRoom::BeforeInit(RoomParam& roomParam)
+{
+    roomParam.strParams["fangjianname"] = RandomFangJian();
+    roomParam.strParams["wupinname"] = RandomRewardType();
+}
+
+void GameRoom::Play(const Row<M_FuBenDataBase>& node)
+{
+    const int tier = powerTier(gongli());
+    if (node->f_type == FuBenOptionType::LittleGame)
+        openGame(tier, node);
+    else if (node->f_type == FuBenOptionType::Reward)
+        LittleGames::openRewardTiles(tier + 3, CreateReward(1, tier + 1), {}, recordOf(*node));
+}
+
 } // namespace liunian

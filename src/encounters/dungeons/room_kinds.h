@@ -19,6 +19,18 @@ protected:
     QuestDialogueInfo ReceiveMsg(const QString& command) override;
 };
 
+// A room whose mini-game, when it is won, opens a board of reward tiles.
+class GameRoom : public RoomClass {
+public:
+    QList<FuBenOptionType> plays() const override { return {FuBenOptionType::LittleGame, FuBenOptionType::Reward}; }
+
+protected:
+    void BeforeInit(RoomParam& roomParam) override;
+    void Play(const Row<M_FuBenDataBase>& node) override;
+    // The room's own game, at the grade of its power.
+    virtual void openGame(int tier, const Row<M_FuBenDataBase>& node) = 0;
+};
+
 // Rounds of numbered buttons, equal in count and time; the time is the count times a factor drawn once from `from`
 // to `to`.
 std::vector<ButtonRound> twoEqualRounds(int buttons, float from, float to);

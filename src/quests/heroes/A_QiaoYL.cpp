@@ -10,7 +10,7 @@
 #include "frame/GameResult.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
-#include "persistence/ID.h"
+#include "quests/heroes/hero_chapter.h"
 
 namespace liunian {
 namespace {
@@ -28,21 +28,7 @@ bool isQiaoAt(int storyFlag, int fromAge)
 void openPalmTo(int stage, const QString& stageName)
 {
     const Row<M_GWuGong> art = M_GWuGong::GetEntity(palm);
-    Row<M_JSWugong> known = M_JSWugong::FindEntity(
-        [](const M_JSWugong& row) { return row.f_juesename == heroKey && row.f_wugongname == palm; });
-    if (!known) {
-        known = M_JSWugong::NewEntity();
-        known->f_name = ID::create();
-        known->f_juesename = heroKey;
-        known->f_currentexp = 0;
-        known->f_currentlv = 0;
-        known->f_wugongname = art->f_name;
-        known->f_maxexp = 100;
-        known->f_wugongtype = art->f_type;
-        known->f_liansuo_mp = art->f_liansuo_mp;
-        known->f_liansuo_fg1 = art->f_liansuo_fg1;
-        known->f_liansuo_fg2 = art->f_liansuo_fg2;
-    }
+    const Row<M_JSWugong> known = heroArt(*art);
     known->f_maxlv = stage;
     hero()->f_wuxuexiuwei = std::min(hero()->f_wuxuexiuwei + 10, 100);
     GameResult::Append("「" + art->f_chnname + "」可修炼至第" + stageName + "重", ResultType::GOOD);

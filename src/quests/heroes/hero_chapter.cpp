@@ -5,6 +5,7 @@
 #include "frame/notice.h"
 #include "life/GongLi.h"
 #include "life/bag_items.h"
+#include "life/characters.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
@@ -54,26 +55,19 @@ QString marked(const QString& text)
     return "<color=#A0373A>" + text + "</color>";
 }
 
+Row<M_JSWugong> heroArt(const M_GWuGong& art)
+{
+    const Row<M_JSWugong> known = M_JSWugong::FindEntity(
+        [&](const M_JSWugong& row) { return row.f_juesename == heroKey && row.f_wugongname == art.f_name; });
+    return known ? known : addKnownArt(heroKey, art, 0);
+}
+
 void teachArt(const QString& art, int maxLevel, int cultivation, int experience)
 {
     const Row<M_GWuGong> model = M_GWuGong::GetEntity(art);
     if (!model)
         return;
-    Row<M_JSWugong> known = M_JSWugong::FindEntity(
-        [&](const M_JSWugong& row) { return row.f_juesename == heroKey && row.f_wugongname == art; });
-    if (!known) {
-        known = M_JSWugong::NewEntity();
-        known->f_name = ID::create();
-        known->f_juesename = heroKey;
-        known->f_currentexp = 0;
-        known->f_currentlv = 0;
-        known->f_wugongname = model->f_name;
-        known->f_maxexp = 100;
-        known->f_wugongtype = model->f_type;
-        known->f_liansuo_mp = model->f_liansuo_mp;
-        known->f_liansuo_fg1 = model->f_liansuo_fg1;
-        known->f_liansuo_fg2 = model->f_liansuo_fg2;
-    }
+    const Row<M_JSWugong> known = heroArt(*model);
     known->f_maxlv = maxLevel;
     hero()->f_wuxuexiuwei = std::min(hero()->f_wuxuexiuwei + cultivation, 100);
     GameResult::Begin();

@@ -30,6 +30,8 @@ int yearsUntilAge(int age);
 QString marked(const QString& text);
 
 // Teaches the hero an art up to `maxLevel` (also lowering a higher cap), with cultivation and martial experience.
+// The hero's row of an art, made at level 0 if the hero does not know it yet.
+Row<M_JSWugong> heroArt(const M_GWuGong& art);
 void teachArt(const QString& art, int maxLevel, int cultivation, int experience);
 // Forges a piece of the recipe at its best for the hero, unworn. Null if the recipe is missing.
 Row<M_XingNang> giveForged(const QString& recipe);

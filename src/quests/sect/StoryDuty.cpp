@@ -56,14 +56,7 @@ void StoryDuty::meet(const Row<M_Npc>& npc, QuestDialogueInfo& info)
                                                          : false;
     if (!isMeant)
         return;
-    if (stage->asEntry) {
-        offer(info, {entryOf(*stage), _plot.conversation, stage->shownStep()});
-    } else {
-        info.conversation = _plot.conversation;
-        info.variables["mission_step"] = stage->shownStep();
-    }
-    if (const Row<M_Npc> face = standIn(*stage))
-        info.tempNpc = face;
+    openStep(info, {entryOf(*stage), _plot.conversation, stage->shownStep()}, stage->asEntry, standIn(*stage));
     describe(*stage, info);
 }
 

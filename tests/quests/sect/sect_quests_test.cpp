@@ -8,6 +8,7 @@
 #include "life/sects.h"
 #include "quests/sect/QM_CaiJi.h"
 #include "quests/sect/QM_ShengChan.h"
+#include "quests/sect/SectQuestTest.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
 #include "staging/talk.h"
@@ -18,16 +19,8 @@ namespace {
 
 using enum QuestType;
 
-class SectQuests : public GameTest {
+class SectQuests : public SectQuestTest {
 protected:
-    static Row<M_RenWu> quest()
-    {
-        return M_RenWu::FindEntity([](const M_RenWu& row) { return row.f_missiontype == MissionType::门派任务; });
-    }
-
-    static Row<M_Npc> target() { return M_Npc::GetEntity(quest()->f_missiontarget); }
-    static QString journal() { return toPlainText(quest()->f_detail); }
-    static QuestDialogueInfo send(const QString& message) { return GameQuest::ReceiveMsg(QuestMsg(message)); }
     static bool stewardHasEntry() { return GameQuest::CheckNPC(heroSteward()).variables.contains("mission1"); }
 
     static void accept(QuestType type)

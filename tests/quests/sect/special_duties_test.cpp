@@ -10,6 +10,7 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/sects.h"
+#include "quests/sect/SectQuestTest.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
 #include "staging/talk.h"
@@ -20,17 +21,8 @@ namespace {
 
 using enum QuestType;
 
-class SpecialDuties : public GameTest {
+class SpecialDuties : public SectQuestTest {
 protected:
-    static Row<M_RenWu> quest()
-    {
-        return M_RenWu::FindEntity([](const M_RenWu& row) { return row.f_missiontype == MissionType::门派任务; });
-    }
-
-    static Row<M_Npc> target() { return M_Npc::GetEntity(quest()->f_missiontarget); }
-    static QString journal() { return toPlainText(quest()->f_detail); }
-    static QuestDialogueInfo send(const QString& message) { return GameQuest::ReceiveMsg(QuestMsg(message)); }
-
     static void accept(QuestType type) { GameQuest::CreateQuest({type, heroSteward()}); }
 
     // Talks to someone, takes the choice that starts the fight, and plays it out.

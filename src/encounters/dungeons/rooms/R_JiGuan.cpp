@@ -12,28 +12,13 @@ struct Lock {
     float timeout;
 };
 
-class R_JiGuan : public RoomClass {
-public:
-    QList<FuBenOptionType> plays() const override { return {FuBenOptionType::LittleGame, FuBenOptionType::Reward}; }
-
-private:
-    void BeforeInit(RoomParam& roomParam) override
+class R_JiGuan : public GameRoom {
+    void openGame(int tier, const Row<M_FuBenDataBase>& node) override
     {
-        roomParam.strParams["fangjianname"] = RandomFangJian();
-        roomParam.strParams["wupinname"] = RandomRewardType();
-    }
-
-    void Play(const Row<M_FuBenDataBase>& node) override
-    {
-        const int tier = powerTier(gongli());
-        if (node->f_type == FuBenOptionType::LittleGame) {
-            static constexpr Lock locks[]{{3, 0.7f, 21}, {4, 0.6f, 18}, {4, 0.5f, 12}, {5, 0.4f, 10}};
-            const Lock lock = locks[tier];
-            LittleGames::openCombinationLock("lg2_back", "触碰开关", symbols(), lock.length, lock.speed, lock.timeout,
-                                             recordOf(*node));
-        } else if (node->f_type == FuBenOptionType::Reward) {
-            LittleGames::openRewardTiles(tier + 3, CreateReward(1, tier + 1), {}, recordOf(*node));
-        }
+        static constexpr Lock locks[]{{3, 0.7f, 21}, {4, 0.6f, 18}, {4, 0.5f, 12}, {5, 0.4f, 10}};
+        const Lock lock = locks[tier];
+        LittleGames::openCombinationLock("lg2_back", "触碰开关", symbols(), lock.length, lock.speed, lock.timeout,
+                                         recordOf(*node));
     }
 
     static QStringList symbols()
