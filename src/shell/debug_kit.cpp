@@ -8,6 +8,7 @@
 #include "persistence/ID.h"
 #include "shell/Ads.h"
 #include "shell/DeveloperDoor.h"
+#include "shell/new_life.h"
 
 namespace liunian::DebugKit {
 
@@ -83,7 +84,8 @@ void olderLine()
     const bool isOpen = bool(M_RenWu::FindEntity([](const M_RenWu& quest) {
         return quest.f_questtype >= QuestType::主线_1 && quest.f_questtype <= QuestType::主线_4;
     }));
-    if (!isOffered() || isOpen)
+    // At ten the instructor's own morning is under way, and the yard would cut across it.
+    if (!isOffered() || isOpen || hero()->f_old <= startingAge)
         return;
     GameDialogue::StartConversation(M_Npc::GetEntity("郭教头"),
                                     {"ZhuXian1", {{"mission_step", 0}, {"zhujuename", fullName(hero())}}});

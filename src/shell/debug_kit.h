@@ -14,7 +14,8 @@ void resetXingdongli();
 void testAds();
 void testReg();
 void testLogin();
-// Opens the drill master's yard, where the older telling begins, unless a chapter of it is open already.
+// Opens the drill master's yard, where the older telling begins, unless a chapter of it is open already or the hero
+// is ten, when the instructor's first morning has the yard.
 void olderLine();
 
 } // namespace liunian::DebugKit

@@ -1,3 +1,4 @@
+#include "battle/ScenesParam.h"
 #include "engine/log.h"
 #include "life/GongLi.h"
 #include "life/characters.h"
@@ -77,6 +78,17 @@ TEST_F(DebugAids, TheBattleKitRunTwiceLeavesOneSetOfManualsAndTheMasterInThePart
     hero()->f_xingdongli = 0;
     DebugKit::resetXingdongli();
     EXPECT_EQ(hero()->f_xingdongli, hero()->f_maxxingdongli);
+}
+
+TEST_F(DebugAids, TheTestSceneFightsAFixedLineUp)
+{
+    TestLayer::toBattle();
+    ASSERT_TRUE(ScenesParam::battleParams());
+    EXPECT_EQ(ScenesParam::battleParams()->zhuJue.name(), fullName(M_Npc::GetEntity(QString(TestLayer::left))));
+    ASSERT_EQ(ScenesParam::battleParams()->duiShou.size(), 1u);
+    EXPECT_EQ(ScenesParam::battleParams()->duiShou.front().name(),
+              fullName(M_Npc::GetEntity(QString(TestLayer::right))));
+    EXPECT_EQ(ScenesParam::battleInfo()->type, BattleType::切磋);
 }
 
 } // namespace

@@ -73,6 +73,28 @@ void spar(Tour& tour)
     tour.tap("返回");
 }
 
+void testScenes(Tour& tour)
+{
+    tour.tap("测试场景");
+    tour.tap("日志测试");
+    expect(tour, "!!!!!!!!!!!!!");
+    tour.tap("对话测试");
+    tour.listen();
+    tour.shot("developer-test-talk");
+    tour.choose("记下「甲」");
+    tour.listen();
+    expect(tour, "甲");
+    tour.tap("进入战斗");
+    tour.wait(4);
+    tour.shot("developer-test-fight");
+    tour.tap("跳过");
+    tour.wait(3);
+    tour.tap("离开战场");
+    expect(tour, "方胜");
+    tour.shot("developer-test-scenes");
+    tour.tap("返回");
+}
+
 void runEveryPass(Tour& tour)
 {
     for (int number = 0; const PassSet& set : passSets()) {
@@ -112,6 +134,7 @@ const TourChapter developer("developer", [](Tour& tour) {
     editCharacter(tour);
     editPortraits(tour);
     spar(tour);
+    testScenes(tour);
     tour.tap("返回");
 
     expect(tour, "踏入江湖");

@@ -27,7 +27,7 @@ function steps.the_summons()
 end
 
 function steps.the_road()
-  call("ShowScenery", "place/京师")
+  call("ShowScenery", "ground/river")
   say "来了？让我看看……嗯，比十年前像样些。走，路上还有四天。"
   narrate "第三天傍晚，两个穿上官府号衣的汉子横刀拦在桥头。"
   TX "上官鹤追兵"
@@ -40,6 +40,7 @@ function steps.the_road()
 end
 
 function steps.after_the_ambush()
+  call("ShowScenery", "ground/river")
   say "好。刀口见过血，上台才不会腿软。"
   me "他为什么不让我进会场？"
   say "二十年前我在台上赢了他，他买通裁判判我输，又在后台打断了我的腿。他怕的不是你，是我教的功夫。"
@@ -48,7 +49,7 @@ function steps.after_the_ambush()
 end
 
 function steps.the_first_bout()
-  call("ShowScenery", "place/京师")
+  call("ShowScenery", "arena")
   say "诸位英雄！少年英雄大会第一场：[var=zhujuename]，对[var=duishou]！"
   narrate "上官鹤走下台时，在你耳边压低了声音。"
   say "良朋是我看中的孩子。你这一场输得好看些，上官府少不了你一份前程。"
@@ -59,6 +60,7 @@ function steps.the_first_bout()
 end
 
 function steps.into_the_final()
+  call("ShowScenery", "arena")
   say "……第一场，[var=zhujuename]胜。"
   narrate "台下的郭教头把拐杖往地上一顿，顿得很响。"
   say "按规矩，胜者有彩头。这件护心甲，你收好。"
@@ -71,6 +73,7 @@ function steps.into_the_final()
 end
 
 function steps.out_in_the_first()
+  call("ShowScenery", "arena")
   say "第一场，[var=duishou]胜。——年轻人，我给过你台阶。"
   narrate "陆良朋扶你起来，低声说了句「对不住」。他不敢看台下的上官鹤。"
   narrate "你在人群里找到郭教头。他什么也没说，只把水囊递了过来。"
@@ -78,6 +81,7 @@ function steps.out_in_the_first()
 end
 
 function steps.champion()
+  call("ShowScenery", "arena")
   say "决赛……[var=zhujuename]胜。"
   narrate "上官鹤念出这几个字，像咽下了一枚铁钉。"
   say "黑铁甲一副，是本届魁首的。"
@@ -88,6 +92,7 @@ function steps.champion()
 end
 
 function steps.runner_up()
+  call("ShowScenery", "arena")
   say "决赛，[var=duishou]胜。第二名，[var=zhujuename]。"
   TX "郭湘"
   say "你比我想的难缠。下一回，未必是我赢。"
@@ -97,6 +102,7 @@ function steps.runner_up()
 end
 
 function steps.homeward()
+  call("ShowScenery", "dusk")
   say "回去的路上我一直在想，你比我那时强。"
   me "湘姑娘是您的女儿？"
   say "她娘带她走的时候，她才五岁。我只能隔一年去看一回，偷偷教几手。她如今肯叫我一声爹，是你打出来的。"

@@ -49,6 +49,7 @@ function steps.the_manor()
 end
 
 function steps.the_smiths()
+  call("ShowScenery", "forge")
   say "地契在这儿了，他连夜出了城。……你去后院看看。"
   narrate "后院的铁匠铺里炉火正旺。两个赤膊的汉子看着你，谁也没放下锤子。"
   TX "阿二"
@@ -60,6 +61,7 @@ function steps.the_smiths()
 end
 
 function steps.the_younger_beaten()
+  call("ShowScenery", "forge")
   say "老二输了。他的刀，比他的锤子差些。"
   say "我们兄弟俩打的铁，有三等。你赢了他，能拿第二等。想要头一等，得过我这一关。"
   choose {
@@ -69,12 +71,14 @@ function steps.the_younger_beaten()
 end
 
 function steps.a_plain_blade()
+  call("ShowScenery", "forge")
   say "你的功夫还差些火候。可你替我们从上官鹤手里要回了铺子。"
   say "一件实在家伙，不嫌弃就收下。"
   forge()
 end
 
 function steps.the_elder_beaten()
+  call("ShowScenery", "forge")
   say "好！十年了，头一回有人在我锤子底下站住。"
   say "头一等的铁，只给配得上的人。"
   forge()

@@ -5,6 +5,7 @@ local menu = use "lib/menu"
 local steps = {}
 
 function steps.the_letter()
+  call("ShowScenery", "forge")
   say "出事了。去年冬天来了个姓霍的，拿着上官鹤欠下的债据，把铺子连人带炉子都收了去。"
   say "这半年他逼我们兄弟俩日夜打铁，一车一车往北边运。老二昨天去他账房讨个说法，到今天还没回来。"
   choose {
@@ -14,6 +15,7 @@ function steps.the_letter()
 end
 
 function steps.the_counting_house()
+  call("ShowScenery", "place/扬州")
   narrate "账房里点着十几盏灯。霍青木拨着算盘，头也不抬。"
   say "债是上官鹤欠的，铺子是我买的，铁是我卖的。每一笔都有账。你来，是要跟我算哪一笔？"
   me "阿二在哪儿？"
@@ -24,6 +26,7 @@ function steps.the_counting_house()
 end
 
 function steps.the_buyer()
+  call("ShowScenery", "place/扬州")
   narrate "霍青木从后窗翻了出去。院里停着五辆铁车，车边站着一个披皮袍的高大汉子。"
   say "我叫达尔忽。这些铁，明王已经付了银子。"
   me "这是郭家的铁，卖给谁，轮不到霍青木。"
@@ -35,6 +38,7 @@ function steps.the_buyer()
 end
 
 function steps.the_buyer_wins()
+  call("ShowScenery", "place/扬州")
   say "你为朋友的铁拼命，这很好。明王敬重这样的人。"
   narrate "他翻身上马。就在这时，前门传来一声惨叫。是郭教头的声音。"
   choose {
@@ -46,6 +50,7 @@ function steps.the_buyer_wins()
 end
 
 function steps.the_buyer_beaten()
+  call("ShowScenery", "place/扬州")
   say "我输了。要杀就杀。"
   narrate "前门忽然传来一声惨叫。是郭教头的声音。"
   choose {
@@ -62,6 +67,7 @@ function steps.the_buyer_beaten()
 end
 
 function steps.the_gate()
+  call("ShowScenery", "dusk")
   if var.let_go then
     say "师……郭教头他，听说你来了账房，一个人拄着拐就来了。"
     say "霍青木从后门逃出来，撞上了他。老二是他从刀底下推开的。"
@@ -78,7 +84,7 @@ function steps.the_gate()
 end
 
 function steps.the_grave()
-  call("ShowScenery", "place/京师")
+  call("ShowScenery", "dusk")
   say "坟头朝着铺子，他能看见炉火。"
   say "霍青木带着剩下的铁往北去了，投了金轮明王。明王拿咱们的铁打刀，早晚要打回来。"
   me "那就等他来。"

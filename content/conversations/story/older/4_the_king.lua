@@ -15,6 +15,7 @@ function steps.the_muster()
 end
 
 function steps.the_pass()
+  call("ShowScenery", "ground/snow")
   narrate "关前的雪地上，金轮明王独自策马而来，身后十万铁骑一动不动。"
   say "中原人，我不想让两边的儿郎都死在这里。你我一战：你胜，我退兵；我胜，你开关。"
   me "一言为定。"
@@ -24,6 +25,7 @@ function steps.the_pass()
 end
 
 function steps.the_broken_truce()
+  call("ShowScenery", "ground/snow")
   say "……好功夫。草原的王说话算话。传令，退兵！"
   narrate "号角还没吹响，一排刀光从明王身后的阵中冲了出来。"
   huo "明王退得，我霍青木退不得！这一仗我押上了全部身家。给我杀！"
@@ -33,6 +35,7 @@ function steps.the_broken_truce()
 end
 
 function steps.the_last_of_the_house()
+  call("ShowScenery", "ground/snow")
   say "十五年前你掀了我的算盘。今天，这笔账我连本带利收回来。"
   narrate "他身边只剩两个最好的刀客。"
   choose {
@@ -41,6 +44,7 @@ function steps.the_last_of_the_house()
 end
 
 function steps.the_end_of_it()
+  call("ShowScenery", "ground/snow")
   say "我这辈子……只买别人肯卖的东西。铺子、铁、人命……"
   say "你是头一个，我买不起的。"
   narrate "关外的号角终于吹响了。十万铁骑掉转马头，雪地上只留下一片蹄印。"
