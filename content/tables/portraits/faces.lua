@@ -139,6 +139,9 @@ faces("女", true, {
   { "郭湘", 19, "侠女", "侠女", "女将", 0, "剑", mouth = "少女" },
 })
 
+-- A wandering monk of the temple wears the old composer's own face, the one it opens with.
+amend("M_Npc", "行远", { touxiang = "Seng" })
+
 -- A hunting ground shows its game.
 for _, ground in ipairs {
   { "河滩猎场", "YeZhu" }, { "苍林猎场", "Lu" }, { "黑松猎场", "Xiong" }, { "雪原猎场", "Lang" }, { "大泽猎场", "Hu" },

@@ -7,6 +7,7 @@
 #include "tools/repair/DBTest.h"
 #include "tools/screens/CharacterEditor.h"
 #include "tools/screens/PassPage.h"
+#include "tools/screens/PortraitComposer.h"
 #include "tools/screens/PortraitEditor.h"
 #include "tools/screens/WeaponTrial.h"
 #include "tools/test_scenes.h"
@@ -30,6 +31,7 @@ std::vector<Tool> allTools()
 {
     std::vector<Tool> tools{{"人物编辑", [] { return new CharacterEditor; }},
                             {"头像编辑", [] { return new PortraitEditor; }},
+                            {"头像组合", [] { return new PortraitComposer; }},
                             {"兵器比试", [] { return new WeaponTrial; }},
                             {testScenes().title, [] { return new PassPage(testScenes()); }}};
     for (const PassSet& set : passSets())

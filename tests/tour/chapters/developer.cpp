@@ -55,6 +55,19 @@ void editPortraits(Tour& tour)
     tour.tap("返回");
 }
 
+void composePortrait(Tour& tour)
+{
+    tour.tap("头像组合");
+    expect(tour, "行远");
+    tour.shot("developer-composer");
+    tour.tap("layer1.up");
+    tour.tap("layer3.down");
+    tour.tap("发色四");
+    tour.tap("重新组合");
+    tour.shot("developer-composer-grey");
+    tour.tap("返回");
+}
+
 void spar(Tour& tour)
 {
     tour.tap("兵器比试");
@@ -130,6 +143,7 @@ const TourChapter developer("developer", [](Tour& tour) {
 
     tour.tap("开发工具");
     tour.shot("developer-menu");
+    composePortrait(tour); // Before the portrait passes give the monk a face of the new kind.
     runEveryPass(tour);
     editCharacter(tour);
     editPortraits(tour);
