@@ -154,9 +154,9 @@ void StepQuest::borrow(const Row<M_Npc>& npc) const
     renwu()->f_borrowed << standingOf(*npc);
 }
 
-void StepQuest::endLife()
+void StepQuest::endLife(bool isRetirement)
 {
-    GameWindow::Show<GameOverWindow>(/*isRetirement=*/true);
+    GameWindow::Show<GameOverWindow>(isRetirement);
 }
 
 void StepQuest::end()
@@ -209,7 +209,7 @@ void StepQuest::afterFight(const QuestFight& fight, const QuestMsg& outcome)
     if (fight.costsEffort)
         --hero()->f_xingdongli;
     if (fight.isDeadly && !outcome.boolParam) {
-        GameWindow::Show<GameOverWindow>(/*isRetirement=*/true);
+        loseLife();
         return;
     }
     const Row<M_Npc> starter = M_Npc::GetEntity(_starter) ? M_Npc::GetEntity(_starter) : outcome.npc;

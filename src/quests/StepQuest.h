@@ -99,8 +99,10 @@ protected:
     void dismiss(const Row<M_Npc>& npc);
     // Remembers how a character of the world stood before the quest moved it, to put it back when the quest ends.
     void borrow(const Row<M_Npc>& npc) const;
-    // The life ends, as after a lost deadly fight.
-    static void endLife();
+    // The life ends, as after a lost deadly fight: in retirement, or else in death, shown after a fade.
+    static void endLife(bool isRetirement = true);
+    // A deadly fight has been lost. Most stories retire the hero; an older one lets the hero die.
+    virtual void loseLife() { endLife(); }
     // Puts back what was borrowed, deletes what was made and the row, saves, and updates the red dot.
     void end();
 

@@ -8,6 +8,7 @@
 #include "tools/generators/QingYuanTest.h"
 #include "tools/generators/YaoQingTest.h"
 #include "tools/repair/DBTest.h"
+#include "tools/test_scenes.h"
 
 namespace liunian {
 namespace {
@@ -39,6 +40,7 @@ const std::vector<PassSet>& passSets()
           {"传家宝的下落", QingYuanTest::p1},
           {"所求之物", QingYuanTest::p4}}},
         {"邀请条件", {{"功力条件取整", YaoQingTest::p2}, {"补全条件", YaoQingTest::p1}}},
+        {"核查", {{"五人四难度功力", CheckNPC::Test2}, {"失传武功", CheckNPC::check}}},
         {"数据修复",
          {{"校正物品名", DBTest::CheckXingNang},
           {"查重装备编号", DBTest::Test3},
@@ -48,6 +50,16 @@ const std::vector<PassSet>& passSets()
           {"载入 ad2.dat", [] { loadAlternative("ad2.dat"); }}}},
     };
     return sets;
+}
+
+const PassSet& testScenes()
+{
+    static const PassSet scenes{
+        "测试场景",
+        {{"进入战斗", TestLayer::toBattle}, {"对话测试", Test2::test}, {"日志测试", Test3::testLog}},
+        /*runsFirst=*/false,
+    };
+    return scenes;
 }
 
 void runAndReport(const Pass& pass)

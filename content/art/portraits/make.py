@@ -5,6 +5,7 @@ from pathlib import Path
 
 import beasts
 import children
+import composer
 import features
 import hair
 import headwear
@@ -77,6 +78,9 @@ def main(out):
             for folder, draw in (("Texture", images), ("Texture/child", child_images)):
                 for stem, layer in draw(sex == "女", name, group):
                     write(out / folder / "ostrel_touxiang" / sex / name / f"{stem}.svg", layer)
+    for path, layer in composer.images():
+        write(out / "Texture/touxiang" / f"{path}.svg", layer)
+    write(out / "Prefabs/Face/Seng.svg", composer.monk())
     for key, draw in {**beasts.PICTURES, **spots.PICTURES}.items():
         layer = Layer()
         draw(layer)

@@ -55,3 +55,24 @@ cast.fighters({ menpai = GANG, xiayi = -60 }, {
   { "青龙会帮众反主线2", "男", "剑", 8500, shown = "九曜会/精锐" },
   { "青龙会帮众反主线3", "男", "剑", 8800, shown = "九曜会/死士" },
 })
+
+-- The older telling: a drill master's pupil, a tournament that was bought, two smiths, a man who sold their iron, and
+-- the king who bought it. 霍青木高手 is also the blade whom the lesson in fighting sets against the scholar; the last
+-- chapter makes its own at the king's level.
+cast.fighter { "郭教头", "男", "棍", 900, xiayi = 60, changzhangtype = "膂力" }
+cast.fighter { "上官鹤", "男", "剑", 4200, xiayi = -55, changzhangtype = "身法" }
+cast.fighters({ xiayi = -40 }, {
+  { "上官鹤追兵", "男", "刀", 240, shown = "上官府/追兵" },
+  { "上官鹤保镖", "男", "刀", 2500, shown = "上官府/保镖" },
+})
+cast.fighter { "陆良朋", "男", "剑", 470, menpai = "华山派", diwei = "入室弟子", xiayi = 10 }
+cast.fighter { "郭湘", "女", "剑", 560, menpai = "桃花岛", diwei = "入室弟子", xiayi = 45, changzhangtype = "身法" }
+cast.fighter { "阿二", "男", "刀", 4300, xiayi = 30, changzhangtype = "膂力身法" }
+cast.fighter { "阿大", "男", "棍", 5400, xiayi = 35, changzhangtype = "膂力" }
+cast.fighter { "霍青木", "男", "拳", 9500, xiayi = -75, changzhangtype = "根骨膂力" }
+cast.fighter { "霍青木家丁", "男", "棍", 5000, xiayi = -30, shown = "霍府/家丁" }
+cast.fighter { "达尔忽", "男", "刀", 11500, xiayi = 5, changzhangtype = "膂力" }
+cast.fighter { "金轮明王", "男", "拳", 30000, xiayi = -60, changzhangtype = "根骨膂力" }
+-- Fifteen years and the king's silver later. The lesson's 霍青木高手 keeps the strength of a hired blade at home.
+cast.fighter { "霍青木2", "男", "拳", 33000, xiayi = -85, changzhangtype = "根骨膂力", shown = "霍青木" }
+cast.fighter { "霍青木高手2", "男", "刀", 26000, xiayi = -50, shown = "霍府/刀客" }

@@ -124,6 +124,24 @@ for _, appearance in ipairs {
   amend("M_Npc", appearance[1], { touxiang = "NV_" .. appearance[2] })
 end
 
+-- The older telling's people.
+faces("男", true, {
+  { "郭教头", 52, "豪侠", "武人", "武人", 1, "棍", "豪侠1", face = "林教头", mouth = "隐士" },
+  { "上官鹤", 50, "枭雄", "公子", "公子", 2, "剑", "书生1", brows = "剑客" },
+  { "陆良朋", 21, "剑客", "华山派", "剑客", 0, "剑", mouth = "少年" },
+  { "阿大", 42, "恶汉", "豪侠", "村民", 0, "棍", "恶汉1" },
+  { "阿二", 36, "豪侠", "浪子", "村民", 0, "刀", "浪子", face = "村民" },
+  { "霍青木", 46, "富商", "富商", "富商", 2, nil, "富商1", brows = "枭雄" },
+  { "达尔忽", 36, "恶汉", "武人", "恶汉", 1, "刀", "恶汉1", face = "豪侠" },
+  { "金轮明王", 60, "老者", "putimen", "天龙寺", 2, nil, "豪侠1", eyes = "枭雄" },
+})
+faces("女", true, {
+  { "郭湘", 19, "侠女", "侠女", "女将", 0, "剑", mouth = "少女" },
+})
+
+-- A wandering monk of the temple wears the old composer's own face, the one it opens with.
+amend("M_Npc", "行远", { touxiang = "Seng" })
+
 -- A hunting ground shows its game.
 for _, ground in ipairs {
   { "河滩猎场", "YeZhu" }, { "苍林猎场", "Lu" }, { "黑松猎场", "Xiong" }, { "雪原猎场", "Lang" }, { "大泽猎场", "Hu" },

@@ -5,6 +5,7 @@
 #include "frame/sound.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "shell/debug_kit.h"
 #include "shell/launch.h"
 #include "shell/screens/CommonWindow.h"
 
@@ -112,6 +113,44 @@ void GameOption::XieYi()
                                                "游戏内的银两、真元和物品没有现实价值，也无须付费。\n\n"
                                                "进度会随时自动保存。一世终了或删除存档之后，那一世便无法找回。\n\n"
                                                "江湖路远，也请适时歇息。");
+}
+
+bool GameOption::isDebug() const
+{
+    return DebugKit::isOffered();
+}
+
+void GameOption::resetXingdongli()
+{
+    DebugKit::resetXingdongli();
+}
+
+void GameOption::zhandoutest()
+{
+    DebugKit::zhandoutest();
+}
+
+void GameOption::testAds()
+{
+    DebugKit::testAds();
+}
+
+void GameOption::testReg()
+{
+    DebugKit::testReg();
+}
+
+void GameOption::testLogin()
+{
+    DebugKit::testLogin();
+}
+
+void GameOption::olderLine()
+{
+    if (isClosed() || !DebugKit::isOffered())
+        return;
+    close();
+    DebugKit::olderLine();
 }
 
 } // namespace liunian

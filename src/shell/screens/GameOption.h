@@ -11,12 +11,15 @@ class GameOption : public Screen {
     Q_PROPERTY(QString seText READ seText NOTIFY changed)
     Q_PROPERTY(QString menpaiText READ menpaiText NOTIFY changed)
     Q_PROPERTY(QString xingdongliText READ xingdongliText NOTIFY changed)
+    // Only a developer build has the debug buttons.
+    Q_PROPERTY(bool isDebug READ isDebug CONSTANT)
 
 public:
     QString bgmText() const;
     QString seText() const;
     QString menpaiText() const;
     QString xingdongliText() const;
+    bool isDebug() const;
 
     Q_INVOKABLE void continueGame() { close(); }
     Q_INVOKABLE void bgmClick();
@@ -28,6 +31,13 @@ public:
     Q_INVOKABLE void qieHuanCunDang() { leave(true); }
     Q_INVOKABLE void SiYin();
     Q_INVOKABLE void XieYi();
+
+    Q_INVOKABLE void resetXingdongli();
+    Q_INVOKABLE void zhandoutest();
+    Q_INVOKABLE void testAds();
+    Q_INVOKABLE void testReg();
+    Q_INVOKABLE void testLogin();
+    Q_INVOKABLE void olderLine();
 
 private:
     void switchReminder(bool& isOn);

@@ -32,5 +32,12 @@ WindowFrame {
         Entry { text: "退隐江湖"; Layout.columnSpan: 2; onTapped: root.screen.newGameClick() }
         Entry { text: "隐私说明"; quiet: true; onTapped: root.screen.SiYin() }
         Entry { text: "用户协议"; quiet: true; onTapped: root.screen.XieYi() }
+        Divider { visible: root.screen.isDebug; Layout.columnSpan: 2; Layout.fillWidth: true }
+        Entry { visible: root.screen.isDebug; quiet: true; text: "恢复行动力"; onTapped: root.screen.resetXingdongli() }
+        Entry { visible: root.screen.isDebug; quiet: true; text: "战斗测试"; onTapped: root.screen.zhandoutest() }
+        Entry { visible: root.screen.isDebug; quiet: true; text: "视频测试"; onTapped: root.screen.testAds() }
+        Entry { visible: root.screen.isDebug; quiet: true; text: "注册测试"; onTapped: root.screen.testReg() }
+        Entry { visible: root.screen.isDebug; quiet: true; text: "登录测试"; onTapped: root.screen.testLogin() }
+        Entry { visible: root.screen.isDebug; quiet: true; text: "旧主线"; onTapped: root.screen.olderLine() }
     }
 }

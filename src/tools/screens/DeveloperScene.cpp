@@ -7,8 +7,10 @@
 #include "tools/repair/DBTest.h"
 #include "tools/screens/CharacterEditor.h"
 #include "tools/screens/PassPage.h"
+#include "tools/screens/PortraitComposer.h"
 #include "tools/screens/PortraitEditor.h"
 #include "tools/screens/WeaponTrial.h"
+#include "tools/test_scenes.h"
 
 namespace liunian {
 namespace {
@@ -29,7 +31,9 @@ std::vector<Tool> allTools()
 {
     std::vector<Tool> tools{{"人物编辑", [] { return new CharacterEditor; }},
                             {"头像编辑", [] { return new PortraitEditor; }},
-                            {"兵器比试", [] { return new WeaponTrial; }}};
+                            {"头像组合", [] { return new PortraitComposer; }},
+                            {"兵器比试", [] { return new WeaponTrial; }},
+                            {testScenes().title, [] { return new PassPage(testScenes()); }}};
     for (const PassSet& set : passSets())
         tools.push_back({set.title, [&set] { return new PassPage(set); }});
     return tools;
@@ -48,7 +52,10 @@ void DeveloperScene::start()
         snapshot = tableStore().snapshot(TableStore::Scope::AllTables);
 
     if (const auto spar = std::exchange(ScenesParam::battleInfo(), std::nullopt)) {
-        m_pages.open<WeaponTrial>();
+        if (spar->npc && TestLayer::isOwnFight(spar->npc->f_name))
+            m_pages.push(new PassPage(testScenes()));
+        else
+            m_pages.open<WeaponTrial>();
         logInfo(spar->isWin ? "左方胜" : "右方胜");
     }
 }

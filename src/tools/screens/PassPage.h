@@ -14,7 +14,11 @@ class PassPage : public ToolPage {
 public:
     explicit PassPage(const PassSet& set) : m_set(set) {}
 
-    void start() override { run(0); }
+    void start() override
+    {
+        if (m_set.runsFirst)
+            run(0);
+    }
 
     QString title() const { return m_set.title; }
     QVariantList passes() const

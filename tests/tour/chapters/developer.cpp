@@ -55,6 +55,19 @@ void editPortraits(Tour& tour)
     tour.tap("返回");
 }
 
+void composePortrait(Tour& tour)
+{
+    tour.tap("头像组合");
+    expect(tour, "行远");
+    tour.shot("developer-composer");
+    tour.tap("layer1.up");
+    tour.tap("layer3.down");
+    tour.tap("发色四");
+    tour.tap("重新组合");
+    tour.shot("developer-composer-grey");
+    tour.tap("返回");
+}
+
 void spar(Tour& tour)
 {
     tour.tap("兵器比试");
@@ -70,6 +83,28 @@ void spar(Tour& tour)
     tour.wait(3);
     tour.tap("离开战场");
     expect(tour, "方胜");
+    tour.tap("返回");
+}
+
+void testScenes(Tour& tour)
+{
+    tour.tap("测试场景");
+    tour.tap("日志测试");
+    expect(tour, "!!!!!!!!!!!!!");
+    tour.tap("对话测试");
+    tour.listen();
+    tour.shot("developer-test-talk");
+    tour.choose("记下「甲」");
+    tour.listen();
+    expect(tour, "甲");
+    tour.tap("进入战斗");
+    tour.wait(4);
+    tour.shot("developer-test-fight");
+    tour.tap("跳过");
+    tour.wait(3);
+    tour.tap("离开战场");
+    expect(tour, "方胜");
+    tour.shot("developer-test-scenes");
     tour.tap("返回");
 }
 
@@ -108,10 +143,12 @@ const TourChapter developer("developer", [](Tour& tour) {
 
     tour.tap("开发工具");
     tour.shot("developer-menu");
+    composePortrait(tour); // Before the portrait passes give the monk a face of the new kind.
     runEveryPass(tour);
     editCharacter(tour);
     editPortraits(tour);
     spar(tour);
+    testScenes(tour);
     tour.tap("返回");
 
     expect(tour, "踏入江湖");

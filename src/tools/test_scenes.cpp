@@ -1,0 +1,71 @@
+#include "tools/test_scenes.h"
+
+#include "battle/ScenesParam.h"
+#include "dialogue/GameDialogue.h"
+#include "engine/handlers.h"
+#include "engine/log.h"
+#include "life/GongLi.h"
+#include "life/number_tables.h"
+#include "shell/screens/LoadScene.h"
+
+namespace liunian {
+
+void CheckNPC::Test2()
+{
+    static const QStringList names{"混混正主线", "赵空群", "青龙会探子正主线", "上官金鹏3", "白羽飞5"};
+    static const std::pair<const char*, Difficult> levels[]{{"简单：", Difficult::简单},
+                                                            {"普通：", Difficult::普通},
+                                                            {"困难：", Difficult::困难},
+                                                            {"噩梦：", Difficult::噩梦}};
+    for (const Row<M_Npc>& npc : M_Npc::FindEntities([](const M_Npc& npc) { return names.contains(npc.f_name); })) {
+        for (const auto& [label, difficulty] : levels)
+            logInfo(label + QString::number(GongLi::Count(npc, GetPercent(difficulty))));
+    }
+}
+
+void CheckNPC::check()
+{
+    for (const Row<M_JSWugong>& known :
+         M_JSWugong::FindEntities([](const M_JSWugong& known) { return !M_GWuGong::GetEntity(known.f_wugongname); }))
+        logInfo(known->f_juesename + "/" + known->f_wugongname);
+    logInfo("END");
+}
+
+void TestLayer::toBattle()
+{
+    const Row<M_Npc> one = M_Npc::GetEntity(QString(left)), other = M_Npc::GetEntity(QString(right));
+    if (!one || !other)
+        return logInfo("测试阵容缺人");
+    ScenesParam::BattleParams spar(JueSe(one), {}, {JueSe(other)}, BattleBackGround::野外);
+    spar.isReBattle = true;
+    ScenesParam::battleParams() = spar;
+    ScenesParam::battleInfo().emplace(BattleType::切磋, other);
+    LoadScene::Load(Scene::BattleScene, /*hasAds=*/false);
+}
+
+bool TestLayer::isOwnFight(const QString& opponent)
+{
+    return opponent == right;
+}
+
+void Test2::test()
+{
+    GameDialogue::StartConversation(nullptr, {"Test"});
+}
+
+void Test2::test2(const QString& label)
+{
+    logInfo(label);
+}
+
+void Test3::testLog()
+{
+    logInfo("!!!!!!!!!!!!!");
+}
+
+namespace {
+
+const Handlers handlers{{"test2", Test2::test2}};
+
+} // namespace
+} // namespace liunian

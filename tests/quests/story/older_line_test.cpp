@@ -1,0 +1,205 @@
+#include "dialogue/GameDialogue.h"
+#include "dialogue/GameQuest.h"
+#include "engine/ConversationRunner.h"
+#include "engine/Stage.h"
+#include "engine/handlers.h"
+#include "engine/rich_text.h"
+#include "engine/service.h"
+#include "life/hero.h"
+#include "persistence/global_keys.h"
+#include "shell/screens/GameOverWindow.h"
+#include "staging/fights.h"
+#include "staging/lives.h"
+#include "staging/story.h"
+#include "staging/talk.h"
+#include "support/GameTest.h"
+
+#include <deque>
+#include <ranges>
+
+namespace liunian {
+namespace {
+
+using story::chapter;
+
+class OlderLine : public GameTest {
+protected:
+    static void create(int index) { ASSERT_TRUE(Handlers::all()["CreateZhuXianQuest"].call(double(index))); }
+
+    // Plays on while the line's conversations last: fights go by `outcomes` in turn (won once they run out), and each
+    // menu takes its first choice that holds one of `preferred`, or else its first.
+    static void play(std::deque<bool> outcomes = {}, const QStringList& preferred = {})
+    {
+        for (int turn = 0; turn < 100; ++turn) {
+            if (fights::isPending()) {
+                const bool isWin = outcomes.empty() || outcomes.front();
+                if (!outcomes.empty())
+                    outcomes.pop_front();
+                isWin ? fights::win() : fights::lose();
+                continue;
+            }
+            ConversationRunner& runner = conversations();
+            if (!runner.isActive() || !runner.title().startsWith("ZhuXian"))
+                return;
+            const QStringList choices = talk::choices();
+            if (choices.isEmpty())
+                continue;
+            int index = 0;
+            for (const QString& words : preferred | std::views::reverse) {
+                for (int at = 0; at < choices.size(); ++at) {
+                    if (choices[at].contains(words))
+                        index = at;
+                }
+            }
+            runner.choose(index);
+        }
+        ADD_FAILURE() << "the chapter does not end";
+    }
+
+    static int heroPieces(const QString& item)
+    {
+        return int(M_XingNang::FindEntities([&](const M_XingNang& piece) {
+                       return piece.f_juesename == heroKey && piece.f_daojuname == item;
+                   }).size());
+    }
+
+    static Row<M_XingNang> heroPiece(const QString& item)
+    {
+        return M_XingNang::FindEntity(
+            [&](const M_XingNang& piece) { return piece.f_juesename == heroKey && piece.f_daojuname == item; });
+    }
+};
+
+TEST_F(OlderLine, TheYardAtTenSetsTheFirstChapterAndTheLinePlaysToTheKing)
+{
+    beginLife({.age = 10, .sect = MenPai::武当派});
+    GameDialogue::StartConversation(M_Npc::GetEntity("郭教头"),
+                                    {"ZhuXian1", {{"mission_step", 0}, {"zhujuename", fullName(hero())}}});
+    talk::leave();
+    ASSERT_TRUE(chapter());
+    EXPECT_EQ(chapter()->f_questtype, QuestType::主线_1);
+    EXPECT_EQ(chapter()->f_qixian, 10);
+    EXPECT_EQ(chapter()->f_faqijuese, "郭教头");
+    EXPECT_EQ(toPlainText(chapter()->f_detail), "20岁时参加少年英雄大会。推荐功力500。");
+
+    const struct {
+        QuestType type;
+        int age;
+        QStringList preferred;
+    } chapters[]{
+        {QuestType::主线_1, 20, {}},
+        {QuestType::主线_2, 30, {"剑"}},
+        {QuestType::主线_3, 40, {"放他走"}},
+        {QuestType::主线_4, 55, {}},
+    };
+    for (const auto& expected : chapters) {
+        SCOPED_TRACE(enumName(expected.type).toStdString());
+        ASSERT_TRUE(chapter());
+        EXPECT_EQ(chapter()->f_questtype, expected.type);
+        story::awaitChapter();
+        EXPECT_EQ(hero()->f_old, expected.age);
+        EXPECT_EQ(conversations().title(), "ZhuXian" + QString::number(int(expected.type) - 359));
+        play({}, expected.preferred);
+        stage().windows()->closeAll();
+    }
+    EXPECT_FALSE(chapter()) << "no row of the line is left, so the settlement counts the story as cleared";
+    EXPECT_TRUE(DB::LoadKeyToBool(DBKey::IsClear));
+
+    // What the line pays: the first bout's prize and the champion's armour, the best blade, the buyer's armour.
+    EXPECT_EQ(heroPiece("护心甲")->f_zhushuxing, 750);
+    EXPECT_EQ(heroPiece("黑铁甲")->f_zhushuxing, 1500);
+    EXPECT_EQ(heroPiece("赤霄剑")->f_zhushuxing, 75);
+    EXPECT_EQ(heroPiece("玄武甲")->f_zhushuxing, 2100);
+}
+
+TEST_F(OlderLine, TheSmithsBladeFollowsTheBoutsWithThem)
+{
+    // No win keeps the grade that the chapter starts with; beating the elder gives the best, whatever came before.
+    const struct {
+        std::deque<bool> outcomes;
+        QString blade;
+        int grade;
+    } cases[]{
+        {{true, false}, "生铁剑", 45},
+        {{true, true, false}, "精钢剑", 60},
+        {{true, true, true}, "赤霄剑", 75},
+    };
+    for (const auto& expected : cases) {
+        resetServices();
+        beginLife({.age = 30});
+        create(2);
+        ASSERT_EQ(chapter()->f_intparam1, 45);
+        chapter()->f_qixian = 0;
+        story::awaitChapter();
+        // The manor, then the bouts: the younger brother's and, after a win, the elder's.
+        play(expected.outcomes, {"赐教", "再来", "剑"});
+        EXPECT_EQ(heroPieces(expected.blade), 1) << expected.blade.toStdString();
+        EXPECT_EQ(heroPiece(expected.blade)->f_zhushuxing, expected.grade);
+        EXPECT_TRUE(talk::results().contains("获得了 「" + M_GItem::GetEntity(expected.blade)->f_chnname + "」"))
+            << talk::results().toStdString();
+        EXPECT_EQ(chapter()->f_questtype, QuestType::主线_3);
+    }
+}
+
+TEST_F(OlderLine, EachDeadlyFightLostEndsTheLifeInDeathAndLeavesTheRow)
+{
+    const struct {
+        int chapter;
+        int age;
+        std::deque<bool> outcomes;
+        int step;
+    } cases[]{
+        {1, 20, {false}, 2}, {2, 30, {false}, 2},       {3, 40, {false}, 2},
+        {4, 55, {false}, 2}, {4, 55, {true, false}, 3}, {4, 55, {true, true, false}, 4},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(QString("chapter %1 step %2").arg(expected.chapter).arg(expected.step).toStdString());
+        resetServices();
+        beginLife({.age = expected.age});
+        if (expected.chapter > 1)
+            create(expected.chapter - 1);
+        create(expected.chapter);
+        ASSERT_EQ(M_RenWu::CountEntities(), 1) << "the chapter before has ended";
+        chapter()->f_qixian = 0;
+        story::awaitChapter();
+        play(expected.outcomes);
+
+        const GameOverWindow* over = findScreen<GameOverWindow>();
+        ASSERT_TRUE(over);
+        EXPECT_FALSE(over->property("isRetirement").toBool());
+        EXPECT_TRUE(over->property("detail").toString().contains("闯荡江湖多年后与世长辞，享年"));
+        ASSERT_TRUE(chapter());
+        EXPECT_EQ(chapter()->f_step, expected.step);
+    }
+}
+
+TEST_F(OlderLine, ABoutLostAtTheTournamentStillEndsTheChapterAndAPrizeMayComeTwice)
+{
+    beginLife();
+    create(1);
+    chapter()->f_qixian = 0;
+    story::awaitChapter();
+    play({true, false});
+    EXPECT_EQ(chapter()->f_questtype, QuestType::主线_2);
+    EXPECT_EQ(heroPieces("护心甲"), 0) << "a lost first bout earns nothing";
+
+    GameDialogue::sendToQuests("主线2拳套");
+    GameDialogue::sendToQuests("主线2拳套");
+    EXPECT_EQ(heroPieces("黑铁拳套"), 2);
+}
+
+TEST_F(OlderLine, TheStartComesBackEveryYearUntilTheChapterIsPlayed)
+{
+    beginLife({.age = 20});
+    create(1);
+    chapter()->f_qixian = 0;
+    story::awaitChapter();
+    talk::choose("今年还不是时候");
+    EXPECT_EQ(chapter()->f_step, 1);
+    story::awaitChapter();
+    EXPECT_EQ(conversations().title(), "ZhuXian1");
+    EXPECT_EQ(conversations().variable("mission_step").toInt(), 1);
+}
+
+} // namespace
+} // namespace liunian
