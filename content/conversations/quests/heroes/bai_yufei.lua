@@ -48,6 +48,7 @@ end
 
 -- The cliff at the end of 黄泉路, with a rope someone has cut.
 function appointment.cliff()
+  call("ShowScenery", "place/酆都")
   narrate "黄泉路走到尽头，是一面刀削似的石壁。崖顶隐约有火光，半截断绳在风里晃。"
   me "约我的人在上面。绳子是他们割的。"
   ask("石壁上只有几处能落脚的凸石，一步踩空，便是万丈深渊。", {
@@ -58,12 +59,14 @@ end
 
 -- At the top: two men of a gang, who were paid to make sure he never comes down.
 function appointment.summit()
+  call("ShowScenery", "place/酆都")
   narrate "你翻上崖顶，火堆边两个汉子一胖一瘦，正拿刀鞘拨着炭火。"
   TX "申老二"
   say "嘿，还真爬上来了。老三，我说什么来着？这小子死心眼。"
   me "信是你们写的？我师父在哪儿？"
   say "你师父？那得问阎王爷。哥俩收了钱，只管送你下去见他。"
-  ask("瘦子抽出一柄薄刀，胖子抡起了铁棍。", {
+  narrate "瘦子抽出一柄薄刀，胖子抡起了铁棍。"
+  ask("老三，左边！", {
     { "拔刀", function()
       me "那便看谁先见。"
       call("QuestMessage", "侠客BYF01战斗1开始")
@@ -77,7 +80,8 @@ function appointment.stranger()
   say "好刀法。只是刀走偏锋，火候差了三分。在下柳如风，路过此地，见猎心喜。"
   me "你看了多久？"
   say "从少侠翻上崖顶算起。少侠若不嫌弃，在下想讨教几招，点到为止。"
-  ask("他合起折扇，当作剑横在胸前。", {
+  narrate "他合起折扇，当作剑横在胸前。"
+  ask("点到为止，少侠不必留手。", {
     { "请", function() call("QuestMessage", "侠客BYF01战斗2开始") end },
   })
 end
@@ -115,6 +119,7 @@ local lair = {}
 
 -- A man of the gang waits at the edge of the dead wood.
 function lair.messenger()
+  call("ShowScenery", "ground/forest")
   narrate "枯木林边，一个灰衣汉子蹲在树根上啃干粮，见你来了，连忙站起。"
   say "[var=zhujuexing]爷，堂主吩咐小的在这儿候着。黑虎寨就在林子深处，寨里少说也有几十号人。"
   dungeon_gate {
@@ -128,8 +133,10 @@ end
 function lair.hall()
   say "是……是你！好汉饶命！那天的事，全是大哥逼的！我只是个跑腿的！"
   narrate "后堂的门砰地被踹开，一个满脸横肉的大汉提着鬼头刀进来，身后跟着缩着脖子的屠老三。"
-  narrate "「老二，你连个人都杀不了，留着何用？——正好，正主儿自己送上门了。」"
-  ask("沙老大把刀往地上一戳，青砖裂了一道缝。", {
+  TX "沙老大"
+  say "老二，你连个人都杀不了，留着何用？"
+  narrate "沙老大把刀往地上一戳，青砖裂了一道缝。"
+  ask("正好，正主儿自己送上门了。黑虎门的刀，今日一并收了你！", {
     effort.fight("出刀", "侠客BYF02战斗开始"),
     { "暂且退出后堂" },
   })
@@ -154,6 +161,7 @@ local snow = {}
 
 -- The foot of the snow mountains.
 function snow.foothills()
+  call("ShowScenery", "ground/snow")
   narrate "西岭雪山终年积雪，山风卷着雪粒打在脸上，像砂子。"
   me "师父，[var=nianqian]年了。你若在这山里，便是埋在雪下，我也把你刨出来。"
   ask("山路早被大雪封死，要上山，只能一寸一寸地找。", {
@@ -164,6 +172,7 @@ end
 
 -- Two others are digging there already.
 function snow.search()
+  call("ShowScenery", "ground/snow")
   narrate "你在雪里找了三天。第四日黄昏，背风的山坳里传来铁锹碰石头的声音。"
   narrate "两个人正在刨一处冰壁，一个扛着长枪，一个腰上挂满了镖囊。"
   narrate "「又来一个找宝的？孟大哥，这雪山上的人，是越来越多了。」「少废话，埋了便是。」"
@@ -175,11 +184,13 @@ end
 
 -- 孟飞, badly hurt, trades what he knows for nothing at all.
 function snow.survivor()
+  call("ShowScenery", "ground/snow")
   say "咳……好刀。我孟飞吃了十年刀口饭，没见过这么快的。"
   say "我们是受人所雇，来找一个死了多年的老道身上的东西。藏宝图……说在他身上。"
   say "冰壁后头有个洞。雇我们的人说……老道就坐在里面。"
   me "雇你们的是谁？"
   say "万柳……"
+  call "RemoveTouXiang"
   narrate "话没说完，他的头垂了下去。你劈开冰壁，洞里有人盘膝而坐，须眉结满白霜，正是出云道人。"
   narrate "他身前的石壁上，密密麻麻刻满了刀痕，一招一式，都是你从未见过的刀法。"
   ask("你在师父面前跪了很久。", {
@@ -189,6 +200,7 @@ end
 
 -- The last lines cut into the wall.
 function snow.cave()
+  call("ShowScenery", "ground/snow")
   narrate "刀法的最后一式之下，还有几行字，刻得又深又乱，像是用尽了最后的力气。"
   narrate "[em6]柳如风为前朝宝藏，诱我至此，背后一掌。宝图已毁，无人可得。徒儿勿念，勿仇。[/em6]"
   me "柳如风。……那柄扇子，那门心法。"
@@ -203,6 +215,7 @@ local manor = {}
 
 -- 范鹤龄's man at the temple by the lake, with news that the lord has guests.
 function manor.gathering()
+  call("ShowScenery", "place/扬州")
   narrate "东林院的钟声刚歇，一个灰衣汉子从廊下迎了出来。"
   say "[var=zhujuexing]爷，堂主料到您会来。柳如风这几日大宴宾客，请的都是名门正派的前辈，少说也有三位。"
   dungeon_gate {
@@ -220,7 +233,8 @@ function manor.pavilion()
   say "认什么？前朝宝藏，本该是天下正道之物。令师不肯交出，是他不识大体。"
   narrate "水榭两侧，灵山上人、古道长、华非凡依次起身，另有三名门客按剑而立。"
   narrate "「阿弥陀佛。施主戾气太重，老衲今日，只好替天行道了。」"
-  ask("七个人，七件兵刃，把水榭围得密不透风。", {
+  narrate "七个人，七件兵刃，把水榭围得密不透风。"
+  ask("少侠若肯就此回头，柳某还可以留你一个全尸。", {
     effort.fight("一起上吧", "侠客BYF04战斗1开始"),
     { "暂且退出水榭" },
   })
@@ -241,7 +255,8 @@ function manor.flight()
   say "你以为我跑了？柳某只是不愿在外人面前杀你。"
   narrate "他手里的折扇换成了一束翠羽，每一片羽毛的边缘，都泛着蓝光。"
   say "当年令师就倒在这孔雀翎下。今日，师徒团聚。"
-  ask("柳如风衣袂一展，翠羽在指间散开如屏。", {
+  narrate "柳如风衣袂一展，翠羽在指间散开如屏。"
+  ask("请。", {
     effort.fight("出刀", "侠客BYF04战斗2开始"),
     { "暂且退开" },
   })
@@ -273,7 +288,8 @@ function manor.assassin()
   say "有人出了大价钱，买[var=zhujuexing]爷的人头。"
   me "谁出的？"
   say "死人不必知道。"
-  ask("三柄刀同时破窗而入。", {
+  narrate "三柄刀同时破窗而入。"
+  ask("拿命来！", {
     { "迎战", function() call("QuestMessage", "侠客BYF超时战斗开始") end },
   })
 end
