@@ -35,6 +35,7 @@ local appointment = {}
 
 -- 齐万山, the ferry inn's keeper and the master's old drinking friend, hands over a letter that came with no sender.
 function appointment.opening()
+  call("ShowScenery", "ground/inn")
   narrate "雪夜，渡口的小酒馆里只剩最后一桌客人。"
   say "十三年了，你还背着你师父那口刀。"
   me "他走的时候没带上。我替他收着。"
