@@ -1,7 +1,7 @@
 """The sound effects, by the names that the game plays them under."""
 import numpy as np
 
-from instruments import (TAU, bell, cymbal, eased, flute, gong, lute, noise, skin, struck, times, war_drum, woodblock,
+from instruments import (RATE, TAU, bell, cymbal, eased, flute, gong, lute, noise, skin, struck, times, war_drum, woodblock,
                          zither)
 from studio import Mix
 
@@ -29,11 +29,41 @@ def bubble(hertz):
 
 
 def blow(swing, *impact):
-    """A short swing, and then the sounds of its landing."""
-    mix = Mix().add(swing)
+    """The sounds of a blow landing, with the tail of its swing under them. The impact comes first, so that it is
+    heard as the hit is seen: the picture starts when the sound does."""
+    mix = Mix().add(swing[-round(0.012 * RATE):], level=0.7)
     for sound in impact:
-        mix.add(sound, at=0.06)
+        mix.add(sound, at=0.004)
     return mix.once(0.06, BLOW)
+
+
+# What is heard again and again is played a little differently each time: a variant moves pitch by a fraction of a
+# tone and draws its noise afresh.
+VARIANTS = 3
+TUNING = (1, 0.955, 1.045)
+
+
+def hits(k):
+    """The six weapons' blows, as variant `k` plays them."""
+    f, seed = TUNING[k], 53 * k
+    return {
+        "BeiJi_Quan": blow(swish(0.08, 400 * f, 800), skin(115 * f, 0.22, 0.7), 0.8 * skin(310 * f, 0.1, 0.5),
+                           crack(0.06, 1500 + seed)),
+        "BeiJi_Dao": blow(swish(0.1, 900, 2400 * f), crack(0.22, 2400 + seed), 0.5 * struck(930 * f, 0.35, STEEL),
+                          0.6 * skin(130 * f, 0.18)),
+        "BeiJi_Jian": blow(swish(0.09, 2200, 5000 * f), crack(0.12, 4600 + seed), 0.6 * struck(1980 * f, 0.55, STEEL)),
+        "BeiJi_Qiang": blow(swish(0.08, 2800 * f, 1100), skin(200 * f, 0.14, 0.8), 0.4 * struck(1420 * f, 0.2, STEEL)),
+        # A staff lands as wood on a body: a knock with some weight, but little a phone's speaker cannot play.
+        "BeiJi_Gun": blow(swish(0.1, 280, 700 * f), 1.3 * struck(330 * f, 0.16, WOOD), 0.5 * skin(170 * f, 0.3, 0.5),
+                          0.25 * war_drum(), crack(0.05, 1900 + seed)),
+        "BeiJi_Anqi": blow(swish(0.08, 6200, 3400 * f), 0.5 * struck(3100 * f, 0.12, STEEL),
+                           struck(620 * f, 0.08, WOOD)),
+    }
+
+
+def tap(k=0):
+    f = TUNING[k]
+    return Mix().add(woodblock(f)).add(struck(440 * f, 0.07, WOOD), level=0.3).once(0, TOUCH)
 
 
 def victory():
@@ -64,17 +94,15 @@ def coins():
     return mix.once(0.08, TOUCH + 2)
 
 
+def _hit(name):
+    return lambda k=0: hits(k)[name]
+
+
 EFFECTS = {
-    "Button": lambda: Mix().add(woodblock()).add(struck(440, 0.07, WOOD), level=0.3).once(0, TOUCH),
+    "Button": tap,
     "Win": victory,
     "Lost": defeat,
-    "BeiJi_Quan": lambda: blow(swish(0.08, 400, 800), skin(115, 0.22, 0.7), crack(0.06, 1500)),
-    "BeiJi_Dao": lambda: blow(swish(0.1, 900, 2400), crack(0.22, 2400), 0.5 * struck(930, 0.35, STEEL),
-                              0.6 * skin(130, 0.18)),
-    "BeiJi_Jian": lambda: blow(swish(0.09, 2200, 5000), crack(0.12, 4600), 0.6 * struck(1980, 0.55, STEEL)),
-    "BeiJi_Qiang": lambda: blow(swish(0.08, 2800, 1100), skin(200, 0.14, 0.8), 0.4 * struck(1420, 0.2, STEEL)),
-    "BeiJi_Gun": lambda: blow(swish(0.1, 280, 700), struck(330, 0.16, WOOD), 0.6 * war_drum(), crack(0.04, 1900)),
-    "BeiJi_Anqi": lambda: blow(swish(0.08, 6200, 3400), 0.5 * struck(3100, 0.12, STEEL), struck(620, 0.08, WOOD)),
+    **{name: _hit(name) for name in ("BeiJi_Quan", "BeiJi_Dao", "BeiJi_Jian", "BeiJi_Qiang", "BeiJi_Gun", "BeiJi_Anqi")},
     "OK1": lambda: Mix().play(lute, "5:.09 1':.2", octave=1).once(0.15, NOTICE - 2),
     "OK2": lambda: Mix().play(zither, "1':.08 3':.08 5':.08").play(bell, "0:.24 1'':.2").once(0.2, NOTICE),
     "DanYao": swallow_pill,
@@ -84,3 +112,6 @@ EFFECTS = {
     "Fail": lambda: Mix().play(lute, "1:.13 6,:.2").add(struck(196, 0.15, WOOD), 0.13, 0.6).once(0.08, NOTICE - 2),
     "Dot": lambda: Mix().add(bubble(880)).once(0.08, TOUCH),
 }
+
+# The effects heard in every fight and at every tap, with the number of their variants.
+VARIED = {"Button": VARIANTS, **{name: VARIANTS for name in EFFECTS if name.startswith("BeiJi_")}}

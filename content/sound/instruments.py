@@ -122,8 +122,8 @@ def hand_drum():
 
 
 @lru_cache(maxsize=None)
-def woodblock():
-    return struck(880, 0.11, ((1, 0.5, 1), (1.58, 0.25, 1.6), (2.9, 0.12, 2.5)))
+def woodblock(tuning=1.0):
+    return struck(880 * tuning, 0.11, ((1, 0.5, 1), (1.58, 0.25, 1.6), (2.9, 0.12, 2.5)))
 
 
 @lru_cache(maxsize=None)

@@ -48,9 +48,11 @@ class Mix:
         self._sounds.append((round(at * RATE), samples * level))
         return self
 
-    def play(self, instrument, score, bar=0, level=1.0, octave=0):
+    def play(self, instrument, score, bar=0, level=1.0, octave=0, key=0):
+        """`key` moves the part by semitones, for a section that leaves home for a while."""
         for beat, hertz, beats, ornament in read(score):
-            self._perform(instrument(Note(hertz * 2 ** octave, beats * self._beat, ornament)), bar, beat, level)
+            hertz *= 2 ** (octave + key / 12)
+            self._perform(instrument(Note(hertz, beats * self._beat, ornament)), bar, beat, level)
         return self
 
     def drum(self, pattern, bar=0, level=1.0):

@@ -4,8 +4,10 @@
 #include <QObject>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QSoundEffect;
+class QVariantAnimation;
 
 namespace liunian {
 
@@ -20,13 +22,21 @@ public:
     void wake();
 
 private:
+    // An effect heard often has several takes; each is its own voice, and the same take is never heard twice running.
+    struct Takes {
+        std::vector<std::unique_ptr<QSoundEffect>> voices;
+        int last = -1;
+    };
+
     void playMusic(const QString& name);
     void playEffect(const QString& name);
+    void fade(QSoundEffect* music, double to, int milliseconds);
 
     bool m_isAwake = false;
     QString m_musicName;
     std::unique_ptr<QSoundEffect> m_music;
-    std::map<QString, std::unique_ptr<QSoundEffect>> m_effects; // One voice for each effect.
+    std::vector<std::unique_ptr<QSoundEffect>> m_fadingOut; // Tracks on their way out, until they are silent.
+    std::map<QString, Takes> m_effects;
 };
 
 } // namespace liunian
