@@ -179,6 +179,33 @@ TEST_F(BaiYuFei, PlaysHisFourChaptersAndBothDungeonsToTheClear)
     EXPECT_TRUE(DB::LoadKeyToList(DBKey::VDMClear).contains("白羽飞"));
 }
 
+// The chapter keeps no step of its own: whatever scene was quit, the cliff opens the chapter again at its foot, and a
+// hero who closed the game while out cold wakes to the climb, not to the hall master.
+TEST_F(BaiYuFei, AQuitSceneOfTheFirstChapterLeadsBackToTheCliff)
+{
+    visit(1, {"攀上崖顶"});
+    dungeons::winLittleGame(*findScreen<LittleGameWindow>());
+    EXPECT_TRUE(talk::listen().contains("一胖一瘦"));
+    visit(1, {});
+    EXPECT_TRUE(talk::choices().join(' ').contains("攀上崖顶"));
+
+    visit(1, {"攀上崖顶"});
+    dungeons::winLittleGame(*findScreen<LittleGameWindow>());
+    talk::choose("拔刀");
+    talk::listen();
+    fights::win();
+    talk::choose("请");
+    fights::win();
+    talk::leave();
+    ASSERT_TRUE(findScreen<ShouShangWindow>());
+    reload();
+    EXPECT_FALSE(findScreen<ShouShangWindow>());
+    EXPECT_EQ(hero()->f_zhuxian_point, 0);
+    ASSERT_TRUE(at(1));
+    GameDialogue::TalkTo(giverOf(1));
+    EXPECT_TRUE(talk::choices().join(' ').contains("攀上崖顶"));
+}
+
 // Each deadly fight of the story, reached by the chapters' own keys, ends the life when it is lost.
 struct DeadlyFight {
     int chapter;
