@@ -4,12 +4,14 @@
 #include "encounters/events/EventResult.h"
 #include "engine/random.h"
 #include "frame/GameResult.h"
+#include "frame/GameWindow.h"
 #include "frame/notice.h"
 #include "life/GongLi.h"
 #include "life/attributes.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/number_tables.h"
+#include "life/screens/ShouShangWindow.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
 
@@ -203,6 +205,11 @@ QString describe(const M_ShangBing& injury)
     if (injury.f_value2 != 0)
         line += "，" + (isInternal ? QString("寿命") : ceiling) + QString::number(injury.f_value2);
     return line;
+}
+
+void blackout(BattleType type, const QString& comeTo)
+{
+    GameWindow::Show<ShouShangWindow>(ScenesParam::BattleInfo(type, nullptr, comeTo));
 }
 
 } // namespace liunian::ShangBing

@@ -24,6 +24,10 @@ void ChiYao(const Row<M_GItem>& pill);
 // Cures an injury fully, deletes its row and recounts the hero's power.
 void ZhiYu(const Row<M_ShangBing>& injury);
 
+// The hero passes out from a blow of the story: the screen goes dark, and `comeTo` goes, by the purpose `type`, to
+// whoever struck it once he comes to.
+void blackout(BattleType type, const QString& comeTo);
+
 // The uncured injuries.
 Rows<M_ShangBing> current();
 // An injury's line on the hero page: where, how bad, for how long, and what it costs.

@@ -198,10 +198,13 @@ bool StepQuest::visits(const QuestStage& stage, const M_Npc& npc) const
 void StepQuest::begin(const QuestFight& fight, const Row<M_Npc>& starter)
 {
     _starter = starter ? starter->f_name : QString();
+    prepare(fight);
     const Rows<M_Npc> foes = foesOf(fight, starter);
     if (foes.empty() || !foes.front())
         return;
-    startQuestFight(fight, foes, allyOf(fight), companionsOf(fight));
+    QuestFight shaped = fight;
+    shaped.strength = strengthOf(fight);
+    startQuestFight(shaped, foes, allyOf(fight), companionsOf(fight));
 }
 
 void StepQuest::afterFight(const QuestFight& fight, const QuestMsg& outcome)

@@ -118,6 +118,10 @@ protected:
     // The foes of a fight. By default the target; `starter` is whoever the hero was talking to when it began.
     virtual Rows<M_Npc> foesOf(const QuestFight&, const Row<M_Npc>& starter) const;
     virtual Row<M_Npc> allyOf(const QuestFight&) const { return nullptr; }
+    // Readies the foes just before a fight begins: arms them, say.
+    virtual void prepare(const QuestFight&) {}
+    // The hero's health at the start of a fight, in percent; a fight in a dungeon starts at the run's state.
+    virtual int strengthOf(const QuestFight& fight) const { return fight.strength; }
     virtual Rows<M_Npc> companionsOf(const QuestFight&) const { return {}; }
     // Who speaks in the conversation after a fight; by default whoever the hero was talking to when it began.
     virtual Row<M_Npc> speakerAfter(const QuestFight&, bool /*isWin*/, const Row<M_Npc>& starter) const

@@ -9,6 +9,7 @@
 #include "engine/service.h"
 #include "frame/notice.h"
 #include "life/characters.h"
+#include "life/hero.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
 
@@ -138,6 +139,45 @@ void GameFuBen::RandomNormalRoom(RoomParam& roomParam)
         RandomJiGuanRoom(roomParam);
     else
         RandomBattleRoom(roomParam);
+}
+
+void GameFuBen::buildRooms(const QString& showname, const QString& guards, const std::vector<PlannedRoom>& rooms)
+{
+    const int agility = hero()->f_shenfa + hero()->f_shenfa_plus;
+    for (size_t index = 0; index < rooms.size(); ++index) {
+        const PlannedRoom& planned = rooms[index];
+        RoomParam param;
+        param.roomType = planned.type;
+        param.setFubenName(showname);
+        param.setIndex(int(index));
+        if (planned.gongli > 0)
+            param.intParams["gongli"] = planned.gongli;
+        if (planned.withGuards) {
+            param.intParams["shenfa"] = agility;
+            param.strParams["duishou"] = guards;
+        }
+        if (planned.noDodge)
+            param.intParams["canskip"] = -1;
+        switch (planned.draw) {
+        case PlannedRoom::Fixed: CreateRoom(planned.type, param); break;
+        case PlannedRoom::Normal: RandomNormalRoom(param); break;
+        case PlannedRoom::Battle: RandomBattleRoom(param); break;
+        case PlannedRoom::JiGuan: RandomJiGuanRoom(param); break;
+        }
+    }
+}
+
+void GameFuBen::openRun()
+{
+    FuBenStart();
+    FuBenPage::show();
+    DB::Save();
+}
+
+void GameFuBen::showPage()
+{
+    if (isRunning())
+        FuBenPage::show();
 }
 
 std::shared_ptr<RoomClass> GameFuBen::getRoom(RoomType roomType)

@@ -7,6 +7,7 @@
 #include "tables/tables.h"
 
 #include <memory>
+#include <vector>
 
 namespace liunian {
 
@@ -35,6 +36,17 @@ struct FuBenPlan {
     int pos = 0;
 };
 
+// One room of an opener's plan: of a fixed kind or drawn, at a power (none if 0), with the run's guards and the
+// hero's agility or without, and with or without a way to slip past its fight.
+struct PlannedRoom {
+    enum Draw { Fixed, Normal, Battle, JiGuan };
+    Draw draw = Fixed;
+    RoomType type{};
+    int gongli = 0;
+    bool withGuards = true;
+    bool noDodge = false;
+};
+
 namespace GameFuBen {
 
 // The run, or none.
@@ -49,6 +61,13 @@ void CreateRoom(RoomType roomType, RoomParam& roomParam);
 void RandomBattleRoom(RoomParam& roomParam);
 void RandomJiGuanRoom(RoomParam& roomParam);
 void RandomNormalRoom(RoomParam& roomParam);
+
+// Builds the planned rooms of the run just made, in order of position.
+void buildRooms(const QString& showname, const QString& guards, const std::vector<PlannedRoom>& rooms);
+// Enters the first room of the run just built, shows the dungeon page and saves.
+void openRun();
+// Shows the dungeon page of the run that stands.
+void showPage();
 
 // A new object of the room kind, or none for a kind that the game does not have.
 std::shared_ptr<RoomClass> getRoom(RoomType roomType);

@@ -23,6 +23,14 @@ QuestDialogueInfo FightingRoom::ReceiveMsg(const QString& command)
     return {};
 }
 
+QuestDialogueInfo StoryRoom::ReceiveMsg(const QString& command)
+{
+    // Once locked, the page keeps its exit disabled until the run is over.
+    if (command == "离开锁定")
+        GameFuBen::current()->f_canexit = false;
+    return {};
+}
+
 std::vector<ButtonRound> twoEqualRounds(int buttons, float from, float to)
 {
     const float factor = randomFloat(from, to);

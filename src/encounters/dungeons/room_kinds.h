@@ -31,6 +31,17 @@ protected:
     virtual void openGame(int tier, const Row<M_FuBenDataBase>& node) = 0;
 };
 
+// The last room of a hero's story dungeon: it plays only the chapter's conversations, and its script can lock the
+// way out while the story runs. The chapter moves the script on through `GameFuBen::PlayBack`.
+class StoryRoom : public RoomClass {
+public:
+    QList<FuBenOptionType> plays() const override { return {FuBenOptionType::Conversation}; }
+    QStringList commands() const override { return {"离开锁定"}; }
+
+protected:
+    QuestDialogueInfo ReceiveMsg(const QString& command) override;
+};
+
 // Rounds of numbered buttons, equal in count and time; the time is the count times a factor drawn once from `from`
 // to `to`.
 std::vector<ButtonRound> twoEqualRounds(int buttons, float from, float to);

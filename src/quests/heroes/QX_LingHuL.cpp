@@ -24,11 +24,6 @@ Row<M_Npc> npc(const QString& key)
     return M_Npc::GetEntity(key);
 }
 
-QString placeOf(const char* area)
-{
-    return marked(placeAndDistrict(M_Area::GetEntity(QString(area))));
-}
-
 void placeFor(const QString& key, JueSeType type, const char* area)
 {
     if (const Row<M_Npc> who = npc(key)) {
@@ -109,7 +104,7 @@ public:
             GameResult::Append(fullName(friendly) + "成为了你的队友", ResultType::GOOD);
         }
         createChapter(request.questType, "比剑", 12,
-                      "前往" + placeOf("gs_hg") + "找" + marked(fullName(master)) + "学武。", 15000, master,
+                      "前往" + markedPlace("gs_hg") + "找" + marked(fullName(master)) + "学武。", 15000, master,
                       termMessage);
         renwu()->f_intparam1 = 0;
     }
@@ -154,7 +149,7 @@ public:
         oldMan->f_xing = "神秘";
         oldMan->f_ming = "老人";
         placeFor(oldMan->f_name, JueSeType::任务NPC橙, "hs_sm");
-        createChapter(request.questType, "传剑", yearsUntilAge(lastAge), "前往" + placeOf("hs_sm") + "看望师父。",
+        createChapter(request.questType, "传剑", yearsUntilAge(lastAge), "前往" + markedPlace("hs_sm") + "看望师父。",
                       22000, oldMan, termMessage);
         renwu()->f_intparam1 = 0;
         renwu()->f_strparam1 = oldMan->f_name;
@@ -194,8 +189,8 @@ public:
         placeFor("黑衣人1", JueSeType::任务NPC红, "gs_zjg");
         placeFor("黑衣人2", JueSeType::任务NPC红, "gs_zjg");
         createChapter(request.questType, "授剑", yearsUntilAge(lastAge),
-                      "前往" + placeOf("gs_zjg") + "营救" + ToShowString(MenPai::华山派) + "众人。", 30000, npc("慈清"),
-                      termMessage);
+                      "前往" + markedPlace("gs_zjg") + "营救" + ToShowString(MenPai::华山派) + "众人。", 30000,
+                      npc("慈清"), termMessage);
         renwu()->f_intparam1 = 0;
         renwu()->f_strparam1 = "黑衣人1";
         renwu()->f_strparam2 = "黑衣人2";
@@ -257,8 +252,8 @@ public:
         placeFor("凌虚", JueSeType::任务NPC橙, "dl_btsz");
         placeFor("欧阳龙", JueSeType::任务NPC橙, "dl_btsz");
         createChapter(request.questType, "求亲", yearsUntilAge(lastAge),
-                      "前往" + placeOf("dl_btsz") + "向" + marked(fullName(npc("欧阳龙"))) + "求亲。", 44000, nullptr,
-                      termMessage);
+                      "前往" + markedPlace("dl_btsz") + "向" + marked(fullName(npc("欧阳龙"))) + "求亲。", 44000,
+                      nullptr, termMessage);
         renwu()->f_intparam1 = 0;
     }
 

@@ -1,5 +1,6 @@
 #include "quests/heroes/hero_chapter.h"
 
+#include "encounters/cast.h"
 #include "frame/GameResult.h"
 #include "frame/GameWindow.h"
 #include "frame/notice.h"
@@ -53,6 +54,11 @@ int yearsUntilAge(int age)
 QString marked(const QString& text)
 {
     return "<color=#A0373A>" + text + "</color>";
+}
+
+QString markedPlace(const char* area)
+{
+    return marked(placeAndDistrict(M_Area::GetEntity(QString(area))));
 }
 
 Row<M_JSWugong> heroArt(const M_GWuGong& art)

@@ -28,6 +28,8 @@ protected:
 int yearsUntilAge(int age);
 // Red, as the quest log marks names and places.
 QString marked(const QString& text);
+// A district with its place, marked so.
+QString markedPlace(const char* area);
 
 // Teaches the hero an art up to `maxLevel` (also lowering a higher cap), with cultivation and martial experience.
 // The hero's row of an art, made at level 0 if the hero does not know it yet.

@@ -75,6 +75,9 @@ bool raceRivals(Diary&);
 void goThroughDungeon(Screen& page);
 void playLittleGame(Screen& window);
 
+// stories.cpp
+bool followStory(Diary&);
+
 // training.cpp
 bool seeDoctor(Diary&);
 bool drill(Diary&);

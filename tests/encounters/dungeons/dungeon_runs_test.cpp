@@ -8,6 +8,7 @@
 #include "life/bag_items.h"
 #include "life/hero.h"
 #include "shell/GamePage.h"
+#include "staging/dungeons.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
 #include "staging/talk.h"
@@ -16,46 +17,12 @@
 namespace liunian {
 namespace {
 
-FuBenPage* page()
-{
-    return qobject_cast<FuBenPage*>(GamePage::current());
-}
+using dungeons::page;
+using dungeons::winLittleGame;
 
 Row<M_ShiJian> campRow(AffairType type)
 {
     return M_ShiJian::FindEntity([&](const M_ShiJian& row) { return row.f_affairtype == type; });
-}
-
-// Plays the window on top as a careful player would, and wins it.
-void winLittleGame(LittleGameWindow& window)
-{
-    window.startGame();
-    for (int guard = 0; guard < 20000 && !window.isClosed(); ++guard) {
-        const QVariantMap game = window.game();
-        if (window.kind() == "LittleGame01") {
-            const float centre = (game["zoneLeft"].toFloat() + game["zoneRight"].toFloat()) / 2;
-            if (game["canPress"].toBool() && std::abs(game["arrow"].toFloat() - centre) < 30)
-                window.press(-1);
-        } else if (window.kind() == "LittleGame02") {
-            const QVariantList labels = game["labels"].toList();
-            QVariantMap nearest = labels.first().toMap();
-            for (const QVariant& label : labels) {
-                if (std::abs(label.toMap()["x"].toFloat()) < std::abs(nearest["x"].toFloat()))
-                    nearest = label.toMap();
-            }
-            if (std::abs(nearest["x"].toFloat()) < 20 && nearest["text"] == game["wanted"])
-                window.press(-1);
-        } else if (window.kind() == "LittleGame03") {
-            const QVariantList buttons = game["buttons"].toList();
-            for (int i = 0; i < int(buttons.size()) && !window.isClosed(); ++i)
-                window.press(i);
-        } else {
-            for (int i = 0; i < 12 && !window.isClosed(); ++i)
-                window.press(i);
-            window.press(-1);
-        }
-        Clock::advance(1.0 / Clock::ticksPerSecond);
-    }
 }
 
 class DungeonRuns : public GameTest {
@@ -70,26 +37,12 @@ protected:
     }
 
     // Takes one step of the run: the first choice, the button under the newest entry, a fight, a game or a talk.
+    // Takes one step of the run; a camp's leader is always put down.
     static void step()
     {
-        if (LittleGameWindow* window = findScreen<LittleGameWindow>()) {
-            winLittleGame(*window);
-        } else if (fights::isPending()) {
-            fights::win();
-        } else if (GameDialogue::isShowing()) {
-            const QStringList offered = talk::choices();
-            if (offered.isEmpty())
-                talk::leave();
-            else
-                talk::choose(offered.first().contains("为民除害") ? "为民除害" : offered.last());
-        } else if (FuBenPage* shown = page()) {
-            hero()->f_xingdongli = 10;
-            const QVariantList choices = shown->choices();
-            shown->choose(choices.isEmpty() ? shown->entries().last().toMap()["name"].toString()
-                                            : choices.first().toMap()["name"].toString());
-        } else {
-            FuBenPage::show();
-        }
+        dungeons::step([](const QStringList& offered) {
+            return offered.first().contains("为民除害") ? QString("为民除害") : QString();
+        });
     }
 };
 

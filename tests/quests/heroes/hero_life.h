@@ -14,6 +14,7 @@
 #include "shell/screens/CunDangWindow.h"
 #include "shell/screens/DecisionWindow.h"
 #include "shell/screens/VandorZhuanPage.h"
+#include "staging/talk.h"
 #include "support/GameTest.h"
 
 namespace liunian {
@@ -57,6 +58,25 @@ public:
     static Row<M_RenWu> chapter(QuestType type)
     {
         return M_RenWu::FindEntity([&](const M_RenWu& row) { return row.f_questtype == type; });
+    }
+
+    // Talks to a character after a reload, with action points to spend, and takes the choices.
+    static void visitAfterReload(const Row<M_Npc>& who, const QStringList& choices)
+    {
+        reload();
+        hero()->f_xingdongli = 3;
+        GameDialogue::TalkTo(who);
+        for (const QString& choice : choices)
+            talk::choose(choice);
+        talk::listen();
+    }
+
+    // The highest level the hero may reach in an art, or -1 if the hero does not know it.
+    static int capOf(const QString& art)
+    {
+        const auto known = M_JSWugong::FindEntity(
+            [&](const M_JSWugong& row) { return row.f_juesename == heroKey && row.f_wugongname == art; });
+        return known ? known->f_maxlv : -1;
     }
 
     // Turns the year with the chapter's term run out, so that its message comes at the year's end.

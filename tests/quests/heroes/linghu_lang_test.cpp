@@ -21,22 +21,9 @@ public:
         return HeroLife::chapter(QuestType(int(QuestType::侠客_令狐浪1) + chapter - 1));
     }
 
-    // Every visit comes after a reload, with action points to spend.
     static void visit(const QString& key, const QStringList& choices)
     {
-        reload();
-        hero()->f_xingdongli = 3;
-        GameDialogue::TalkTo(M_Npc::GetEntity(key));
-        for (const QString& choice : choices)
-            talk::choose(choice);
-        talk::listen();
-    }
-
-    static int capOf(const QString& art)
-    {
-        const auto known = M_JSWugong::FindEntity(
-            [&](const M_JSWugong& row) { return row.f_juesename == heroKey && row.f_wugongname == art; });
-        return known ? known->f_maxlv : -1;
+        visitAfterReload(M_Npc::GetEntity(key), choices);
     }
 };
 

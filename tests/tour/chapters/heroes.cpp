@@ -1,6 +1,9 @@
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
+#include "encounters/dungeons/GameFuBen.h"
+#include "encounters/screens/FuBenPage.h"
 #include "life/hero.h"
+#include "quests/story/storyline.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
 #include "tour/Tour.h"
@@ -40,6 +43,44 @@ const TourChapter lingHuLang("heroes-linghu", [](Tour& tour) {
     fights::win();
     tour.listen();
     tour.shot("heroes-linghu-taught");
+});
+
+Row<M_Npc> giverOf(QuestType type)
+{
+    const Row<M_RenWu> row = M_RenWu::FindEntity([&](const M_RenWu& chapter) { return chapter.f_questtype == type; });
+    return row ? M_Npc::GetEntity(row->f_faqijuese) : nullptr;
+}
+
+// The cliff of the first chapter; the messenger, the stronghold and the back hall of the second.
+const TourChapter baiYuFei("heroes-baiyufei", [](Tour& tour) {
+    beginStory(GameZhuJue::白羽飞, QuestType::侠客_白羽飞1, "齐万山2");
+    hero()->f_xingdongli = 3;
+    GameDialogue::TalkTo(giverOf(QuestType::侠客_白羽飞1));
+    tour.wait(2);
+    tour.listen();
+    tour.shot("heroes-baiyufei-cliff");
+    GameDialogue::stop();
+
+    CreateZhuXianQuest(1);
+    GameDialogue::TalkTo(giverOf(QuestType::侠客_白羽飞2));
+    tour.wait(2);
+    tour.listen();
+    tour.shot("heroes-baiyufei-messenger");
+    tour.choose("进林子");
+    tour.listen();
+    tour.wait(1);
+    tour.shot("heroes-baiyufei-stronghold");
+
+    // Straight to the last room, whose scene is the chapter's.
+    GameFuBen::current()->f_room = 7;
+    GameFuBen::FuBenStart();
+    FuBenPage::show();
+    tour.wait(1);
+    tour.shot("heroes-baiyufei-hall-room");
+    tour.tap("fuben.next");
+    tour.wait(2);
+    tour.listen();
+    tour.shot("heroes-baiyufei-hall");
 });
 
 } // namespace

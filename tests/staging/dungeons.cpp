@@ -1,0 +1,73 @@
+#include "staging/dungeons.h"
+
+#include "dialogue/GameDialogue.h"
+#include "encounters/screens/FuBenPage.h"
+#include "encounters/screens/LittleGameWindow.h"
+#include "engine/Clock.h"
+#include "life/hero.h"
+#include "shell/GamePage.h"
+#include "staging/fights.h"
+#include "staging/talk.h"
+
+namespace liunian::dungeons {
+
+FuBenPage* page()
+{
+    return qobject_cast<FuBenPage*>(GamePage::current());
+}
+
+void winLittleGame(LittleGameWindow& window)
+{
+    window.startGame();
+    for (int guard = 0; guard < 20000 && !window.isClosed(); ++guard) {
+        const QVariantMap game = window.game();
+        if (window.kind() == "LittleGame01") {
+            const float centre = (game["zoneLeft"].toFloat() + game["zoneRight"].toFloat()) / 2;
+            if (game["canPress"].toBool() && std::abs(game["arrow"].toFloat() - centre) < 30)
+                window.press(-1);
+        } else if (window.kind() == "LittleGame02") {
+            const QVariantList labels = game["labels"].toList();
+            QVariantMap nearest = labels.first().toMap();
+            for (const QVariant& label : labels) {
+                if (std::abs(label.toMap()["x"].toFloat()) < std::abs(nearest["x"].toFloat()))
+                    nearest = label.toMap();
+            }
+            if (std::abs(nearest["x"].toFloat()) < 20 && nearest["text"] == game["wanted"])
+                window.press(-1);
+        } else if (window.kind() == "LittleGame03") {
+            const QVariantList buttons = game["buttons"].toList();
+            for (int i = 0; i < int(buttons.size()) && !window.isClosed(); ++i)
+                window.press(i);
+        } else {
+            for (int i = 0; i < 12 && !window.isClosed(); ++i)
+                window.press(i);
+            window.press(-1);
+        }
+        Clock::advance(1.0 / Clock::ticksPerSecond);
+    }
+}
+
+void step(const std::function<QString(const QStringList&)>& answer)
+{
+    if (LittleGameWindow* window = findScreen<LittleGameWindow>()) {
+        winLittleGame(*window);
+    } else if (fights::isPending()) {
+        fights::win();
+    } else if (GameDialogue::isShowing()) {
+        const QStringList offered = talk::choices();
+        const QString chosen = answer && !offered.isEmpty() ? answer(offered) : QString();
+        if (offered.isEmpty())
+            talk::leave();
+        else
+            talk::choose(chosen.isEmpty() ? offered.last() : chosen);
+    } else if (FuBenPage* shown = page()) {
+        hero()->f_xingdongli = 10;
+        const QVariantList choices = shown->choices();
+        shown->choose(choices.isEmpty() ? shown->entries().last().toMap()["name"].toString()
+                                        : choices.first().toMap()["name"].toString());
+    } else {
+        FuBenPage::show();
+    }
+}
+
+} // namespace liunian::dungeons
