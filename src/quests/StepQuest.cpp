@@ -73,7 +73,7 @@ void StepQuest::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
     }
     bool isOwn = _plot.choices.contains(msg.message);
     for (const QuestFight& fight : _plot.fights) {
-        if (msg.message == fight.returnedBy()) {
+        if (msg.message == returnOf(fight)) {
             afterFight(fight, msg);
             isOwn = true;
         }
@@ -201,7 +201,9 @@ void StepQuest::begin(const QuestFight& fight, const Row<M_Npc>& starter)
     const Rows<M_Npc> foes = foesOf(fight, starter);
     if (foes.empty() || !foes.front())
         return;
-    startQuestFight(fight, foes, allyOf(fight), companionsOf(fight));
+    QuestFight started = fight;
+    started.returnKey = returnOf(fight);
+    startQuestFight(started, foes, allyOf(fight), companionsOf(fight));
 }
 
 void StepQuest::afterFight(const QuestFight& fight, const QuestMsg& outcome)
