@@ -3,11 +3,10 @@
 // turns, and the friend, told at once, gives the reward.
 
 #include "dialogue/emphasis.h"
-#include "life/characters.h"
+#include "encounters/cast.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "persistence/ID.h"
 #include "quests/heroes/Wish.h"
 
 namespace liunian {
@@ -42,15 +41,7 @@ public:
         const Row<M_Area> area = M_Area::GetEntity(wish->f_missiontarget);
         const Row<M_RenWu> row = createWish(request, Heirloom, info);
 
-        const Row<M_Npc> marker = M_Npc::NewEntity();
-        marker->f_name = ID::create();
-        made(marker);
-        marker->f_isescape = false;
-        marker->f_type = JueSeType::任务互动红;
-        marker->f_area = area->f_name;
-        marker->f_xing = "宝";
-        marker->f_ming = "物";
-        marker->f_touxiang = "BaoWu";
+        const Row<M_Npc> marker = made(placeThing(area, JueSeType::任务互动红, "宝", "物", "BaoWu"));
 
         row->f_missiontarget = marker->f_name;
         row->f_strparam1 = wish->f_strparam1;
@@ -113,8 +104,12 @@ private:
 
     void react(const QuestMsg& msg, QuestDialogueInfo& info) override
     {
-        if (msg.message == "情缘传家宝奖励")
-            return fulfil(info);
+        if (msg.message == "情缘传家宝奖励") {
+            // The friend's scene goes on as it stands: the heirloom answers nothing.
+            fulfil(info);
+            info.variables.remove("hasqingyuan");
+            return;
+        }
         renwu()->f_step = Heirloom;
     }
 };

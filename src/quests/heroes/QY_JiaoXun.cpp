@@ -30,12 +30,6 @@ QuestPlot lessonPlot()
     };
 }
 
-QString placeOf(const M_Npc& npc)
-{
-    const Row<M_Area> area = M_Area::GetEntity(npc.f_area);
-    return (area ? enumName(area->f_didian) : QString()) + "的" + npc.f_xing + npc.f_ming;
-}
-
 class QY_JiaoXun : public Wish {
 public:
     QY_JiaoXun() : Wish(lessonPlot()) {}
@@ -45,12 +39,15 @@ public:
         const Row<M_Npc> target = M_Npc::GetEntity(M_QingYuan::GetEntity(request.stringParam)->f_missiontarget);
         const Row<M_RenWu> row = createWish(request, Lesson, info);
         row->f_missiontarget = target->f_name;
-        row->f_detail = "帮助" + inJournal(fullName(request.npc)) + "教训一下" + inJournal(placeOf(*target)) + "。";
+        row->f_detail = "帮助" + inJournal(fullName(request.npc)) + "教训一下" + inJournal(whereAndWho(*target)) + "。";
         DB::Save();
-        info.variables["missiontarget"] = placeOf(*target);
+        info.variables["missiontarget"] = whereAndWho(*target);
     }
 
 private:
+    // "普陀山的清泉".
+    static QString whereAndWho(const M_Npc& npc) { return placeOf(npc) + "的" + npc.f_xing + npc.f_ming; }
+
     QString loversKey() const { return renwu()->f_faqijuese; }
 
     QString returnOf(const QuestFight& fight) const override { return fight.returnedBy() + loversKey(); }
@@ -82,7 +79,7 @@ private:
         if (isWin)
             variables["rewarditem"] = rewardItem() ? rewardItem()->f_chnname : QString();
         variables["mission_param"] = loversKey();
-        variables["missiontarget"] = placeOf(*target());
+        variables["missiontarget"] = whereAndWho(*target());
     }
 
     void react(const QuestMsg& msg, QuestDialogueInfo& info) override

@@ -24,12 +24,6 @@ QuestPlot letterPlot()
     };
 }
 
-QString placeOf(const M_Npc& npc)
-{
-    const Row<M_Area> area = M_Area::GetEntity(npc.f_area);
-    return area ? enumName(area->f_didian) : QString();
-}
-
 class QY_TiaoZhanShu : public Wish {
 public:
     QY_TiaoZhanShu() : Wish(letterPlot()) {}

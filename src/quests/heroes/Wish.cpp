@@ -8,6 +8,12 @@
 
 namespace liunian {
 
+QString Wish::placeOf(const M_Npc& npc)
+{
+    const Row<M_Area> area = M_Area::GetEntity(npc.f_area);
+    return area ? enumName(area->f_didian) : QString();
+}
+
 Row<M_RenWu> Wish::createWish(const QuestInfo& request, int step, QuestDialogueInfo& info)
 {
     const Row<M_QingYuan> wish = M_QingYuan::GetEntity(request.stringParam);

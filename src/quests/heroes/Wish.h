@@ -28,6 +28,9 @@ protected:
     bool isSetAside() const { return !renwu()->f_valid; }
     bool isLover(const Row<M_Npc>& npc) const { return npc && npc->f_name == renwu()->f_faqijuese; }
 
+    // Where a character stands, as the wishes name it: "普陀山".
+    static QString placeOf(const M_Npc& npc);
+
     // The row with what every kind writes, and the variables by which the lover voices the wish.
     Row<M_RenWu> createWish(const QuestInfo& request, int step, QuestDialogueInfo& info);
 
