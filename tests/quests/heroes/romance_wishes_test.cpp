@@ -1,6 +1,7 @@
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
 #include "dialogue/TalkTest.h"
+#include "dialogue/gifts.h"
 #include "engine/numbers.h"
 #include "life/characters.h"
 #include "quests/heroes/QY_JueZhan.h"
@@ -61,7 +62,13 @@ protected:
 
 TEST_F(RomanceWishes, AnItemIsOfferedOnceHeldAndTakenForTheReward)
 {
-    EXPECT_THAT(confide("净岳", 100), Says("樵柯残局"));
+    // A gift to the friend's taste brings the friendship to the wish, which is voiced in the gift's conversation.
+    const Row<M_Npc> lover = person("净岳");
+    lover->f_qinmidu = 60;
+    giveItem(someItem(GameDialogue::likedKinds(*lover).front(), lover->f_likerare));
+    meet("净岳");
+    choose({"送礼", "双手奉上"});
+    EXPECT_THAT(talk::listen(), Says("樵柯残局"));
     const Row<M_RenWu> wish = wishOf("净岳");
     ASSERT_TRUE(wish);
     EXPECT_EQ(wish->f_qixian, -99);
