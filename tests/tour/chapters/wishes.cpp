@@ -61,6 +61,9 @@ const TourChapter wishes("wishes", [](Tour& tour) {
     GamePage::ShowDiQuByInfo(whereIs(marker));
     tour.wait(0.5);
     tour.shot("wish-heirloom-arrival");
+    GameDialogue::stop();
+    tour.wait(0.5);
+    tour.shot("wish-marker");
     meet(tour, marker);
     tour.listen();
     tour.shot("wish-heirloom-holder");
