@@ -2,6 +2,12 @@
 -- inside the gift or spar conversation (its "voiced" step), then met again at its own steps.
 local effort = use "lib/effort"
 local menu = use "lib/menu"
+local partner = use "talk/partner"
+
+-- Each friend begins in the voice of the friend's own people.
+local function confide()
+  say(partner.voice().confide)
+end
 
 -- How a friend who has just asked something lets the hero off the hook, or not.
 local function shy_close()
@@ -16,6 +22,7 @@ end
 local seeking = {}
 
 function seeking.voiced()
+  confide()
   say "你可知道，我这人平日里不讲究吃穿，偏偏在[em6][var=missionitemtype][/em6]上，是个痴人。"
   say "听说世上有一件[em6][var=missiontarget][/em6]。我托人找了好几年，连个影子都没见着。"
   me "我替你找。"
@@ -41,6 +48,7 @@ menu.conversation("QingYuan_QiuWu", seeking)
 local lesson = {}
 
 function lesson.voiced()
+  confide()
   say "有个人，我记了很多年——[em6][var=missiontarget][/em6]。"
   say "那年我孤身一人，被那人当众羞辱，连还手的本事都没有。如今本事有了，胆子却没了。"
   say "你……肯陪我走一趟么？有你在身边，我便什么都不怕。"
@@ -84,6 +92,7 @@ menu.conversation("QingYuan_JiaoXun", lesson)
 local heirloom = {}
 
 function heirloom.voiced()
+  confide()
   say "我家祖上传下一件东西，不值什么钱，却是娘临终塞到我手心里的。"
   say "后来被人强夺了去，藏在[em6][var=missiontarget][/em6]一带。那人身边总有几个朋友，我一个人……"
   me "那便两个人去。"
@@ -126,6 +135,7 @@ menu.conversation("QingYuan_ChuanJiaBao", heirloom)
 local letter = {}
 
 function letter.voiced()
+  confide()
   say "[em6][var=didian][/em6]的[em6][var=target][/em6]，与我有一段旧账，迟早要清。"
   say "这封战书，我写了又撕，撕了又写。旁人送去，我不放心；你去，我才放心。"
   me "交给我。"
@@ -156,6 +166,7 @@ menu.conversation("QingYuan_TiaoZhanShu", letter)
 local duel = {}
 
 function duel.voiced()
+  confide()
   say "我与[em6][var=target][/em6]之间，早晚要有一场决战。这是我自己的事，你不能替我打。"
   say "可那一日，我要你在场。你看着，我就不会输。"
   me "我一定在。"
