@@ -40,6 +40,9 @@ protected:
     void offer(QuestDialogueInfo& info, const MenuEntry& entry) { _missionId = info.addMenuEntry(entry); }
     void changeOffer(QuestDialogueInfo& info, const MenuEntry& entry) const { info.setMenuEntry(_missionId, entry); }
     void withdrawOffer(QuestDialogueInfo& info) const { changeOffer(info, {}); }
+    // Makes an entry that another quest has written the quest's own, where one entry serves both.
+    void shareOffer(int slot) { _missionId = slot; }
+    int offeredSlot() const { return _missionId; }
     // A step of a quest's conversation at a character: an entry of the menu, or the conversation at once, and another
     // face in place of the character's if `face` is given.
     void openStep(QuestDialogueInfo& info, const MenuEntry& step, bool asEntry, const Row<M_Npc>& face = nullptr);

@@ -104,15 +104,22 @@ void GameDialogue::giveGift(const Row<M_Npc>& npc, const Row<M_XingNang>& gift)
     takeFromStack(gift, 1);
 }
 
-Row<M_QingYuan> GameDialogue::dueWish(const M_Npc& npc)
+Row<M_QingYuan> GameDialogue::dueWish(const M_Npc& npc, bool isNew)
 {
     const auto due = M_QingYuan::FindEntities(
         [&](const M_QingYuan& wish) {
             return wish.f_juesename == npc.f_name && wish.f_youhaodu <= npc.f_qinmidu && !wish.f_isfinish &&
-                   GameQuest::hasKind(wish.f_questtype);
+                   GameQuest::hasKind(wish.f_questtype) && !(isNew && isWishTaken(wish));
         },
         [](const M_QingYuan& a, const M_QingYuan& b) { return a.f_youhaodu < b.f_youhaodu; });
     return due.empty() ? nullptr : due.front();
+}
+
+bool GameDialogue::isWishTaken(const M_QingYuan& wish)
+{
+    return bool(M_RenWu::FindEntity([&](const M_RenWu& quest) {
+        return quest.f_missiontype == MissionType::情缘任务 && quest.f_strparam2 == wish.f_name;
+    }));
 }
 
 bool GameDialogue::hasOpenWish(const M_Npc& npc)
@@ -128,7 +135,10 @@ bool GameDialogue::checkQingYuan()
     recountFriendGoals();
 
     const Row<M_Npc> npc = Npc();
-    const Row<M_QingYuan> wish = hasOpenWish(*npc) ? nullptr : dueWish(*npc);
+    // A wish set aside while its friend is away is still taken: it must not start a second time.
+    const Row<M_QingYuan> wish = hasOpenWish(*npc) ? nullptr : dueWish(*npc, /*isNew=*/true);
+    // The scene in which the wish is voiced is named afresh, so that an old one is never played again.
+    setVariable("quest_entrance", QString());
     if (wish)
         SetVariables(GameQuest::CreateQuest({wish->f_questtype, npc, 0, wish->f_name}));
     setVariable("beginqingyuan", bool(wish));

@@ -12,8 +12,11 @@ bool likes(const M_Npc& npc, const M_XingNang& gift);
 // "islike" and "liwuname". Does not save.
 void giveGift(const Row<M_Npc>& npc, const Row<M_XingNang>& gift);
 
-// The character's first wish that is due and not fulfilled, or none. Wishes without a quest class never fall due.
-Row<M_QingYuan> dueWish(const M_Npc& npc);
+// The character's first wish that is due and not fulfilled, or none; `isNew` leaves out those that the hero has
+// taken on already. Wishes without a quest class never fall due.
+Row<M_QingYuan> dueWish(const M_Npc& npc, bool isNew = false);
+// Whether the hero has taken the wish on, whether or not it is set aside now.
+bool isWishTaken(const M_QingYuan& wish);
 // Whether the hero has taken on a wish of the character and not seen it through.
 bool hasOpenWish(const M_Npc& npc);
 // Refreshes the friendship goals, saves, and starts the current character's due wish. True if one started.

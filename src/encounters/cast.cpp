@@ -43,6 +43,20 @@ Rows<M_Area> freeAreas()
     });
 }
 
+Row<M_Npc> placeThing(const Row<M_Area>& area, JueSeType type, const QString& xing, const QString& ming,
+                      const QString& picture)
+{
+    const Row<M_Npc> thing = M_Npc::NewEntity();
+    thing->f_name = ID::create();
+    thing->f_isescape = false;
+    thing->f_type = type;
+    thing->f_area = area->f_name;
+    thing->f_xing = xing;
+    thing->f_ming = ming;
+    thing->f_touxiang = picture;
+    return thing;
+}
+
 QString placeAndDistrict(const Row<M_Area>& area)
 {
     return enumName(area->f_didian) + area->f_chnname;

@@ -23,6 +23,11 @@ Row<M_Npc> lookalikeOf(const Row<M_Npc>& npc, const QString& key = {});
 // A freshly built stranger who waits in a district, and talks only as a quest or affair says. Its maker deletes it.
 Row<M_Npc> placeFoe(const Row<M_Area>& area, PowerWindow window, const TemplateFilter& filter = {});
 
+// A thing that stands in a district in place of a person, such as a treasure, with a picture of its own. A quest or
+// an affair says what it has to tell; its maker deletes it.
+Row<M_Npc> placeThing(const Row<M_Area>& area, JueSeType type, const QString& xing, const QString& ming,
+                      const QString& picture);
+
 // The open districts in which no host speaks up. The hero's home village is left in peace.
 Rows<M_Area> freeAreas();
 // As it is spoken: "扬州柳堤".

@@ -73,7 +73,7 @@ void StepQuest::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
     }
     bool isOwn = _plot.choices.contains(msg.message);
     for (const QuestFight& fight : _plot.fights) {
-        if (msg.message == fight.returnedBy()) {
+        if (msg.message == returnOf(fight)) {
             afterFight(fight, msg);
             isOwn = true;
         }
@@ -204,6 +204,7 @@ void StepQuest::begin(const QuestFight& fight, const Row<M_Npc>& starter)
         return;
     QuestFight shaped = fight;
     shaped.strength = strengthOf(fight);
+    shaped.returnKey = returnOf(fight);
     startQuestFight(shaped, foes, allyOf(fight), companionsOf(fight));
 }
 

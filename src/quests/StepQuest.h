@@ -134,6 +134,9 @@ protected:
     virtual void react(const QuestMsg&, QuestDialogueInfo&) {}
     // The term has run out: by default nothing more than the end.
     virtual void lapse() {}
+    // The key by which a fight comes back. A quest whose fights may run beside those of another of its kind makes
+    // it its own.
+    virtual QString returnOf(const QuestFight& fight) const { return fight.returnedBy(); }
 
 private:
     const QuestStage* stageAt(int step) const;

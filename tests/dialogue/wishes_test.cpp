@@ -42,6 +42,15 @@ const QuestKind<Errand> kind(errand);
 
 class Wishes : public TalkTest {
 protected:
+    // Only the errands of these tests fall due.
+    Wishes()
+    {
+        M_QingYuan::ForEachEntity([](const Row<M_QingYuan>& row) {
+            if (row->f_questtype != errand)
+                row.Delete();
+        });
+    }
+
     static void wish(const QString& who, const QString& name, int intimacy)
     {
         const auto row = M_QingYuan::NewEntity();

@@ -29,7 +29,9 @@ conversation("QieCuo", function()
   local verdict = var.iswin and partner.voice().beaten or partner.voice().ahead
   if not var.beginqingyuan then return play("TalkMenu", verdict) end
   say(verdict)
-  play("TalkMenu", "交过手，才信得过。有件心事，我想托付给你。")
+  say "交过手，才信得过。有件心事，我想托付给你。"
+  if var.quest_entrance ~= "" then play(var.quest_entrance) end
+  play "TalkMenu"
 end)
 
 function fights.ambush()

@@ -27,7 +27,9 @@ conversation("SongLi", function()
   if var.gift_is_held_out then hold_out() end
   if not var.beginqingyuan then return play("TalkMenu", var.gift_was_given and thanks() or nil) end
   if var.gift_was_given then say(thanks()) end
-  play("TalkMenu", "你待我如此，有件心事，我也不瞒你了。")
+  say "你待我如此，有件心事，我也不瞒你了。"
+  if var.quest_entrance ~= "" then play(var.quest_entrance) end
+  play "TalkMenu"
 end)
 
 -- If the bag holds something to the character's taste, the hero reaches for that first.

@@ -2,6 +2,7 @@
 // hero of 28 or 38 may meet a rumour that always pays, in a weapon and an armour, counted across lives.
 #include "dialogue/GameDialogue.h"
 #include "encounters/affairs/AffairClass.h"
+#include "encounters/cast.h"
 #include "encounters/minigames/LittleGame.h"
 #include "encounters/stakes.h"
 #include "engine/random.h"
@@ -10,7 +11,6 @@
 #include "life/characters.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "persistence/ID.h"
 
 namespace liunian {
 namespace {
@@ -75,14 +75,7 @@ private:
     void stage() override
     {
         const Row<M_Area> area = pick(m_areas);
-        const Row<M_Npc> rumour = M_Npc::NewEntity();
-        rumour->f_name = ID::create();
-        rumour->f_isescape = false;
-        rumour->f_type = JueSeType::任务互动橙;
-        rumour->f_area = area->f_name;
-        rumour->f_xing = "宝藏";
-        rumour->f_ming = "传闻";
-        rumour->f_touxiang = "BaoWu";
+        const Row<M_Npc> rumour = placeThing(area, JueSeType::任务互动橙, "宝藏", "传闻", "BaoWu");
         const Row<M_ShiJian> row = createRow("宝藏", "在<color=#A0373AFF>" + enumName(area->f_didian) +
                                                          area->f_chnname + "</color>一带出现了宝藏的传闻。");
         row->f_missiontarget = rumour->f_name;

@@ -83,6 +83,10 @@ bool seeDoctor(Diary&);
 bool drill(Diary&);
 bool train(Diary&);
 
+// romance.cpp
+bool grantWishes(Diary&);
+bool court(Diary&);
+
 // answers.cpp: the choice in a conversation that no habit is leading.
 void answer();
 
