@@ -58,21 +58,19 @@ end
 
 errand[GOODS] = function()
   say "[em6][var=wupin][/em6]可带来了？我这儿等得心焦。"
-  local choices = {
+  -- Paying takes the price, or all the hero has if that is less.
+  return ask("你看……", {
     { "奉上[em6][var=wupin][/em6]", function()
       QM "跑环交物品"
       return stop()
     end },
-  }
-  if var.paohuan_canpay then
-    choices[#choices + 1] = { "东西我留着，折成[em6][var=paohuanprice][/em6]给你", function()
+    { "东西我留着，折成[em6][var=paohuanprice][/em6]给你", function()
       QM "跑环交钱"
       say "钱也行，我自己去买。只是这份人情，照样算你的。"
       return paid()
-    end }
-  end
-  choices[#choices + 1] = { "再等等" }
-  return ask("你看……", choices)
+    end },
+    { "再等等" },
+  })
 end
 
 local function hand(activity, message)

@@ -160,7 +160,6 @@ private:
         case Goods:
             info.variables["wupin"] = goodsWanted(row);
             info.variables["paohuanprice"] = moneyText(goodsPrice(row));
-            info.variables["paohuan_canpay"] = hero()->f_gold >= goodsPrice(row);
             break;
         case Gathering: info.variables["caijitype"] = row.f_strparam1; break;
         case Production: info.variables["shengchantype"] = row.f_strparam1; break;

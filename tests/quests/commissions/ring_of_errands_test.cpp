@@ -237,12 +237,17 @@ TEST_F(RingOfErrands, EachKindOfErrandIsRunAndPaidWhereItWasAsked)
     EXPECT_TRUE(report.contains(fullName(M_Npc::GetEntity(fighter)) + "是")) << report.toStdString();
     EXPECT_TRUE(report.contains("的看家本领。"));
 
-    // Paying for the goods instead of bringing them.
+    // Paying for the goods instead of bringing them, first with enough and then with less than the price.
     turnInto(Goods);
     AddToXingNang(M_GItem::FindEntity(isAsked), heroKey, 1);
     const int price = goodsPrice(*chain());
-    EXPECT_GT(price, 0);
+    EXPECT_GT(price, 1);
+    chain()->f_intparam2 = 7;
     claimAt(chain()->f_faqijuese, "折成", price);
+    turnInto(Goods);
+    AddToXingNang(M_GItem::FindEntity(isAsked), heroKey, 1);
+    hero()->f_gold = 1;
+    claimAt(chain()->f_faqijuese, "折成", 1);
 
     // The tenth ring is a lesson, with a manual besides the gold.
     EXPECT_EQ(chain()->f_intparam2, 9);
