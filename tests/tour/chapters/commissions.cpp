@@ -1,6 +1,9 @@
+#include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
+#include "frame/GameWindow.h"
 #include "life/hero.h"
 #include "quests/commissions/errands.h"
+#include "shell/screens/JiYaoWindow.h"
 #include "staging/lives.h"
 #include "tour/Tour.h"
 
@@ -74,6 +77,11 @@ const TourChapter errandsChapter("errands", [](Tour& tour) {
     tour.tap("dialogue.advance");
     tour.tap("dialogue.advance");
     tour.shot("errands-report");
+
+    GameDialogue::stop();
+    GameWindow::Show<JiYaoWindow>(JiYaoWindow::Quests);
+    tour.wait(6);
+    tour.shot("errands-journal");
 });
 
 } // namespace
