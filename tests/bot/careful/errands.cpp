@@ -83,7 +83,10 @@ bool runErrands(Diary& diary)
         return hero()->f_old >= 20 && canVisit(npc(oldHand)) && diary.isNew("errands") &&
                visit(npc(oldHand), {"江湖历练", "晚辈愿往"});
     }
-    if (!diary.isNew(QString("errand %1 at %2").arg(row->f_intparam2).arg(row->f_step)))
+    // What costs an action point waits for one, rather than counting as tried for the year.
+    const bool costsEffort = row->f_step == 1 && row->f_intparam1 != Letter && row->f_intparam1 != Goods;
+    if ((costsEffort && !hasActionPoints()) ||
+        !diary.isNew(QString("errand %1 at %2").arg(row->f_intparam2).arg(row->f_step)))
         return false;
     noteStep(QString("errand %1 of kind %2 at step %3, paying %4")
                  .arg(row->f_intparam2)
