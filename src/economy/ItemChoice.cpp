@@ -5,7 +5,9 @@
 #include "economy/bag.h"
 #include "economy/engraving.h"
 #include "economy/screens/MingKePage.h"
+#include "economy/screens/SongLiWindow.h"
 #include "frame/GameResult.h"
+#include "frame/GameWindow.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "shell/portraits.h"
@@ -124,6 +126,11 @@ ItemChoice ItemChoice::forEngraving()
         return true;
     };
     return choice;
+}
+
+void openItemChoice(ItemChoice choice)
+{
+    GameWindow::Show<SongLiWindow>(std::move(choice));
 }
 
 } // namespace liunian

@@ -36,4 +36,7 @@ struct ItemChoice {
     std::function<void(bool)> leave;
 };
 
+// Opens the window in which the player makes the choice.
+void openItemChoice(ItemChoice choice);
+
 } // namespace liunian

@@ -1,10 +1,14 @@
 #include "tour/Tour.h"
 
 #include "app/GameView.h"
+#include "dialogue/GameDialogue.h"
 #include "dialogue/screens/DialogPage.h"
 #include "engine/Clock.h"
 #include "engine/Stage.h"
 #include "engine/rich_text.h"
+#include "frame/GameResult.h"
+#include "shell/GamePage.h"
+#include "shell/districts.h"
 
 #include <QAnimationDriver>
 #include <QInputMethodEvent>
@@ -230,6 +234,17 @@ void Tour::pressEscape()
 {
     QTest::keyClick(m_view.get(), Qt::Key_Escape);
     wait(afterTap);
+}
+
+void Tour::meet(const QString& key)
+{
+    const Row<M_Npc> npc = M_Npc::GetEntity(key);
+    GameDialogue::stop();
+    GameResult::End();
+    GamePage::ShowDiQuByInfo(whereIs(npc));
+    wait(0.5);
+    GameDialogue::TalkTo(npc);
+    wait(0.5);
 }
 
 void Tour::listen()

@@ -41,6 +41,8 @@ public:
     void moveTo(QPointF point);
     void release(QPointF point);
 
+    // Goes to the district where the character stands, and talks to it there.
+    void meet(const QString& key);
     // Taps through the lines of a conversation until a choice is due or it has ended.
     void listen();
     void choose(const QString& words);

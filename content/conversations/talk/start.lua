@@ -20,6 +20,13 @@ local function sect_report()
   say("请掌门过目。" .. policy .. "\n[var=menpaiinfo]")
 end
 
+-- The old hand at the inn sends a grown hero on the ring of errands.
+local function errands()
+  var.mission_step = 0
+  play "PaoHuan"
+  return stop()
+end
+
 local function handler(name)
   return function() call(name) end
 end
@@ -31,6 +38,7 @@ local function services()
   local is_adult = not var.hero_is_young
   local is_companion = var.f_isteammate and not is_hostile
   return {
+    var.paohuan_offer and { "[em6]江湖历练[/em6]", errands } or false,
     var.isjiaoyi and var.partner_has_deal and { "[em6]谈笔生意[/em6]", handler "JiaoYi" } or false,
     var.f_isshangren and { "买卖", handler "MaiMai" },
     var.isnpc and WORKSHOPS[var.shengchantype] and { WORKSHOPS[var.shengchantype], handler "ShengChan" } or false,
@@ -64,6 +72,7 @@ local function converse(line)
   while true do
     call "DescribePartner"
     call "CheckQuest"
+    call "DescribeErrands"
     local choices = menu.add_missions({}, stop)
     for _, service in ipairs(services()) do choices[#choices + 1] = service or nil end
     choices[#choices + 1] = { "告辞", stop }

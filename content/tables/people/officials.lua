@@ -22,6 +22,9 @@ cast.fighters({ type = "委托人", diwei = "护法" }, {
   { "薛依楼", "女", "暗器", 40000, menpai = "追魂阁", area = "dl_zhg" },
 })
 
+-- The old hand at the inn of 京师 who sends a grown hero on the ring of errands.
+cast.fighter { "闻人笑", "男", "拳", 26000, area = "ly_hlkz", xiayi = 25 }
+
 cast.fixture { "龙岛主", "百晓生", "thd_mj" }
 cast.fixture { "长眉罗汉", "百晓生", "sss_mrx2", shown = "长眉/罗汉", menpai = "少林寺", diwei = "长老" }
 -- The tournament brings its host to the ground once the hero is of age.

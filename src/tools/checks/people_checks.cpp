@@ -99,7 +99,7 @@ const ContentCheck namedCharacters([](Checker& check) {
     const char* const groups[] = {
         // Hosts, offices and shops
         "林教头 库房执事 龙岛主 长眉罗汉 大会主持 公孙大娘 算命先生 百里行烈 孙白发 薛依楼 杨峥 王威扬 荆无名 "
-        "祝铁山 黄珍 胡青藤 河洛掌柜 悦来掌柜 龙门掌柜",
+        "祝铁山 黄珍 胡青藤 河洛掌柜 悦来掌柜 龙门掌柜 闻人笑",
         // Tutors and first companions
         "名士 名士家仆 霍青木高手 清业 谷虚 苏粲 薛杜若 陆从霜 王丞 唐绮玉 至道 鲁顺陌 聂鹰 周洛歌 虞佩之 武鸿柯 "
         "叶海棠",

@@ -21,10 +21,10 @@ namespace {
 
 // The first that has something to do gets the move: what is free, then what is owed, then what pays best.
 constexpr bool (*habits[])(Diary&){
-    claimGoals, useWhatHelps,    wearTheBest,    makeRoomForArt,  practiseArts,    sellSpareGear, goShopping,
-    recruit,    followStory,     court,          doDuty,          seeDoctor,       standTrial,    grantWishes,
-    climbTower, enterTournament, duelRivalSects, faceTrouble,     callOnTheMarket, clearCamps,    huntTreasure,
-    raceRivals, takeLessons,     drill,          takeCommissions, huntOutlaws,     train,
+    claimGoals, useWhatHelps,    wearTheBest,    makeRoomForArt, practiseArts,    sellSpareGear, goShopping,
+    recruit,    followStory,     court,          doDuty,         seeDoctor,       standTrial,    grantWishes,
+    climbTower, enterTournament, duelRivalSects, faceTrouble,    callOnTheMarket, clearCamps,    huntTreasure,
+    raceRivals, takeLessons,     drill,          runErrands,     takeCommissions, huntOutlaws,   train,
 };
 
 // For whoever tunes the balance from a trace.
@@ -37,6 +37,9 @@ void takeStock()
     stock
         << QString("cultivation %1 experience %2 money %3").arg(self.f_wuxuexiuwei).arg(self.f_wxexp).arg(self.f_gold);
     stock << QString("party %1").arg(partyPower());
+    if (const Row<M_RenWu> errands =
+            M_RenWu::FindEntity([](const M_RenWu& row) { return row.f_questtype == QuestType::跑环; }))
+        stock << QString("ring %1").arg(errands->f_intparam2);
     for (const QString& uid : {self.f_wq1_uid, self.f_fj_uid}) {
         if (const Row<M_XingNang> piece = findGear(uid))
             stock << enumName(piece->f_rare);

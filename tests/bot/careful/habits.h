@@ -62,6 +62,9 @@ bool huntOutlaws(Diary&);
 // commissions.cpp
 bool takeCommissions(Diary&);
 
+// errands.cpp
+bool runErrands(Diary&);
+
 // trouble.cpp
 bool faceTrouble(Diary&);
 

@@ -1,5 +1,9 @@
+#include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
+#include "frame/GameWindow.h"
 #include "life/hero.h"
+#include "quests/commissions/errands.h"
+#include "shell/screens/JiYaoWindow.h"
 #include "staging/lives.h"
 #include "tour/Tour.h"
 
@@ -28,6 +32,56 @@ const TourChapter commissions("commissions", [](Tour& tour) {
     tour.choose("奉上");
     tour.listen();
     tour.shot("commissions-bribe");
+});
+
+Row<M_RenWu> errandChain()
+{
+    return M_RenWu::FindEntity([](const M_RenWu& row) { return row.f_questtype == QuestType::跑环; });
+}
+
+// The same ring, turned into an errand of the kind.
+void turnInto(errands::Kind kind)
+{
+    errandChain()->f_intparam1 = kind;
+    errands::drawAgain(errandChain(), nullptr);
+}
+
+const TourChapter errandsChapter("errands", [](Tour& tour) {
+    beginLife();
+    tour.meet("闻人笑");
+    tour.shot("errands-giver");
+    tour.choose("江湖历练");
+    tour.listen();
+    tour.shot("errands-offer");
+    tour.choose("晚辈愿往");
+    tour.wait(0.5);
+    tour.tap("dialogue.advance");
+    tour.shot("errands-first");
+
+    turnInto(errands::Gathering);
+    tour.meet(errandChain()->f_faqijuese);
+    tour.choose("江湖历练");
+    tour.listen();
+    tour.shot("errands-hand");
+
+    turnInto(errands::Lesson);
+    tour.meet(errandChain()->f_missiontarget);
+    tour.listen();
+    tour.shot("errands-ruffian");
+
+    turnInto(errands::Scouting);
+    errandChain()->f_step = 2;
+    tour.meet(errandChain()->f_missiontarget);
+    tour.choose("江湖历练");
+    tour.wait(0.5);
+    tour.tap("dialogue.advance");
+    tour.tap("dialogue.advance");
+    tour.shot("errands-report");
+
+    GameDialogue::stop();
+    GameWindow::Show<JiYaoWindow>(JiYaoWindow::Quests);
+    tour.wait(6);
+    tour.shot("errands-journal");
 });
 
 } // namespace

@@ -1,7 +1,4 @@
-#include "dialogue/GameDialogue.h"
-#include "frame/GameResult.h"
 #include "life/hero.h"
-#include "shell/districts.h"
 #include "staging/lives.h"
 #include "tour/Tour.h"
 
@@ -10,13 +7,7 @@ namespace {
 
 void meet(Tour& tour, const QString& key, const QString& picture)
 {
-    const Row<M_Npc> npc = M_Npc::GetEntity(key);
-    GameDialogue::stop();
-    GameResult::End();
-    GamePage::ShowDiQuByInfo(whereIs(npc));
-    tour.wait(0.5);
-    GameDialogue::TalkTo(npc);
-    tour.wait(0.5);
+    tour.meet(key);
     tour.shot("talk-" + picture);
 }
 
