@@ -16,10 +16,13 @@ struct Partner {
     Row<M_Npc> npc;
 };
 
+// Variables outlive conversations: an earlier loss may have left the advert on offer, and no conversation opens with
+// it unless what opens it offers it again.
 void beginAnew()
 {
     GameDialogue::stop();
     GameDialogue::writeActionPoints();
+    GameDialogue::setVariable("showads", false);
 }
 
 void startFromMenu(const Row<M_Npc>& npc, bool mayShowAnother)

@@ -96,12 +96,6 @@ void offerUndoOfStake(QuestDialogueInfo& info)
     info.variables["showads"] = DB::canUndo() && Ads::OK();
 }
 
-void withoutUndoUnlessOffered(QVariantMap& variables)
-{
-    if (!variables.contains("showads"))
-        variables["showads"] = false;
-}
-
 void undoLosses()
 {
     DB::LoadBackUp();

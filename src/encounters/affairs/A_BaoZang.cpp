@@ -102,7 +102,6 @@ private:
             QuestDialogueInfo info{"A_BaoZang", {{"step", 1}}};
             --hero()->f_xingdongli;
             HeroChanged();
-            withoutUndoUnlessOffered(info.variables);
             GameDialogue::StartConversation(character(), info);
         } else if (msg.message == emptyKey) {
             Outcome outcome;

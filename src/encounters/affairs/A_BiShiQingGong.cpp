@@ -119,7 +119,6 @@ private:
     void talk(int step, const QString& title = {})
     {
         QuestDialogueInfo info{"A_BiShiQingGong", {{"step", step}, {"chenghao", title}}};
-        withoutUndoUnlessOffered(info.variables);
         GameDialogue::StartConversation(character(), info);
     }
 

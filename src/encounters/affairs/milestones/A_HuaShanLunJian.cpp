@@ -80,7 +80,6 @@ private:
 
     Row<M_Npc> settleBout(const Row<M_Npc>& foe, bool isWin, QVariantMap& variables) override
     {
-        Outcome::ofFight(foe, isWin);
         variables["duishou"] = fullName(foe);
         if (!isWin) {
             shiJian()->f_step = Beaten;
@@ -101,6 +100,7 @@ private:
         if (beaten.size() >= contestants) {
             shiJian()->f_step = Crowned;
             variables["step"] = 5;
+            GameResult::Begin();
             award("天下第一");
             settle();
         } else {

@@ -105,7 +105,6 @@ private:
     Row<M_Npc> settleBout(const Row<M_Npc>&, bool isWin, QVariantMap& variables) override
     {
         const Row<M_Npc> fought = opponent();
-        Outcome::ofFight(fought, isWin);
         if (isWin) {
             shiJian()->f_step += 1;
             variables.insert({{"islast", step() > 3}, {"iswin", true}, {"winner", fullName(hero())}});
@@ -127,7 +126,7 @@ private:
         switch (step()) {
         case Finished: grandPrize(); break;
         case 3: gear(ItemType::防具, ShengChanResultType::大成功); break;
-        case 2: gear(GetZhuJueWuQiType(), ShengChanResultType::成功); break;
+        case 2: gear(GetZhuJueWuQiType(ItemType::拳套), ShengChanResultType::成功); break;
         default: break;
         }
         // A prize is given once: the meeting is over for the hero.

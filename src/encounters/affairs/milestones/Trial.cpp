@@ -26,7 +26,6 @@ void Trial::react(const QuestMsg& msg, QuestDialogueInfo& info)
         const Row<M_Npc> shown = settleBout(speaker, msg.boolParam, variables);
         DB::Save();
         refreshHero();
-        withoutUndoUnlessOffered(variables);
         GameDialogue::StartConversation(shown, {_plan.conversation, variables});
     } else {
         choose(msg.message, info);
