@@ -4,6 +4,7 @@
 #include "dialogue/GameDialogue.h"
 #include "economy/prizes.h"
 #include "economy/titles.h"
+#include "engine/Registry.h"
 #include "engine/handlers.h"
 #include "engine/service.h"
 #include "frame/GameResult.h"
@@ -19,6 +20,11 @@ namespace {
 const QString conversation = QStringLiteral("MuRenXiang");
 
 enum Step { TooEasy, Offer, Outcome, AllCleared };
+
+const DeclaredScript
+    keeper("alley", "keeper",
+           {.conversations = {conversation},
+            .steps = {{"too_easy", TooEasy}, {"offer", Offer}, {"outcome", Outcome}, {"all_cleared", AllCleared}}});
 
 // The monks of the level being fought, who exist only until it is over.
 struct Opponents {

@@ -20,9 +20,13 @@ function stepped.number(title, branches, skip)
   return numbered
 end
 
+--- The branch of `numbered` for the step that `variable` holds.
+function stepped.branch(numbered, variable)
+  return numbered[var[variable]] or error(("no lines for %s %s"):format(variable, tostring(var[variable])), 2)
+end
+
 local function branch_at(title, variable)
-  local conversation = declared[title] or error(("'%s' is not a conversation in steps"):format(title), 3)
-  return conversation[var[variable]] or error(("no lines for %s %s"):format(variable, tostring(var[variable])), 3)
+  return stepped.branch(declared[title] or error(("'%s' is not a conversation in steps"):format(title), 3), variable)
 end
 
 --- Declares the conversation. `variable` holds the step; `before` plays ahead of every branch, if it is given. It opens

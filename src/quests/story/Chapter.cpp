@@ -132,6 +132,8 @@ void Chapter::open(int step, QuestDialogueInfo& info) const
     info.variables["mission_step"] = step;
     info.variables["zhuxian_point"] = hero()->f_zhuxian_point;
     info.variables["chapter_title"] = m_plot.title;
+    // The first step of a chapter opens with its title.
+    info.variables["chapter_opens"] = step == m_plot.partners.firstKey();
     info.variables["sect_home"] = enumName(homeOf(hero()->f_menpai));
     info.variables["wins"] = wins();
     info.variables["iszhangmen"] = hero()->f_diwei == DiWei::掌门;

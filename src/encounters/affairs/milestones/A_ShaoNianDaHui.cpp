@@ -25,7 +25,15 @@ const QString meetingGround = QStringLiteral("ly_yxdh");
 
 class A_ShaoNianDaHui : public Trial {
 public:
-    A_ShaoNianDaHui() : Trial({"A_ShaoNianDaHui", "少年大会战斗开始", "少年大会战斗", {"少年大会奖品"}}) {}
+    A_ShaoNianDaHui()
+        : Trial(
+              {.conversation = "A_ShaoNianDaHui",
+               .startKey = "少年大会战斗开始",
+               .returnKey = "少年大会战斗",
+               .choices = {"少年大会奖品"},
+               .steps = {{"round1", 1}, {"round2", 2}, {"round3", 3}, {"bout_over", Finished}, {"defeated", Defeated}}})
+    {
+    }
 
 private:
     bool cast() override

@@ -11,7 +11,7 @@ namespace liunian {
 
 KindScript Trial::script() const
 {
-    return {{_plan.conversation}, QStringList{_plan.startKey, _plan.returnKey} << _plan.choices};
+    return {{_plan.conversation}, QStringList{_plan.startKey, _plan.returnKey} << _plan.choices, _plan.steps};
 }
 
 void Trial::react(const QuestMsg& msg, QuestDialogueInfo& info)
