@@ -3,12 +3,11 @@
 #include "battle/GameBattle.h"
 #include "battle/ScenesParam.h"
 #include "dialogue/GameDialogue.h"
-#include "frame/GameWindow.h"
+#include "frame/life_windows.h"
 #include "frame/notice.h"
 #include "life/characters.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/screens/GameOverWindow.h"
 
 namespace liunian {
 namespace {
@@ -156,7 +155,7 @@ void StepQuest::borrow(const Row<M_Npc>& npc) const
 
 void StepQuest::endLife()
 {
-    GameWindow::Show<GameOverWindow>(/*isRetirement=*/true);
+    showLifeWindow(LifeWindow::EndOfLife, /*isRetirement=*/true);
 }
 
 void StepQuest::end()
@@ -209,7 +208,7 @@ void StepQuest::afterFight(const QuestFight& fight, const QuestMsg& outcome)
     if (fight.costsEffort)
         --hero()->f_xingdongli;
     if (fight.isDeadly && !outcome.boolParam) {
-        GameWindow::Show<GameOverWindow>(/*isRetirement=*/true);
+        showLifeWindow(LifeWindow::EndOfLife, /*isRetirement=*/true);
         return;
     }
     const Row<M_Npc> starter = M_Npc::GetEntity(_starter) ? M_Npc::GetEntity(_starter) : outcome.npc;

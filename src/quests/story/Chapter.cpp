@@ -7,12 +7,11 @@
 #include "economy/prizes.h"
 #include "frame/DS.h"
 #include "frame/GameResult.h"
-#include "frame/GameWindow.h"
+#include "frame/life_windows.h"
 #include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/sects.h"
-#include "shell/screens/GameOverWindow.h"
 
 namespace liunian {
 namespace {
@@ -152,7 +151,7 @@ void Chapter::goTo(int step, QuestDialogueInfo& info) const
 void Chapter::afterFight(const StoryFight& fight, bool isWin, QuestDialogueInfo& info) const
 {
     if (fight.isDeadly() && !isWin) {
-        GameWindow::Show<GameOverWindow>(/*isRetirement=*/true);
+        showLifeWindow(LifeWindow::EndOfLife, /*isRetirement=*/true);
         return;
     }
     if (!fight.isDeadly() && isWin) {
