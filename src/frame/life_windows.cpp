@@ -27,7 +27,7 @@ void showLifeWindow(LifeWindow window, bool argument)
 
 LifeWindowOpener::LifeWindowOpener(LifeWindow window, std::function<void(bool)> open)
 {
-    openers().insert(window, std::move(open));
+    openers()[window] = std::move(open);
 }
 
 } // namespace liunian
