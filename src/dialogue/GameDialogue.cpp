@@ -7,7 +7,7 @@
 #include "engine/ConversationRunner.h"
 #include "engine/Stage.h"
 #include "engine/service.h"
-#include "shell/Ads.h"
+#include "frame/adverts.h"
 
 namespace liunian {
 namespace {
@@ -98,7 +98,7 @@ void GameDialogue::SetNPC(const Row<M_Npc>& npc)
         overlay<DialogPage>().showNobody();
         return;
     }
-    if (npc->f_name != Ads::hostessKey)
+    if (npc->f_name != Adverts::hostessKey)
         service<Partner>().npc = npc;
     overlay<DialogPage>().show(npc);
 }
