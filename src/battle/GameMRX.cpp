@@ -2,6 +2,7 @@
 
 #include "battle/GameBattle.h"
 #include "dialogue/GameDialogue.h"
+#include "dialogue/place_hosts.h"
 #include "economy/prizes.h"
 #include "economy/titles.h"
 #include "engine/Registry.h"
@@ -18,6 +19,8 @@ namespace liunian::GameMRX {
 namespace {
 
 const QString conversation = QStringLiteral("MuRenXiang");
+// The abbot who keeps the alley.
+const QString keeperKey = QStringLiteral("长眉罗汉");
 
 enum Step { TooEasy, Offer, Outcome, AllCleared };
 
@@ -127,7 +130,13 @@ void BattleBack(bool isWin)
         Delete(monk, true);
     DB::Save();
     HeroChanged();
-    GameDialogue::StartConversation(M_Npc::GetEntity("长眉罗汉"), info);
+    GameDialogue::StartConversation(M_Npc::GetEntity(keeperKey), info);
 }
+
+namespace {
+
+const PlaceHost placeHost(keeperKey, TalkStart);
+
+} // namespace
 
 } // namespace liunian::GameMRX

@@ -7,6 +7,7 @@
 #include "battle/tournament_prizes.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
+#include "dialogue/place_hosts.h"
 #include "engine/Registry.h"
 #include "engine/service.h"
 #include "frame/GameResult.h"
@@ -154,5 +155,11 @@ void Start()
     DaHui().emplace();
     showBracket();
 }
+
+namespace {
+
+const PlaceHost placeHost(hostKey, TalkStart);
+
+} // namespace
 
 } // namespace liunian::WuLinDaHui

@@ -2,6 +2,7 @@
 
 #include "battle/GameBattle.h"
 #include "dialogue/GameDialogue.h"
+#include "dialogue/place_hosts.h"
 #include "encounters/dungeons/tower_rewards.h"
 #include "engine/Registry.h"
 #include "engine/handlers.h"
@@ -185,5 +186,11 @@ void BattleBack(const EventMsg& msg)
     DB::Save();
     HeroChanged();
 }
+
+namespace {
+
+const PlaceHost placeHost(keeperKey, TalkStart);
+
+} // namespace
 
 } // namespace liunian::GameMiJing
