@@ -26,17 +26,18 @@ function stepped.branch(numbered, variable)
 end
 
 local function branch_at(title, variable)
-  return stepped.branch(declared[title] or error(("'%s' is not a conversation in steps"):format(title), 3), variable)
+  local conversation = declared[title] or error(("'%s' is not a conversation in steps"):format(title), 3)
+  return stepped.branch(conversation.numbered, variable or conversation.variable)
 end
 
 --- Declares the conversation. `variable` holds the step; `before` plays ahead of every branch, if it is given. It opens
 --- at the step in `opens_at`, if that is given, and otherwise at the step in `variable`.
 function stepped.declare(title, numbered, variable, before, opens_at)
-  declared[title] = numbered
+  declared[title] = { numbered = numbered, variable = variable }
   conversation(title, {
     branches = numbered,
     run = function()
-      local branch = branch_at(title, opens_at or variable)
+      local branch = branch_at(title, opens_at)
       if before then before() end
       return branch()
     end,
@@ -44,8 +45,8 @@ function stepped.declare(title, numbered, variable, before, opens_at)
 end
 
 --- Goes on with the branch of the step that the kind has just set, as the answer to a message does.
-function stepped.proceed(title, variable)
-  return branch_at(title, variable or "step")()
+function stepped.proceed(title)
+  return branch_at(title)()
 end
 
 return stepped
