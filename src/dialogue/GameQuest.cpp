@@ -42,6 +42,9 @@ void dropEndedQuests()
     HeroChanged();
 }
 
+// The step of an agency's conversation at which its head talks and offers commissions, as the commissions name it.
+constexpr int agencyTalk = 0;
+
 void describeAgency(MenPai agency, QuestDialogueInfo& info)
 {
     static const QMap<MenPai, QString> titles{
@@ -53,7 +56,7 @@ void describeAgency(MenPai agency, QuestDialogueInfo& info)
         info.variables["jigou_lv"] = level;
         info.variables["jigou_lvname"] = GetJiGouLvName(level);
     }
-    info.variables["mission_step"] = 0;
+    info.variables["mission_step"] = agencyTalk;
     info.variables["mission_jueseid"] = 0;
 }
 

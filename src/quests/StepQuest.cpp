@@ -3,12 +3,11 @@
 #include "battle/GameBattle.h"
 #include "battle/ScenesParam.h"
 #include "dialogue/GameDialogue.h"
-#include "frame/GameWindow.h"
+#include "frame/life_windows.h"
 #include "frame/notice.h"
 #include "life/characters.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/screens/GameOverWindow.h"
 
 namespace liunian {
 namespace {
@@ -156,7 +155,7 @@ void StepQuest::borrow(const Row<M_Npc>& npc) const
 
 void StepQuest::endLife(bool isRetirement)
 {
-    GameWindow::Show<GameOverWindow>(isRetirement);
+    showLifeWindow(LifeWindow::EndOfLife, isRetirement);
 }
 
 void StepQuest::end()

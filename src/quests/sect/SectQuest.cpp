@@ -66,7 +66,9 @@ const QStringList reportKeys{"门派奖励", "结束门派任务"};
 
 KindScript SectQuest::script() const
 {
-    return {.conversations = {giversConversation}, .answers = reportKeys};
+    return {.conversations = {giversConversation},
+            .answers = reportKeys,
+            .steps = {{"briefing", handedOut}, {"report", reportDue}}};
 }
 
 KindScript SectQuest::stepped(const QString& conversation, const QList<ScriptStep>& ownSteps, const QStringList& keys)

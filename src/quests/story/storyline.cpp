@@ -5,10 +5,9 @@
 #include "encounters/affairs/GameAffair.h"
 #include "engine/handlers.h"
 #include "engine/log.h"
-#include "frame/GameWindow.h"
+#include "frame/life_windows.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/screens/JiYaoWindow.h"
 
 namespace liunian {
 namespace {
@@ -81,7 +80,7 @@ void advanceHeroChain(int index)
 
     if (index == 0) {
         GameAffair::RandomAffair();
-        GameWindow::Show<JiYaoWindow>(JiYaoWindow::Rumours);
+        showLifeWindow(LifeWindow::RumoursOfTheYear);
         DB::Save();
     }
 }
