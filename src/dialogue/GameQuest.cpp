@@ -88,10 +88,20 @@ bool GameQuest::hasKind(QuestType type)
     return questKinds().contains(type);
 }
 
+bool GameQuest::hasChapter(QuestType type)
+{
+    return bool(M_RenWu::FindEntity(
+        [&](const M_RenWu& row) { return row.f_questtype == type && row.f_missiontype == MissionType::主线任务; }));
+}
+
 QuestDialogueInfo GameQuest::CreateQuest(const QuestInfo& request)
 {
     Init();
     QuestDialogueInfo info;
+    if (hasChapter(request.questType)) {
+        logInfo("A chapter of " + enumName(request.questType) + " is under way already");
+        return info;
+    }
     if (const std::shared_ptr<Quest> quest = makeQuest(request.questType)) {
         questKinds().meet(request.questType);
         quest->Create(request, info);
