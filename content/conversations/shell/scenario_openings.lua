@@ -6,14 +6,6 @@ local function opening(title, scene)
   end)
 end
 
-opening("ZX_BaiX01", function()
-  narrate "火烧了一夜。天亮时，白家庄只剩下一座门楼。"
-  say "搜！一个十八岁的丫头，还能插翅飞了不成？"
-  narrate "你伏在芦苇深处，咬着袖口，一声不出。"
-  say "罢了。没爹没娘的，谅她也熬不过这个冬天。走！"
-  me "我会活下去。活得比你们谁都久，比你们谁都强。"
-end)
-
 opening("ZX_BaiYF01", function()
   narrate "雪夜，渡口的小酒馆里只剩最后一桌客人。"
   say "十三年了，你还背着你师父那口刀。"
