@@ -90,8 +90,12 @@ bool GameQuest::hasKind(QuestType type)
 
 bool GameQuest::hasChapter(QuestType type)
 {
-    return bool(M_RenWu::FindEntity(
-        [&](const M_RenWu& row) { return row.f_questtype == type && row.f_missiontype == MissionType::主线任务; }));
+    // The main line's chapters and the preset heroes' are numbered in blocks of their own.
+    const bool isChapter = (type >= QuestType::主线_1 && type < QuestType::伤病) ||
+                           (type >= QuestType::侠客_乔云龙 && type <= QuestType::侠客_白羽飞4);
+    return isChapter && bool(M_RenWu::FindEntity([&](const M_RenWu& row) {
+               return row.f_questtype == type && row.f_missiontype == MissionType::主线任务;
+           }));
 }
 
 QuestDialogueInfo GameQuest::CreateQuest(const QuestInfo& request)
