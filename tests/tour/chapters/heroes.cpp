@@ -1,6 +1,9 @@
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
+#include "frame/GameWindow.h"
 #include "life/hero.h"
+#include "shell/screens/JiYaoWindow.h"
+#include "shell/screens/TongGuanWindow.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
 #include "tour/Tour.h"
@@ -53,6 +56,10 @@ const TourChapter baiXiang("heroes-baixiang", [](Tour& tour) {
     fights::win();
     tour.wait(2);
     tour.shot("heroes-baixiang-beaten");
+    GameDialogue::stop();
+    GameWindow::Show<JiYaoWindow>(JiYaoWindow::Quests);
+    tour.wait(6);
+    tour.shot("heroes-baixiang-journal");
 });
 
 // At the blood pool, with the family sword in hand and the strength to open its door.
@@ -69,6 +76,10 @@ const TourChapter baiXiangPool("heroes-baixiang-pool", [](Tour& tour) {
     tour.choose("入潭");
     tour.wait(1);
     tour.shot("heroes-baixiang-timing-bar");
+    hero()->f_gongli = 26'000;
+    GameWindow::Show<TongGuanWindow>();
+    tour.wait(1);
+    tour.shot("heroes-baixiang-clear");
 });
 
 } // namespace
