@@ -100,13 +100,22 @@ public:
     explicit BaiXiangChapter(QuestPlot plot) : HeroChapter(withTerm(std::move(plot))) {}
 
 protected:
-    void describe(const QuestStage&, QuestDialogueInfo& info) const override { info.variables.insert(names()); }
+    void describe(const QuestStage&, QuestDialogueInfo& info) const override
+    {
+        info.variables.insert(names());
+        info.variables["yisheng"] = hasWon();
+    }
 
+    // A chapter's fight is to the death: once won, a life closed in the scene after it does not fight it again.
     void settle(const QuestFight& fight, bool isWin, const Row<M_Npc>& foe, QVariantMap& variables) override
     {
+        if (isWin)
+            renwu()->f_intparam1 = 1;
         variables.insert(names());
         won(fight, isWin, foe);
     }
+
+    bool hasWon() const { return renwu()->f_intparam1 == 1; }
 
     virtual void won(const QuestFight&, bool, const Row<M_Npc>&) {}
 
@@ -377,7 +386,8 @@ public:
     {
         if (who->f_name != renwu()->f_faqijuese)
             return;
-        const bool isArmed = isWieldingSword();
+        // Once he is beaten, only the end of the scene is left, armed or not.
+        const bool isArmed = isWieldingSword() || hasWon();
         openStep(info, {renwu()->f_renwuname, plot().conversation, isArmed ? step() : 0}, false, giver());
         info.variables.insert(names());
         if (!isArmed)
@@ -386,7 +396,8 @@ public:
         info.variables["cantuikai"] = canOpen;
         info.variables["tishi"] = canOpen ? QString() : QString::number(poolPower) + "功力";
         // Closed after the pool, the life finds the sword cold already: he goes straight to what he came for.
-        info.variables["hanqi"] = sword()->f_att >= cooledAttack;
+        info.variables["hanqi"] = sword() && sword()->f_att >= cooledAttack;
+        info.variables["yisheng"] = hasWon();
     }
 
 private:

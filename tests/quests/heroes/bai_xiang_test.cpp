@@ -121,13 +121,14 @@ TEST_F(BaiXiang, PlaysHerThreeChaptersToTheClear)
     EXPECT_EQ(npc("王阁翎1")->f_area, "ly_lzx");
 
     // Put off, the lane waits; fought beside 仲络玄 and won, she goes into seclusion and comes out with her own art.
+    // Closed in the scene after the fight, the life does not fight it again.
     visit("王阁翎1", {"先避一避"});
     talk::leave();
     EXPECT_TRUE(at(1));
     visit("王阁翎1", {"我不退"});
     fights::win();
     EXPECT_EQ(hero()->f_xingdongli, 2);
-    const QString seclusion = talk::listen();
+    const QString seclusion = visit("王阁翎1");
     EXPECT_TRUE(seclusion.contains("静室"));
     EXPECT_TRUE(seclusion.contains("三个月后"));
     ASSERT_TRUE(ZiChuang::art());
@@ -183,7 +184,8 @@ TEST_F(BaiXiang, PlaysHerThreeChaptersToTheClear)
     EXPECT_TRUE(talk::results().contains("「墨玉剑」攻击+135")) << talk::results().toStdString();
     EXPECT_TRUE(talk::listen().contains("十年了"));
 
-    // Left before the duel, she finds him where he was, with the sword already cold.
+    // Left before the duel, she finds him where he was, with the sword already cold; closed after it, only his
+    // last words are left.
     talk::leave();
     armedAtThePool();
     talk::choose("拔剑");
@@ -191,6 +193,8 @@ TEST_F(BaiXiang, PlaysHerThreeChaptersToTheClear)
     const int effort = hero()->f_xingdongli;
     fights::win();
     EXPECT_EQ(hero()->f_xingdongli, effort);
+    EXPECT_FALSE(findScreen<TongGuanWindow>());
+    EXPECT_TRUE(visit("王阁翎2").contains("看走了眼"));
     talk::leave();
     ASSERT_TRUE(findScreen<TongGuanWindow>());
     EXPECT_TRUE(findScreen<TongGuanWindow>()->property("detail").toString().contains("九曜会"));

@@ -23,6 +23,7 @@ function capital.lane()
     QM "侠客BX01闭关"
     return
   end
+  if var.yisheng then return capital.beaten() end
   narrate "青石巷里下着细雨。巷尾的书铺没点灯，门口站着一个青衫中年人，撑着伞，像是等了很久。"
   say "这柄剑……你是白大哥的女儿？我是仲络玄。你爹的事，我听说了。"
   me "他说来找你。我来了。"
@@ -120,6 +121,7 @@ end
 
 -- At the pool's stone door.
 function pool.pool()
+  if var.yisheng then return pool.fallen() end
   if var.hanqi then return pool.unmasked() end
   narrate "鸣沙山的血池藏在一座石窟深处，池水暗红，终年不冻。池边一扇石门，门缝里透出刺骨的寒气。"
   say "门后便是寒潭。人进去，以内力引潭中寒气入剑，稍有差池，便是寒毒攻心。"
