@@ -205,7 +205,8 @@ TEST_F(BaiXiang, PlaysHerThreeChaptersToTheClear)
     playSlot();
     ASSERT_TRUE(findScreen<TongGuanWindow>());
     findScreen<TongGuanWindow>()->settle();
-    EXPECT_TRUE(findScreen<JieSuanWindow>());
+    ASSERT_TRUE(findScreen<JieSuanWindow>());
+    EXPECT_TRUE(findScreen<JieSuanWindow>()->property("unlocks").toStringList().contains("首通奖励：真元 +600"));
     EXPECT_TRUE(DB::LoadKeyToList(DBKey::VDMClear).contains("白湘"));
 }
 
