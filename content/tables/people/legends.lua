@@ -45,7 +45,7 @@ cast.fighter { "欧阳龙", "男", "棍", 42000, menpai = "白驼山", diwei = "
 -- 仲络玄, the prince fought with two companions, and 仲络玄 himself, grown stronger, at the pool.
 cast.fighter { "白湘青龙会头领", "男", "剑", 12000, shown = "九曜会/头领", menpai = "青龙会", xiayi = -70,
   touxiang = "NV_九曜会头目" }
-cast.fighter { "白湘青龙会探子", "男", "剑", 3200, shown = "九曜会/探子", menpai = "青龙会", xiayi = -60,
+cast.fighter { "白湘青龙会探子", "男", "剑", 2800, shown = "九曜会/探子", menpai = "青龙会", xiayi = -60,
   changzhangtype = "身法", touxiang = "NV_黑衣人" }
 cast.fighter { "王阁翎1", "男", "剑", 6000, shown = "仲络玄", xiayi = 20, changzhangtype = "根骨" }
 cast.fighter { "王阁翎2", "男", "剑", 16500, shown = "仲络玄", xiayi = -40, changzhangtype = "根骨" }

@@ -32,7 +32,7 @@ bool callOn(const Row<M_Npc>& who, int foePower, Diary& diary)
 bool followBaiXiang(Diary& diary)
 {
     if (const Row<M_RenWu> capital = chapterOf(QuestType::侠客_白湘1))
-        return callOn(npc(capital->f_faqijuese), 8000, diary);
+        return callOn(npc(capital->f_faqijuese), 7000, diary);
     if (const Row<M_RenWu> manual = chapterOf(QuestType::侠客_白湘2)) {
         // The thief is fought with two companions at her side.
         if (manual->f_step == 2)
