@@ -91,10 +91,24 @@ bool GameQuest::hasKind(QuestType type)
     return questKinds().contains(type);
 }
 
+bool GameQuest::hasChapter(QuestType type)
+{
+    // The main line's chapters and the preset heroes' are numbered in blocks of their own.
+    const bool isChapter = (type >= QuestType::主线_1 && type < QuestType::伤病) ||
+                           (type >= QuestType::侠客_乔云龙 && type <= QuestType::侠客_白羽飞4);
+    return isChapter && bool(M_RenWu::FindEntity([&](const M_RenWu& row) {
+               return row.f_questtype == type && row.f_missiontype == MissionType::主线任务;
+           }));
+}
+
 QuestDialogueInfo GameQuest::CreateQuest(const QuestInfo& request)
 {
     Init();
     QuestDialogueInfo info;
+    if (hasChapter(request.questType)) {
+        logInfo("A chapter of " + enumName(request.questType) + " is under way already");
+        return info;
+    }
     if (const std::shared_ptr<Quest> quest = makeQuest(request.questType)) {
         questKinds().meet(request.questType);
         quest->Create(request, info);
