@@ -689,7 +689,8 @@ TEST_F(SpecialDuties, AnElderOfTheCultIsFreedFromHisTwoGuardsAndHisCaptor)
     EXPECT_EQ(GameDialogue::variable("mission_step"), 1) << "the arrival is told at the step it leaves";
     EXPECT_EQ(GameDialogue::Npc()->f_name, "日月神教弟子1");
     const QString told = talk::listen();
-    EXPECT_TRUE(told.contains(postOf(first)->f_chnname) && told.contains(postOf(second)->f_chnname)) << told.toStdString();
+    EXPECT_TRUE(told.contains(postOf(first)->f_chnname) && told.contains(postOf(second)->f_chnname))
+        << told.toStdString();
     EXPECT_EQ(quest()->f_step, 2);
     EXPECT_EQ(journal(), "前往" + place + postOf(first)->f_chnname + "和" + postOf(second)->f_chnname + "营救" +
                              captive + "长老。");
