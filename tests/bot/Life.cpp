@@ -94,7 +94,11 @@ QString Life::summary() const
         line +=
             QString("  %1: %2").arg(age).arg(m_powerAtAge.contains(age) ? QString::number(m_powerAtAge[age]) : "-", 5);
     line += QString("  written %1 MB").arg(double(m_bytesWritten) / 1e6, 0, 'f', 1);
-    line += QString("  leads at %1").arg(m_leaderAt ? QString::number(m_leaderAt) : "-");
+    QStringList ranks;
+    for (DiWei rank = DiWei::入门弟子; rank <= DiWei::掌门; rank = DiWei(int(rank) + 1))
+        ranks << (m_rankAt.contains(rank) ? QString::number(m_rankAt[rank]) : "-");
+    line += "  ranks " + ranks.join('/') +
+            QString("  leads at %1").arg(m_rankAt.contains(DiWei::掌门) ? QString::number(m_rankAt[DiWei::掌门]) : "-");
     QStringList duties;
     for (const auto& [kind, count] : m_duties.asKeyValueRange())
         duties << QString("%1 %2/%3").arg(kind).arg(count.second).arg(count.first);
@@ -148,8 +152,8 @@ void Life::observe(const Front& ahead)
 
     checkHero();
     countDuties();
-    if (!m_leaderAt && isNormalMode() && hero()->f_diwei == DiWei::掌门)
-        m_leaderAt = hero()->f_old;
+    if (isNormalMode() && hero()->f_menpai != MenPai::江湖 && !m_rankAt.contains(hero()->f_diwei))
+        m_rankAt[hero()->f_diwei] = hero()->f_old;
     if (std::exchange(m_age, hero()->f_old) != m_age) {
         noteStep(QString("-- age %1, power %2").arg(m_age).arg(hero()->f_gongli));
         m_powerAtAge[m_age] = hero()->f_gongli;

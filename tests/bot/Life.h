@@ -40,7 +40,7 @@ private:
     QString m_who;
     int m_age = 0;
     QMap<int, int> m_powerAtAge;
-    int m_leaderAt = 0;
+    QMap<DiWei, int> m_rankAt; // The age at which each rank was reached.
     // The sect's own duties, by kind: how many were taken and how many were done.
     QString m_duty;
     QMap<QString, std::pair<int, int>> m_duties;
