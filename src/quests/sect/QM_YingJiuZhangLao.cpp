@@ -19,7 +19,7 @@ namespace {
 enum Step { ToRival = 1, Guards, FirstWon, Captor, Defeated };
 
 const QuestFight firstFight{
-    .start = "营救长老战斗1开始", .returnKey = "营救长老战斗1", .sides = Sides::CompanionsVsMany, .after = Captor};
+    .start = "营救长老战斗1开始", .returnKey = "营救长老战斗1", .sides = Sides::CompanionsVsMany, .after = FirstWon};
 
 // The open districts of a place where a guard may stand.
 Rows<M_Area> postsAt(DiDian place)
@@ -173,8 +173,6 @@ private:
         advance(Captor, "继续前往" + inJournal(place() + postName(other)) + "营救" + captiveName() + "长老。");
         return brother();
     }
-
-    int shownAfterWin(const QuestFight& fight) const override { return isFirst(fight) ? FirstWon : reportDue; }
 
     Row<M_Npc> lost(const QuestFight&, const Row<M_Npc>&, QVariantMap& variables) override
     {
