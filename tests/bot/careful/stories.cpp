@@ -18,7 +18,6 @@ int advisedPower(const QString& task)
     return number.match(task).captured(1).toInt();
 }
 
-
 Row<M_RenWu> chapterOf(QuestType type)
 {
     return M_RenWu::FindEntity([&](const M_RenWu& row) { return row.f_questtype == type && !row.f_isfinish; });
