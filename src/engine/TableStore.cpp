@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <thread>
 #include <zstd.h>
 
@@ -14,14 +15,16 @@ namespace liunian {
 namespace {
 
 // 1: every row whole, as it lies in memory. 2: compressed, and a row that has a design row of its name holds only the
-// cells that differ from it.
-constexpr quint32 formatVersion = 2;
+// cells that differ from it. 3: a row without one holds only the cells that differ from a new row, and a text of
+// nothing but ASCII, such as the keys made in play, takes a byte a character.
+constexpr quint32 formatVersion = 3;
+constexpr quint32 wideTextVersion = 2;
 constexpr quint32 wholeRowsVersion = 1;
 // Far beyond the largest world: what a snapshot may make us build, in cells, list entries and pieces of text.
 constexpr qsizetype largestWorld = 16 << 20;
 constexpr qsizetype largestUnpacked = 256 << 20;
 
-enum RowForm : quint8 { WholeRow, ChangedCells };
+enum RowForm : quint8 { WholeRow, ChangedCells, ChangedFromNew };
 static_assert(std::endian::native == std::endian::little, "snapshots store cells as they lie in memory");
 
 // Calls `visit` with a null pointer to the type that a cell of that kind is stored as.
@@ -71,8 +74,18 @@ public:
     }
     void write(const QString* text)
     {
-        count(text->size());
-        raw(text->constData(), text->size() * 2);
+        const QChar* const characters = text->constData();
+        const bool isNarrow =
+            std::all_of(characters, characters + text->size(), [](QChar c) { return c.unicode() < 0x80; });
+        count(size_t(text->size()) * 2 + isNarrow);
+        if (!isNarrow) {
+            raw(characters, text->size() * 2);
+            return;
+        }
+        reserve(text->size());
+        for (qsizetype at = 0; at < text->size(); ++at)
+            m_data[m_size + at] = char(characters[at].unicode());
+        m_size += text->size();
     }
     template <class T>
     void write(const QList<T>* list)
@@ -92,12 +105,16 @@ public:
     }
 
 private:
-    void raw(const void* data, qsizetype size)
+    void reserve(qsizetype size)
     {
         if (m_size + size > m_bytes.size()) {
             m_bytes.resize(std::max<qsizetype>(1 << 14, 2 * (m_size + size)));
             m_data = m_bytes.data();
         }
+    }
+    void raw(const void* data, qsizetype size)
+    {
+        reserve(size);
         std::memcpy(m_data + m_size, data, size);
         m_size += size;
     }
@@ -111,7 +128,7 @@ struct Malformed {};
 
 class Reader {
 public:
-    explicit Reader(QByteArrayView bytes) : m_rest(bytes) {}
+    Reader(QByteArrayView bytes, quint32 version) : m_rest(bytes), m_isTextWide(version <= wideTextVersion) {}
 
     // Every row, cell, entry and text is charged, so that a small crafted file cannot ask for more than a world.
     void charge(qsizetype units)
@@ -124,11 +141,17 @@ public:
     // Whatever is counted takes at least a byte, which bounds what a bad file can make us allocate.
     qsizetype count()
     {
+        return countUpTo([this] { return m_rest.size(); });
+    }
+    // A text's count holds its length twice over, and a mark of its form.
+    template <class Largest>
+    qsizetype countUpTo(Largest largest)
+    {
         qsizetype value = 0;
         for (int shift = 0; shift < 35; shift += 7) {
             const quint8 next = byte();
             value |= qsizetype{next & 0x7f} << shift;
-            if (value > m_rest.size())
+            if (value > largest())
                 break;
             if (next < 0x80)
                 return value;
@@ -151,11 +174,18 @@ public:
     void read(bool* flag) { *flag = byte() != 0; }
     void read(QString* text)
     {
-        if (const qsizetype length = count()) {
-            charge(1 + length / 16);
-            *text = QString(length, Qt::Uninitialized);
-            std::memcpy(static_cast<void*>(text->data()), take(length * 2), length * 2);
+        const qsizetype stored = m_isTextWide ? count() : countUpTo([this] { return 2 * m_rest.size() + 1; });
+        const bool isNarrow = !m_isTextWide && (stored & 1);
+        const qsizetype length = m_isTextWide ? stored : stored / 2;
+        if (length == 0)
+            return;
+        charge(1 + length / 16);
+        if (isNarrow) {
+            *text = QString::fromLatin1(take(length), length);
+            return;
         }
+        *text = QString(length, Qt::Uninitialized);
+        std::memcpy(static_cast<void*>(text->data()), take(length * 2), length * 2);
     }
     template <class T>
     void read(QList<T>* list)
@@ -184,8 +214,27 @@ private:
     }
 
     QByteArrayView m_rest;
+    bool m_isTextWide;
     qsizetype m_budget = largestWorld;
 };
+
+// Where each cell of a table's rows lies: every row of a table is of one type, so a cell is always as far from the
+// start of its row, and the rows are read without a call for each cell.
+struct CellPlace {
+    ColumnKind kind;
+    std::ptrdiff_t offset;
+
+    const void* in(const RowBase& row) const { return reinterpret_cast<const char*>(&row) + offset; }
+};
+
+std::vector<CellPlace> cellPlaces(const TableSchema& schema, RowBase& sample)
+{
+    std::vector<CellPlace> places;
+    places.reserve(schema.columns.size());
+    for (const Column& column : schema.columns)
+        places.push_back({column.kind, static_cast<char*>(column.cell(sample)) - reinterpret_cast<char*>(&sample)});
+    return places;
+}
 
 bool sameCell(ColumnKind kind, const void* cell, const void* other)
 {
@@ -197,19 +246,17 @@ bool sameCell(ColumnKind kind, const void* cell, const void* other)
         if constexpr (std::is_same_v<T, QString>)
             isSame =
                 (value.constData() == designed.constData() && value.size() == designed.size()) || value == designed;
-        else if constexpr (std::is_floating_point_v<T>)
-            isSame = std::bit_cast<quint32>(*static_cast<const T*>(cell)) ==
-                     std::bit_cast<quint32>(*static_cast<const T*>(other));
+        else if constexpr (std::is_arithmetic_v<T>)
+            isSame = std::memcmp(cell, other, sizeof(T)) == 0; // A float too, down to its bits.
         else
             isSame = *static_cast<const T*>(cell) == *static_cast<const T*>(other);
     });
     return isSame;
 }
 
-void writeCell(Writer& out, const Column& column, const RowBase& row)
+void writeCell(Writer& out, const CellPlace& place, const RowBase& row)
 {
-    withCellType(column.kind,
-                 [&]<class T>(T*) { out.write(static_cast<const T*>(column.cell(const_cast<RowBase&>(row)))); });
+    withCellType(place.kind, [&]<class T>(T*) { out.write(static_cast<const T*>(place.in(row))); });
 }
 
 void writeHead(Writer& out, const Table& table)
@@ -224,32 +271,44 @@ void writeHead(Writer& out, const Table& table)
     out.count(table.rows().size());
 }
 
-// A row of the design's name is written as the cells that differ from it, after a mark of one bit for each column.
+// A mark of one bit for each column, the cells before `first` whatever they hold, then those that differ from `base`.
+void writeChangedCells(Writer& out, const std::vector<CellPlace>& places, const RowBase& row, const RowBase& base,
+                       size_t first)
+{
+    const qsizetype mark = out.size();
+    for (qsizetype byte = 0; byte < qsizetype(places.size() + 7) / 8; ++byte)
+        out.byte(0);
+    for (size_t column = 0; column < first; ++column)
+        writeCell(out, places[column], row);
+    for (size_t column = first; column < places.size(); ++column) {
+        const CellPlace& place = places[column];
+        if (sameCell(place.kind, place.in(row), place.in(base)))
+            continue;
+        *out.at(mark + qsizetype(column / 8)) |= char(1 << (column % 8));
+        writeCell(out, place, row);
+    }
+}
+
+// A row of the design's name is written as the cells that differ from it, its name first; any other row as the cells
+// that differ from a new one, since most of a row made in play keeps its first values.
 void writeRows(Writer& out, const Table& table, size_t from, size_t to, bool isAgainstDesign)
 {
-    const auto& columns = table.schema().columns;
-    const qsizetype markSize = qsizetype(columns.size() + 7) / 8;
+    const RowPointer blank(table.schema().create());
+    const std::vector<CellPlace> places = cellPlaces(table.schema(), *blank);
     for (size_t at = from; at < to; ++at) {
         const RowBase& row = *table.rows()[at];
         const QString& name = table.nameOf(row);
         const RowBase* design = isAgainstDesign && !name.isEmpty() ? table.designRow(name, int(at)) : nullptr;
-        if (!design) {
+        if (!isAgainstDesign) {
             out.byte(WholeRow);
-            for (const Column& column : columns)
-                writeCell(out, column, row);
-            continue;
-        }
-        out.byte(ChangedCells);
-        const qsizetype mark = out.size();
-        for (qsizetype byte = 0; byte < markSize; ++byte)
-            out.byte(0);
-        writeCell(out, columns.front(), row);
-        for (size_t column = 1; column < columns.size(); ++column) {
-            const Column& cell = columns[column];
-            if (sameCell(cell.kind, cell.cell(const_cast<RowBase&>(row)), cell.cell(const_cast<RowBase&>(*design))))
-                continue;
-            *out.at(mark + qsizetype(column / 8)) |= char(1 << (column % 8));
-            writeCell(out, cell, row);
+            for (const CellPlace& place : places)
+                writeCell(out, place, row);
+        } else if (design) {
+            out.byte(ChangedCells);
+            writeChangedCells(out, places, row, *design, 1);
+        } else {
+            out.byte(ChangedFromNew);
+            writeChangedCells(out, places, row, *blank, 0);
         }
     }
 }
@@ -306,11 +365,20 @@ std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version
                 readCell(stored, row);
             continue;
         }
-        if (form != ChangedCells)
+        if (form != ChangedCells && form != ChangedFromNew)
             throw Malformed();
         QByteArray mark(qsizetype(layout.size() + 7) / 8, Qt::Uninitialized);
         for (char& byte : mark)
             byte = char(in.byte());
+        if (form == ChangedFromNew) {
+            if (schema)
+                row = schema->create();
+            for (size_t at = 0; at < layout.size(); ++at) {
+                if (mark[qsizetype(at / 8)] & (1 << (at % 8)))
+                    readCell(layout[at], row);
+            }
+            continue;
+        }
         const bool hasName = layout.front().kind == ColumnKind::String;
         const QString name = hasName ? in.text() : QString();
         if (!hasName)
@@ -335,14 +403,17 @@ QByteArray pack(const QByteArray& payload)
     QByteArray block(reinterpret_cast<const char*>(&unpackedSize), sizeof unpackedSize);
     const qsizetype start = block.size();
     block.resize(start + qsizetype(ZSTD_compressBound(size_t(payload.size()))));
-    // The lowest level makes it ten times smaller than the rows, in a few milliseconds away from the game's thread.
-    ZSTD_CCtx* const context = ZSTD_createCCtx();
+    // The lowest level makes it several times smaller than the rows, in a few milliseconds away from the game's thread.
+    // Helper threads of its own cost more to start than they save on a snapshot of this size, and the context, with its
+    // tables, serves every snapshot, since the writing thread lives only while it writes. It is never freed: the last
+    // files may be written while the program's statics are being torn down.
+    static std::mutex sharing;
+    static ZSTD_CCtx* const context = ZSTD_createCCtx();
+    const std::lock_guard lock(sharing);
+    ZSTD_CCtx_reset(context, ZSTD_reset_session_and_parameters);
     ZSTD_CCtx_setParameter(context, ZSTD_c_compressionLevel, 1);
-    ZSTD_CCtx_setParameter(context, ZSTD_c_nbWorkers, 2);
-    ZSTD_CCtx_setParameter(context, ZSTD_c_jobSize, 1 << 18);
     const size_t size = ZSTD_compress2(context, block.data() + start, size_t(block.size() - start), payload.constData(),
                                        size_t(payload.size()));
-    ZSTD_freeCCtx(context);
     if (ZSTD_isError(size))
         qFatal("compressing a snapshot failed: %s", ZSTD_getErrorName(size));
     block.resize(start + qsizetype(size));
@@ -352,7 +423,7 @@ QByteArray pack(const QByteArray& payload)
 
 QByteArray unpack(QByteArrayView packed)
 {
-    Reader in(packed);
+    Reader in(packed, formatVersion);
     quint32 size = 0;
     in.read(&size);
     if (size > largestUnpacked)
@@ -442,7 +513,7 @@ Status TableStore::restore(const QByteArray& snapshot)
             unpacked = unpack(payload);
             payload = unpacked;
         }
-        Reader in(payload);
+        Reader in(payload, version);
         for (qsizetype left = in.count(); left > 0; --left) {
             const Table* known = table(in.text());
             staged[known] = readRows(in, known, version);

@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zstd.h>
 
 namespace liunian {
 namespace {
@@ -169,6 +170,52 @@ TEST_F(Slots, ASaveOfTheFirstLayoutStillLoads)
     EXPECT_TRUE(M_Mail::GetEntity("书信")->f_isget);
     EXPECT_EQ(M_Mail::GetEntity("包裹")->f_item1qty, -7);
     EXPECT_FALSE(option()->f_gamestarted); // A table that the file does not hold has its design content.
+}
+
+// Compressed, texts two bytes a character, and a row either whole or the cells that differ from its design row.
+TEST_F(Slots, ASaveOfTheSecondLayoutStillLoads)
+{
+    const QString designed = M_Npc::FindEntities().front()->f_name;
+    QByteArray rows;
+    const auto count = [&](int value) { rows.append(char(value)); };
+    const auto text = [&](const QString& value) {
+        count(int(value.size()));
+        rows.append(reinterpret_cast<const char*>(value.utf16()), value.size() * 2);
+    };
+    count(2);
+    text("M_Mail");
+    count(2);
+    text("name");
+    count(int(ColumnKind::String));
+    text("item1qty");
+    count(int(ColumnKind::Int));
+    count(1);
+    count(0); // Whole.
+    text("abc");
+    const int quantity = 9;
+    rows.append(reinterpret_cast<const char*>(&quantity), sizeof quantity);
+    text("M_Npc");
+    count(2);
+    text("name");
+    count(int(ColumnKind::String));
+    text("xing");
+    count(int(ColumnKind::String));
+    count(1);
+    count(1); // What differs from the design row of its name.
+    count(0b10);
+    text(designed);
+    text("郭");
+
+    const auto size = quint32(rows.size());
+    QByteArray old(reinterpret_cast<const char*>(&size), sizeof size);
+    old.resize(qsizetype(sizeof size + ZSTD_compressBound(size_t(size))));
+    old.resize(qsizetype(sizeof size + ZSTD_compress(old.data() + sizeof size, size_t(old.size()) - sizeof size,
+                                                     rows.constData(), size_t(size), 1)));
+    seal(old, 2);
+    ASSERT_TRUE(tableStore().restore(old));
+    EXPECT_EQ(M_Mail::GetEntity("abc")->f_item1qty, 9);
+    ASSERT_EQ(M_Npc::CountEntities(), 1);
+    EXPECT_EQ(M_Npc::GetEntity(designed)->f_xing, "郭");
 }
 
 TEST_F(Slots, TheCatalogueFollowsEachLifeFromStartToEnd)
