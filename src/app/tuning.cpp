@@ -1,6 +1,9 @@
 #include "app/tuning.h"
 
+#include "engine/files.h"
+
 #include <QCoreApplication>
+#include <QFont>
 #include <QFontDatabase>
 #include <QThreadPool>
 
@@ -29,11 +32,21 @@ void returnLargeBlocks()
 #endif
 }
 
+// The game's own numerals come before the brush face, which writes everything else. Adding them lists the system's
+// fonts, which takes a while: text laid out before they are added is written in the face alone.
+void addNumerals()
+{
+    for (const char* style : {"Regular", "Bold"})
+        QFontDatabase::addApplicationFont(sharePath(QString("fonts/LiunianNumerals-%1.ttf").arg(style)));
+}
+
 } // namespace
 
 void tuneProcess()
 {
     returnLargeBlocks();
+    // The numerals hold nothing else, and until they are added the face stands in for them too.
+    QFont::insertSubstitution("Liunian Numerals", "LXGW WenKai");
 
     QThreadPool& pool = *QThreadPool::globalInstance();
     pool.setMaxThreadCount(std::min(mostDrawingThreads, QThread::idealThreadCount()));
@@ -41,7 +54,7 @@ void tuneProcess()
     // Fonts must not be in use when the application ends.
     qAddPostRoutine([] { QThreadPool::globalInstance()->waitForDone(); });
     // The system's fonts are listed while the game reads its data.
-    pool.start([] { QFontDatabase::families(); });
+    pool.start(addNumerals);
 }
 
 } // namespace liunian
