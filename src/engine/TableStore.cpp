@@ -223,6 +223,7 @@ private:
 struct CellPlace {
     ColumnKind kind;
     std::ptrdiff_t offset;
+    size_t size;
 
     const void* in(const RowBase& row) const { return reinterpret_cast<const char*>(&row) + offset; }
 };
@@ -231,8 +232,12 @@ std::vector<CellPlace> cellPlaces(const TableSchema& schema, RowBase& sample)
 {
     std::vector<CellPlace> places;
     places.reserve(schema.columns.size());
-    for (const Column& column : schema.columns)
-        places.push_back({column.kind, static_cast<char*>(column.cell(sample)) - reinterpret_cast<char*>(&sample)});
+    for (const Column& column : schema.columns) {
+        size_t size = 0;
+        withCellType(column.kind, [&]<class T>(T*) { size = sizeof(T); });
+        places.push_back(
+            {column.kind, static_cast<char*>(column.cell(sample)) - reinterpret_cast<char*>(&sample), size});
+    }
     return places;
 }
 
@@ -291,10 +296,9 @@ void writeChangedCells(Writer& out, const std::vector<CellPlace>& places, const 
 
 // A row of the design's name is written as the cells that differ from it, its name first; any other row as the cells
 // that differ from a new one, since most of a row made in play keeps its first values.
-void writeRows(Writer& out, const Table& table, size_t from, size_t to, bool isAgainstDesign)
+void writeRows(Writer& out, const Table& table, size_t from, size_t to, bool isAgainstDesign,
+               const std::vector<CellPlace>& places, const RowBase& blank)
 {
-    const RowPointer blank(table.schema().create());
-    const std::vector<CellPlace> places = cellPlaces(table.schema(), *blank);
     for (size_t at = from; at < to; ++at) {
         const RowBase& row = *table.rows()[at];
         const QString& name = table.nameOf(row);
@@ -308,18 +312,87 @@ void writeRows(Writer& out, const Table& table, size_t from, size_t to, bool isA
             writeChangedCells(out, places, row, *design, 1);
         } else {
             out.byte(ChangedFromNew);
-            writeChangedCells(out, places, row, *blank, 0);
+            writeChangedCells(out, places, row, blank, 0);
         }
     }
 }
 
-// A stretch of one table's rows, written apart from the others; the first carries the table's head.
-struct Stretch {
-    const Table* table;
-    size_t from;
-    size_t to;
+// What was written of a stretch of one table's rows, with copies of the rows as they were then.
+struct WrittenStretch {
+    std::vector<const RowBase*> rows;
+    std::vector<RowPointer> copies;
     QByteArray bytes;
 };
+
+// How the rows of a table lie, and what a new one holds.
+struct Layout {
+    explicit Layout(const Table& table) : blank(table.schema().create()), places(cellPlaces(table.schema(), *blank)) {}
+
+    RowPointer blank;
+    std::vector<CellPlace> places;
+};
+
+// A stretch of one table's rows, written apart from the others, after the table's head if it is the first.
+struct Stretch {
+    const Table* table;
+    const Layout* layout;
+    size_t from;
+    size_t to;
+    QByteArray head;
+    WrittenStretch* before = nullptr;
+    bool isAsBefore = false;
+    WrittenStretch now;
+};
+
+// Whether the rows are still those that were written, and as they were: a copy of a row shares the texts, lists and
+// maps of the row, which must therefore give them up to change, so a cell that changed never has the bytes of its copy.
+bool isAsWritten(const Stretch& stretch, const std::vector<CellPlace>& places)
+{
+    // Cells that lie side by side are compared in one go; the padding between others is left out.
+    std::vector<std::pair<std::ptrdiff_t, size_t>> spans;
+    for (const CellPlace& place : places)
+        spans.emplace_back(place.offset, place.size);
+    std::ranges::sort(spans);
+    std::vector<std::pair<std::ptrdiff_t, size_t>> joined;
+    for (const auto& [offset, size] : spans) {
+        if (!joined.empty() && joined.back().first + std::ptrdiff_t(joined.back().second) == offset)
+            joined.back().second += size;
+        else
+            joined.emplace_back(offset, size);
+    }
+
+    const WrittenStretch* before = stretch.before;
+    if (!before || before->rows.size() != stretch.to - stretch.from)
+        return false;
+    for (size_t at = stretch.from; at < stretch.to; ++at) {
+        const RowBase& row = *stretch.table->rows()[at];
+        const RowBase& copy = *before->copies[at - stretch.from];
+        if (before->rows[at - stretch.from] != &row)
+            return false;
+        const auto* const bytes = reinterpret_cast<const char*>(&row);
+        const auto* const copied = reinterpret_cast<const char*>(&copy);
+        for (const auto& [offset, size] : joined) {
+            if (std::memcmp(bytes + offset, copied + offset, size) != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+void write(Stretch& stretch, bool isAgainstDesign)
+{
+    const Table& table = *stretch.table;
+    Writer out;
+    writeRows(out, table, stretch.from, stretch.to, isAgainstDesign, stretch.layout->places, *stretch.layout->blank);
+    stretch.now.bytes = out.finish();
+    if (!isAgainstDesign)
+        return;
+    for (size_t at = stretch.from; at < stretch.to; ++at) {
+        const RowBase& row = *table.rows()[at];
+        stretch.now.rows.push_back(&row);
+        stretch.now.copies.emplace_back(table.schema().clone(row));
+    }
+}
 
 constexpr size_t rowsInAStretch = 256;
 constexpr unsigned mostWriters = 6;
@@ -445,6 +518,10 @@ Table* TableStore::table(const QString& name) const
     return found == m_tables.end() ? nullptr : *found;
 }
 
+struct TableStore::Written {
+    std::map<std::pair<const Table*, size_t>, WrittenStretch> stretches;
+};
+
 QByteArrayList TableStore::rows(Scope scope) const
 {
     std::vector<Table*> chosen = m_tables;
@@ -452,30 +529,44 @@ QByteArrayList TableStore::rows(Scope scope) const
         std::erase_if(chosen, [](const Table* table) { return !table->schema().isSaved; });
 
     const bool isAgainstDesign = scope == Scope::SavedTables;
+    if (!m_written)
+        m_written = std::make_shared<Written>();
+    std::vector<Layout> layouts;
+    layouts.reserve(chosen.size());
     std::vector<Stretch> stretches;
+    std::vector<Stretch*> changed;
     for (const Table* table : chosen) {
         if (isAgainstDesign)
             table->designRow({}); // Indexed now, before several threads look.
+        const Layout& layout = layouts.emplace_back(*table);
         const size_t rows = table->rows().size();
         for (size_t from = 0; from == 0 || from < rows; from += rowsInAStretch)
-            stretches.push_back({table, from, std::min(rows, from + rowsInAStretch), {}});
+            stretches.push_back({table, &layout, from, std::min(rows, from + rowsInAStretch)});
+    }
+    for (Stretch& stretch : stretches) {
+        if (stretch.from == 0) {
+            Writer head;
+            writeHead(head, *stretch.table);
+            stretch.head = head.finish();
+        }
+        if (const auto found = m_written->stretches.find({stretch.table, stretch.from});
+            isAgainstDesign && found != m_written->stretches.end()) {
+            stretch.before = &found->second;
+            stretch.isAsBefore = isAsWritten(stretch, stretch.layout->places);
+        }
+        if (!stretch.isAsBefore)
+            changed.push_back(&stretch);
     }
 
-    // The game waits while its rows are read, so the reading is shared among several threads.
+    // The game waits while its rows are written, so a great change is shared among several threads.
     std::atomic<size_t> next{0};
     const auto writeStretches = [&] {
-        for (size_t at = next++; at < stretches.size(); at = next++) {
-            Stretch& stretch = stretches[at];
-            Writer out;
-            if (stretch.from == 0)
-                writeHead(out, *stretch.table);
-            writeRows(out, *stretch.table, stretch.from, stretch.to, isAgainstDesign);
-            stretch.bytes = out.finish();
-        }
+        for (size_t at = next++; at < changed.size(); at = next++)
+            write(*changed[at], isAgainstDesign);
     };
     std::vector<std::thread> helpers;
     const unsigned writers = std::clamp(std::thread::hardware_concurrency(), 1u, mostWriters);
-    for (unsigned helper = 1; helper < writers && helper * 8 < stretches.size(); ++helper)
+    for (unsigned helper = 1; helper < writers && helper * 8 < changed.size(); ++helper)
         helpers.emplace_back(writeStretches);
     writeStretches();
     for (std::thread& helper : helpers)
@@ -484,8 +575,17 @@ QByteArrayList TableStore::rows(Scope scope) const
     Writer out;
     out.count(chosen.size());
     QByteArrayList pieces{out.finish()};
-    for (Stretch& stretch : stretches)
-        pieces.append(std::move(stretch.bytes));
+    Written written;
+    for (Stretch& stretch : stretches) {
+        if (!stretch.head.isEmpty())
+            pieces.append(std::move(stretch.head));
+        WrittenStretch& now = stretch.isAsBefore ? *stretch.before : stretch.now;
+        pieces.append(now.bytes);
+        if (isAgainstDesign)
+            written.stretches[{stretch.table, stretch.from}] = std::move(now);
+    }
+    if (isAgainstDesign)
+        *m_written = std::move(written);
     return pieces;
 }
 
@@ -528,6 +628,7 @@ Status TableStore::restore(const QByteArray& snapshot)
         else
             table->resetToDesign();
     }
+    forgetWritten();
     return Status::ok();
 }
 
@@ -544,6 +645,13 @@ void TableStore::resetToDesign()
 {
     for (Table* table : m_tables)
         table->resetToDesign();
+    forgetWritten();
+}
+
+void TableStore::forgetWritten()
+{
+    // The copies would keep the texts of rows that are gone, and a new design would be compared against.
+    m_written.reset();
 }
 
 } // namespace liunian

@@ -112,6 +112,56 @@ TEST_F(Slots, EveryCellOfALivedInWorldComesBack)
         EXPECT_TRUE(after[column] == before[column]) << column.toStdString();
 }
 
+// Changed where it lies, as the game changes a cell: the row keeps its texts, lists and maps, and alters them.
+void alter(const Column& column, RowBase& row)
+{
+    void* const cell = column.cell(row);
+    switch (column.kind) {
+    case ColumnKind::String: *static_cast<QString*>(cell) += "变"; break;
+    case ColumnKind::Int:
+    case ColumnKind::Enum: ++*static_cast<int*>(cell); break;
+    case ColumnKind::Long: ++*static_cast<qint64*>(cell); break;
+    case ColumnKind::Float: *static_cast<float*>(cell) += 0.5f; break;
+    case ColumnKind::Bool: *static_cast<bool*>(cell) = !*static_cast<bool*>(cell); break;
+    case ColumnKind::Ints: static_cast<QList<int>*>(cell)->append(7); break;
+    case ColumnKind::Strings: static_cast<QStringList*>(cell)->append("x"); break;
+    case ColumnKind::IntMap: static_cast<IntMap*>(cell)->insert("k", 1); break;
+    case ColumnKind::StringMap: static_cast<StringMap*>(cell)->insert("k", "v"); break;
+    }
+}
+
+// A save writes again only the rows that changed since the last: each kind of change must reach the disk.
+TEST_F(Slots, EveryChangeSinceTheLastSaveComesBack)
+{
+    DB::InitDB();
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(DB::Save());
+        for (Table* table : tableStore().tables()) {
+            if (!table->schema().isSaved || table->rows().empty())
+                continue;
+            const auto& columns = table->schema().columns;
+            const size_t rows = table->rows().size();
+            // A cell of its own each round, in the first row and in one far down, and never the name.
+            if (columns.size() > 1) {
+                alter(columns[1 + size_t(round) % (columns.size() - 1)], *table->rows()[0]);
+                alter(columns.back(), *table->rows()[rows / 2]);
+            }
+            if (round == 1 && rows > 2)
+                table->remove(*table->rows()[rows - 2]);
+            if (round == 2)
+                table->appendCopyOf(*table->rows()[0]);
+        }
+    }
+    const Cells before = savedCells();
+    ASSERT_TRUE(DB::Save());
+
+    relaunch();
+    ASSERT_TRUE(DB::Load(1));
+    const Cells after = savedCells();
+    for (const QString& column : before.keys())
+        EXPECT_TRUE(after[column] == before[column]) << column.toStdString();
+}
+
 // A row of a design name is saved as what differs from the first design row of that name.
 TEST_F(Slots, RowsOfDesignNamesComeBackWithEveryChangeAndNoMore)
 {
