@@ -32,14 +32,6 @@ void returnLargeBlocks()
 #endif
 }
 
-// The game's own numerals come before the brush face, which writes everything else. Adding them lists the system's
-// fonts, which takes a while: text laid out before they are added is written in the face alone.
-void addNumerals()
-{
-    for (const char* style : {"Regular", "Bold"})
-        QFontDatabase::addApplicationFont(sharePath(QString("fonts/LiunianNumerals-%1.ttf").arg(style)));
-}
-
 } // namespace
 
 void tuneProcess()
@@ -54,7 +46,13 @@ void tuneProcess()
     // Fonts must not be in use when the application ends.
     qAddPostRoutine([] { QThreadPool::globalInstance()->waitForDone(); });
     // The system's fonts are listed while the game reads its data.
-    pool.start(addNumerals);
+    pool.start([] { QFontDatabase::families(); });
+}
+
+void addNumerals()
+{
+    for (const char* style : {"Regular", "Bold"})
+        QFontDatabase::addApplicationFont(sharePath(QString("fonts/LiunianNumerals-%1.ttf").arg(style)));
 }
 
 } // namespace liunian
