@@ -326,10 +326,24 @@ struct WrittenStretch {
 
 // How the rows of a table lie, and what a new one holds.
 struct Layout {
-    explicit Layout(const Table& table) : blank(table.schema().create()), places(cellPlaces(table.schema(), *blank)) {}
+    explicit Layout(const Table& table) : blank(table.schema().create()), places(cellPlaces(table.schema(), *blank))
+    {
+        // Cells that lie side by side are compared in one go; the padding between others is left out.
+        std::vector<std::pair<std::ptrdiff_t, size_t>> cells;
+        for (const CellPlace& place : places)
+            cells.emplace_back(place.offset, place.size);
+        std::ranges::sort(cells);
+        for (const auto& [offset, size] : cells) {
+            if (!spans.empty() && spans.back().first + std::ptrdiff_t(spans.back().second) == offset)
+                spans.back().second += size;
+            else
+                spans.emplace_back(offset, size);
+        }
+    }
 
     RowPointer blank;
     std::vector<CellPlace> places;
+    std::vector<std::pair<std::ptrdiff_t, size_t>> spans;
 };
 
 // A stretch of one table's rows, written apart from the others, after the table's head if it is the first.
@@ -346,21 +360,8 @@ struct Stretch {
 
 // Whether the rows are still those that were written, and as they were: a copy of a row shares the texts, lists and
 // maps of the row, which must therefore give them up to change, so a cell that changed never has the bytes of its copy.
-bool isAsWritten(const Stretch& stretch, const std::vector<CellPlace>& places)
+bool isAsWritten(const Stretch& stretch)
 {
-    // Cells that lie side by side are compared in one go; the padding between others is left out.
-    std::vector<std::pair<std::ptrdiff_t, size_t>> spans;
-    for (const CellPlace& place : places)
-        spans.emplace_back(place.offset, place.size);
-    std::ranges::sort(spans);
-    std::vector<std::pair<std::ptrdiff_t, size_t>> joined;
-    for (const auto& [offset, size] : spans) {
-        if (!joined.empty() && joined.back().first + std::ptrdiff_t(joined.back().second) == offset)
-            joined.back().second += size;
-        else
-            joined.emplace_back(offset, size);
-    }
-
     const WrittenStretch* before = stretch.before;
     if (!before || before->rows.size() != stretch.to - stretch.from)
         return false;
@@ -371,7 +372,7 @@ bool isAsWritten(const Stretch& stretch, const std::vector<CellPlace>& places)
             return false;
         const auto* const bytes = reinterpret_cast<const char*>(&row);
         const auto* const copied = reinterpret_cast<const char*>(&copy);
-        for (const auto& [offset, size] : joined) {
+        for (const auto& [offset, size] : stretch.layout->spans) {
             if (std::memcmp(bytes + offset, copied + offset, size) != 0)
                 return false;
         }
@@ -552,7 +553,7 @@ QByteArrayList TableStore::rows(Scope scope) const
         if (const auto found = m_written->stretches.find({stretch.table, stretch.from});
             isAgainstDesign && found != m_written->stretches.end()) {
             stretch.before = &found->second;
-            stretch.isAsBefore = isAsWritten(stretch, stretch.layout->places);
+            stretch.isAsBefore = isAsWritten(stretch);
         }
         if (!stretch.isAsBefore)
             changed.push_back(&stretch);
