@@ -471,26 +471,71 @@ std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version
     return rows;
 }
 
-QByteArray pack(const QByteArray& payload)
+// The lowest level makes the rows several times smaller, in a few milliseconds away from the game's thread. Helper
+// threads of its own cost more to start than they save on a snapshot of this size, and the context, with its tables,
+// serves every snapshot, since the writing thread lives only while it writes.
+QByteArray compress(ZSTD_CCtx* context, QByteArrayView rows)
 {
-    const auto unpackedSize = quint32(payload.size());
-    QByteArray block(reinterpret_cast<const char*>(&unpackedSize), sizeof unpackedSize);
-    const qsizetype start = block.size();
-    block.resize(start + qsizetype(ZSTD_compressBound(size_t(payload.size()))));
-    // The lowest level makes it several times smaller than the rows, in a few milliseconds away from the game's thread.
-    // Helper threads of its own cost more to start than they save on a snapshot of this size, and the context, with its
-    // tables, serves every snapshot, since the writing thread lives only while it writes. It is never freed: the last
-    // files may be written while the program's statics are being torn down.
-    static std::mutex sharing;
-    static ZSTD_CCtx* const context = ZSTD_createCCtx();
-    const std::lock_guard lock(sharing);
+    QByteArray packed(qsizetype(ZSTD_compressBound(size_t(rows.size()))), Qt::Uninitialized);
     ZSTD_CCtx_reset(context, ZSTD_reset_session_and_parameters);
     ZSTD_CCtx_setParameter(context, ZSTD_c_compressionLevel, 1);
-    const size_t size = ZSTD_compress2(context, block.data() + start, size_t(block.size() - start), payload.constData(),
-                                       size_t(payload.size()));
+    const size_t size = ZSTD_compress2(context, packed.data(), size_t(packed.size()), rows.data(), size_t(rows.size()));
     if (ZSTD_isError(size))
         qFatal("compressing a snapshot failed: %s", ZSTD_getErrorName(size));
-    block.resize(start + qsizetype(size));
+    packed.resize(qsizetype(size));
+    return packed;
+}
+
+// Pieces of rows that follow each other, and the frame that they were compressed into.
+struct Frame {
+    QByteArrayList pieces;
+    QByteArray packed;
+};
+
+// A piece that the last snapshot held is the same block of bytes, which its frame keeps alive, so that no other piece
+// can take its place in memory. Small pieces are compared by what they hold.
+bool isSame(const QByteArrayList& pieces, const QByteArrayList& before)
+{
+    constexpr qsizetype smallPiece = 1 << 10;
+    return std::ranges::equal(pieces, before, [](const QByteArray& piece, const QByteArray& old) {
+        return piece.size() == old.size() &&
+               (piece.constData() == old.constData() || (piece.size() < smallPiece && piece == old));
+    });
+}
+
+// The rows are compressed in frames of a few stretches, which follow each other and read as one. A frame whose pieces
+// are all as the last snapshot had them is not compressed again: most saves change a few rows.
+QByteArray pack(const QByteArrayList& pieces)
+{
+    constexpr qsizetype smallestFrame = 48 << 10;
+    // Never freed: the last files may be written while the program's statics are being torn down.
+    static std::mutex sharing;
+    static ZSTD_CCtx* const context = ZSTD_createCCtx();
+    static auto* const kept = new std::vector<Frame>;
+    const std::lock_guard lock(sharing);
+
+    qsizetype unpackedSize = 0;
+    for (const QByteArray& piece : pieces)
+        unpackedSize += piece.size();
+    const auto size = quint32(unpackedSize);
+    QByteArray block(reinterpret_cast<const char*>(&size), sizeof size);
+    std::vector<Frame> used;
+    QByteArrayList gathered;
+    qsizetype gatheredSize = 0;
+    for (qsizetype at = 0; at < pieces.size(); ++at) {
+        gathered.append(pieces[at]);
+        gatheredSize += pieces[at].size();
+        if (gatheredSize < smallestFrame && at + 1 < pieces.size())
+            continue;
+        const size_t place = used.size();
+        const bool isKept = place < kept->size() && isSame(gathered, (*kept)[place].pieces);
+        Frame frame = isKept ? (*kept)[place] : Frame{gathered, compress(context, gathered.join())};
+        block += frame.packed;
+        used.push_back(std::move(frame));
+        gathered.clear();
+        gatheredSize = 0;
+    }
+    *kept = std::move(used);
     seal(block, formatVersion);
     return block;
 }
@@ -592,7 +637,7 @@ QByteArrayList TableStore::rows(Scope scope) const
 
 QByteArray TableStore::sealRows(const QByteArrayList& rows)
 {
-    return pack(rows.join());
+    return pack(rows);
 }
 
 QByteArray TableStore::snapshot(Scope scope) const

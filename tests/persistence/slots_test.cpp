@@ -152,6 +152,8 @@ TEST_F(Slots, EveryChangeSinceTheLastSaveComesBack)
                 table->appendCopyOf(*table->rows()[0]);
         }
     }
+    ASSERT_TRUE(DB::Save());
+    ++hero()->f_gongli; // A change that leaves every piece of the save as long as it was.
     const Cells before = savedCells();
     ASSERT_TRUE(DB::Save());
 
