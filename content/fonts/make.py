@@ -20,7 +20,8 @@ def numerals_of(source):
     options = subset.Options()
     options.hinting = False
     options.layout_features = []
-    options.name_IDs = []
+    # The face's copyright and licence go with every face made from it.
+    options.name_IDs = [0, 13, 14]
     options.notdef_outline = True
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=range(0x30, 0x3A))
@@ -45,7 +46,6 @@ def turn_six_into_nine(font):
 
 def rename(font, style):
     names = font["name"]
-    names.names = []
     for platform, encoding, language in ((3, 1, 0x409), (1, 0, 0)):
         names.setName(FAMILY, 1, platform, encoding, language)
         names.setName(style, 2, platform, encoding, language)
