@@ -49,9 +49,11 @@ QuestPlot ringPlot()
     };
 }
 
+// Whether a character can still be found. One who keeps out of sight after a beating is back on the map at the
+// year's turn; one taken off the map, or gone from the world, is not.
 bool isAround(const Row<M_Npc>& npc)
 {
-    return npc && !npc->f_isescape;
+    return npc && !npc->f_area.isEmpty();
 }
 
 class QPH_PaoHuan : public StepQuest {
