@@ -250,7 +250,7 @@ private:
         --hero()->f_xingdongli;
         GameResult::Begin();
         EXP::GetEXP(hero(), experience);
-        practiseLifeSkill(renwu()->f_strparam1);
+        practiseLifeSkill(renwu()->f_strparam1, PointShown::no);
         renwu()->f_step = Helped;
         goOn(info, Helped);
     }

@@ -1,5 +1,6 @@
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
+#include "economy/life_skills.h"
 #include "economy/screens/SongLiWindow.h"
 #include "engine/Clock.h"
 #include "engine/Stage.h"
@@ -184,11 +185,20 @@ TEST_F(RingOfErrands, EachKindOfErrandIsRunAndPaidWhereItWasAsked)
         turnInto(kind);
         const QString asker = chain()->f_faqijuese;
         const int points = hero()->f_xingdongli;
+        // One point short of the first level: the hand lent raises the skill, and says so, but not the point.
+        const LifeSkill* skill = lifeSkill(chain()->f_strparam1);
+        ASSERT_TRUE(skill);
+        (*hero()).*skill->level = 0;
+        (*hero()).*skill->experience = skill->experienceNeeded(0) - 1;
         talkTo(asker);
         talk::choose("江湖历练");
         talk::choose("动手帮忙");
         EXPECT_EQ(chain()->f_step, 4);
         EXPECT_EQ(hero()->f_xingdongli, points - 1);
+        EXPECT_EQ((*hero()).*skill->level, 1);
+        const QString lines = talk::results();
+        EXPECT_TRUE(lines.contains(skill->name + "技能等级上升到了1级")) << lines.toStdString();
+        EXPECT_FALSE(lines.contains("经验增加了")) << lines.toStdString();
         quitAndContinue();
         claimAt(asker);
     }
