@@ -46,7 +46,7 @@ const TourChapter mine("first-hour-mine", [](Tour& tour) {
     tour.shot("mine-choices");
 });
 
-// Long names of goods shrink into their tiles rather than run into the next one.
+// The longest names of goods that a first hour brings, in their tiles, to be looked at.
 const TourChapter tiles("first-hour-tiles", [](Tour& tour) {
     beginLife();
     for (const char* name : {"守一诀·心诀", "玉门葡萄酒", "松针剑·剑谱"})
@@ -55,6 +55,9 @@ const TourChapter tiles("first-hour-tiles", [](Tour& tour) {
     tour.tap("bag.tab2");
     tour.wait(0.5);
     tour.shot("tiles-bag");
+    tour.tap("bag.tab3");
+    tour.wait(0.5);
+    tour.shot("tiles-bag-other");
 });
 
 // The finder of people says what to type before anything has been typed.
