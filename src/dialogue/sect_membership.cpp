@@ -31,10 +31,10 @@ EntryCondition entryConditionOf(MenPai sect, const M_ZhuJue& zhuJue)
 {
     switch (sect) {
     case MenPai::少林寺: return {"<size=72>*菩提门只收男弟子</size>", zhuJue.f_sex == Sex::男};
-    case MenPai::武当派: return {"<size=72>*加入真武教要求侠义值≥0</size>", zhuJue.f_xiayi >= 0};
-    case MenPai::逍遥派: return {"<size=72>*加入长生门要求名声≥30</size>", zhuJue.f_mingsheng >= 30};
+    case MenPai::武当派: return {"<size=72>*加入真武教要求侠义值>=0</size>", zhuJue.f_xiayi >= 0};
+    case MenPai::逍遥派: return {"<size=72>*加入长生门要求名声>=30</size>", zhuJue.f_mingsheng >= 30};
     case MenPai::古墓派: return {"<size=72>*玄女斋只收女弟子</size>", zhuJue.f_sex == Sex::女};
-    case MenPai::日月神教: return {"<size=72>*加入幽冥教要求侠义值≤0</size>", zhuJue.f_xiayi <= 0};
+    case MenPai::日月神教: return {"<size=72>*加入幽冥教要求侠义值<=0</size>", zhuJue.f_xiayi <= 0};
     default: return {};
     }
 }

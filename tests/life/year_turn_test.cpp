@@ -78,8 +78,8 @@ TEST_F(YearTurn, AChildAnswersQuestionsAndLeavesForASectAtThirteen)
 
     ZhuJue::NextYear2();
     // Each refusal says why, in our world's name of the sect.
-    for (const auto& [refusing, why] : {std::pair{"真武教", "加入真武教要求侠义值≥0"},
-                                        {"长生门", "加入长生门要求名声≥30"},
+    for (const auto& [refusing, why] : {std::pair{"真武教", "加入真武教要求侠义值>=0"},
+                                        {"长生门", "加入长生门要求名声>=30"},
                                         {"玄女斋", "玄女斋只收女弟子"}}) {
         talk::choose(refusing);
         const QString said = talk::listen();
