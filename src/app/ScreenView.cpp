@@ -74,8 +74,8 @@ void ScreenView::setScreen(QObject* screen)
 
 void ScreenView::leave()
 {
-    // A window's frame says whether it may be dismissed, and how.
-    if (m_item && m_item->property("dismissable").toBool())
+    // A window's frame says whether the back key may dismiss it, and how.
+    if (m_item && m_item->property("backDismisses").toBool())
         QMetaObject::invokeMethod(m_item, "dismissed");
 }
 

@@ -12,6 +12,7 @@
 #include "life/sect_career.h"
 #include "shell/GamePage.h"
 #include "shell/GameTutor.h"
+#include "shell/launch.h"
 #include "shell/screens/TutorOverlay.h"
 #include "staging/lives.h"
 #include "tour/Tour.h"
@@ -61,6 +62,15 @@ const TourChapter escape("newcomer-escape", [](Tour& tour) {
     tour.pressEscape();
     if (tour.sees("team.card0"))
         throw Tour::Lost{"Escape with no window open does not go back"};
+});
+
+// On the title's pages too: the question before deleting a life is put off, and the page stays.
+const TourChapter escapeOnTitle("newcomer-escape-title", [](Tour& tour) {
+    beginLife();
+    leaveLife(ScenesParam::StartInfo(true, true));
+    tour.wait(1);
+    tour.tap("slot.delete0");
+    escapeCloses(tour, "delete-question", "slot.delete0");
 });
 
 // An open lesson keeps Escape, unless it waits for the window on top to close.
