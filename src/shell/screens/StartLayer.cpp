@@ -50,7 +50,9 @@ void StartLayer::refresh()
 
 void StartLayer::back()
 {
-    if (m_pages.top() && !GameWindow::isShowing())
+    if (GameWindow::isShowing())
+        GameWindow::Back();
+    else if (m_pages.top())
         m_pages.top()->back();
 }
 
