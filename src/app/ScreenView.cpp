@@ -63,20 +63,11 @@ void ScreenView::setScreen(QObject* screen)
     m_screen = screen;
     if (auto* page = qobject_cast<Screen*>(screen); page && isKept(viewFileOf(*page)))
         connect(page, &Screen::closed, this, &ScreenView::keepItem);
-    if (auto* shown = qobject_cast<Screen*>(screen))
-        connect(shown, &Screen::leaveRequested, this, &ScreenView::leave);
     // The item must not outlive its screen, or every binding would fail.
     if (screen)
         connect(screen, &QObject::destroyed, this, [this] { delete m_item; });
     polish();
     emit screenChanged();
-}
-
-void ScreenView::leave()
-{
-    // A window's frame says whether the back key may dismiss it, and how.
-    if (m_item && m_item->property("backDismisses").toBool())
-        QMetaObject::invokeMethod(m_item, "dismissed");
 }
 
 void ScreenView::keepItem()

@@ -29,8 +29,6 @@ protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
-    // The way out that the player would tap, if the item offers one.
-    void leave();
     // A page's item is hidden when its page closes, and shown again for the next page of its kind.
     void keepItem();
     bool takeKeptItem(const QString& file);

@@ -22,8 +22,6 @@ public:
     virtual void refresh();
     // The back key, which goes to the scene.
     virtual void back() {}
-    // Asks the view to leave the screen as its own way out would (a window's cross), if it has one.
-    void requestLeave() { emit leaveRequested(); }
 
     // Safe inside the screen's own handler: it leaves its stack and loses its delayed calls at once, and is destroyed
     // in the next frame.
@@ -36,7 +34,6 @@ public:
 signals:
     void changed();
     void closed();
-    void leaveRequested();
 
 private:
     bool m_isClosed = false;

@@ -17,11 +17,4 @@ inline bool isShowing()
     return stage().windows()->count() > 0;
 }
 
-// The back key on a window: the newest one goes as its cross would send it, which a window without one ignores.
-inline void Back()
-{
-    if (Screen* window = stage().windows()->top())
-        window->requestLeave();
-}
-
 } // namespace liunian::GameWindow

@@ -10,8 +10,6 @@ Item {
     property bool tall: false
     // Whether the cross and a tap beside the window dismiss it.
     property bool dismissable: true
-    // Whether the back key does, as it does whenever there is a cross; a question without one may still be put off.
-    property bool backDismisses: dismissable
     // The point out of which the window grows. Without one it pops up where it is.
     property var source
     default property alias content: body.data

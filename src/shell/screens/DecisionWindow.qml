@@ -8,8 +8,6 @@ WindowFrame {
     required property var screen
 
     dismissable: false
-    backDismisses: true
-    onDismissed: root.screen.cancel()
     actions: [
         InkButton { width: 340; text: "再想想"; onTapped: root.screen.cancel() },
         InkButton { width: 340; text: root.screen.yes; primary: true; onTapped: root.screen.confirm() }

@@ -3,7 +3,6 @@
 #include "battle/battle_return.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
-#include "dialogue/screens/DialogPage.h"
 #include "encounters/affairs/GameAffair.h"
 #include "engine/ConversationRunner.h"
 #include "frame/GameWindow.h"
@@ -61,18 +60,9 @@ void MainScene::refresh()
 
 void MainScene::back()
 {
-    // A window opened from a conversation stands over it, and the panel waits beneath.
-    const auto* panel = findScreen<DialogPage>();
-    const bool isTalking = GameDialogue::isShowing() && (!panel || panel->isShown());
-    if (isTalking || m_middle->isTurningYear() || LoadScene::isCovering())
-        return;
-    // The topmost window goes first. A lesson keeps the key to itself, unless it waits for that very window to close.
-    const bool isLessonAhead = GameTutor::isShowing() && GameTutor::awaitedControl() != "window.close";
-    if (isLessonAhead)
-        return;
-    if (GameWindow::isShowing())
-        GameWindow::Back();
-    else if (!GameTutor::isShowing())
+    const bool isCovered = GameDialogue::isShowing() || GameWindow::isShowing() || GameTutor::isShowing() ||
+                           m_middle->isTurningYear() || LoadScene::isCovering();
+    if (!isCovered)
         GamePage::Back();
 }
 

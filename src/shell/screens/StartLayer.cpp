@@ -50,9 +50,7 @@ void StartLayer::refresh()
 
 void StartLayer::back()
 {
-    if (GameWindow::isShowing())
-        GameWindow::Back();
-    else if (m_pages.top())
+    if (m_pages.top() && !GameWindow::isShowing())
         m_pages.top()->back();
 }
 

@@ -1,5 +1,6 @@
-// What a newcomer does without thinking: presses Escape (the phone's back key) to close whatever is on top, and reads
-// the result lines of an action on the way to the next screen. Each check fails where the game once stood in the way.
+// What a newcomer does without thinking: reads the result lines of an action on the way to the next screen, resizes
+// the window under a lesson, and taps where a choice stood a moment ago. Each check fails where the game once stood in
+// the way.
 #include "app/GameView.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
@@ -19,94 +20,6 @@
 
 namespace liunian {
 namespace {
-
-// The window opened by the last tap goes with one press of Escape, and the page beneath stays.
-void escapeCloses(Tour& tour, const QString& what, const QString& pageMark)
-{
-    if (!GameWindow::isShowing())
-        throw Tour::Lost{what + " did not open"};
-    tour.shot("escape-" + what);
-    tour.pressEscape();
-    if (GameWindow::isShowing())
-        throw Tour::Lost{"Escape leaves " + what + " open"};
-    if (!tour.sees(pageMark))
-        throw Tour::Lost{"Escape on " + what + " took the page away as well"};
-}
-
-const TourChapter escape("newcomer-escape", [](Tour& tour) {
-    beginLife({.age = 20});
-    addKnownArt(heroKey,
-                *M_GWuGong::FindEntity([](const M_GWuGong& row) { return row.f_liansuo_mp == LianSuo_MP::武当派; }), 1);
-    AddToXingNang(M_GItem::GetEntity("忘尘丹"), heroKey, 1);
-
-    tour.tap("middle.chronicle");
-    escapeCloses(tour, "chronicle", "middle.nextYear");
-    tour.tap("middle.chronicle");
-    tour.tap("chronicle.tab1");
-    escapeCloses(tour, "rumours", "middle.nextYear");
-
-    GamePage::ShowWuGong();
-    tour.tap("arts.tab0");
-    tour.tap("arts.cell0");
-    escapeCloses(tour, "art-detail", "arts.cell0");
-
-    M_Npc::GetEntity("谷虚")->f_isteammate = true;
-    GamePage::ShowDuiYou();
-    tour.tap("team.card0");
-    tour.listen();
-    tour.tap("详情");
-    escapeCloses(tour, "character-detail", "team.card0");
-    GameDialogue::stop();
-
-    // With nothing open, Escape goes back a page, as before.
-    tour.pressEscape();
-    if (tour.sees("team.card0"))
-        throw Tour::Lost{"Escape with no window open does not go back"};
-});
-
-// On the title's pages too: the question before deleting a life is put off, and the page stays.
-const TourChapter escapeOnTitle("newcomer-escape-title", [](Tour& tour) {
-    beginLife();
-    leaveLife(ScenesParam::StartInfo(true, true));
-    tour.wait(1);
-    tour.tap("slot.delete0");
-    escapeCloses(tour, "delete-question", "slot.delete0");
-});
-
-// An open lesson keeps Escape, unless it waits for the window on top to close.
-const TourChapter escapeInLesson("newcomer-escape-lesson", [](Tour& tour) {
-    beginLife({.age = 10, .sect = MenPai::江湖});
-    GameDialogue::stop();
-    GameTutor::StartTutor(TutorListen::练功);
-    tour.wait(0.5);
-    tour.pressEscape();
-    if (!GameTutor::isShowing())
-        throw Tour::Lost{"Escape ended a lesson"};
-    tour.shot("escape-lesson");
-});
-
-// When the lesson itself asks for the chronicle to be closed, Escape closes it and the lesson goes on.
-const TourChapter escapeForLesson("newcomer-escape-duty", [](Tour& tour) {
-    beginLife({.age = 15, .rank = DiWei::记名弟子});
-    ZhuJue::SelectMenPaiRenWu();
-    tour.listen();
-    for (int move = 0; GameTutor::awaitedControl() != "window.close"; ++move) {
-        if (move > 40 || !GameTutor::isShowing())
-            throw Tour::Lost{"the duty's lesson never asks for the chronicle to be closed"};
-        tour.wait(0.4);
-        if (GameDialogue::isShowing())
-            tour.listen();
-        else if (const QString control = GameTutor::awaitedControl(); control == "tutor.next")
-            tour.tap(control);
-        else if (!control.isEmpty() && control != "window.close")
-            tour.tapAt(tour.rectProperty("tutor.spot", "spot").center());
-    }
-    const QVariantMap before = overlay<TutorOverlay>().property("page").toMap();
-    escapeCloses(tour, "chronicle-in-lesson", "middle.nextYear");
-    tour.wait(0.4);
-    if (GameTutor::isShowing() && overlay<TutorOverlay>().property("page").toMap() == before)
-        throw Tour::Lost{"closing the chronicle with Escape does not turn the lesson's page"};
-});
 
 // The status bar and a page's title are never under the result lines, and the next page does not inherit them.
 void checkClear(Tour& tour, const QString& picture)
