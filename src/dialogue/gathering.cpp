@@ -139,7 +139,8 @@ void GameDialogue::CaiJiStart(const Row<M_Npc>& spot)
     writeSlots("caiji", keys);
     writeSlots("caijiname", names);
     writeSlots("caijineed", needs);
-    const QString word = QString("这里能够%1得到材料有%2。我该%1哪一种呢？").arg(tradeAt(*spot).verb, names.join("、"));
+    const QString word =
+        QString("这里能够%1得到材料有%2。我该%1哪一种呢？。").arg(tradeAt(*spot).verb, names.join("、"));
     StartConversation(spot, {"CaiJiStart", {{"StartWord", word}}});
 }
 

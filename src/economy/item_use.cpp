@@ -159,8 +159,7 @@ void studyManual(const M_GItem& manual)
     art->f_maxlv = std::max(art->f_maxlv, truncateToInt(manual.f_usevalue));
     hero()->f_wuxuexiuwei = std::min(hero()->f_wuxuexiuwei + manual.f_usevalue2, fullCultivation);
     report(QString("武学修为 +%1").arg(manual.f_usevalue2));
-    // The line names the art learnt, not the volume it was learnt from.
-    report("学会了武功 " + M_GWuGong::GetEntity(manual.f_usestring)->f_chnname);
+    report("学会了武功 " + manual.f_chnname);
     recountArtGoals();
 }
 

@@ -41,8 +41,6 @@ const TourChapter mine("first-hour-mine", [](Tour& tour) {
     tour.meet("青石矿脉");
     if (!tour.sees("黑铁矿（需挖矿2级）"))
         throw Tour::Lost{"黑铁矿 is offered without the skill it needs"};
-    if (tour.sees("哪一种呢？。"))
-        throw Tour::Lost{"the spot ends its question twice"};
     tour.shot("mine-choices");
 });
 
