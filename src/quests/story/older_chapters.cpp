@@ -18,9 +18,15 @@ QString inRed(const QString& text)
     return "<color=#A0373A>" + text + "</color>";
 }
 
+// Lost, it ends the life in death; the battle itself shows only a plain loss, and the fade tells the rest.
 QuestFight deadly(const QString& start, int after)
 {
-    return {.start = start, .returnKey = start.chopped(2), .after = after, .costsEffort = false, .isDeadly = true};
+    return {.start = start,
+            .returnKey = start.chopped(2),
+            .after = after,
+            .costsEffort = false,
+            .isDeadly = true,
+            .showsDeath = false};
 }
 
 QuestFight counted(const QString& start, int afterWin, int afterLoss)

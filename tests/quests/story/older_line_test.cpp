@@ -1,3 +1,4 @@
+#include "battle/ScenesParam.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
 #include "engine/ConversationRunner.h"
@@ -30,8 +31,10 @@ protected:
     // menu takes its first choice that holds one of `preferred`, or else its first.
     static void play(std::deque<bool> outcomes = {}, const QStringList& preferred = {})
     {
+        deathSigns.clear();
         for (int turn = 0; turn < 100; ++turn) {
             if (fights::isPending()) {
+                deathSigns.push_back(ScenesParam::IsDeadBattle());
                 const bool isWin = outcomes.empty() || outcomes.front();
                 if (!outcomes.empty())
                     outcomes.pop_front();
@@ -55,6 +58,9 @@ protected:
         }
         ADD_FAILURE() << "the chapter does not end";
     }
+
+    // Whether each fight of the last play would show the sign of death on a loss.
+    static inline std::vector<bool> deathSigns;
 
     static int heroPieces(const QString& item)
     {
@@ -164,6 +170,8 @@ TEST_F(OlderLine, EachDeadlyFightLostEndsTheLifeInDeathAndLeavesTheRow)
         story::awaitChapter();
         play(expected.outcomes);
 
+        // The battle shows a plain loss: the death is told after it, by the fade.
+        EXPECT_THAT(deathSigns, testing::Each(false));
         const GameOverWindow* over = findScreen<GameOverWindow>();
         ASSERT_TRUE(over);
         EXPECT_FALSE(over->property("isRetirement").toBool());
