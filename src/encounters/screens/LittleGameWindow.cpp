@@ -26,7 +26,7 @@ QString LittleGameWindow::background() const
     static const QMap<QString, QString> grounds{
         {"lg1_back1", "Scenery/place/酆都"},   {"lg2_back", "Scenery/tower"},
         {"lg3_back1", "Scenery/place/紫霄崖"}, {"lg3_back2", "Scenery/place/京师"},
-        {"lg3_back3", "Scenery/place/九嶷山"}, {"baix_jiantu", "Scenery/place/云梦泽"},
+        {"lg3_back3", "Scenery/place/九嶷山"}, {"baix_jiantu", "Scenery/place/鸣沙山"},
     };
     return grounds.value(m_game->background(), "Scenery/dusk");
 }
