@@ -32,9 +32,11 @@ protected:
     static void play(std::deque<bool> outcomes = {}, const QStringList& preferred = {})
     {
         deathSigns.clear();
+        foeCounts.clear();
         for (int turn = 0; turn < 100; ++turn) {
             if (fights::isPending()) {
                 deathSigns.push_back(ScenesParam::IsDeadBattle());
+                foeCounts.push_back(ScenesParam::battleParams() ? ScenesParam::battleParams()->duiShou.size() : 0);
                 const bool isWin = outcomes.empty() || outcomes.front();
                 if (!outcomes.empty())
                     outcomes.pop_front();
@@ -61,6 +63,8 @@ protected:
 
     // Whether each fight of the last play would show the sign of death on a loss.
     static inline std::vector<bool> deathSigns;
+    // How many foes each fight of the last play set against the hero.
+    static inline std::vector<size_t> foeCounts;
 
     static int heroPieces(const QString& item)
     {
@@ -106,6 +110,10 @@ TEST_F(OlderLine, TheYardAtTenSetsTheFirstChapterAndTheLinePlaysToTheKing)
         EXPECT_EQ(hero()->f_old, expected.age);
         EXPECT_EQ(conversations().title(), "ZhuXian" + QString::number(int(expected.type) - 359));
         play({}, expected.preferred);
+        if (expected.type == QuestType::主线_4) {
+            EXPECT_THAT(foeCounts, testing::ElementsAre(1, 3, 3))
+                << "the king alone, then three of his blades, then the buyer with two of them";
+        }
         stage().windows()->closeAll();
     }
     EXPECT_FALSE(chapter()) << "no row of the line is left, so the settlement counts the story as cleared";
