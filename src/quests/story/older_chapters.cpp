@@ -255,8 +255,9 @@ public:
                                {5, "the_end_of_it"}}),
               .scenes = {{"主线4开始", steward}, {"主线4出发", "金轮明王", 2}},
               .fights = {{.fight = deadly("主线4战斗1开始", 3), .foes = {"金轮明王"}, .afterWin = "金轮明王"},
+                         // A single foe of the party's fight stands as three of him.
                          {.fight = withCompanions(deadly("主线4战斗2开始", 4)),
-                          .foes = {"霍青木高手2", "霍青木高手2", "霍青木高手2"},
+                          .foes = {"霍青木高手2"},
                           .afterWin = "霍青木2"},
                          {.fight = withCompanions(deadly("主线4战斗3开始", 5)),
                           .foes = {"霍青木2", "霍青木高手2", "霍青木高手2"},
