@@ -8,7 +8,7 @@ PageFrame {
     required property var screen
 
     title: root.screen.title
-    backdrop: "Scenery/dusk"
+    backdrop: root.screen.backdrop
     tools: Label { markup: root.screen.state; size: 42 }
     actions: InkButton {
         objectName: "fuben.exit"

@@ -40,6 +40,16 @@ const TourChapter camp("dungeon", [](Tour& tour) {
     GamePage::ShowDaDiTu();
     tour.wait(1);
     tour.shot("dungeon-on-the-map");
+
+    // Every camp's picture, behind its log, whichever the draw gave this one.
+    for (const char* img : {"fuben01", "fuben02", "fuben03", "fuben04"}) {
+        GameFuBen::current()->f_img = img;
+        GamePage::ShowFuBen();
+        tour.wait(1);
+        tour.shot(QString("dungeon-picture-") + img);
+        GamePage::ShowDaDiTu();
+        tour.wait(0.5);
+    }
 });
 
 const TourChapter littleGames("minigames", [](Tour& tour) {
@@ -65,6 +75,23 @@ const TourChapter littleGames("minigames", [](Tour& tour) {
     tour.tap("buttons.number0");
     tour.wait(0.3);
     tour.shot("numbered-buttons");
+    tour.wait(20);
+
+    // The grounds of the gate, the depot's roofs and the pool, each under its game's hint.
+    LittleGames::openNumberedButtons("lg3_back3", {{5, 7}, {5, 7}}, quest);
+    tour.tap("minigame.start");
+    tour.wait(0.5);
+    tour.shot("numbered-gate");
+    tour.wait(20);
+    LittleGames::openNumberedButtons("lg3_back2", {{5, 7}, {5, 7}}, quest);
+    tour.tap("minigame.start");
+    tour.wait(0.5);
+    tour.shot("numbered-rooftops");
+    tour.wait(20);
+    LittleGames::openTimingBar("baix_jiantu", "注入真气", {D1, D2, D3}, quest);
+    tour.tap("minigame.start");
+    tour.wait(0.5);
+    tour.shot("timing-pool");
     tour.wait(20);
 
     Rows<M_XingNang> prizes;
