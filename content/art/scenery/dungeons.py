@@ -197,8 +197,16 @@ def trap_corridor():
     p.shape([(1080, 0), (far[2], far[1]), (far[2], far[3]), (1080, 1920)], "#342f29")
     p.shape([(0, 1920), (far[0], far[3]), (far[2], far[3]), (1080, 1920)], "#5a5044")
     p.shape([(0, 0), (far[0], far[1]), (far[2], far[1]), (1080, 0)], "#2a2520")
-    p.rect(far[0], far[1], far[2] - far[0], far[3] - far[1], "#d9b978")
+    p.rect(far[0], far[1], far[2] - far[0], far[3] - far[1],
+           p.linear(0, far[1], 0, far[3], [(0, "#b89a62", 1), (0.6, "#ecd49a", 1), (1, "#d9b978", 1)]))
     p.glow(540, 780, 260, 300, GAMBOGE, 0.5)
+    # Dark near the eye, lit towards the lamp.
+    p.shape([(0, 0), (far[0], far[1]), (far[0], far[3]), (0, 1920)],
+            p.linear(0, 0, far[0], 0, [(0, SOOT, 0.55), (1, SOOT, 0)]))
+    p.shape([(1080, 0), (far[2], far[1]), (far[2], far[3]), (1080, 1920)],
+            p.linear(far[2], 0, 1080, 0, [(0, SOOT, 0), (1, SOOT, 0.55)]))
+    p.shape([(0, 1920), (far[0], far[3]), (far[2], far[3]), (1080, 1920)],
+            p.linear(0, far[3], 0, 1920, [(0, "#f0d9a0", 0.25), (1, SOOT, 0.35)]))
     # Courses of stone on both walls and flags on the floor.
     for i in range(1, 12):
         t = (i / 12) ** 1.6
