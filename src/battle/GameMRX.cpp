@@ -2,8 +2,10 @@
 
 #include "battle/GameBattle.h"
 #include "dialogue/GameDialogue.h"
+#include "dialogue/place_hosts.h"
 #include "economy/prizes.h"
 #include "economy/titles.h"
+#include "engine/Registry.h"
 #include "engine/handlers.h"
 #include "engine/service.h"
 #include "frame/GameResult.h"
@@ -17,8 +19,15 @@ namespace liunian::GameMRX {
 namespace {
 
 const QString conversation = QStringLiteral("MuRenXiang");
+// The abbot who keeps the alley.
+const QString keeperKey = QStringLiteral("长眉罗汉");
 
 enum Step { TooEasy, Offer, Outcome, AllCleared };
+
+const DeclaredScript
+    keeper("alley", "keeper",
+           {.conversations = {conversation},
+            .steps = {{"too_easy", TooEasy}, {"offer", Offer}, {"outcome", Outcome}, {"all_cleared", AllCleared}}});
 
 // The monks of the level being fought, who exist only until it is over.
 struct Opponents {
@@ -121,7 +130,13 @@ void BattleBack(bool isWin)
         Delete(monk, true);
     DB::Save();
     HeroChanged();
-    GameDialogue::StartConversation(M_Npc::GetEntity("长眉罗汉"), info);
+    GameDialogue::StartConversation(M_Npc::GetEntity(keeperKey), info);
 }
+
+namespace {
+
+const PlaceHost placeHost(keeperKey, TalkStart);
+
+} // namespace
 
 } // namespace liunian::GameMRX

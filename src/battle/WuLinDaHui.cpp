@@ -7,6 +7,8 @@
 #include "battle/tournament_prizes.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
+#include "dialogue/place_hosts.h"
+#include "engine/Registry.h"
 #include "engine/service.h"
 #include "frame/GameResult.h"
 #include "frame/GameWindow.h"
@@ -22,6 +24,14 @@ const QString groundKey = QStringLiteral("ly_yxdh");
 constexpr int youngestEntrant = 30;
 
 enum Step { RankTooLow, NotThisYear, Open, Rewarded, AlreadyHeld };
+
+const DeclaredScript host("tournament", "host",
+                          {.conversations = {conversation},
+                           .steps = {{"rank_too_low", RankTooLow},
+                                     {"not_this_year", NotThisYear},
+                                     {"open", Open},
+                                     {"rewarded", Rewarded},
+                                     {"already_held", AlreadyHeld}}});
 
 // The running tournament, which outlives the scenes of its bouts.
 std::optional<Bracket>& DaHui()
@@ -145,5 +155,11 @@ void Start()
     DaHui().emplace();
     showBracket();
 }
+
+namespace {
+
+const PlaceHost placeHost(hostKey, TalkStart);
+
+} // namespace
 
 } // namespace liunian::WuLinDaHui

@@ -7,7 +7,7 @@
 #include "engine/ConversationRunner.h"
 #include "engine/Stage.h"
 #include "engine/service.h"
-#include "shell/Ads.h"
+#include "frame/adverts.h"
 
 namespace liunian {
 namespace {
@@ -16,10 +16,13 @@ struct Partner {
     Row<M_Npc> npc;
 };
 
+// Variables outlive conversations: an earlier loss may have left the advert on offer, and no conversation opens with
+// it unless what opens it offers it again.
 void beginAnew()
 {
     GameDialogue::stop();
     GameDialogue::writeActionPoints();
+    GameDialogue::setVariable("showads", false);
 }
 
 void startFromMenu(const Row<M_Npc>& npc, bool mayShowAnother)
@@ -95,7 +98,7 @@ void GameDialogue::SetNPC(const Row<M_Npc>& npc)
         overlay<DialogPage>().showNobody();
         return;
     }
-    if (npc->f_name != Ads::hostessKey)
+    if (npc->f_name != Adverts::hostessKey)
         service<Partner>().npc = npc;
     overlay<DialogPage>().show(npc);
 }

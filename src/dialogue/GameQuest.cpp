@@ -42,6 +42,9 @@ void dropEndedQuests()
     HeroChanged();
 }
 
+// The step of an agency's conversation at which its head talks and offers commissions, as the commissions name it.
+constexpr int agencyTalk = 0;
+
 void describeAgency(MenPai agency, QuestDialogueInfo& info)
 {
     static const QMap<MenPai, QString> titles{
@@ -53,7 +56,7 @@ void describeAgency(MenPai agency, QuestDialogueInfo& info)
         info.variables["jigou_lv"] = level;
         info.variables["jigou_lvname"] = GetJiGouLvName(level);
     }
-    info.variables["mission_step"] = 0;
+    info.variables["mission_step"] = agencyTalk;
     info.variables["mission_jueseid"] = 0;
 }
 
@@ -88,10 +91,24 @@ bool GameQuest::hasKind(QuestType type)
     return questKinds().contains(type);
 }
 
+bool GameQuest::hasChapter(QuestType type)
+{
+    // The main line's chapters and the preset heroes' are numbered in blocks of their own.
+    const bool isChapter = (type >= QuestType::主线_1 && type < QuestType::伤病) ||
+                           (type >= QuestType::侠客_乔云龙 && type <= QuestType::侠客_白羽飞4);
+    return isChapter && bool(M_RenWu::FindEntity([&](const M_RenWu& row) {
+               return row.f_questtype == type && row.f_missiontype == MissionType::主线任务;
+           }));
+}
+
 QuestDialogueInfo GameQuest::CreateQuest(const QuestInfo& request)
 {
     Init();
     QuestDialogueInfo info;
+    if (hasChapter(request.questType)) {
+        logInfo("A chapter of " + enumName(request.questType) + " is under way already");
+        return info;
+    }
     if (const std::shared_ptr<Quest> quest = makeQuest(request.questType)) {
         questKinds().meet(request.questType);
         quest->Create(request, info);

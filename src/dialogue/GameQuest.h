@@ -14,8 +14,11 @@ void Reset();
 // Whether the game has a class for the type. Menus offer only those that it has.
 bool hasKind(QuestType type);
 
-// A type without a class is refused, with an empty answer.
+// A type without a class is refused, with an empty answer; so is a story chapter whose row is there already, since
+// its characters and items would be made a second time under the same keys.
 QuestDialogueInfo CreateQuest(const QuestInfo& request);
+// Whether a story chapter of this type has its row, live or cleared and awaiting the settlement.
+bool hasChapter(QuestType type);
 QuestDialogueInfo ReceiveMsg(const QuestMsg& msg);
 // The quests' conversation and menu entries for a character.
 QuestDialogueInfo CheckNPC(const Row<M_Npc>& npc);

@@ -8,15 +8,16 @@ namespace {
 
 QList<std::pair<QString, int>> declaredSteps(const QString& title)
 {
+    QList<DeclaredKind> kinds = DeclaredScript::all();
+    for (const RegistryBase* family : RegistryBase::all())
+        kinds << family->declared();
     QList<std::pair<QString, int>> names;
-    for (const RegistryBase* family : RegistryBase::all()) {
-        for (const DeclaredKind& kind : family->declared()) {
-            if (kind.script.conversations.value(0) != title)
-                continue;
-            for (const ScriptStep& step : kind.script.steps) {
-                if (!names.contains(std::pair(step.name, step.number)))
-                    names << std::pair(step.name, step.number);
-            }
+    for (const DeclaredKind& kind : std::as_const(kinds)) {
+        if (kind.script.conversations.value(0) != title)
+            continue;
+        for (const ScriptStep& step : kind.script.steps) {
+            if (!names.contains(std::pair(step.name, step.number)))
+                names << std::pair(step.name, step.number);
         }
     }
     return names;

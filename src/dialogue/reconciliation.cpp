@@ -3,11 +3,11 @@
 #include "dialogue/GameDialogue.h"
 #include "engine/handlers.h"
 #include "frame/GameResult.h"
+#include "frame/adverts.h"
 #include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/Ads.h"
 
 namespace liunian {
 namespace {
@@ -25,7 +25,7 @@ void HeJie()
     const int price = priceOfPeace(*Npc());
     setVariable("hejiegold", moneyText(price));
     setVariable("canhejie", hero()->f_gold >= price);
-    setVariable("advert_is_ready", Ads::OK() && Ads::IsCanShow(AdsType::和解));
+    setVariable("advert_is_ready", Adverts::OK() && Adverts::IsCanShow(AdsType::和解));
 }
 
 // The line joins the current result.

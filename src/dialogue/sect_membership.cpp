@@ -7,16 +7,14 @@
 #include "engine/handlers.h"
 #include "engine/log.h"
 #include "frame/GameResult.h"
-#include "frame/GameWindow.h"
+#include "frame/adverts.h"
 #include "frame/notice.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
-#include "life/screens/GaiMingWindow.h"
 #include "life/sect_career.h"
 #include "life/sect_leadership.h"
 #include "life/sect_offers.h"
 #include "life/sects.h"
-#include "shell/Ads.h"
 
 namespace liunian {
 namespace {
@@ -111,8 +109,7 @@ void CheckMianBi()
 
 void MianBiAds()
 {
-    Ads::SetCurrentAds(AdsType::面壁);
-    Ads::play();
+    Adverts::play(AdsType::面壁);
 }
 
 const Handlers handlers{
@@ -122,7 +119,6 @@ const Handlers handlers{
     {"ShowXinShouZhuangBei", ShowXinShouZhuangBei},
     {"SelectMenPaiQuest", SelectMenPaiQuest},
     {"SelectMenPaiFangZhen", SelectMenPaiFangZhen},
-    {"showGaiMing", [] { GameWindow::Show<GaiMingWindow>(); }},
     {"CheckMianBi", CheckMianBi},
     {"MianBi", MianBiConfirm},
     {"MianBiAds", MianBiAds},

@@ -1,13 +1,11 @@
 // What a tap on a character leads to, and what a script may ask about the one it has been opened with.
 
-#include "battle/GameMRX.h"
-#include "battle/WuLinDaHui.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/fights.h"
 #include "dialogue/gathering.h"
 #include "dialogue/introduction.h"
+#include "dialogue/place_hosts.h"
 #include "dialogue/training.h"
-#include "encounters/dungeons/GameMiJing.h"
 #include "engine/handlers.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
@@ -24,14 +22,16 @@ bool isHeroYoung()
     return hero()->f_old < Age::comingOfAge && isNormalMode();
 }
 
+QMap<QString, std::function<void(const Row<M_Npc>&)>>& placeHosts()
+{
+    static QMap<QString, std::function<void(const Row<M_Npc>&)>> hosts;
+    return hosts;
+}
+
 void talkToHost(const Row<M_Npc>& npc)
 {
-    if (npc->f_name == GameMiJing::keeperKey)
-        GameMiJing::TalkStart(npc);
-    else if (npc->f_name == "长眉罗汉")
-        GameMRX::TalkStart(npc);
-    else if (npc->f_name == WuLinDaHui::hostKey)
-        WuLinDaHui::TalkStart(npc);
+    if (const auto host = placeHosts().constFind(npc->f_name); host != placeHosts().cend())
+        (*host)(npc);
 }
 
 // Lets a script give each kind of person a voice of its own.
@@ -66,6 +66,11 @@ void DescribePartner()
 const Handlers handlers{{"DescribePartner", DescribePartner}};
 
 } // namespace
+
+PlaceHost::PlaceHost(const QString& key, std::function<void(const Row<M_Npc>&)> talk)
+{
+    placeHosts()[key] = std::move(talk);
+}
 
 void GameDialogue::TalkStart(const Row<M_Npc>& npc)
 {

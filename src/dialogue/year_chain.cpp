@@ -6,7 +6,7 @@
 #include "dialogue/GameDialogue.h"
 #include "engine/handlers.h"
 #include "frame/DS.h"
-#include "frame/GameWindow.h"
+#include "frame/life_windows.h"
 #include "frame/notice.h"
 #include "frame/sound.h"
 #include "life/StartQuestion.h"
@@ -16,7 +16,6 @@
 #include "life/sect_leadership.h"
 #include "persistence/DB.h"
 #include "shell/GameTutor.h"
-#include "shell/screens/GameOverWindow.h"
 
 namespace liunian {
 namespace {
@@ -53,7 +52,7 @@ void StartQuestionEnd()
 void showEndOfLife(bool isRetirement)
 {
     stop();
-    GameWindow::Show<GameOverWindow>(isRetirement);
+    showLifeWindow(LifeWindow::EndOfLife, isRetirement);
 }
 
 const Handlers handlers{

@@ -30,7 +30,7 @@ Value byPower(int power, const std::array<std::pair<int, Value>, size>& ladder, 
 
 } // namespace
 
-ItemType GetZhuJueWuQiType()
+ItemType GetZhuJueWuQiType(std::optional<ItemType> ifWornIsLost)
 {
     using enum ItemType;
     QList<ItemType> worn;
@@ -38,6 +38,9 @@ ItemType GetZhuJueWuQiType()
         if (weapon)
             worn << weapon->f_type;
     }
+    const bool isArmed = !hero()->f_wq1_uid.isEmpty() || !hero()->f_wq2_uid.isEmpty();
+    if (worn.isEmpty() && isArmed && ifWornIsLost)
+        return *ifWornIsLost;
     return pick(worn.isEmpty() ? QList{拳套, 剑, 刀, 枪, 棍, 暗器} : worn);
 }
 

@@ -3,10 +3,13 @@
 
 #include "tables/tables.h"
 
+#include <optional>
+
 namespace liunian {
 
-// The kind of weapon to award: that of one which the hero wears, or any for a hero who wears none.
-ItemType GetZhuJueWuQiType();
+// The kind of weapon to award: that of one which the hero wears, or any for a hero who wears none. A hero whose slots
+// name weapons that are not in the bag is given `ifWornIsLost`, where that is given, and any otherwise.
+ItemType GetZhuJueWuQiType(std::optional<ItemType> ifWornIsLost = {});
 
 // Forges a piece into the hero's bag, where it stands out as new, and counts it for the goals.
 Row<M_XingNang> awardGear(const Row<M_PeiFang>& recipe, ShengChanResultType grade = ShengChanResultType::普通);

@@ -4,13 +4,13 @@
 #include "encounters/events/EventResult.h"
 #include "engine/numbers.h"
 #include "frame/GameResult.h"
+#include "frame/adverts.h"
 #include "frame/notice.h"
 #include "life/ShangBing.h"
 #include "life/ZhuJue.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/Ads.h"
 
 namespace liunian {
 
@@ -88,18 +88,12 @@ bool Outcome::mayInjure()
 void Outcome::offerUndo(QuestDialogueInfo& info, Undo rule) const
 {
     const bool isAtStake = _isSnapshotTaken && (_hasLost || rule == Undo::AfterRisk);
-    info.variables["showads"] = isAtStake && DB::canUndo() && Ads::OK();
+    info.variables["showads"] = isAtStake && DB::canUndo() && Adverts::OK();
 }
 
 void offerUndoOfStake(QuestDialogueInfo& info)
 {
-    info.variables["showads"] = DB::canUndo() && Ads::OK();
-}
-
-void withoutUndoUnlessOffered(QVariantMap& variables)
-{
-    if (!variables.contains("showads"))
-        variables["showads"] = false;
+    info.variables["showads"] = DB::canUndo() && Adverts::OK();
 }
 
 void undoLosses()

@@ -58,9 +58,6 @@ private:
 // "showads" for a stake that an earlier step of the encounter has put up: a loan whose outcome comes later.
 void offerUndoOfStake(QuestDialogueInfo& info);
 
-// Every conversation of an encounter starts without the advert, unless its outcome has just offered it.
-void withoutUndoUnlessOffered(QVariantMap& variables);
-
 // Returns the tables to where the outcome's snapshot found them, and tells the player and the quests.
 void undoLosses();
 

@@ -17,6 +17,12 @@ std::multimap<QString, QString>& otherKeys()
     return keys;
 }
 
+QList<DeclaredKind>& otherScripts()
+{
+    static QList<DeclaredKind> scripts;
+    return scripts;
+}
+
 } // namespace
 
 MessageKeys::MessageKeys(const QString& family, const QStringList& keys)
@@ -28,6 +34,16 @@ MessageKeys::MessageKeys(const QString& family, const QStringList& keys)
 const std::multimap<QString, QString>& MessageKeys::all()
 {
     return otherKeys();
+}
+
+DeclaredScript::DeclaredScript(const QString& family, const QString& name, KindScript script)
+{
+    otherScripts() << DeclaredKind{family, name, std::move(script)};
+}
+
+const QList<DeclaredKind>& DeclaredScript::all()
+{
+    return otherScripts();
 }
 
 RegistryBase::RegistryBase(QString family) : m_family(std::move(family))

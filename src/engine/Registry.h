@@ -134,6 +134,14 @@ struct MessageKeys {
     static const std::multimap<QString, QString>& all();
 };
 
+// What the conversations of something outside the families may count on, declared as a kind's are: the tower's keeper,
+// the tournament's host, the steward.
+// `const DeclaredScript keeper("tower", "keeper", {.conversations = {"VandorDao"}, .steps = {{"greeting", 0}}});`
+struct DeclaredScript {
+    DeclaredScript(const QString& family, const QString& name, KindScript script);
+    static const QList<DeclaredKind>& all();
+};
+
 namespace detail {
 // Ends the program: a kind registered twice is a fault of the build, found at its first start.
 [[noreturn]] void refuseSecondKind(const QString& family, const QString& kind);

@@ -1,6 +1,7 @@
 #include "life/sect_offers.h"
 
 #include "dialogue/GameQuest.h"
+#include "engine/Registry.h"
 #include "engine/random.h"
 #include "frame/notice.h"
 #include "life/ZhuJue.h"
@@ -19,6 +20,10 @@ namespace {
 using enum SectOffer;
 
 constexpr int menuSlots = 4;
+
+// The steward's conversation opens on the duties that he offers; the duty's kind sets its later steps.
+constexpr int onOffer = 0;
+const DeclaredScript steward("steward", "duties", {.conversations = {"MenPaiRenWu"}, .steps = {{"on_offer", onOffer}}});
 
 struct MenuEntry {
     SectOffer offer;
@@ -78,7 +83,7 @@ void offerDuties(const SectProfile& sect)
     const DiWei rank = hero()->f_diwei;
     QuestDialogueInfo offer{"MenPaiRenWu"};
     offer.variables["zhujue_diwei"] = int(rank);
-    offer.variables["mission_step"] = 0;
+    offer.variables["mission_step"] = onOffer;
     offer.variables["old"] = hero()->f_old;
 
     if (rank == DiWei::记名弟子) {

@@ -1,10 +1,10 @@
 #include "life/sect_career.h"
 
 #include "frame/GameResult.h"
+#include "frame/adverts.h"
 #include "life/hero.h"
 #include "life/sects.h"
 #include "life/steward_talk.h"
-#include "shell/Ads.h"
 
 namespace liunian::ZhuJue {
 namespace {
@@ -47,7 +47,7 @@ bool CheckMianBi()
                      {{"chengfa", units},
                       {"menpai", enumName(zhuJue->f_menpai)},
                       {"iszhangmen", zhuJue->f_diwei == DiWei::掌门},
-                      {"canads", Ads::OK()}}});
+                      {"canads", Adverts::OK()}}});
     return true;
 }
 

@@ -5,11 +5,10 @@
 #include "dialogue/GameQuest.h"
 #include "encounters/affairs/GameAffair.h"
 #include "encounters/events/GameEvent.h"
-#include "frame/GameWindow.h"
+#include "frame/life_windows.h"
 #include "life/hero.h"
 #include "life/sect_career.h"
 #include "life/world_update.h"
-#include "shell/screens/JiYaoWindow.h"
 
 namespace liunian::ZhuJue {
 namespace {
@@ -41,7 +40,7 @@ bool showJiangHuChuanWen()
 {
     if (hero()->f_old < Age::comingOfAge)
         return false;
-    GameWindow::Show<JiYaoWindow>(JiYaoWindow::Rumours, /*isAuto=*/true);
+    showLifeWindow(LifeWindow::RumoursOfTheYear, /*isAuto=*/true);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/service.h"
 #include "frame/DS.h"
 #include "frame/GameResult.h"
+#include "frame/adverts.h"
 #include "frame/notice.h"
 #include "life/StartQuestion.h"
 #include "life/display_texts.h"
@@ -17,7 +18,6 @@
 #include "life/steward_talk.h"
 #include "life/world_update.h"
 #include "persistence/DB.h"
-#include "shell/Ads.h"
 
 namespace liunian::ZhuJue {
 namespace {
@@ -66,8 +66,8 @@ void closeOldYear()
 
 void endLife()
 {
-    if (Ads::IsCanShow(AdsType::延长寿命))
-        Ads::ShowDialogue(AdsType::延长寿命);
+    if (Adverts::IsCanShow(AdsType::延长寿命))
+        Adverts::ShowDialogue(AdsType::延长寿命);
     else
         GameDialogue::GameOver();
 }

@@ -3,12 +3,11 @@
 #include "battle/GameBattle.h"
 #include "battle/ScenesParam.h"
 #include "dialogue/GameDialogue.h"
-#include "frame/GameWindow.h"
+#include "frame/life_windows.h"
 #include "frame/notice.h"
 #include "life/characters.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/screens/GameOverWindow.h"
 
 namespace liunian {
 namespace {
@@ -61,7 +60,7 @@ void StepQuest::Check(const Row<M_Npc>& npc, QuestDialogueInfo& info)
     const QuestStage* stage = stageAt(step());
     if (!stage || !visits(*stage, *npc) || !isReady(*stage))
         return;
-    openStep(info, {renwu()->f_renwuname, _plot.conversation, stage->shownStep()}, stage->asEntry, standIn(*stage));
+    openStep(info, {entryOf(*stage), _plot.conversation, stage->shownStep()}, stage->asEntry, standIn(*stage));
     describe(*stage, info);
 }
 
@@ -156,21 +155,31 @@ void StepQuest::borrow(const Row<M_Npc>& npc) const
 
 void StepQuest::endLife(bool isRetirement)
 {
-    GameWindow::Show<GameOverWindow>(isRetirement);
+    showLifeWindow(LifeWindow::EndOfLife, isRetirement);
 }
 
 void StepQuest::end()
+{
+    if (!renwu())
+        return;
+    dismantle();
+    // The quest list drops the quest and updates the red dot once this message has been heard.
+    DB::Save();
+}
+
+// A made character may have gone already, as a dismissed one has; a borrowed one may have died in the year.
+void StepQuest::dismantle()
 {
     const Row<M_RenWu> row = renwu();
     if (!row)
         return;
     for (const QString& standing : std::as_const(row->f_borrowed))
         restore(standing);
-    for (const QString& key : std::as_const(row->f_made))
-        Delete(M_Npc::GetEntity(key), /*isDeleteWugong=*/true);
+    for (const QString& key : std::as_const(row->f_made)) {
+        if (const Row<M_Npc> npc = M_Npc::GetEntity(key))
+            Delete(npc, /*isDeleteWugong=*/true);
+    }
     row.Delete();
-    // The quest list drops the quest and updates the red dot once this message has been heard.
-    DB::Save();
 }
 
 Rows<M_Npc> StepQuest::foesOf(const QuestFight&, const Row<M_Npc>&) const
@@ -199,8 +208,9 @@ void StepQuest::begin(const QuestFight& fight, const Row<M_Npc>& starter)
 {
     _starter = starter ? starter->f_name : QString();
     prepare(fight);
+    // A foe who has gone from the world in the meantime cancels the fight.
     const Rows<M_Npc> foes = foesOf(fight, starter);
-    if (foes.empty() || !foes.front())
+    if (foes.empty() || std::ranges::any_of(foes, [](const Row<M_Npc>& foe) { return !foe; }))
         return;
     QuestFight shaped = fight;
     shaped.strength = strengthOf(fight);
@@ -221,6 +231,7 @@ void StepQuest::afterFight(const QuestFight& fight, const QuestMsg& outcome)
     settle(fight, outcome.boolParam, starter, variables);
     const int next = outcome.boolParam ? fight.after : fight.afterLoss.value_or(fight.after);
     tell(next, speakerAfter(fight, outcome.boolParam, starter), variables);
+    told(fight, outcome.boolParam);
     if (const Row<M_Npc> gone = M_Npc::GetEntity(std::exchange(_dismissed, {})))
         Delete(gone, /*isDeleteWugong=*/true);
 }

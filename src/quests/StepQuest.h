@@ -93,8 +93,9 @@ protected:
     // Opens the conversation at a step with a speaker.
     void tell(int step, const Row<M_Npc>& speaker, QVariantMap variables = {}) const;
 
-    // Remembers a character made for the quest, who goes with its arts when the quest ends.
+    // Remembers a character made for the quest, copies included, who goes with its arts when the quest ends.
     Row<M_Npc> made(const Row<M_Npc>& npc) const;
+    bool isMade(const Row<M_Npc>& npc) const { return npc && renwu()->f_made.contains(npc->f_name); }
     // A made character who has played its part goes, with its arts, once the conversation after its fight has opened.
     void dismiss(const Row<M_Npc>& npc);
     // Remembers how a character of the world stood before the quest moved it, to put it back when the quest ends.
@@ -105,11 +106,15 @@ protected:
     virtual void loseLife() { endLife(); }
     // Puts back what was borrowed, deletes what was made and the row, saves, and updates the red dot.
     void end();
+    // The same, without saving: for an end that the year's turn saves later.
+    void dismantle();
 
     // For steps that visit anyone: whether this character is meant.
     virtual bool isWanted(const QuestStage&, const M_Npc&) const { return false; }
     // Whether the step's character has something to say now. A step may wait on more than its character.
     virtual bool isReady(const QuestStage&) const { return true; }
+    // The text of a step's menu entry: by default the quest's title.
+    virtual QString entryOf(const QuestStage&) const { return renwu()->f_renwuname; }
     // Variables of the step's conversation, added to those of the menu.
     virtual void describe(const QuestStage&, QuestDialogueInfo&) const {}
     // Shown in place of the character talked to at a step, if the story wants another face.
@@ -129,7 +134,9 @@ protected:
         return starter;
     }
     // What a fight's outcome changes, before the conversation goes on. Variables go to that conversation.
-    virtual void settle(const QuestFight&, bool isWin, const Row<M_Npc>& foe, QVariantMap& variables) = 0;
+    virtual void settle(const QuestFight&, bool /*isWin*/, const Row<M_Npc>& /*foe*/, QVariantMap& /*variables*/) {}
+    // The conversation after a fight has opened.
+    virtual void told(const QuestFight&, bool /*isWin*/) {}
     // The script's other keys.
     virtual void react(const QuestMsg&, QuestDialogueInfo&) {}
     // The term has run out: by default nothing more than the end.

@@ -136,6 +136,10 @@ const Handlers handlers{
 
 const HostFunctions hostFunctions{{"AD", +[] { playKind(AdsType::新事件负面); }}};
 
+// The rules below the shell reach the adverts through the frame.
+const AdvertPlayer
+    player({.isReady = Ads::OK, .isAllowed = Ads::IsCanShow, .offer = Ads::ShowDialogue, .play = playKind});
+
 } // namespace
 
 bool Ads::OK()

@@ -1,12 +1,12 @@
 // Rewarded adverts: what each kind offers, how often, and what watching or declining it leads to.
 #pragma once
 
+#include "frame/adverts.h"
 #include "tables/tables.h"
 
 namespace liunian::Ads {
 
-// The character who presents the offers. She is shown, but never becomes the character talked to.
-inline const QString hostessKey = QStringLiteral("公孙大娘");
+using Adverts::hostessKey;
 
 // Whether a video is ready. It gates every advert button and choice.
 bool OK();

@@ -39,6 +39,19 @@ QString getMingShengDetail(int mingsheng)
     return mingsheng > 50 ? "声名显赫" : "深藏不露";
 }
 
+// The names that her story's people and sword go by in our world.
+QString baiXiangStory()
+{
+    const Row<M_Npc> friendly = M_Npc::GetEntity(QStringLiteral("王阁翎1"));
+    const Row<M_XingNang> heirloom = M_XingNang::GetEntity(QStringLiteral("白湘青冥剑"));
+    const QString traitor = friendly ? friendly->f_xing + friendly->f_ming : QStringLiteral("仲络玄");
+    const QString sword = heirloom ? heirloom->f_showname : QStringLiteral("墨玉剑");
+    return traitor + "因觊觎白家传家宝" + sword + "而勾结" + ToShowString(MenPai::青龙会) +
+           "，在迫害白震天后，假意接近白震天之女白湘。在" + traitor + "一系列的安排布局下，白湘终于成功令" + sword +
+           "重焕光芒。就在阴谋终将得逞之际，" + traitor +
+           "却意外败于白湘之手，一切烟消云散。之后为报父仇，白湘在江湖上大开杀戒，引起一阵腥风血雨。";
+}
+
 } // namespace
 
 QString epitaph(bool isRetirement)
@@ -86,15 +99,12 @@ QString scenarioStory(GameZhuJue zhuJue)
                    "最终在十年后的门派大会上布袋老人将帮主之位传授予乔云龙，自己退位，正式立他为帮主。")
             .arg(beggars);
     case GameZhuJue::令狐浪:
-        return "令狐浪因酒后误闯后山被其师父逐出师门成为华山弃徒。"
+        return "令狐浪因酒后误闯后山被其师父逐出师门成为" + ToShowString(MenPai::华山派) +
+               "弃徒。"
                "后来令狐浪因为出手救了被盗贼围攻的欧阳慕雪而使两人互生爱慕，"
                "但作为父亲的白蛇山庄庄主欧阳龙却反对这门亲事。令狐浪因此在江湖上浪迹多年，靠着自己努力与运气，"
                "武功突飞猛进，最后在与欧阳龙的比武中击败对方而获得其赏识。令狐浪与欧阳慕雪二人终于喜结连理，共闯江湖。";
-    case GameZhuJue::白湘:
-        return QString("王阁翎因觊觎白家传家宝青冥剑而勾结%1，在迫害白震天后，假意接近白震天之女白湘。"
-                       "在王阁翎一系列的安排布局下，白湘终于成功令青冥剑重焕光芒。就在阴谋终将得逞之际，"
-                       "王阁翎却意外败于白湘之手，一切烟消云散。之后为报父仇，白湘在江湖上大开杀戒，引起一阵腥风血雨。")
-            .arg(gang);
+    case GameZhuJue::白湘: return baiXiangStory();
     case GameZhuJue::白羽飞:
         return QString("%1的师父出云道人在%1十五岁时突然失踪。为找到失踪的师父，%1毅然踏入江湖。"
                        "%2十月堂堂主%3因赏识%1的才华，多次助其找到师父的线索，最终，"

@@ -1,8 +1,6 @@
 #include "shell/main_scene_entry.h"
 
 #include "dialogue/GameDialogue.h"
-#include "encounters/affairs/GameAffair.h"
-#include "engine/handlers.h"
 #include "frame/GameWindow.h"
 #include "frame/notice.h"
 #include "life/display_texts.h"
@@ -12,14 +10,10 @@
 #include "shell/new_life.h"
 #include "shell/scenarios.h"
 #include "shell/screens/GameOverWindow.h"
-#include "shell/screens/JiYaoWindow.h"
 #include "shell/screens/TongGuanWindow.h"
 
 namespace liunian {
 namespace {
-
-// A preset hero's opening leaves no quest behind, so the stage mark remembers it. Stages proper count from 1.
-constexpr int openingHeard = -1;
 
 struct Opening {
     GameZhuJue hero;
@@ -72,16 +66,6 @@ void openScenario()
         }
     }
 }
-
-void ScenarioOpeningEnd()
-{
-    hero()->f_zhuxian_point = openingHeard;
-    GameAffair::RandomAffair();
-    GameWindow::Show<JiYaoWindow>(JiYaoWindow::Rumours);
-    DB::Save();
-}
-
-const Handlers handlers{{"ScenarioOpeningEnd", ScenarioOpeningEnd}};
 
 } // namespace
 

@@ -93,7 +93,34 @@ QString Life::summary() const
     for (const int age : measuredAges)
         line +=
             QString("  %1: %2").arg(age).arg(m_powerAtAge.contains(age) ? QString::number(m_powerAtAge[age]) : "-", 5);
-    return line + QString("  written %1 MB").arg(double(m_bytesWritten) / 1e6, 0, 'f', 1);
+    line += QString("  written %1 MB").arg(double(m_bytesWritten) / 1e6, 0, 'f', 1);
+    QStringList ranks;
+    for (DiWei rank = DiWei::入门弟子; rank <= DiWei::掌门; rank = DiWei(int(rank) + 1))
+        ranks << (m_rankAt.contains(rank) ? QString::number(m_rankAt[rank]) : "-");
+    line += "  ranks " + ranks.join('/') +
+            QString("  leads at %1").arg(m_rankAt.contains(DiWei::掌门) ? QString::number(m_rankAt[DiWei::掌门]) : "-");
+    QStringList duties;
+    for (const auto& [kind, count] : m_duties.asKeyValueRange())
+        duties << QString("%1 %2/%3").arg(kind).arg(count.second).arg(count.first);
+    return duties.isEmpty() ? line : line + "  duties " + duties.join(", ");
+}
+
+// Only the duties that one sect alone hands out are counted.
+void Life::countDuties()
+{
+    const Row<M_RenWu> duty = M_RenWu::FindEntity([](const M_RenWu& quest) {
+        return quest.f_missiontype == MissionType::门派任务 && quest.f_questtype >= QuestType::门派_少林_指导武功 &&
+               quest.f_questtype != QuestType::门派_生产;
+    });
+    if (!duty)
+        return;
+    const QString kind = enumName(duty->f_questtype).section('_', -1);
+    if (std::exchange(m_duty, duty->f_name) != duty->f_name) {
+        ++m_duties[kind].first;
+        m_isDutyDone = false;
+    }
+    if (duty->f_step == 10 && !std::exchange(m_isDutyDone, true))
+        ++m_duties[kind].second;
 }
 
 void Life::move(const Front& ahead)
@@ -124,6 +151,9 @@ void Life::observe(const Front& ahead)
         return;
 
     checkHero();
+    countDuties();
+    if (isNormalMode() && hero()->f_menpai != MenPai::江湖 && !m_rankAt.contains(hero()->f_diwei))
+        m_rankAt[hero()->f_diwei] = hero()->f_old;
     if (std::exchange(m_age, hero()->f_old) != m_age) {
         noteStep(QString("-- age %1, power %2").arg(m_age).arg(hero()->f_gongli));
         m_powerAtAge[m_age] = hero()->f_gongli;

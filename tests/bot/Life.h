@@ -20,7 +20,8 @@ public:
 
     // Starts and ends at the title screen. A fault does not return.
     void play();
-    // Seed, sect, age, ending, the power at the ages that the story measures, and what the saves wrote.
+    // Seed, sect, age, ending, the power at the ages that the story measures, what the saves wrote, the age at which
+    // the hero came to lead the sect, and the sect's own duties taken and done.
     QString summary() const;
 
 private:
@@ -31,6 +32,7 @@ private:
     bool passGate(const Front& ahead);
     void enter(const Front& ahead);
     bool chooseSect();
+    void countDuties();
 
     LifePlan m_plan;
     Player& m_player;
@@ -38,6 +40,11 @@ private:
     QString m_who;
     int m_age = 0;
     QMap<int, int> m_powerAtAge;
+    QMap<DiWei, int> m_rankAt; // The age at which each rank was reached.
+    // The sect's own duties, by kind: how many were taken and how many were done.
+    QString m_duty;
+    QMap<QString, std::pair<int, int>> m_duties;
+    bool m_isDutyDone = false;
     QString m_ending;
     bool m_hasJustFought = false;
     bool m_isSettled = false;

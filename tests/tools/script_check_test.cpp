@@ -66,5 +66,23 @@ TEST_F(PlantedScripts, AKeyThatNothingAnswersAndStepsWithoutTheirOtherHalfAreNam
     EXPECT_TRUE(names("events/fights.lua:"));
 }
 
+TEST_F(PlantedScripts, AStepTakenByItsNumberOutsideItsBranchesIsNamed)
+{
+    // Compared with a number, and chosen from a table of the script's own: neither is seen by the check of branches.
+    edit("dungeons/tower.lua", "  greeting = function()\n    greet()",
+         "  greeting = function()\n    if var.step == 0 then greet() end");
+    edit("battle/alley.lua", R"(stepped.declare("MuRenXiang", stepped.number("MuRenXiang", branches), "step"))",
+         R"(conversation("MuRenXiang", function() return branches[var.step]() end))");
+
+    const QStringList found = faults();
+    const auto names = [&](const QString& file, const QString& text) {
+        return std::ranges::any_of(found, [&](const QString& fault) {
+            return fault.startsWith(file) && fault.contains(text) && fault.contains("takes a step by its number");
+        });
+    };
+    EXPECT_TRUE(names("dungeons/tower.lua:", R"("var.step == 0")")) << qPrintable(found.join('\n'));
+    EXPECT_TRUE(names("battle/alley.lua:", R"("[var.step]")")) << qPrintable(found.join('\n'));
+}
+
 } // namespace
 } // namespace liunian

@@ -3,26 +3,31 @@
 local affair = use "lib/affair"
 
 local function exam(title, prefix, voice)
-  conversation(title, function()
-    affair.open()
-    narrate(voice.scene)
-    say(voice.greeting)
-    local choices = {}
-    for slot = 1, 4 do
-      local answer = var["daan" .. slot]
-      if answer and answer ~= "" then
-        choices[#choices + 1] = { answer, function() AM(prefix .. "答案" .. slot) end }
+  affair.conversation(title, {
+    asking = function()
+      call "DescribePartner"
+      narrate(voice.scene)
+      say(voice.greeting)
+      local choices = {}
+      for slot = 1, 4 do
+        local answer = var["daan" .. slot]
+        if answer and answer ~= "" then
+          choices[#choices + 1] = { answer, function() AM(prefix .. "答案" .. slot) end }
+        end
       end
-    end
-    choices[#choices + 1] = { "容我想想", function() return "later" end }
-    if ask(var.timu, choices) == "later" then return say(voice.later) end
-    if var.step == 1 then
+      choices[#choices + 1] = { "容我想想", function() return "later" end }
+      if ask(var.timu, choices) == "later" then return say(voice.later) end
+      return affair.proceed(title)
+    end,
+    right = function()
       say(voice.right)
-    else
+      affair.finish()
+    end,
+    wrong = function()
       say(voice.wrong)
-    end
-    affair.finish()
-  end)
+      affair.finish()
+    end,
+  })
 end
 
 exam("A_KaoWuXue", "考武", {

@@ -22,8 +22,6 @@ function theft.waiting()
   affair.finish()
 end
 
-local after = { [1] = theft.stolen, [2] = theft.caught, [3] = theft.waiting }
-
 function theft.opening()
   narrate "[var=didian]的山门外，一个货郎打扮的人在茶摊上坐了整整三天，眼睛却从没离开过山上的藏经阁。"
   say "朋友，我看你也不是寻常人。实话说吧，我要的是[var=menpai]的[em6][var=miji][/em6]。"
@@ -35,7 +33,7 @@ function theft.opening()
         return affair.finish()
       end
       AM "偷秘笈赞成"
-      return after[var.step]()
+      return affair.proceed "A_TouMiJi"
     end },
     affair.dare("一起把守阁的放倒", "偷秘笈制服"),
     affair.leave("偷鸡摸狗的事，我不干"),

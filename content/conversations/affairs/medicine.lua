@@ -12,8 +12,7 @@ function test.opening()
     { "服下丹药", function()
       AM "试药服下丹药"
       narrate "丹丸入口即化，一股热流直冲四肢百骸。"
-      if var.step == 1 then return test.gain() end
-      return test.loss()
+      return affair.proceed "A_ShiYao"
     end },
     { "改日再说", function() say "胆子这么小，可闯不了江湖。" end },
   })
@@ -30,4 +29,4 @@ function test.loss()
   affair.bear "自认倒霉"
 end
 
-affair.conversation("A_ShiYao", test)
+affair.entry("A_ShiYao", test)

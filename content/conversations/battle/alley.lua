@@ -1,5 +1,6 @@
 -- The keeper of the wooden-men alley.
 local effort = use "lib/effort"
+local stepped = use "lib/stepped"
 
 local function explain()
   say "巷中木人早已朽了，如今守关的是本门武僧，三人一阵，一关强似一关。"
@@ -38,14 +39,14 @@ local function outcome()
   say "此间已无人可守。老衲也该下山，去看看外面的春天了。"
 end
 
-local steps = {
-  [0] = function() say "木人巷只为自讨苦吃的人而开。施主这一世路途平顺，不必进去了。" end,
-  [1] = function()
+local branches = {
+  too_easy = function() say "木人巷只为自讨苦吃的人而开。施主这一世路途平顺，不必进去了。" end,
+  offer = function()
     say "阿弥陀佛。此处便是木人巷，进去容易，出来却要凭真本事。"
     return offer()
   end,
-  [2] = outcome,
-  [3] = function() say "巷中诸关，施主都已走过。前面的路，老衲指点不了了。" end,
+  outcome = outcome,
+  all_cleared = function() say "巷中诸关，施主都已走过。前面的路，老衲指点不了了。" end,
 }
 
-conversation("MuRenXiang", function() return steps[var.step]() end)
+stepped.declare("MuRenXiang", stepped.number("MuRenXiang", branches), "step")

@@ -1,5 +1,6 @@
 -- The host of the martial tournament.
 local effort = use "lib/effort"
+local stepped = use "lib/stepped"
 
 local function explain()
   say "十六位好手捉对较量，胜者进，败者退，四轮决出魁首。"
@@ -31,27 +32,27 @@ local verdicts = {
   "四战四捷，群雄束手！老夫主持了半辈子，今日才算开了眼。",
 }
 
-local steps = {
-  [0] = function()
+local branches = {
+  rank_too_low = function()
     say "武林大会五年一届，上台的都是各派的门面。"
     say "[var=daxia]还须在师门做到[em6]嫡传弟子[/em6]，老夫才好把名字写上去。"
   end,
-  [1] = function()
+  not_this_year = function()
     say "[var=daxia]来早了。下一届[var=dahui]，要到[em6][var=nian][/em6]才开。"
     if var.dahui ~= "武林大会" then
       say "那是后生们的热闹。待你年满三十、做到嫡传弟子，再来争武林大会的魁首罢。"
     end
     choose { { "问问武林大会的规矩", explain }, { "告辞" } }
   end,
-  [2] = function()
+  open = function()
     say "五年之期已到，天下英雄齐聚京师，只等开锣了。"
     return invite()
   end,
-  [3] = function()
+  rewarded = function()
     say(verdicts[var.taotairound])
     say "本届大会到此为止。青山不改，五年后再会！"
   end,
-  [4] = function() say "擂台都拆了一半啦。[var=daxia]若还没打够，五年后请早。" end,
+  already_held = function() say "擂台都拆了一半啦。[var=daxia]若还没打够，五年后请早。" end,
 }
 
-conversation("WuLinDaHui", function() return steps[var.step]() end)
+stepped.declare("WuLinDaHui", stepped.number("WuLinDaHui", branches), "step")

@@ -1,4 +1,5 @@
 -- The keeper of the challenge tower.
+local stepped = use "lib/stepped"
 
 local function describeFloor(index)
   call("MiJingStageInfo", index)
@@ -46,8 +47,8 @@ local function judge()
   end
 end
 
-conversation("VandorDao", function()
-  if var.step == 0 then greet() else judge() end
+-- What the keeper says after his greeting or his verdict.
+local function close()
   if var.isfinish then
     say "三千层尽在你脚下，再往上，便只有天了。老夫守塔一生，总算等到了这一日。"
   elseif not var.cantiaozhan then
@@ -55,7 +56,18 @@ conversation("VandorDao", function()
   else
     offerFloors "今年你还可入塔[em6][var=tiaozhantimes]次[/em6]。想闯哪一层？"
   end
-end)
+end
+
+stepped.declare("VandorDao", stepped.number("VandorDao", {
+  greeting = function()
+    greet()
+    return close()
+  end,
+  after_fight = function()
+    judge()
+    return close()
+  end,
+}), "step")
 
 conversation("VandorDaoYaoQing", function()
   say "这位便是[var=menpai]的[var=zhujuexing][var=chenghu]？骨格清奇，不枉老夫坐了半个月的船。"

@@ -16,6 +16,20 @@ function affair.conversation(title, branches)
   end)
 end
 
+--- The conversation of an entry that the affair adds to its character's everyday menu: it opens at the step that the
+--- entry carries, in front of the place where the character stands, and goes on by `affair.proceed`.
+function affair.entry(title, branches)
+  stepped.declare(title, stepped.number(title, branches), "step", function()
+    call "ReadPartnerPlace"
+    call("ShowScenery", var.partner_scenery)
+  end, "mission_step")
+end
+
+--- Goes on with the branch of the step that the affair has just set, after a message whose answer moves it on.
+function affair.proceed(title)
+  return stepped.proceed(title)
+end
+
 --- Shows the place in which the affair's character stands, and says who the two speakers are: for a conversation
 --- that is not in steps.
 function affair.open()

@@ -1,6 +1,7 @@
 -- A member's dealings with the steward: the rank ceremony, the yearly duties, and the reckoning for neglecting them or
 -- for straying from the sect's side.
 
+local menu = use "lib/menu"
 local voices = use "life/voices"
 
 local function voice()
@@ -120,15 +121,11 @@ local function hearReport()
   })
 end
 
-conversation("MenPaiRenWu", function()
-  if var.mission_step == 0 then
-    offerDuties()
-  elseif var.mission_step == 1 then
-    briefDuty()
-  else
-    hearReport()
-  end
-end)
+menu.conversation("MenPaiRenWu", {
+  on_offer = offerDuties,
+  briefing = briefDuty,
+  report = hearReport,
+})
 
 conversation("NoComplete", function()
   say(voice() and voice().lapsed or "期限已过，应下的事终究没能办成。")

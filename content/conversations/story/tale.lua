@@ -1,5 +1,7 @@
 -- What the chapters of the main story share. The year waits for a chapter, so every path through a step must end in
 -- another step, in a fight, or in the chapter's close.
+local stepped = use "lib/stepped"
+
 local tale = {}
 
 --- Stands among a chapter's scenes for the home of the hero's sect.
@@ -56,9 +58,9 @@ function tale.chapter(prefix)
     return {
       branches = steps,
       run = function()
-        local branch = steps[var.mission_step] or error("no lines for mission_step " .. tostring(var.mission_step))
+        local branch = stepped.branch(steps, "mission_step")
         set_scene(scenes, var.mission_step)
-        if var.mission_step == 1 then
+        if var.chapter_opens then
           narrate(("[em6]第%s回 · [var=chapter_title][/em6]"):format(NUMERALS[tonumber(prefix:sub(-1))]))
         end
         return branch()

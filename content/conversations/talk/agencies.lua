@@ -8,14 +8,14 @@ local stepped = use "lib/stepped"
 
 local GIVER, OPPONENT = 0, 1
 
--- The head's own menu, with the house's commissions while none is under way.
-local function chat(lines)
+-- The head's own menu, with the house's commissions while none is under way: while the step is `idle`.
+local function chat(lines, idle)
   return function()
     local line = pick(lines.greetings)
     while true do
       call "DescribePartner"
       local choices = menu.add_missions({}, stop)
-      if var.mission_step == 0 then
+      if var.mission_step == idle then
         choices[#choices + 1] = { "[em6]" .. lines.ask .. "[/em6]", function()
           if lines.choose() then return stop() end
         end }
@@ -45,15 +45,15 @@ local function difficulties(intro, names, after)
   end
 end
 
-local function agency(title, lines, steps)
-  local branches = steps
-  branches.talk = chat(lines)
+local function agency(title, lines, branches)
+  local idle = steps(title).talk
+  branches.talk = chat(lines, idle)
   -- The head speaks of the commission under way, then as usual.
-  for name, branch in pairs(steps) do
+  for name, branch in pairs(branches) do
     if name ~= "talk" then
       branches[name] = function()
         if branch() ~= "stay" and var.mission_jueseid == GIVER then
-          var.mission_step = var.mission_step or 0
+          var.mission_step = var.mission_step or idle
           return branches.talk()
         end
       end

@@ -36,18 +36,22 @@ cast.fighter { "欧阳慕雪", "女", "暗器", 5000, menpai = "白驼山", diwe
 cast.fighter { "闻天语", "男", "刀", 7000, type = "普通", zuizhongzhi = 860, xiayi = 15 }
 cast.fighter { "黄钟翁", "男", "剑", 14000, shown = "南宫翁", changzhangtype = "根骨", xiayi = 10 }
 cast.fighter { "慈清", "女", "剑", 9000, menpai = "华山派", diwei = "长老" }
-cast.fighter { "黑衣人1", "男", "剑", 14000, shown = "黑衣/人", xiayi = -70 }
-cast.fighter { "黑衣人2", "男", "刀", 13000, shown = "黑衣/人", xiayi = -70 }
+cast.fighter { "黑衣人1", "男", "剑", 14000, shown = "黑衣/人", xiayi = -70, touxiang = "NV_黑衣人" }
+cast.fighter { "黑衣人2", "男", "刀", 13000, shown = "黑衣/人", xiayi = -70, touxiang = "NV_黑衣人" }
 cast.fighter { "凌虚", "男", "剑", 36000, menpai = "武当派", diwei = "长老" }
 cast.fighter { "欧阳龙", "男", "棍", 42000, menpai = "白驼山", diwei = "护法", changzhangtype = "体魄根骨" }
 
--- 白湘
-cast.fighter { "白湘青龙会头领", "男", "剑", 12000, shown = "九曜会/头领", menpai = "青龙会", xiayi = -70 }
-cast.fighter { "白湘青龙会探子", "男", "剑", 3200, shown = "九曜会/探子", menpai = "青龙会", xiayi = -60 }
-cast.fighter { "王阁翎1", "男", "剑", 6000, shown = "仲络玄", xiayi = 20 }
-cast.fighter { "王阁翎2", "男", "剑", 16500, shown = "仲络玄", xiayi = -40 }
+-- 白湘. Each fight lies under the power that its chapter advises (7000, 9500, 17500): the three spies fought beside
+-- 仲络玄, the prince fought with two companions, and 仲络玄 himself, grown stronger, at the pool.
+cast.fighter { "白湘青龙会头领", "男", "剑", 12000, shown = "九曜会/头领", menpai = "青龙会", xiayi = -70,
+  touxiang = "NV_九曜会头目" }
+cast.fighter { "白湘青龙会探子", "男", "剑", 2800, shown = "九曜会/探子", menpai = "青龙会", xiayi = -60,
+  changzhangtype = "身法", touxiang = "NV_黑衣人" }
+cast.fighter { "王阁翎1", "男", "剑", 6000, shown = "仲络玄", xiayi = 20, changzhangtype = "根骨" }
+cast.fighter { "王阁翎2", "男", "剑", 16500, shown = "仲络玄", xiayi = -40, changzhangtype = "根骨" }
 cast.fighter { "王雨烟", "女", "拳", 1200, shown = "丁雪如", xiayi = 40 }
-cast.fighter { "天竺国师", "男", "拳", 12000, shown = "车迟/王子", changzhangtype = "体魄", xiayi = -45 }
+cast.fighter { "天竺国师", "男", "拳", 12000, shown = "车迟/王子", changzhangtype = "体魄", xiayi = -45,
+  touxiang = "NV_番僧" }
 
 -- 白羽飞. Each chapter's foes are fitted, by outcomes, to the power that it advises. Two blades at once are worth far
 -- more than their ratings: the pairs on the cliff and in the snow come to under half of it between them, and the

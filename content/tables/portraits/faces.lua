@@ -53,6 +53,8 @@ faces("男", true, {
   { "岳君理", 44, "书生", "名宿", "华山派", 2, "剑", "书生1", brows = "剑客" },
   { "醉石翁", 66, "富商", "丐帮", "老者", 0, "拳", "豪侠1", face = "隐士", mouth = "豪侠" },
   { "钓鳌客", 64, "隐士", "隐士", "隐士", 0, "棍", "书生1" },
+  -- The loud old beggar of the gathering: a brawler's face gone grey, an elder's patched robe, no staff.
+  { "岳老三", 62, "恶汉", "丐帮", "丐帮", 1, nil, "豪侠1", face = "老者", eyes = "豪侠" },
 })
 
 faces("女", true, {

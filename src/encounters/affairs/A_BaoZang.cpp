@@ -39,13 +39,17 @@ Row<M_XingNang> forge(const Rows<M_PeiFang>& recipes, ShengChanResultType result
     return piece;
 }
 
+constexpr int Opening = 0;
+constexpr int Found = 1;
+constexpr int Nothing = 2;
+
 class A_BaoZang : public AffairClass {
 public:
     KindScript script() const override
     {
         return {{"A_BaoZang"},
                 {"宝藏传闻寻宝", foundKey, emptyKey, closingMessage},
-                {{"opening", 0}, {"found", 1}, {"nothing", 2}}};
+                {{"opening", Opening}, {"found", Found}, {"nothing", Nothing}}};
     }
 
 private:
@@ -84,7 +88,7 @@ private:
 
     void meet(const Row<M_Npc>&, QuestDialogueInfo& info) const override
     {
-        openConversation(info, "A_BaoZang", {{"step", 0}});
+        openConversation(info, "A_BaoZang", {{"step", Opening}});
     }
 
     void react(const QuestMsg& msg, QuestDialogueInfo&) override
@@ -92,17 +96,16 @@ private:
         if (msg.message == "宝藏传闻寻宝") {
             search();
         } else if (msg.message == foundKey) {
-            QuestDialogueInfo info{"A_BaoZang", {{"step", 1}}};
+            QuestDialogueInfo info{"A_BaoZang", {{"step", Found}}};
             --hero()->f_xingdongli;
             HeroChanged();
-            withoutUndoUnlessOffered(info.variables);
             GameDialogue::StartConversation(character(), info);
         } else if (msg.message == emptyKey) {
             Outcome outcome;
             outcome.losing();
             --hero()->f_xingdongli;
             outcome.lost("行动力 -1");
-            QuestDialogueInfo info{"A_BaoZang", {{"step", 2}}};
+            QuestDialogueInfo info{"A_BaoZang", {{"step", Nothing}}};
             outcome.offerUndo(info, Outcome::Undo::AfterRisk);
             HeroChanged();
             GameDialogue::StartConversation(character(), info);

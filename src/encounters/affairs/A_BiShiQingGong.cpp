@@ -26,13 +26,18 @@ const QStringList nicknames{"飞天蝙蝠", "金翅大鹏", "风里云烟", "一
 const QString mainRoad = QStringLiteral("比试轻功走大路");
 const QString narrowPath = QStringLiteral("比试轻功走小道");
 
+constexpr int Challenge = 0;
+constexpr int Titled = 1;
+constexpr int Untitled = 2;
+constexpr int Hurt = 3;
+
 class A_BiShiQingGong : public AffairClass {
 public:
     KindScript script() const override
     {
         return {{"A_BiShiQingGong"},
                 {"比试轻功比", mainRoad, narrowPath, mainRoad + "结果", narrowPath + "结果", closingMessage},
-                {{"challenge", 0}, {"titled", 1}, {"untitled", 2}, {"hurt", 3}}};
+                {{"challenge", Challenge}, {"titled", Titled}, {"untitled", Untitled}, {"hurt", Hurt}}};
     }
 
 private:
@@ -80,7 +85,7 @@ private:
         // The narrow path is offered only to a hero who can still be hurt by a fall.
         openConversation(
             info, "A_BiShiQingGong",
-            {{"step", 0}, {"chenghao", shiJian()->f_strparam1}, {"cannarrow", ShangBing::CanAddShangBing()}});
+            {{"step", Challenge}, {"chenghao", shiJian()->f_strparam1}, {"cannarrow", ShangBing::CanAddShangBing()}});
     }
 
     void react(const QuestMsg& msg, QuestDialogueInfo&) override
@@ -98,18 +103,18 @@ private:
         } else if (msg.message == mainRoad + "结果") {
             settle();
             if (msg.boolParam && randomInt(0, 100) <= 54)
-                talk(1, getReward());
+                talk(Titled, getReward());
             else
-                talk(2);
+                talk(Untitled);
         } else if (msg.message == narrowPath + "结果") {
             settle();
             if (msg.boolParam) {
-                talk(1, getReward());
+                talk(Titled, getReward());
                 return;
             }
             Outcome outcome;
             outcome.injure();
-            QuestDialogueInfo info{"A_BiShiQingGong", {{"step", 3}}};
+            QuestDialogueInfo info{"A_BiShiQingGong", {{"step", Hurt}}};
             outcome.offerUndo(info);
             refreshHero();
             GameDialogue::StartConversation(character(), info);
@@ -119,7 +124,6 @@ private:
     void talk(int step, const QString& title = {})
     {
         QuestDialogueInfo info{"A_BiShiQingGong", {{"step", step}, {"chenghao", title}}};
-        withoutUndoUnlessOffered(info.variables);
         GameDialogue::StartConversation(character(), info);
     }
 

@@ -51,7 +51,7 @@ private:
 
     QVariantMap entryVariables(const Row<M_Npc>& npc) const override
     {
-        return {{"duishou", fullName(npc)}, {"scenery", sceneryAt(npc)}};
+        return {{"duishou", fullName(npc)}, {"scenery", sceneryAt(npc)}, {"step", Opening}};
     }
 
     void react(const QuestMsg& msg, QuestDialogueInfo&) override
@@ -70,7 +70,7 @@ private:
         hero()->f_xingdongli -= 1;
         Outcome outcome;
         announceFight(outcome, partner, isWin);
-        QVariantMap variables;
+        QVariantMap variables = entryVariables(partner);
         if (isWin) {
             gainFame(outcome, 5);
             GameBattle::learnFromWeaponOf(partner);
@@ -84,7 +84,6 @@ private:
         if (!isWin)
             outcome.offerUndo(undo, Outcome::Undo::AfterRisk);
         variables["showads"] = undo.variables.value("showads", false);
-        variables.insert(entryVariables(partner));
         refreshHero();
         reopen(variables.value("step").toInt(), variables);
         settle();

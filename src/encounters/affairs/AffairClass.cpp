@@ -81,7 +81,6 @@ void AffairClass::openConversation(QuestDialogueInfo& info, const QString& title
 {
     info.conversation = title;
     info.variables.insert(variables);
-    withoutUndoUnlessOffered(info.variables);
 }
 
 void AffairClass::offerEntry(QuestDialogueInfo& info, const QString& label, const QString& title)

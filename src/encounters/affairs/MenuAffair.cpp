@@ -1,9 +1,20 @@
 #include "encounters/affairs/MenuAffair.h"
 
 #include "dialogue/GameDialogue.h"
+#include "encounters/affairs/market/stall.h"
 #include "encounters/stakes.h"
+#include "engine/handlers.h"
 
 namespace liunian {
+namespace {
+
+// The menu says nothing of the place where the character stands, so the entry's conversation asks for it.
+const Handlers handlers{{"ReadPartnerPlace", [] {
+                             if (const Row<M_Npc> npc = GameDialogue::Npc())
+                                 GameDialogue::setVariable("partner_scenery", sceneryOf(*npc));
+                         }}};
+
+} // namespace
 
 KindScript MenuAffair::script() const
 {
@@ -19,18 +30,15 @@ bool MenuAffair::concerns(const M_Npc& npc) const
 
 void MenuAffair::meet(const Row<M_Npc>& npc, QuestDialogueInfo& info) const
 {
-    if (info.addMenuEntry({_entry.label, _entry.conversation}) == 0)
-        return;
-    QVariantMap variables = entryVariables(npc);
-    variables["step"] = Opening;
-    info.variables.insert(variables);
-    withoutUndoUnlessOffered(info.variables);
+    // The menu is shared with the other entries: the entry carries its own step, and writes no more than its kind's
+    // own variables.
+    if (info.addMenuEntry({_entry.label, _entry.conversation, Opening}) != 0)
+        info.variables.insert(entryVariables(npc));
 }
 
 void MenuAffair::reopen(int step, QVariantMap variables) const
 {
     variables["step"] = step;
-    withoutUndoUnlessOffered(variables);
     GameDialogue::StartConversation(character(), {_entry.conversation, std::move(variables)});
 }
 

@@ -1,6 +1,6 @@
-// An affair that a character of the world offers in the everyday menu: the entry opens the affair's own conversation,
-// which plays in steps by "step" and is opened again at the step of its outcome. The character belongs to the world,
-// so the affair leaves it where it is when it ends or runs out; only the row goes.
+// An affair that a character of the world offers in the everyday menu: the entry opens the affair's own conversation at
+// its opening, and the conversation plays on in steps by "step", or is opened again at the step of its outcome. The
+// character belongs to the world, so the affair leaves it where it is when it ends or runs out; only the row goes.
 #pragma once
 
 #include "encounters/affairs/AffairClass.h"
@@ -26,7 +26,7 @@ protected:
 
     explicit MenuAffair(Entry entry) : _entry(std::move(entry)) {}
 
-    // The variables that the conversation opens with, besides "step".
+    // The kind's own variables, which the entry adds to the menu that it shares with the other entries.
     virtual QVariantMap entryVariables(const Row<M_Npc>&) const { return {}; }
 
     // Opens the conversation anew at a step, with the affair's character.

@@ -3,6 +3,7 @@
 // any dungeon built for it go together.
 #include "encounters/affairs/AffairClass.h"
 #include "encounters/dungeons/GameFuBen.h"
+#include "encounters/dungeons/RoomClass.h"
 #include "encounters/screens/FuBenPage.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
@@ -15,6 +16,9 @@
 
 namespace liunian {
 namespace {
+
+// The camp's conversation opens on the camp; the depot's has a step of its own when its leader is beaten.
+constexpr int Opening = 0;
 
 struct CampArea {
     const char* key;
@@ -59,9 +63,9 @@ public:
             answers << "东厂为民除害"
                     << "东厂抢夺宝物"
                     << "东厂继续副本";
-        QList<ScriptStep> steps{{"opening", 0}};
+        QList<ScriptStep> steps{{"opening", Opening}};
         if (m_camp.isDepot)
-            steps << ScriptStep{"conscience", 1};
+            steps << ScriptStep{"conscience", depotLeaderBargains};
         return {{m_camp.conversation}, answers, steps};
     }
 
@@ -108,7 +112,7 @@ private:
         QVariantMap variables{{m_camp.nameVariable, npc->f_xing + npc->f_ming},
                               {"hasfuben", bool(run)},
                               {"iscurrentfuben", run && run->f_name == shiJian()->f_strparam1},
-                              {"step", 0}};
+                              {"step", Opening}};
         if (run)
             variables["currentfuben"] = run->f_showname;
         openConversation(info, m_camp.conversation, variables);

@@ -2,7 +2,9 @@
 
 #include "battle/GameBattle.h"
 #include "dialogue/GameDialogue.h"
+#include "dialogue/place_hosts.h"
 #include "encounters/dungeons/tower_rewards.h"
+#include "engine/Registry.h"
 #include "engine/handlers.h"
 #include "engine/service.h"
 #include "frame/GameResult.h"
@@ -21,6 +23,11 @@ constexpr int guardsPerFloor = 3;
 constexpr int oldTopFloor = 1000;
 
 enum Step { Greeting, AfterFight };
+
+const QString keeperConversation = QStringLiteral("VandorDao");
+const DeclaredScript keeper("tower", "keeper",
+                            {.conversations = {keeperConversation},
+                             .steps = {{"greeting", Greeting}, {"after_fight", AfterFight}}});
 
 struct Challenge {
     int _Lvl = 0;
@@ -78,7 +85,7 @@ Row<M_Npc> createDuiShou(const QString& templateKey, int position)
 QuestDialogueInfo keeperTalk(Step step)
 {
     const int current = getCurrentLv();
-    QuestDialogueInfo info{"VandorDao",
+    QuestDialogueInfo info{keeperConversation,
                            {{"step", int(step)},
                             {"diwei", ToShowString(hero()->f_diwei)},
                             {"menpai", ToShowString(hero()->f_menpai)},
@@ -179,5 +186,11 @@ void BattleBack(const EventMsg& msg)
     DB::Save();
     HeroChanged();
 }
+
+namespace {
+
+const PlaceHost placeHost(keeperKey, TalkStart);
+
+} // namespace
 
 } // namespace liunian::GameMiJing

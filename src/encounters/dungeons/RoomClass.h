@@ -75,6 +75,8 @@ private:
 inline const QString dungeonOwner = QStringLiteral("FuBen");
 // The depot camp's leader, who outlives the great battle for a talk.
 inline const QString depotLeaderKey = QStringLiteral("AChangGong");
+// The step of the depot camp's conversation at which its beaten leader bargains for his life.
+inline constexpr int depotLeaderBargains = 1;
 // The key in a room's row that lists the foes it has made.
 inline const QString foesKey = QStringLiteral("duishounames");
 

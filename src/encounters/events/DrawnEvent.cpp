@@ -52,8 +52,6 @@ void DrawnEvent::openAt(int step, const Row<M_Npc>& speaker, QVariantMap variabl
 {
     _speaker = speaker ? speaker->f_name : QString();
     variables["step"] = step;
-    // Variables outlive conversations, and an earlier loss may have left the advert on offer.
-    withoutUndoUnlessOffered(variables);
     GameDialogue::StartConversation(speaker, {_script.conversation, std::move(variables)});
 }
 

@@ -8,10 +8,10 @@
 #include "engine/handlers.h"
 #include "engine/log.h"
 #include "engine/service.h"
+#include "frame/adverts.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/Ads.h"
 
 namespace liunian::GameEvent {
 namespace {
@@ -44,8 +44,7 @@ void EventMessage(const QString& message)
 
 void PlayEventAds()
 {
-    Ads::SetCurrentAds(AdsType::事件负面);
-    Ads::play();
+    Adverts::play(AdsType::事件负面);
 }
 
 const Handlers handlers{{"EventMessage", EventMessage}, {"PlayEventAds", PlayEventAds}};

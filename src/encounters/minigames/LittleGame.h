@@ -103,8 +103,9 @@ namespace LittleGames {
 // Opens the window of a game, which the caller then sets up; none for a game the game does not have.
 std::shared_ptr<LittleGame> open(LittleGameType type, const ScenesParam::BattleInfo& battleInfo);
 
+// `cleared` is what a stage stopped inside the zone says.
 void openTimingBar(const QString& background, const QString& caption, const std::vector<TimingStage>& stages,
-                   const ScenesParam::BattleInfo& battleInfo);
+                   const ScenesParam::BattleInfo& battleInfo, const QString& cleared = QStringLiteral("避过了！"));
 void openCombinationLock(const QString& background, const QString& caption, const QStringList& chars, int codeLength,
                          float speed, float timeout, const ScenesParam::BattleInfo& battleInfo);
 void openNumberedButtons(const QString& background, const std::vector<ButtonRound>& rounds,

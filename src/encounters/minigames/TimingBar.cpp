@@ -12,10 +12,12 @@ class TimingBar : public LittleGame {
 public:
     static constexpr float barLength = 920;
 
-    void init(const QString& background, const QString& caption, std::vector<TimingStage> stages)
+    void init(const QString& background, const QString& caption, std::vector<TimingStage> stages,
+              const QString& cleared)
     {
         setBackground(background);
         m_caption = caption;
+        m_cleared = cleared;
         m_stages = std::move(stages);
         m_index = 0;
     }
@@ -94,7 +96,7 @@ private:
             return;
         }
         Play(m_index + 1 == int(m_stages.size()) ? SE::OK2 : SE::OK1);
-        m_result = "避过了！";
+        m_result = m_cleared;
         show();
         after(0.5f, [this] {
             ++m_index;
@@ -103,6 +105,7 @@ private:
     }
 
     QString m_caption;
+    QString m_cleared;
     std::vector<TimingStage> m_stages;
     int m_index = 0;
     float m_arrow = -barLength / 2;
@@ -119,10 +122,11 @@ const LittleGameKind<TimingBar> kind(LittleGameType::TimingBar);
 } // namespace
 
 void LittleGames::openTimingBar(const QString& background, const QString& caption,
-                                const std::vector<TimingStage>& stages, const ScenesParam::BattleInfo& battleInfo)
+                                const std::vector<TimingStage>& stages, const ScenesParam::BattleInfo& battleInfo,
+                                const QString& cleared)
 {
     if (const std::shared_ptr<LittleGame> game = open(LittleGameType::TimingBar, battleInfo)) {
-        std::static_pointer_cast<TimingBar>(game)->init(background, caption, stages);
+        std::static_pointer_cast<TimingBar>(game)->init(background, caption, stages, cleared);
         game->show();
     }
 }

@@ -1,7 +1,9 @@
 #include "life/screens/GaiMingWindow.h"
 
+#include "engine/handlers.h"
 #include "engine/rich_text.h"
 #include "frame/GameResult.h"
+#include "frame/GameWindow.h"
 #include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
@@ -14,6 +16,9 @@ namespace {
 
 constexpr int shortestName = 2;
 constexpr int longestName = 5;
+
+// The steward's menu offers the renaming of the sect to its leader.
+const Handlers handlers{{"showGaiMing", [] { GameWindow::Show<GaiMingWindow>(); }}};
 
 } // namespace
 

@@ -19,7 +19,7 @@
 namespace liunian {
 namespace {
 
-enum Step { Talk, Terms, Road, Delivery, Robbed, Report };
+enum Step { Talk = Commission::talk, Terms, Road, Delivery, Robbed, Report };
 
 constexpr float depositShare = 0.15f;
 constexpr float smallBribe = 0.17f;

@@ -139,7 +139,7 @@ void Commission::countCompleted() const
 void Commission::close(QuestDialogueInfo& info)
 {
     end();
-    info.variables["mission_step"] = 0;
+    info.variables["mission_step"] = talk;
 }
 
 } // namespace liunian

@@ -37,6 +37,9 @@ enum class Role { Giver = 0, Opponent = 1, Recipient = 2 };
 
 class Commission : public StepQuest {
 public:
+    // The step of the agency's conversation at which its head talks and offers the house's commissions.
+    static constexpr int talk = 0;
+
     Commission(const Agency& agency, QuestPlot plot) : StepQuest(std::move(plot)), _agency(agency) {}
 
     void Check(const Row<M_Npc>& npc, QuestDialogueInfo& info) override;
@@ -60,7 +63,7 @@ protected:
     void givePrize() const;
     // The house counts the commission, and so do the hero's goals.
     void countCompleted() const;
-    // The quest closes, and the conversation no longer sees a step.
+    // The quest closes, and the conversation no longer sees a step: it is back at `talk`.
     void close(QuestDialogueInfo& info);
 
 private:

@@ -17,7 +17,7 @@
 namespace liunian {
 namespace {
 
-enum Step { Talk, Hunting, Won, Lost, Report };
+enum Step { Talk = Commission::talk, Hunting, Won, Lost, Report };
 
 struct Hunt {
     Agency agency;

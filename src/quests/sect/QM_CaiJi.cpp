@@ -75,7 +75,7 @@ SectQuest::Assignment QM_CaiJi::assign(QuestDialogueInfo&)
     };
 }
 
-void QM_CaiJi::react(const QuestMsg& msg, QuestDialogueInfo& info)
+void QM_CaiJi::hear(const QuestMsg& msg, QuestDialogueInfo& info)
 {
     if (!changesHoldings(msg))
         return;

@@ -12,7 +12,7 @@ public:
 
 private:
     Assignment assign(QuestDialogueInfo& info) override;
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override;
+    void hear(const QuestMsg& msg, QuestDialogueInfo& info) override;
     void meetGiver(QuestDialogueInfo& info) override;
     bool handOver() override;
 

@@ -31,7 +31,7 @@ class QM_DaGuai : public SectQuest {
         };
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo&) override
+    void hear(const QuestMsg& msg, QuestDialogueInfo&) override
     {
         if (msg.message != "消灭野怪" || !msg.npc || msg.npc->f_area != renwu()->f_missiontarget)
             return;

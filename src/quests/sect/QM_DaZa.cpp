@@ -66,7 +66,7 @@ class QM_DaZa : public SectQuest {
         };
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    void hear(const QuestMsg& msg, QuestDialogueInfo& info) override
     {
         if (msg.message != enumName(target()->f_type))
             return;

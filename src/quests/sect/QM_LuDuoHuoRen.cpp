@@ -16,7 +16,7 @@ namespace {
 enum Step { FirstElder = 1, FirstTaken, SecondElder, Defeated };
 
 const QuestFight firstFight{
-    .start = "掳夺活人战斗1开始", .returnKey = "掳夺活人战斗1", .sides = Sides::CompanionsVsMany, .after = SecondElder};
+    .start = "掳夺活人战斗1开始", .returnKey = "掳夺活人战斗1", .sides = Sides::CompanionsVsMany, .after = FirstTaken};
 
 class QM_LuDuoHuoRen : public StoryDuty {
 public:
@@ -72,7 +72,7 @@ private:
     }
 
     // The protector steps in for the second elder.
-    void choose(const QuestMsg& msg, QuestDialogueInfo& info) override
+    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
     {
         if (msg.message != "掳夺活人2" || !msg.npc)
             return;
@@ -104,8 +104,6 @@ private:
                                  "回来炼毒。（1/2）");
         return M_Npc::GetEntity("五毒教弟子1");
     }
-
-    int shownAfterWin(const QuestFight& fight) const override { return isFirst(fight) ? FirstTaken : reportDue; }
 
     // The elder who was not carried off is still where he stood.
     Row<M_Npc> lost(const QuestFight& fight, const Row<M_Npc>& starter, QVariantMap&) override

@@ -63,7 +63,7 @@ private:
              {{"isdisciple", true}, {"targetpos", hideout()->f_chnname}, {"targetname", fullName(target())}});
     }
 
-    void choose(const QuestMsg&, QuestDialogueInfo&) override
+    void react(const QuestMsg&, QuestDialogueInfo&) override
     {
         advance(trackedDown,
                 "前往" + inJournal(placeAndDistrict(hideout())) + "清理叛徒" + inJournal(fullName(target())) + "。");
@@ -77,11 +77,7 @@ private:
 
     ItemRare giftGrade() const override { return ItemRare::四阶; }
     // A duty handed out before its traitor was remembered as made still takes him away.
-    void clearStage() override
-    {
-        Delete(target(), true);
-        StoryDuty::clearStage();
-    }
+    void clearStage() override { Delete(target(), true); }
 
     Row<M_Area> hideout() const { return target() ? M_Area::GetEntity(target()->f_area) : nullptr; }
 };

@@ -115,7 +115,7 @@ SectQuest::Assignment QM_ShengChan::assign(QuestDialogueInfo& info)
     };
 }
 
-void QM_ShengChan::react(const QuestMsg& msg, QuestDialogueInfo&)
+void QM_ShengChan::hear(const QuestMsg& msg, QuestDialogueInfo&)
 {
     // Once the pieces are handed in, only the report is left, whatever the bag holds.
     if (step() == reportDue)

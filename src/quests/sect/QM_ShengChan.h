@@ -18,7 +18,7 @@ private:
     static constexpr int made = 2;
 
     Assignment assign(QuestDialogueInfo& info) override;
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override;
+    void hear(const QuestMsg& msg, QuestDialogueInfo& info) override;
     void meetGiver(QuestDialogueInfo& info) override;
     bool handOver() override;
     // The sect has paid for the materials, and so takes back all that the work was worth.

@@ -48,7 +48,7 @@ class QM_ShouLi : public SupplyQuest {
         };
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo&) override
+    void hear(const QuestMsg& msg, QuestDialogueInfo&) override
     {
         if (!QStringList{"购买", "出售", "袭击"}.contains(msg.message))
             return;

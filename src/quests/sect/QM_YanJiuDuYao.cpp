@@ -24,7 +24,7 @@ public:
                                 {Holder, "holder", Visit::Anyone, /*asEntry=*/false},
                                 {FlowerTaken, "flower_taken", Visit::Nobody},
                                 {FlowerBack, "flower_back", Visit::Target}},
-                     .fights = {{.start = "研制毒药战斗开始", .returnKey = "研制毒药战斗", .after = FlowerBack}},
+                     .fights = {{.start = "研制毒药战斗开始", .returnKey = "研制毒药战斗", .after = FlowerTaken}},
                      .defeated = Defeated,
                      .choices = {"研究毒药信息", "研究毒药结束"}})
     {
@@ -84,7 +84,7 @@ private:
         info.variables["itemname"] = flower();
     }
 
-    void choose(const QuestMsg& msg, QuestDialogueInfo&) override
+    void react(const QuestMsg& msg, QuestDialogueInfo&) override
     {
         if (msg.message == "研究毒药信息") {
             if (holder())
@@ -106,7 +106,6 @@ private:
         return nullptr;
     }
 
-    int shownAfterWin(const QuestFight&) const override { return FlowerTaken; }
     ItemRare giftGrade() const override { return ItemRare::三阶; }
 };
 

@@ -46,7 +46,7 @@ private:
         info.variables["menpai"] = ToShowString(hero()->f_menpai);
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    void hear(const QuestMsg& msg, QuestDialogueInfo& info) override
     {
         if (msg.message == "门派挑战开始")
             GameBattle::Quest_3v1(target(), "门派挑战战斗");

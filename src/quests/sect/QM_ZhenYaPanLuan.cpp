@@ -26,10 +26,8 @@ constexpr std::array<Hideout, 5> hideouts{{{"gbzd_dm", MenPai::丐帮},
 // The arrivals are told at the step they leave; a won first fight at a step of its own.
 enum Step { Scouting = 1, Disciple, FirstWon, ToRingleader, Ringleader, Defeated };
 
-const QuestFight firstFight{.start = "镇压叛乱战斗1开始",
-                            .returnKey = "镇压叛乱战斗1",
-                            .sides = Sides::CompanionsVsMany,
-                            .after = ToRingleader};
+const QuestFight firstFight{
+    .start = "镇压叛乱战斗1开始", .returnKey = "镇压叛乱战斗1", .sides = Sides::CompanionsVsMany, .after = FirstWon};
 
 class QM_ZhenYaPanLuan : public StoryDuty {
 public:
@@ -169,8 +167,6 @@ private:
         advance(ToRingleader, "前往" + inJournal(placeOf(target())) + "消灭叛乱主谋。");
         return disciple();
     }
-
-    int shownAfterWin(const QuestFight& fight) const override { return isFirst(fight) ? FirstWon : reportDue; }
 
     Row<M_Npc> lost(const QuestFight&, const Row<M_Npc>&, QVariantMap&) override { return brother(); }
     ItemRare giftGrade() const override { return ItemRare::五阶; }

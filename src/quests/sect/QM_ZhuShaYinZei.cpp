@@ -106,7 +106,7 @@ private:
     // Talking to the sister at the trap, one sees the thief she has drawn out.
     Row<M_Npc> standIn(const QuestStage& stage) const override { return stage.step == Trap ? target() : nullptr; }
 
-    void choose(const QuestMsg& msg, QuestDialogueInfo&) override
+    void react(const QuestMsg& msg, QuestDialogueInfo&) override
     {
         if (msg.message == "采花大盗调查1") {
             // Whom the hero asked first decides who is asked next. Asked elsewhere, nobody is.

@@ -12,12 +12,7 @@ namespace liunian {
 
 void SectQuest::Create(const QuestInfo& request, QuestDialogueInfo& info)
 {
-    const Row<M_RenWu> row = createRow(request.questType);
-    row->f_missiontype = MissionType::门派任务;
-    row->f_renwuname = "门派任务";
-    row->f_qixian = 1;
-    row->f_faqijuese = request.npc->f_name;
-    row->f_valid = true;
+    const Row<M_RenWu> row = createRow(request.questType, MissionType::门派任务, "门派任务", request.npc, 1);
     row->f_step = handedOut;
 
     const Assignment assignment = assign(info);
@@ -47,7 +42,7 @@ void SectQuest::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
     else if (msg.message == "结束门派任务")
         close(info);
     else
-        react(msg, info);
+        hear(msg, info);
 }
 
 bool SectQuest::NextYear()
@@ -66,7 +61,9 @@ const QStringList reportKeys{"门派奖励", "结束门派任务"};
 
 KindScript SectQuest::script() const
 {
-    return {.conversations = {giversConversation}, .answers = reportKeys};
+    return {.conversations = {giversConversation},
+            .answers = reportKeys,
+            .steps = {{"briefing", handedOut}, {"report", reportDue}}};
 }
 
 KindScript SectQuest::stepped(const QString& conversation, const QList<ScriptStep>& ownSteps, const QStringList& keys)
@@ -84,9 +81,7 @@ void SectQuest::meetGiver(QuestDialogueInfo& info)
 
 void SectQuest::advance(int step, const QString& journal)
 {
-    renwu()->f_step = step;
-    renwu()->f_detail = journal;
-    renwu()->f_isnew = true;
+    StepQuest::advance(step, journal);
     DB::Save();
 }
 
@@ -153,7 +148,7 @@ void SectQuest::reward(QuestDialogueInfo& info)
 void SectQuest::remove()
 {
     clearStage();
-    renwu().Delete();
+    dismantle();
     HeroChanged();
 }
 

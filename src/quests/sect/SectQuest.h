@@ -1,13 +1,17 @@
 // What every duty that a sect hands out has in common: its row, the report to the giver, the reward, giving up, and the
-// lapse at the turn of the year. A quest class adds its story: how it is set up, and what its own messages do.
+// lapse at the turn of the year. A quest class adds its story: how it is set up, and what its own messages do. A duty
+// told in steps gives its plot to the quest of several steps below; the others have none.
 #pragma once
 
-#include "dialogue/Quest.h"
+#include "quests/StepQuest.h"
 
 namespace liunian {
 
-class SectQuest : public Quest {
+class SectQuest : public StepQuest {
 public:
+    SectQuest() : StepQuest({}) {}
+    explicit SectQuest(QuestPlot plot) : StepQuest(std::move(plot)) {}
+
     void Create(const QuestInfo& request, QuestDialogueInfo& info) final;
     void Check(const Row<M_Npc>& npc, QuestDialogueInfo& info) final;
     void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info) final;
@@ -30,7 +34,7 @@ protected:
     // Sets the stage. The row exists already, and takes the quest's parameters.
     virtual Assignment assign(QuestDialogueInfo& info) = 0;
     // Every message but the report and giving up.
-    virtual void react(const QuestMsg& msg, QuestDialogueInfo& info) = 0;
+    virtual void hear(const QuestMsg& msg, QuestDialogueInfo& info) = 0;
     // The grade of the art item that comes with the contribution.
     virtual ItemRare giftGrade() const = 0;
 
@@ -43,17 +47,12 @@ protected:
     // Whatever the giver adds to the reward.
     virtual void payExtra() {}
     // The year has turned with the quest still open. That costs a third of what it would have paid.
-    virtual void lapse() { forfeit(renwu()->f_rewardvalue / 3); }
-    // Removes what the quest has put into the world, however the quest ends.
+    void lapse() override { forfeit(renwu()->f_rewardvalue / 3); }
+    // Removes what the quest has put into the world besides the characters it made, however the quest ends.
     virtual void clearStage() {}
 
     // A duty with a conversation of its own in steps: the steps between the two that all share, and its own keys.
     static KindScript stepped(const QString& conversation, const QList<ScriptStep>& ownSteps, const QStringList& keys);
-
-    int step() const { return renwu()->f_step; }
-    Row<M_Npc> giver() const { return M_Npc::GetEntity(renwu()->f_faqijuese); }
-    // The target, if that is a character.
-    Row<M_Npc> target() const { return M_Npc::GetEntity(renwu()->f_missiontarget); }
 
     // Moves to a step, or stays at it, with news for the quest log, and saves.
     void advance(int step, const QString& journal);
@@ -70,10 +69,11 @@ protected:
     static void forfeit(int contribution);
     // Ends the quest with neither reward nor penalty, and saves.
     void close(QuestDialogueInfo& info);
+    // Takes the quest and all it has made out of the world, without saving.
+    void remove();
 
 private:
     void reward(QuestDialogueInfo& info);
-    void remove();
 };
 
 } // namespace liunian

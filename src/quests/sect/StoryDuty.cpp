@@ -1,35 +1,43 @@
 #include "quests/sect/StoryDuty.h"
 
-#include "battle/GameBattle.h"
-#include "battle/ScenesParam.h"
-#include "life/characters.h"
+#include "life/display_texts.h"
+#include "life/hero.h"
+#include "persistence/DB.h"
 
 namespace liunian {
 
+namespace {
+
+QuestPlot questPlotOf(DutyPlot plot)
+{
+    for (QuestFight& fight : plot.fights)
+        fight.afterLoss = fight.afterLoss.value_or(plot.defeated);
+    return {.conversation = std::move(plot.conversation),
+            .stages = std::move(plot.stages),
+            .fights = std::move(plot.fights),
+            .choices = std::move(plot.choices)};
+}
+
+} // namespace
+
+StoryDuty::StoryDuty(DutyPlot plot)
+    : SectQuest(questPlotOf(plot)), _defeated(plot.defeated), _hearsArrivals(plot.hearsArrivals)
+{
+}
+
 KindScript StoryDuty::script() const
 {
-    QList<ScriptStep> steps{{"defeated", _plot.defeated}};
-    for (const QuestStage& stage : _plot.stages) {
+    QList<ScriptStep> steps{{"defeated", _defeated}};
+    for (const QuestStage& stage : plot().stages) {
         if (stage.step != handedOut && stage.step != reportDue)
             steps << ScriptStep{stage.name, stage.shownStep()};
     }
-    QStringList keys = _plot.choices;
-    for (const QuestFight& fight : _plot.fights)
+    QStringList keys = plot().choices;
+    for (const QuestFight& fight : plot().fights)
         keys << fight.start << fight.returnedBy();
-    if (_plot.hearsArrivals)
+    if (_hearsArrivals)
         keys << "进入地图";
-    return stepped(_plot.conversation, steps, keys);
-}
-
-Row<M_Npc> StoryDuty::made(const Row<M_Npc>& npc) const
-{
-    renwu()->f_made << npc->f_name;
-    return npc;
-}
-
-bool StoryDuty::isMade(const Row<M_Npc>& npc) const
-{
-    return npc && renwu()->f_made.contains(npc->f_name);
+    return stepped(plot().conversation, steps, keys);
 }
 
 Row<M_Npc> StoryDuty::leaverOf(const QuestFight&, const Row<M_Npc>& starter) const
@@ -37,71 +45,34 @@ Row<M_Npc> StoryDuty::leaverOf(const QuestFight&, const Row<M_Npc>& starter) con
     return starter ? starter : target();
 }
 
-void StoryDuty::clearStage()
+// An arrival is answered here, since the opening of every page must not save.
+void StoryDuty::hear(const QuestMsg& msg, QuestDialogueInfo& info)
 {
-    for (const QString& key : std::as_const(renwu()->f_made)) {
-        if (const Row<M_Npc> npc = someone(key))
-            Delete(npc, /*isDeleteWugong=*/true);
-    }
-    renwu()->f_made.clear();
-}
-
-void StoryDuty::meet(const Row<M_Npc>& npc, QuestDialogueInfo& info)
-{
-    const auto stage = std::ranges::find(_plot.stages, step(), &QuestStage::step);
-    if (stage == _plot.stages.end())
-        return;
-    const bool isMeant = stage->visit == Visit::Target   ? npc == target()
-                         : stage->visit == Visit::Anyone ? isWanted(*stage, *npc)
-                                                         : false;
-    if (!isMeant)
-        return;
-    openStep(info, {entryOf(*stage), _plot.conversation, stage->shownStep()}, stage->asEntry, standIn(*stage));
-    describe(*stage, info);
-}
-
-void StoryDuty::react(const QuestMsg& msg, QuestDialogueInfo& info)
-{
-    for (const QuestFight& fight : _plot.fights) {
-        if (msg.message == fight.start)
-            return begin(fight, msg.npc);
-        if (msg.message == fight.returnedBy())
-            return afterFight(fight, msg.boolParam, info);
-    }
-    if (msg.message == "进入地图" && _plot.hearsArrivals)
-        arrive(msg.stringParam);
-    else if (_plot.choices.contains(msg.message))
-        choose(msg, info);
-}
-
-int StoryDuty::shownAfterWin(const QuestFight&) const
-{
-    const auto stage = std::ranges::find(_plot.stages, step(), &QuestStage::step);
-    return stage == _plot.stages.end() ? step() : stage->shownStep();
-}
-
-void StoryDuty::begin(const QuestFight& fight, const Row<M_Npc>& starter)
-{
-    _starter = starter ? starter->f_name : QString();
-    const Rows<M_Npc> foes = foesOf(fight, starter);
-    if (foes.empty() || std::ranges::any_of(foes, [](const Row<M_Npc>& foe) { return !foe; }))
-        return;
-    startQuestFight(fight, foes, allyOf(fight), {});
-}
-
-void StoryDuty::afterFight(const QuestFight& fight, bool isWin, QuestDialogueInfo& info)
-{
-    const Row<M_Npc> starter = someone(std::exchange(_starter, {}));
-    settleFight(leaverOf(fight, starter));
-    QVariantMap variables;
-    if (isWin) {
-        const Row<M_Npc> teller = won(fight, starter, variables);
-        tell(_plot.conversation, shownAfterWin(fight), teller, variables);
+    if (msg.message == "进入地图") {
+        if (_hearsArrivals)
+            arrive(msg.stringParam);
         return;
     }
-    const Row<M_Npc> teller = lost(fight, starter, variables);
-    tell(_plot.conversation, _plot.defeated, teller, variables);
-    close(info);
+    StepQuest::ReceiveMsg(msg, info);
+}
+
+void StoryDuty::settle(const QuestFight& fight, bool isWin, const Row<M_Npc>& starter, QVariantMap& variables)
+{
+    if (const Row<M_Npc> leaver = leaverOf(fight, starter))
+        leaver->f_isescape = true;
+    variables["menpai"] = ToShowString(hero()->f_menpai);
+    const Row<M_Npc> teller = isWin ? won(fight, starter, variables) : lost(fight, starter, variables);
+    _teller = teller ? teller->f_name : QString();
+}
+
+// A lost fight ends the duty once it has been told, and leaves nobody it made behind.
+void StoryDuty::told(const QuestFight&, bool isWin)
+{
+    _teller.clear();
+    if (isWin)
+        return;
+    remove();
+    DB::Save();
 }
 
 DuelDuty::DuelDuty(const QString& conversation, QuestFight fight)
@@ -138,7 +109,7 @@ bool TrailDuty::isWanted(const QuestStage& stage, const M_Npc& npc) const
 }
 
 // A leg is followed whatever the step: the lead it leaves and the one it finds are the same each time.
-void TrailDuty::choose(const QuestMsg& msg, QuestDialogueInfo&)
+void TrailDuty::react(const QuestMsg& msg, QuestDialogueInfo&)
 {
     const auto leg = std::ranges::find(_legs, msg.message, &TrailLeg::key);
     if (leg == _legs.end())

@@ -1,12 +1,12 @@
 // A duty told as a story in steps, on the plot of a quest of several steps: at each step whom the hero meets and how
-// the conversation is told, and its fights. The return of a fight charges an action point, takes the one fought off
-// the map, and either moves on or, after a loss, tells how it went and ends the duty without a penalty.
+// the conversation is told, and its fights. What the sect's duties add: the return of a fight takes the one fought off
+// the map, and a lost fight tells how it went and ends the duty without a penalty; a place's page may tell of an
+// arrival.
 //
 // Two common shapes stand on it: a duty of one fight (`DuelDuty`) and a trail of leads, each of whom stands on the
 // map only while it is the one to follow (`TrailDuty`).
 #pragma once
 
-#include "quests/StepQuest.h"
 #include "quests/sect/SectQuest.h"
 
 namespace liunian {
@@ -16,62 +16,46 @@ struct DutyPlot {
     // The steps at which someone is met, between handing out and the report. `Visit::Target` is the row's target;
     // `Visit::Anyone` asks the class's `isWanted`.
     std::vector<QuestStage> stages;
-    // Each fight's `after` is the step that a win leads to, the report when it is the last.
+    // Each fight's `after` is the step at which a won fight's conversation is shown, the report after the last.
     std::vector<QuestFight> fights;
     int defeated = 3;           // The step that a lost fight shows, before the duty ends.
-    QStringList choices;        // The script's other keys, answered by `choose`.
+    QStringList choices;        // The script's other keys, answered by `react`.
     bool hearsArrivals = false; // Whether the opening of a place's page reaches `arrive`.
 };
 
 class StoryDuty : public SectQuest {
 public:
-    explicit StoryDuty(DutyPlot plot) : _plot(std::move(plot)) {}
+    explicit StoryDuty(DutyPlot plot);
 
     KindScript script() const override;
 
 protected:
-    const DutyPlot& plot() const { return _plot; }
-
-    // Remembers a character made for the duty, copies included: it goes, with its arts, when the duty ends.
-    Row<M_Npc> made(const Row<M_Npc>& npc) const;
-    bool isMade(const Row<M_Npc>& npc) const;
     // A character of the duty by key. None if it has gone, which a character of the world may do at any time.
     static Row<M_Npc> someone(const QString& key) { return key.isEmpty() ? nullptr : M_Npc::GetEntity(key); }
 
-    virtual bool isWanted(const QuestStage&, const M_Npc&) const { return false; }
     // The text of a step's menu entry.
-    virtual QString entryOf(const QuestStage&) const { return "门派任务"; }
-    // Variables of the step's conversation.
-    virtual void describe(const QuestStage&, QuestDialogueInfo&) const {}
-    virtual Row<M_Npc> standIn(const QuestStage&) const { return nullptr; }
+    QString entryOf(const QuestStage&) const override { return "门派任务"; }
 
-    // The foes of a fight; `starter` is whoever the hero was talking to when it began, if still known.
-    virtual Rows<M_Npc> foesOf(const QuestFight&, const Row<M_Npc>&) const { return {target()}; }
-    virtual Row<M_Npc> allyOf(const QuestFight&) const { return nullptr; }
     // Who leaves the map after the fight, won or lost: by default whoever offered it.
     virtual Row<M_Npc> leaverOf(const QuestFight&, const Row<M_Npc>& starter) const;
     // A won fight: moves the duty on (`complete` after the last), and says who tells of it.
     virtual Row<M_Npc> won(const QuestFight& fight, const Row<M_Npc>& starter, QVariantMap& variables) = 0;
-    // The step at which a won fight's conversation is shown: by default the one of the step it has led to.
-    virtual int shownAfterWin(const QuestFight&) const;
     // Who tells of a lost fight. By default nobody is shown.
     virtual Row<M_Npc> lost(const QuestFight&, const Row<M_Npc>&, QVariantMap&) { return nullptr; }
-    // The script's other keys.
-    virtual void choose(const QuestMsg&, QuestDialogueInfo&) {}
     // A place's page has opened.
     virtual void arrive(const QString&) {}
 
-    void clearStage() override;
-
 private:
-    void meet(const Row<M_Npc>& npc, QuestDialogueInfo& info) override;
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override;
-    void begin(const QuestFight& fight, const Row<M_Npc>& starter);
-    void afterFight(const QuestFight& fight, bool isWin, QuestDialogueInfo& info);
+    void meet(const Row<M_Npc>& npc, QuestDialogueInfo& info) override { StepQuest::Check(npc, info); }
+    void hear(const QuestMsg& msg, QuestDialogueInfo& info) override;
+    void settle(const QuestFight& fight, bool isWin, const Row<M_Npc>& starter, QVariantMap& variables) override;
+    Row<M_Npc> speakerAfter(const QuestFight&, bool, const Row<M_Npc>&) const override { return someone(_teller); }
+    void told(const QuestFight&, bool isWin) override;
 
-    DutyPlot _plot;
-    // Of the fight under way. It lasts as long as the trip to the battle; a continued life has forgotten it.
-    QString _starter;
+    int _defeated;
+    bool _hearsArrivals;
+    // Who tells of the fight just settled.
+    QString _teller;
 };
 
 // A duty of one fight, at the target: won, the report is due; lost, the duty is over.
@@ -119,7 +103,7 @@ protected:
     virtual void followed(const TrailLeg&) {}
 
     bool isWanted(const QuestStage& stage, const M_Npc& npc) const override;
-    void choose(const QuestMsg& msg, QuestDialogueInfo& info) override;
+    void react(const QuestMsg& msg, QuestDialogueInfo& info) override;
 
 private:
     std::vector<TrailLeg> _legs;

@@ -7,12 +7,11 @@
 #include "economy/prizes.h"
 #include "frame/DS.h"
 #include "frame/GameResult.h"
-#include "frame/GameWindow.h"
+#include "frame/life_windows.h"
 #include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/sects.h"
-#include "shell/screens/GameOverWindow.h"
 
 namespace liunian {
 namespace {
@@ -132,6 +131,8 @@ void Chapter::open(int step, QuestDialogueInfo& info) const
     info.variables["mission_step"] = step;
     info.variables["zhuxian_point"] = hero()->f_zhuxian_point;
     info.variables["chapter_title"] = m_plot.title;
+    // The first step of a chapter opens with its title.
+    info.variables["chapter_opens"] = step == m_plot.partners.firstKey();
     info.variables["sect_home"] = enumName(homeOf(hero()->f_menpai));
     info.variables["wins"] = wins();
     info.variables["iszhangmen"] = hero()->f_diwei == DiWei::掌门;
@@ -150,7 +151,7 @@ void Chapter::goTo(int step, QuestDialogueInfo& info) const
 void Chapter::afterFight(const StoryFight& fight, bool isWin, QuestDialogueInfo& info) const
 {
     if (fight.isDeadly() && !isWin) {
-        GameWindow::Show<GameOverWindow>(/*isRetirement=*/true);
+        showLifeWindow(LifeWindow::EndOfLife, /*isRetirement=*/true);
         return;
     }
     if (!fight.isDeadly() && isWin) {

@@ -5,10 +5,9 @@
 #include "encounters/affairs/GameAffair.h"
 #include "engine/handlers.h"
 #include "engine/log.h"
-#include "frame/GameWindow.h"
+#include "frame/life_windows.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/screens/JiYaoWindow.h"
 
 namespace liunian {
 namespace {
@@ -69,11 +68,18 @@ void advanceMainStory(int chapter)
 void advanceHeroChain(int index)
 {
     const GameZhuJue preset = option()->f_zhujue;
-    if (preset == GameZhuJue::乔云龙)
+    if (preset == GameZhuJue::乔云龙) {
+        // His one chapter is made once: a second call would only start his ten years over.
+        if (GameQuest::hasChapter(QuestType::侠客_乔云龙))
+            return;
         announce(QuestType::侠客_乔云龙);
+    }
     for (const HeroChain& chain : heroChains) {
         if (chain.hero != preset || index < 0 || index >= chain.length)
             continue;
+        // A chapter under way is not made again, nor is the one before it ended twice.
+        if (GameQuest::hasChapter(QuestType(int(chain.first) + index)))
+            return;
         if (index > 0)
             GameDialogue::sendToQuests(chain.prefix + QString::number(index) + "结束");
         announce(QuestType(int(chain.first) + index));
@@ -81,7 +87,7 @@ void advanceHeroChain(int index)
 
     if (index == 0) {
         GameAffair::RandomAffair();
-        GameWindow::Show<JiYaoWindow>(JiYaoWindow::Rumours);
+        showLifeWindow(LifeWindow::RumoursOfTheYear);
         DB::Save();
     }
 }

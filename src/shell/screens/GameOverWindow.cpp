@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "frame/GameWindow.h"
+#include "frame/life_windows.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "shell/life_review.h"
@@ -12,6 +13,9 @@ namespace liunian {
 namespace {
 
 constexpr float fadeSeconds = 7.5f;
+
+const LifeWindowOpener opener(LifeWindow::EndOfLife,
+                              [](bool isRetirement) { GameWindow::Show<GameOverWindow>(isRetirement); });
 
 } // namespace
 

@@ -1,9 +1,17 @@
 #include "shell/screens/JiYaoWindow.h"
 
+#include "frame/GameWindow.h"
+#include "frame/life_windows.h"
 #include "life/ZhuJue.h"
 #include "shell/GameTutor.h"
 
 namespace liunian {
+namespace {
+
+const LifeWindowOpener opener(LifeWindow::RumoursOfTheYear,
+                              [](bool isAuto) { GameWindow::Show<JiYaoWindow>(JiYaoWindow::Rumours, isAuto); });
+
+} // namespace
 
 QVariantList JiYaoWindow::quests() const
 {

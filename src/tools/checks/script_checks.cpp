@@ -34,7 +34,7 @@ constexpr Sending sendings[] = {
 
 QList<DeclaredKind> allKinds()
 {
-    QList<DeclaredKind> kinds;
+    QList<DeclaredKind> kinds = DeclaredScript::all();
     for (const RegistryBase* family : RegistryBase::all())
         kinds << family->declared();
     return kinds;
@@ -74,6 +74,32 @@ void checkKeys(const QString& folder, const QList<DeclaredKind>& kinds, QStringL
                               .arg(line)
                               .arg(sending.family, match.captured(1));
             }
+        }
+    }
+}
+
+// A step by its number in a script, or a branch chosen by the step outside a conversation in steps, escapes the check
+// of steps against their branches: compared with a number, set to one, or looking up a table of the script's own.
+const QRegularExpression stepLiteral(
+    R"re(\b(?:var\.)?(?:mission_)?step\s*(?:==|~=|<=|>=|<|>)\s*-?\d|-?\d\s*(?:==|~=|<=|>=|<|>)\s*(?:var\.)?(?:mission_)?step\b|\bvar\.(?:mission_)?step\s*=(?!=)\s*-?\d|\[\s*var\.(?:mission_)?step\s*\])re");
+
+void checkStepLiterals(const QString& folder, QStringList& faults)
+{
+    const QDir root(folder);
+    for (QDirIterator files(folder, {"*.lua"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        QByteArray bytes;
+        if (!readFile(files.next(), bytes))
+            continue;
+        const QString path = root.relativeFilePath(files.filePath());
+        const QStringList lines = QString::fromUtf8(bytes).split('\n');
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            const QString code = lines[line].section("--", 0, 0);
+            if (const QRegularExpressionMatch match = stepLiteral.match(code); match.hasMatch())
+                faults << QString("%1:%2: \"%3\" takes a step by its number: branch on it by the name that its kind "
+                                  "declares")
+                              .arg(path)
+                              .arg(line + 1)
+                              .arg(match.captured(0));
         }
     }
 }
@@ -127,6 +153,7 @@ QStringList checkScriptsAgainstKinds(const QString& conversationsFolder)
         faults << loaded.message();
     const QList<DeclaredKind> kinds = allKinds();
     checkKeys(conversationsFolder, kinds, faults);
+    checkStepLiterals(conversationsFolder, faults);
     checkSteps(kinds, faults);
     return faults;
 }

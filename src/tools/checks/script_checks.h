@@ -7,7 +7,8 @@ namespace liunian {
 
 // Loads the conversations of the folder and returns a line for each fault, with its file and line where it has one:
 // a key that a script sends and no kind answers, a branch for a step that no kind sets, a step that a kind sets and
-// its conversation has no branch for, and a conversation that a kind names and nobody wrote.
+// its conversation has no branch for, a step that a script takes by its number outside a conversation in steps, and a
+// conversation that a kind names and nobody wrote.
 QStringList checkScriptsAgainstKinds(const QString& conversationsFolder);
 
 } // namespace liunian

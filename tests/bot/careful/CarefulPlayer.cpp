@@ -55,7 +55,8 @@ public:
     {
         if (qobject_cast<FuBenPage*>(&page))
             return goThroughDungeon(page);
-        if (std::ranges::any_of(habits, [this](auto habit) { return habit(m_diary); }))
+        // A story's next step comes before the rest, since what the hero wears can be part of it.
+        if (followStory(m_diary) || std::ranges::any_of(habits, [this](auto habit) { return habit(m_diary); }))
             return;
         takeStock();
         fromBottomBar("nextyearclick");

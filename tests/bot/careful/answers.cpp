@@ -27,7 +27,8 @@ bool answerTheMarket(const QString& title)
         choose(0);
         return true;
     }
-    return (title == "A_QiTao" && choose(QString("施舍"))) || (title == "A_XiaoHuanDa" && choose(QString("成交")));
+    return (title == "A_QiTao" && !isKindnessPunished() && choose(QString("施舍"))) ||
+           (title == "A_XiaoHuanDa" && choose(QString("成交")));
 }
 
 // The contests that mark a life are entered, the summit only by one whom its masters think ready; a cliff is jumped

@@ -17,16 +17,6 @@ namespace liunian::bot {
 
 namespace {
 
-void useFromBag(const Row<M_XingNang>& item)
-{
-    if (!front().as<XingNangPage>())
-        fromHeroPage("showXingNang");
-    auto& bag = expect<XingNangPage>();
-    press(bag, "showItems", {int(bagTabOf(item->f_type))});
-    press(bag, "showXingNangItem", {positionOf(item, bag.items())});
-    press(expect<ItemDetailWindow>(), "shiyong");
-}
-
 bool helpsNow(const Row<M_XingNang>& item)
 {
     if (!isUsable(*item) || !reasonsNotToUse(*item).isEmpty())
@@ -74,6 +64,16 @@ float gainFrom(const M_XingNang& piece)
     if (!isZhuangBei(piece.f_type) || GetBingQiType(piece.f_type) != ownWeapon())
         return 0;
     return worthOf(piece.handle()) - worthOf(wornWeapon(activeWeaponSet()));
+}
+
+void useFromBag(const Row<M_XingNang>& item)
+{
+    if (!front().as<XingNangPage>())
+        fromHeroPage("showXingNang");
+    auto& bag = expect<XingNangPage>();
+    press(bag, "showItems", {int(bagTabOf(item->f_type))});
+    press(bag, "showXingNangItem", {positionOf(item, bag.items())});
+    press(expect<ItemDetailWindow>(), "shiyong");
 }
 
 bool wearTheBest(Diary&)

@@ -20,6 +20,8 @@ private:
 
 // belongings.cpp
 bool claimGoals(Diary&);
+// Uses or wears a piece from the bag, as the bag page does it.
+void useFromBag(const Row<M_XingNang>& item);
 bool useWhatHelps(Diary&);
 bool wearTheBest(Diary&);
 // How much a piece would add to what is worn; nothing for a weapon that the hero's arts do not use.

@@ -21,7 +21,7 @@ constexpr int reportDue = 10;
 constexpr std::pair<const char*, int> dangers[]{
     {"踢馆挑战", 2500},  {"清理门户", 12000}, {"指导委托", 3000},  {"寻回经书", 22000}, {"对抗魔教", 22000},
     {"惩治恶霸", 12000}, {"劫富济贫", 22000}, {"同修共进", 7000},  {"奴役死敌", 7000},  {"诛灭淫贼", 22000},
-    {"追索贡品", 12000}, {"研制毒药", 7000},  {"活捉高手", 30000}, {"镇压叛乱", 30000},
+    {"追索贡品", 12000}, {"研制毒药", 7000},  {"活捉高手", 30000}, {"镇压叛乱", 30000}, {"营救长老", 30000},
 };
 
 Row<M_RenWu> openQuest(MissionType family)
@@ -124,6 +124,14 @@ std::pair<Row<M_Npc>, QStringList> leadOf(const M_RenWu& duty)
     }
     case QuestType::门派_逍遥_镇压叛乱:
         return {M_Npc::GetEntity(duty.f_step == 2 ? duty.f_strparam1 : duty.f_missiontarget), {}};
+    case QuestType::门派_日月_营救长老: {
+        // Either guard, while he stands.
+        for (const QString& key : {duty.f_strparam1, duty.f_strparam2}) {
+            if (const Row<M_Npc> guard = M_Npc::GetEntity(key); guard && !guard->f_isescape)
+                return {guard, {}};
+        }
+        return {nullptr, {}};
+    }
     case QuestType::门派_武当_对抗魔教:
         if (duty.f_step == 1)
             return {M_Npc::GetEntity(duty.f_strparam1), {"对抗魔教"}};
@@ -157,6 +165,14 @@ bool work(const M_RenWu& duty)
             const Row<M_Npc> sought = M_Npc::GetEntity(duty.f_step == 1 ? duty.f_strparam1 : target);
             const Row<M_Area> town = sought ? M_Area::GetEntity(sought->f_area) : nullptr;
             return town && isAdult() && arriveAt(town->f_didian, {});
+        }
+        break;
+    case QuestType::门派_日月_营救长老:
+        // A brother waits at the rival's home, and tells where the guards stand.
+        if (duty.f_step == 1) {
+            const Row<M_Npc> guard = M_Npc::GetEntity(duty.f_strparam1);
+            const Row<M_Area> post = guard ? M_Area::GetEntity(guard->f_area) : nullptr;
+            return post && isAdult() && arriveAt(post->f_didian, {});
         }
         break;
     default: break;

@@ -1,6 +1,6 @@
 // The careful player's part in a preset hero's story: a chapter is taken up at whoever gives it once the party is near
 // the strength that the chapter advises, since its fights are to the death; or when its years are nearly out, since
-// what comes then is no kinder.
+// what comes then is no kinder. 白湘's story sends her to others than its giver, and she follows it step by step.
 
 #include "bot/careful/habits.h"
 #include "bot/careful/ways.h"
@@ -18,12 +18,63 @@ int advisedPower(const QString& task)
     return number.match(task).captured(1).toInt();
 }
 
+Row<M_RenWu> chapterOf(QuestType type)
+{
+    return M_RenWu::FindEntity([&](const M_RenWu& row) { return row.f_questtype == type && !row.f_isfinish; });
+}
+
+Row<M_Npc> npc(const QString& key)
+{
+    return M_Npc::GetEntity(key);
+}
+
+// Walks up to whoever the step sends the hero to, if the fight that waits there can be won.
+bool callOn(const Row<M_Npc>& who, int foePower, Diary& diary)
+{
+    if (!who || !canVisit(who) || !hasActionPoints() || heroPowerInHand() < foePower)
+        return false;
+    if (!diary.isNew("story with " + who->f_name))
+        return false;
+    return visit(who, {});
+}
+
+// 白湘: the lane, the lady and the thief, then the pool with the family sword in hand.
+bool followBaiXiang(Diary& diary)
+{
+    if (const Row<M_RenWu> capital = chapterOf(QuestType::侠客_白湘1))
+        return callOn(npc(capital->f_faqijuese), 7000, diary);
+    if (const Row<M_RenWu> manual = chapterOf(QuestType::侠客_白湘2)) {
+        // The thief is fought with two companions at her side.
+        if (manual->f_step == 2)
+            return partyPower() >= 9500 && callOn(npc(manual->f_strparam1), 0, diary);
+        return callOn(npc(manual->f_faqijuese), 0, diary);
+    }
+    const Row<M_RenWu> pool = chapterOf(QuestType::侠客_白湘3);
+    const Row<M_XingNang> sword = M_XingNang::GetEntity(QString("白湘青冥剑"));
+    if (!pool || !sword || sword->f_juesename != heroKey)
+        return false;
+    // The pool opens only to the sword in hand and to the strength that it asks for; and once the sword is cold, its
+    // keeper is to be fought at once, so she goes only when she can beat him too.
+    const Row<M_Npc> keeper = npc(pool->f_faqijuese);
+    if (!keeper || hero()->f_gongli < 17500 || heroPowerInHand() < keeper->f_gongli * 6 / 5)
+        return false;
+    if (hero()->f_wq1_uid != sword->f_uid && hero()->f_wq2_uid != sword->f_uid) {
+        if (!diary.isNew("the family sword"))
+            return false;
+        useFromBag(sword);
+        return true;
+    }
+    return callOn(keeper, 0, diary);
+}
+
 } // namespace
 
 bool followStory(Diary& diary)
 {
     if (isNormalMode())
         return false;
+    if (option()->f_zhujue == GameZhuJue::白湘)
+        return followBaiXiang(diary);
     const Row<M_RenWu> chapter = M_RenWu::FindEntity([](const M_RenWu& row) {
         return row.f_missiontype == MissionType::主线任务 && !row.f_isfinish && !row.f_faqijuese.isEmpty();
     });

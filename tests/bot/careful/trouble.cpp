@@ -1,5 +1,6 @@
 // The trouble of the road: the careful player steps into every fight that an affair on the map offers, once a year
-// each, taking the side that a decent hero would take where there is a choice.
+// each, taking the side that a decent hero would take where there is a choice. A member of a cult leaves the good
+// deeds to others, since the cult takes contribution for each.
 
 #include "bot/careful/habits.h"
 #include "bot/careful/ways.h"
@@ -25,6 +26,13 @@ const std::map<AffairType, QStringList>& fightsOffered()
     return replies;
 }
 
+// The fights whose win makes a hero more chivalrous.
+bool isGoodDeed(AffairType kind)
+{
+    using enum AffairType;
+    return kind == 大盗 || kind == 劫镖1 || kind == 欺压良民 || kind == 寻求庇护 || kind == 正邪;
+}
+
 } // namespace
 
 bool faceTrouble(Diary& diary)
@@ -35,6 +43,8 @@ bool faceTrouble(Diary& diary)
         const auto offered = fightsOffered().find(affair->f_affairtype);
         const Row<M_Npc> target = M_Npc::GetEntity(affair->f_missiontarget);
         if (offered == fightsOffered().end() || !target || target->f_isescape || !canVisit(target))
+            continue;
+        if (isKindnessPunished() && isGoodDeed(affair->f_affairtype))
             continue;
         if (diary.isNew("trouble " + affair->f_name)) {
             visit(target, offered->second);

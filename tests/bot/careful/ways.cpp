@@ -81,6 +81,12 @@ bool isAdult()
     return hero()->f_old >= Age::comingOfAge || !isNormalMode();
 }
 
+bool isKindnessPunished()
+{
+    const SectProfile* profile = isNormalMode() ? profileOf(hero()->f_menpai) : nullptr;
+    return profile && profile->side == SectSide::Evil;
+}
+
 bool hasActionPoints(int count)
 {
     return hero()->f_xingdongli >= count;

@@ -23,6 +23,8 @@ void fromBottomBar(const char* button);
 void doActivity(const QStringList& titles);
 
 bool isAdult();
+// A cult takes contribution for every good deed: its members keep their hands dirty.
+bool isKindnessPunished();
 bool hasActionPoints(int count = 1);
 bool canVisit(const Row<M_Npc>& npc);
 // Of those who can be visited; the weakest first.

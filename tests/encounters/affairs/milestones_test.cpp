@@ -64,6 +64,7 @@ TEST_F(Milestones, ADefeatAtTheSummitSendsEveryoneHomeWithoutATitle)
     challenge(contestants()[0], true);
     challenge(contestants()[1], true);
     challenge(contestants()[2], false);
+    EXPECT_FALSE(talk::results().contains("败给了")) << "the summit tells no one who beat whom";
     EXPECT_EQ(rowOf(AffairType::华山论剑)->f_step, 3);
     EXPECT_FALSE(M_ChengHao::GetEntity("天下第一")->f_isget);
     talk::leave();
@@ -81,13 +82,23 @@ TEST_F(Milestones, TheYouthMeetingGivesTheRoundsPrizeAndLendsItsHostOnlyForItsYe
     const M_Npc before = *host;
 
     hero()->f_xingdongli = 5;
+    // A slot that names a weapon no longer in the bag: the weapon given is a pair of gauntlets.
+    hero()->f_wq1_uid = "lost";
+    hero()->f_wq2_uid.clear();
     ASSERT_TRUE(GameAffair::begin(AffairType::少年大会));
     GameDialogue::TalkTo(host);
     talk::choose("上台");
     fights::win();
+    EXPECT_FALSE(talk::results().contains("击败了")) << "the meeting tells no one who beat whom";
     talk::choose("见好就收");
     talk::listen();
     EXPECT_TRUE(talk::results().contains("得到了「")) << "a weapon for the first round";
+    const Row<M_XingNang> prize = M_XingNang::FindEntity([&](const M_XingNang& piece) {
+        return piece.f_juesename == heroKey && piece.f_redpoint &&
+               talk::results().contains("得到了「" + M_GItem::GetEntity(piece.f_daojuname)->f_chnname);
+    });
+    ASSERT_TRUE(prize);
+    EXPECT_EQ(prize->f_type, ItemType::拳套);
     talk::leave();
     EXPECT_TRUE(rowOf(AffairType::少年大会)->f_isfinish);
     EXPECT_EQ(host->f_area, before.f_area);

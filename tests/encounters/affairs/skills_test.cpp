@@ -10,6 +10,8 @@
 #include "staging/talk.h"
 #include "support/GameTest.h"
 
+#include <QRegularExpression>
+
 namespace liunian {
 namespace {
 
@@ -68,6 +70,27 @@ TEST_F(Skills, APillTestedOnWeakAttributesNeverTakesThemBelowNothingAndItsLossCa
 
     hero()->f_tipo = 0;
     EXPECT_EQ(weightOf(AffairType::试药), 0);
+}
+
+TEST_F(Skills, TheAlchemistsEntryWritesOnlyItselfIntoTheMenuThatOthersShare)
+{
+    beginLife();
+    ASSERT_TRUE(GameAffair::begin(AffairType::试药));
+    const Row<M_Npc> alchemist = characterOf(AffairType::试药);
+    QStringList written = GameDialogue::collectMenu(alchemist).variables.keys();
+    // Its slot, and the kind's own address for the hero.
+    written.removeIf(
+        [](const QString& key) { return QRegularExpression("^(mission|questentrance)\\w*1$").match(key).hasMatch(); });
+    EXPECT_EQ(written, QStringList{"chenghu"});
+
+    // What an earlier encounter left behind does not carry over into the entry.
+    GameDialogue::setVariable("step", 2);
+    GameDialogue::setVariable("showads", true);
+    GameDialogue::TalkTo(alchemist);
+    talk::choose("试药");
+    EXPECT_TRUE(talk::choices().contains("服下丹药"));
+    EXPECT_FALSE(GameDialogue::variable("showads").toBool());
+    talk::leave();
 }
 
 TEST_F(Skills, AHeroBehindAtTwentyNineMeetsTheCliffThatTeaches)

@@ -637,6 +637,129 @@ TEST_F(SpecialDuties, ARevoltOfTheCavesIsScoutedAndPutDown)
     }
 }
 
+TEST_F(SpecialDuties, AnElderOfTheCultIsFreedFromHisTwoGuardsAndHisCaptor)
+{
+    beginLife({.sect = MenPai::日月神教});
+    const int characters = M_Npc::CountEntities();
+    const QMap<MenPai, DiDian> homes{{MenPai::丐帮, DiDian::饮马川},
+                                     {MenPai::全真教, DiDian::紫霄崖},
+                                     {MenPai::华山派, DiDian::九嶷山},
+                                     {MenPai::武当派, DiDian::三清山}};
+    const auto guards = [] {
+        return std::pair{M_Npc::GetEntity(quest()->f_strparam1), M_Npc::GetEntity(quest()->f_strparam2)};
+    };
+    const auto captor = [] { return M_Npc::GetEntity(quest()->f_strparam3); };
+    const auto postOf = [](const Row<M_Npc>& npc) { return M_Area::GetEntity(npc->f_area); };
+    QSet<MenPai> rivals;
+    for (int drawn = 0; drawn < 24; ++drawn) {
+        accept(门派_日月_营救长老);
+        const auto [first, second] = guards();
+        rivals << captor()->f_menpai;
+        EXPECT_EQ(homes.value(first->f_menpai), postOf(first)->f_didian);
+        EXPECT_EQ(postOf(first)->f_didian, postOf(second)->f_didian);
+        EXPECT_NE(first->f_area, second->f_area);
+        EXPECT_FALSE(postOf(first)->f_isdefault || postOf(second)->f_isdefault);
+        EXPECT_EQ(first->f_xing + first->f_ming, ToShowString(captor()->f_menpai) + "高手");
+        EXPECT_EQ(first->f_gongli, second->f_gongli) << "one template for both";
+        EXPECT_TRUE(first->f_gongli >= 15000 && first->f_gongli <= 25000) << first->f_gongli;
+        EXPECT_TRUE(captor()->f_gongli >= 25000 && captor()->f_gongli <= 32000) << captor()->f_gongli;
+        EXPECT_TRUE(captor()->f_isescape && captor()->f_area.isEmpty());
+        EXPECT_EQ(target()->f_menpai, MenPai::日月神教);
+        EXPECT_TRUE(target()->f_diwei == DiWei::长老 || target()->f_diwei == DiWei::护法);
+        EXPECT_TRUE(target()->f_isescape);
+        EXPECT_EQ(target()->f_type, JueSeType::任务NPC橙);
+        send("结束门派任务");
+        EXPECT_EQ(M_Npc::CountEntities(), characters) << "the captive, the guards and the captor go, with their arts";
+    }
+    EXPECT_EQ(rivals.size(), 4);
+
+    accept(门派_日月_营救长老);
+    const auto [first, second] = guards();
+    const QString captive = fullName(target());
+    const QString place = enumName(postOf(first)->f_didian);
+    EXPECT_EQ(journal(), "前往" + place + "营救失手被擒的" + captive + "长老。");
+    GameDialogue::TalkTo(first);
+    EXPECT_NE(conversations().title(), "YingJiuZhangLao") << "not before the brother has shown the way";
+    talk::leave();
+    GameQuest::ReceiveMsg(QuestMsg("进入地图", "酆都"));
+    EXPECT_EQ(quest()->f_step, 1);
+
+    quitAndContinue();
+    GameQuest::ReceiveMsg(QuestMsg("进入地图", place));
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 1) << "the arrival is told at the step it leaves";
+    EXPECT_EQ(GameDialogue::Npc()->f_name, "日月神教弟子1");
+    const QString told = talk::listen();
+    EXPECT_TRUE(told.contains(postOf(first)->f_chnname) && told.contains(postOf(second)->f_chnname))
+        << told.toStdString();
+    EXPECT_EQ(quest()->f_step, 2);
+    EXPECT_EQ(journal(), "前往" + place + postOf(first)->f_chnname + "和" + postOf(second)->f_chnname + "营救" +
+                             captive + "长老。");
+    GameQuest::ReceiveMsg(QuestMsg("进入地图", place));
+    EXPECT_FALSE(conversations().isActive()) << "told once";
+
+    // The second guard is talked to, but the first is fought, on his ground; the one talked to leaves.
+    quitAndContinue();
+    const int effort = hero()->f_xingdongli;
+    GameDialogue::TalkTo(M_Npc::GetEntity(second->f_name));
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 2);
+    talk::choose("杀出一条路");
+    EXPECT_EQ(ScenesParam::battleInfo()->npc->f_name, first->f_name);
+    fights::win();
+    EXPECT_EQ(hero()->f_xingdongli, effort - 1);
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 3);
+    EXPECT_EQ(GameDialogue::Npc()->f_name, "日月神教弟子1");
+    EXPECT_EQ(GameDialogue::variable("targetpos"), postOf(first)->f_chnname);
+    talk::listen();
+    EXPECT_EQ(quest()->f_step, 4);
+    EXPECT_TRUE(M_Npc::GetEntity(second->f_name)->f_isescape);
+    EXPECT_FALSE(M_Npc::GetEntity(first->f_name)->f_isescape);
+    EXPECT_EQ(journal(), "继续前往" + place + postOf(first)->f_chnname + "营救" + captive + "长老。");
+
+    quitAndContinue();
+    GameDialogue::TalkTo(M_Npc::GetEntity(first->f_name));
+    EXPECT_EQ(GameDialogue::Npc(), captor()) << "the captor speaks for the last guard";
+    EXPECT_EQ(GameDialogue::variable("duishouname"), fullName(captor()));
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 4);
+    talk::choose("连他一并拿下");
+    EXPECT_EQ(ScenesParam::battleInfo()->npc, captor());
+    fights::win();
+    EXPECT_EQ(GameDialogue::variable("mission_step"), 10);
+    EXPECT_EQ(GameDialogue::Npc(), target()) << "the elder himself thanks the hero";
+    talk::listen();
+    for (const Row<M_Npc>& npc : {M_Npc::GetEntity(first->f_name), M_Npc::GetEntity(second->f_name), captor()})
+        EXPECT_TRUE(npc->f_isescape);
+    EXPECT_EQ(journal(), "已顺利救出" + captive + "长老，向" + fullName(heroSteward()) + "报告任务。");
+    expectReportToPay(450);
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+
+    // A first fight whose start is not remembered, as after a quit in the middle of it, was with the first guard.
+    accept(门派_日月_营救长老);
+    GameQuest::ReceiveMsg(QuestMsg("进入地图", enumName(postOf(guards().first)->f_didian)));
+    talk::leave();
+    quitAndContinue();
+    GameQuest::ReceiveMsg(QuestMsg(nullptr, "营救长老战斗1", true));
+    EXPECT_TRUE(guards().first->f_isescape);
+    EXPECT_FALSE(guards().second->f_isescape);
+    EXPECT_EQ(GameDialogue::variable("targetpos"), postOf(guards().second)->f_chnname);
+    talk::leave();
+    send("结束门派任务");
+
+    for (const bool isSecond : {false, true}) {
+        accept(门派_日月_营救长老);
+        const QString name = fullName(target());
+        GameQuest::ReceiveMsg(QuestMsg("进入地图", enumName(postOf(guards().first)->f_didian)));
+        talk::leave();
+        if (isSecond) {
+            fight(guards().first, "杀出一条路", true);
+            talk::leave();
+        }
+        fight(isSecond ? guards().second : guards().first, isSecond ? "连他一并拿下" : "杀出一条路", false);
+        EXPECT_FALSE(GameDialogue::Npc()) << "nobody is shown";
+        EXPECT_EQ(GameDialogue::variable("targetname"), name);
+        expectLossToEndIt(5, characters);
+    }
+}
+
 TEST_F(SpecialDuties, TheBirthdayGiftIsCountedInTheBagAndRefusedWithout)
 {
     beginLife();
@@ -719,9 +842,9 @@ TEST_F(SpecialDuties, ALapseCostsAThirdAndLeavesNobodyBehind)
         {MenPai::武当派, 门派_武当_寿礼, 40},       {MenPai::武当派, 门派_武当_对抗魔教, 100},
         {MenPai::丐帮, 门派_丐帮_惩治恶霸, 40},     {MenPai::丐帮, 门派_丐帮_劫富济贫, 100},
         {MenPai::古墓派, 门派_古墓_同修共进, 40},   {MenPai::古墓派, 门派_古墓_诛杀淫贼, 100},
-        {MenPai::日月神教, 门派_日月_控制敌人, 40}, {MenPai::逍遥派, 门派_逍遥_追回贡品, 40},
-        {MenPai::五毒教, 门派_五毒_研制毒药, 40},   {MenPai::五毒教, 门派_五毒_掳夺活人, 150},
-        {MenPai::逍遥派, 门派_逍遥_镇压叛乱, 150},
+        {MenPai::日月神教, 门派_日月_控制敌人, 40}, {MenPai::日月神教, 门派_日月_营救长老, 150},
+        {MenPai::逍遥派, 门派_逍遥_追回贡品, 40},   {MenPai::五毒教, 门派_五毒_研制毒药, 40},
+        {MenPai::五毒教, 门派_五毒_掳夺活人, 150},  {MenPai::逍遥派, 门派_逍遥_镇压叛乱, 150},
     };
     beginLife();
     const int characters = M_Npc::CountEntities();

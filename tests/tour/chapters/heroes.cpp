@@ -2,8 +2,11 @@
 #include "dialogue/GameQuest.h"
 #include "encounters/dungeons/GameFuBen.h"
 #include "encounters/screens/FuBenPage.h"
+#include "frame/GameWindow.h"
 #include "life/hero.h"
 #include "quests/story/storyline.h"
+#include "shell/screens/JiYaoWindow.h"
+#include "shell/screens/TongGuanWindow.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
 #include "tour/Tour.h"
@@ -81,6 +84,43 @@ const TourChapter baiYuFei("heroes-baiyufei", [](Tour& tour) {
     tour.wait(2);
     tour.listen();
     tour.shot("heroes-baiyufei-hall");
+});
+
+const TourChapter baiXiang("heroes-baixiang", [](Tour& tour) {
+    beginStory(GameZhuJue::白湘, QuestType::侠客_白湘1, "白湘青龙会头领");
+    GameDialogue::TalkTo(M_Npc::GetEntity(QString("王阁翎1")));
+    tour.wait(2);
+    tour.listen();
+    tour.shot("heroes-baixiang-lane");
+    tour.choose("我不退");
+    tour.listen();
+    fights::win();
+    tour.wait(2);
+    tour.shot("heroes-baixiang-beaten");
+    GameDialogue::stop();
+    GameWindow::Show<JiYaoWindow>(JiYaoWindow::Quests);
+    tour.wait(6);
+    tour.shot("heroes-baixiang-journal");
+});
+
+// At the blood pool, with the family sword in hand and the strength to open its door.
+const TourChapter baiXiangPool("heroes-baixiang-pool", [](Tour& tour) {
+    beginStory(GameZhuJue::白湘, QuestType::侠客_白湘3, "王阁翎2");
+    const Row<M_XingNang> sword = M_XingNang::GetEntity(QString("白湘青冥剑"));
+    sword->f_juesename = heroKey;
+    hero()->f_wq1_uid = sword->f_uid;
+    hero()->f_gongli = 18000;
+    GameDialogue::TalkTo(M_Npc::GetEntity(QString("王阁翎2")));
+    tour.wait(2);
+    tour.listen();
+    tour.shot("heroes-baixiang-pool");
+    tour.choose("入潭");
+    tour.wait(1);
+    tour.shot("heroes-baixiang-timing-bar");
+    hero()->f_gongli = 26'000;
+    GameWindow::Show<TongGuanWindow>();
+    tour.wait(1);
+    tour.shot("heroes-baixiang-clear");
 });
 
 } // namespace

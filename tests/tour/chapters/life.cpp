@@ -117,6 +117,15 @@ const TourChapter sectDuties("sect-special-duties", [](Tour& tour) {
     beginLife({.age = 30, .sect = MenPai::日月神教, .rank = DiWei::护法});
     GameQuest::CreateQuest({QuestType::门派_日月_控制敌人, heroSteward()});
     meet(M_Npc::GetEntity(duty()->f_missiontarget), "duty-pill");
+    GameQuest::ReceiveMsg(QuestMsg("结束门派任务"));
+    GameQuest::CreateQuest({QuestType::门派_日月_营救长老, heroSteward()});
+    const Row<M_Area> post = M_Area::GetEntity(M_Npc::GetEntity(duty()->f_strparam1)->f_area);
+    GameQuest::ReceiveMsg(QuestMsg("进入地图", enumName(post->f_didian)));
+    tour.shot("duty-rescue-arrival");
+    GameDialogue::Reset();
+    GameQuest::ReceiveMsg(QuestMsg(nullptr, "营救长老战斗1", true));
+    GameDialogue::Reset();
+    meet(M_Npc::GetEntity(duty()->f_strparam2), "duty-rescue-captor");
 
     beginLife({.age = 30, .sect = MenPai::五毒教, .rank = DiWei::护法});
     GameQuest::CreateQuest({QuestType::门派_五毒_研制毒药, heroSteward()});

@@ -54,6 +54,12 @@ const TourChapter market("market", [](Tour& tour) {
     tour.choose("押大");
     tour.listen();
     tour.shot("market-bet");
+
+    // An alchemist of the world offers her pill in the everyday menu, and plays it where she stands.
+    visit(tour, standing(AffairType::试药));
+    tour.choose("试药");
+    tour.listen();
+    tour.shot("market-medicine");
 });
 
 const TourChapter milestones("milestones", [](Tour& tour) {

@@ -36,6 +36,10 @@ struct Exam {
     bool isMenOnly = false;
 };
 
+constexpr int Asking = 0;
+constexpr int Right = 1;
+constexpr int Wrong = 2;
+
 const std::vector<ItemRare> prizeGrades{ItemRare::三阶, ItemRare::四阶, ItemRare::五阶};
 
 class A_Kao : public AffairClass {
@@ -47,7 +51,7 @@ public:
         QStringList keys;
         for (int slot = 1; slot <= 4; ++slot)
             keys << answerKey(slot);
-        return {{_exam.title}, keys};
+        return {{_exam.title}, keys, {{"asking", Asking}, {"right", Right}, {"wrong", Wrong}}};
     }
 
 private:
@@ -105,7 +109,7 @@ private:
         EventTiMu question = bank.at(randomInt(0, int(bank.size())));
         question.As = SortRandom(question.As);
 
-        QVariantMap variables{{"timu", question.Q}, {"scenery", sceneryOf(*npc)}};
+        QVariantMap variables{{"timu", question.Q}, {"scenery", sceneryOf(*npc)}, {"step", Asking}};
         for (int slot = 1; slot <= 4; ++slot)
             variables["daan" + QString::number(slot)] = question.As.value(slot - 1);
         if (_exam.prize == Prize::Announced) {
@@ -118,7 +122,11 @@ private:
     void react(const QuestMsg& msg, QuestDialogueInfo& info) override
     {
         const QString prefix = QString(_exam.kao) + "答案";
-        if (!msg.message.startsWith(prefix) || _isJudged)
+        if (!msg.message.startsWith(prefix))
+            return;
+        // An answer that is not judged is heard as a wrong one, and settles nothing.
+        info.variables["step"] = Wrong;
+        if (_isJudged)
             return;
         // Judged against what the conversation shows: a district page that looked in meanwhile drew another.
         const QString given = GameDialogue::variable("daan" + msg.message.mid(prefix.size())).toString();
@@ -131,7 +139,7 @@ private:
         // Only the first answer counts, and the exam is not taken twice.
         _isJudged = true;
         const bool isRight = given == asked->RA;
-        info.variables["step"] = isRight ? 1 : 2;
+        info.variables["step"] = isRight ? Right : Wrong;
         if (isRight)
             info.variables["itemname"] = getReward();
         settle();

@@ -15,6 +15,9 @@ namespace {
 
 constexpr int stake = 1000;
 constexpr int bets = 10;
+constexpr int Opening = 0;
+constexpr int Won = 1;
+constexpr int Lost = 2;
 
 // Holy ground and the wilds, where nobody would open a gambling den.
 bool hidesACasino(const M_Area& area)
@@ -26,7 +29,12 @@ bool hidesACasino(const M_Area& area)
 
 class A_DuChang : public Stall {
 public:
-    KindScript script() const override { return {{"A_DuChang"}, {"赌场赌大", "赌场赌小", "赌场胜", "赌场负"}}; }
+    KindScript script() const override
+    {
+        return {{"A_DuChang"},
+                {"赌场赌大", "赌场赌小", "赌场胜", "赌场负"},
+                {{"opening", Opening}, {"won", Won}, {"lost", Lost}}};
+    }
 
 private:
     bool cast() override
@@ -55,6 +63,7 @@ private:
     {
         QVariantMap variables = where();
         variables.insert(purse());
+        variables["step"] = Opening;
         openConversation(info, "A_DuChang", variables);
     }
 
@@ -63,7 +72,7 @@ private:
         if (msg.message == "赌场赌大" || msg.message == "赌场赌小") {
             const bool isBig = msg.message == "赌场赌大";
             const bool isRight = chance(50);
-            info.variables.insert({{"result", isBig == isRight ? "大" : "小"}, {"step", isRight ? 1 : 2}});
+            info.variables.insert({{"result", isBig == isRight ? "大" : "小"}, {"step", isRight ? Won : Lost}});
         } else if (msg.message == "赌场胜" || msg.message == "赌场负") {
             // A bet counts once it is settled, whether or not the dice were cast for it.
             if (--betsLeft() < 1)

@@ -13,10 +13,16 @@ namespace liunian {
 namespace {
 
 constexpr int guan = 1000;
+constexpr int Asking = 0;
+constexpr int Repaid = 1;
+constexpr int Cheated = 2;
 
 class A_TouZi : public Stall {
 public:
-    KindScript script() const override { return {{"A_TouZi"}, {"投资借", "投资结果"}}; }
+    KindScript script() const override
+    {
+        return {{"A_TouZi"}, {"投资借", "投资结果"}, {{"asking", Asking}, {"repaid", Repaid}, {"cheated", Cheated}}};
+    }
 
 private:
     bool cast() override { return hero()->f_gold > 5000 && findStalls(); }
@@ -37,7 +43,9 @@ private:
     void meet(const Row<M_Npc>&, QuestDialogueInfo& info) const override
     {
         QVariantMap variables = where();
-        variables.insert({{"money", QString("%1贯").arg(loan())}, {"enoughmoney", hero()->f_gold >= loan() * guan}});
+        variables.insert({{"money", QString("%1贯").arg(loan())},
+                          {"enoughmoney", hero()->f_gold >= loan() * guan},
+                          {"step", Asking}});
         openConversation(info, "A_TouZi", variables);
     }
 
@@ -51,14 +59,14 @@ private:
             refreshHero();
         } else if (msg.message == "投资结果") {
             if (chance(50)) {
-                info.variables.insert({{"step", 1}, {"huibao", QString("%1贯").arg(2 * loan())}});
+                info.variables.insert({{"step", Repaid}, {"huibao", QString("%1贯").arg(2 * loan())}});
                 hero()->f_gold += 2 * loan() * guan;
                 refreshHero();
                 GameResult::Begin();
                 GameResult::Append(QString("获得了%1贯").arg(2 * loan()), ResultType::GOOD);
                 withdrawUndo(info);
             } else {
-                info.variables["step"] = 2;
+                info.variables["step"] = Cheated;
                 offerUndoOfStake(info);
             }
             settle();

@@ -17,11 +17,25 @@ constexpr int Winning = 1;
 constexpr int Crowned = 2;
 constexpr int Beaten = 3;
 constexpr int contestants = 4;
+
+// What the conversation shows: before a bout, and after one.
+enum Shown { TooWeak, Ready, NextBout, BoutWon, Defeated, Champion };
 const QString summit = QStringLiteral("hs_hsjd");
 
 class A_HuaShanLunJian : public Trial {
 public:
-    A_HuaShanLunJian() : Trial({"A_HuaShanLunJian", "华山论剑战斗开始", "华山论剑战斗"}) {}
+    A_HuaShanLunJian()
+        : Trial({.conversation = "A_HuaShanLunJian",
+                 .startKey = "华山论剑战斗开始",
+                 .returnKey = "华山论剑战斗",
+                 .steps = {{"too_weak", TooWeak},
+                           {"ready", Ready},
+                           {"next_bout", NextBout},
+                           {"bout_won", BoutWon},
+                           {"defeated", Defeated},
+                           {"champion", Champion}}})
+    {
+    }
 
 private:
     bool cast() override
@@ -68,7 +82,7 @@ private:
 
     void meet(const Row<M_Npc>& npc, QuestDialogueInfo& info) const override
     {
-        const int shown = step() != Waiting ? 2 : hero()->f_gongli < 60000 ? 0 : 1;
+        const Shown shown = step() != Waiting ? NextBout : hero()->f_gongli < 60000 ? TooWeak : Ready;
         openConversation(info, "A_HuaShanLunJian",
                          {{"step", shown}, {"duishou", fullName(npc)}, {"beaten", int(defeated().size())}});
     }
@@ -80,7 +94,6 @@ private:
 
     Row<M_Npc> settleBout(const Row<M_Npc>& foe, bool isWin, QVariantMap& variables) override
     {
-        Outcome::ofFight(foe, isWin);
         variables["duishou"] = fullName(foe);
         if (!isWin) {
             shiJian()->f_step = Beaten;
@@ -88,7 +101,7 @@ private:
                 if (const Row<M_Npc> master = M_Npc::GetEntity(key))
                     master->f_isescape = true;
             }
-            variables["step"] = 4;
+            variables["step"] = Defeated;
             settle();
             return foe;
         }
@@ -100,12 +113,13 @@ private:
         variables["beaten"] = int(beaten.size());
         if (beaten.size() >= contestants) {
             shiJian()->f_step = Crowned;
-            variables["step"] = 5;
+            variables["step"] = Champion;
+            GameResult::Begin();
             award("天下第一");
             settle();
         } else {
             shiJian()->f_step = Winning;
-            variables["step"] = 3;
+            variables["step"] = BoutWon;
         }
         return foe;
     }

@@ -25,7 +25,15 @@ const QString meetingGround = QStringLiteral("ly_yxdh");
 
 class A_ShaoNianDaHui : public Trial {
 public:
-    A_ShaoNianDaHui() : Trial({"A_ShaoNianDaHui", "少年大会战斗开始", "少年大会战斗", {"少年大会奖品"}}) {}
+    A_ShaoNianDaHui()
+        : Trial(
+              {.conversation = "A_ShaoNianDaHui",
+               .startKey = "少年大会战斗开始",
+               .returnKey = "少年大会战斗",
+               .choices = {"少年大会奖品"},
+               .steps = {{"round1", 1}, {"round2", 2}, {"round3", 3}, {"bout_over", Finished}, {"defeated", Defeated}}})
+    {
+    }
 
 private:
     bool cast() override
@@ -105,7 +113,6 @@ private:
     Row<M_Npc> settleBout(const Row<M_Npc>&, bool isWin, QVariantMap& variables) override
     {
         const Row<M_Npc> fought = opponent();
-        Outcome::ofFight(fought, isWin);
         if (isWin) {
             shiJian()->f_step += 1;
             variables.insert({{"islast", step() > 3}, {"iswin", true}, {"winner", fullName(hero())}});
@@ -127,7 +134,7 @@ private:
         switch (step()) {
         case Finished: grandPrize(); break;
         case 3: gear(ItemType::防具, ShengChanResultType::大成功); break;
-        case 2: gear(GetZhuJueWuQiType(), ShengChanResultType::成功); break;
+        case 2: gear(GetZhuJueWuQiType(ItemType::拳套), ShengChanResultType::成功); break;
         default: break;
         }
         // A prize is given once: the meeting is over for the hero.

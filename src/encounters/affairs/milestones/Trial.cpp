@@ -11,7 +11,7 @@ namespace liunian {
 
 KindScript Trial::script() const
 {
-    return {{_plan.conversation}, QStringList{_plan.startKey, _plan.returnKey} << _plan.choices};
+    return {{_plan.conversation}, QStringList{_plan.startKey, _plan.returnKey} << _plan.choices, _plan.steps};
 }
 
 void Trial::react(const QuestMsg& msg, QuestDialogueInfo& info)
@@ -26,7 +26,6 @@ void Trial::react(const QuestMsg& msg, QuestDialogueInfo& info)
         const Row<M_Npc> shown = settleBout(speaker, msg.boolParam, variables);
         DB::Save();
         refreshHero();
-        withoutUndoUnlessOffered(variables);
         GameDialogue::StartConversation(shown, {_plan.conversation, variables});
     } else {
         choose(msg.message, info);

@@ -18,6 +18,8 @@ protected:
         QString startKey;    // A choice that starts the bout.
         QString returnKey;   // What the bout sends back.
         QStringList choices; // The keys of its other choices.
+        // The steps of the conversation, by the names under which the script knows them.
+        QList<ScriptStep> steps;
     };
 
     explicit Trial(Plan plan) : _plan(std::move(plan)) {}

@@ -64,10 +64,7 @@ private:
         createRow("试药", rumour)->f_missiontarget = alchemist->f_name;
     }
 
-    QVariantMap entryVariables(const Row<M_Npc>& npc) const override
-    {
-        return {{"chenghu", GetChengHu(hero()->f_sex)}, {"scenery", sceneryOf(*npc)}};
-    }
+    QVariantMap entryVariables(const Row<M_Npc>&) const override { return {{"chenghu", GetChengHu(hero()->f_sex)}}; }
 
     void react(const QuestMsg& msg, QuestDialogueInfo& info) override
     {

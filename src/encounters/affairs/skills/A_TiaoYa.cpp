@@ -20,6 +20,7 @@
 namespace liunian {
 namespace {
 
+constexpr int Opening = 0;
 constexpr int Taught = 1;
 constexpr int Found = 2;
 constexpr int Hurt = 3;
@@ -64,7 +65,12 @@ Rows<M_JiaoXue> fittingArts()
 
 class A_TiaoYa : public AffairClass {
 public:
-    KindScript script() const override { return {{"A_TiaoYa"}, {"跳崖跳下山崖"}}; }
+    KindScript script() const override
+    {
+        return {{"A_TiaoYa"},
+                {"跳崖跳下山崖"},
+                {{"opening", Opening}, {"taught", Taught}, {"found", Found}, {"hurt", Hurt}}};
+    }
 
 private:
     bool cast() override
@@ -104,7 +110,7 @@ private:
 
     void meet(const Row<M_Npc>& npc, QuestDialogueInfo& info) const override
     {
-        openConversation(info, "A_TiaoYa", {{"scenery", sceneryOf(*npc)}});
+        openConversation(info, "A_TiaoYa", {{"scenery", sceneryOf(*npc)}, {"step", Opening}});
     }
 
     void react(const QuestMsg& msg, QuestDialogueInfo& info) override

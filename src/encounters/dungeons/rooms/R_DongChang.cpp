@@ -38,8 +38,9 @@ private:
         }
         case FuBenOptionType::Reward: hoard(*node); break;
         case FuBenOptionType::Conversation:
-            GameDialogue::StartConversation(M_Npc::GetEntity(depotLeaderKey),
-                                            {"A_DongChang", {{"step", 1}, {"changgong", depotLeaderKey}}});
+            GameDialogue::StartConversation(
+                M_Npc::GetEntity(depotLeaderKey),
+                {"A_DongChang", {{"step", depotLeaderBargains}, {"changgong", depotLeaderKey}}});
             break;
         default: break;
         }

@@ -1,5 +1,5 @@
-// The choices that leave a conversation for a window: the character's shop, its deal of the year, its workshop, and the
-// choice of a gift.
+// The choices that leave a conversation for a window of the economy: the character's shop, its deal of the year, its
+// workshop, and the choice of a gift.
 
 #include "dialogue/GameDialogue.h"
 #include "economy/screens/JiaoYiWindow.h"
