@@ -89,8 +89,13 @@ def campfire(p):
 
 def chieftain(p):
     """The hall's master: a masked bust under a gold-edged banner."""
-    p.shape("M-66 -74L66 -74L66 20L0 36L-66 20Z", dark(RED, 0.45))
-    p.line("M-58 -66L58 -66L58 14L0 28L-58 14Z", 2.4, GOLD)
+    # A war banner hung from its crossbar, swallow-tailed, with tassels at the ends of the bar.
+    p.rod("M-74 -70L74 -70", 7, dark(WOOD, 0.2))
+    for x in (-74, 74):
+        p.rod(f"M{x} -70L{x} -40", 3, GOLD)
+        p.disc(x, -38, 5, RED)
+    p.shape("M-60 -66L60 -66L60 34L30 16L0 34L-30 16L-60 34Z", dark(RED, 0.45))
+    p.line("M-52 -58L52 -58L52 20L30 6L0 22L-30 6L-52 20Z", 2.4, GOLD)
     for side in (-1, 1):
         with p.at(side * 30, 20, 0.62, side * 35):
             arms.plain_sword(p, IRON)

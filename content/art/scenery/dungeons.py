@@ -373,6 +373,82 @@ def sword_pool():
     return p
 
 
+def _chest(p, x, y, scale=1, lid_up=False):
+    """A lacquered chest bound in brass; an open one shows its heap of coin and throws the glint up."""
+    with p.at(x, y, scale):
+        if lid_up:
+            # The lid stands back on its hinges, behind the heap.
+            block(p, [(-86, -112), (-96, -250), (96, -250), (86, -112)], "#5e241c", 2.5)
+            p.lines([[(-50, -112), (-56, -250)], [(50, -112), (56, -250)]], GOLD, 7, 0.8)
+            p.glow(0, -130, 170, 90, GAMBOGE, 0.7)
+            p.fill([[(-86, -108), (-50, -150), (0, -166), (50, -150), (86, -108)]], "#c9a040")
+            for u, v in ((-50, -128), (-18, -146), (20, -148), (52, -126), (0, -124), (-30, -112), (34, -112)):
+                p.ellipse(u, v, 14, 6, GOLD)
+                p.lines([arc(u, v, 9, 3, 200, 340)], WHITE, 2, 0.6)
+        block(p, box(-90, -110, 180, 110), "#7a2f24", 2.5)
+        p.lines([[(-90, -70), (90, -70)], [(-50, -110), (-50, 0)], [(50, -110), (50, 0)]], GOLD, 7, 0.9)
+        if not lid_up:
+            block(p, [(-90, -110), (-80, -150), (80, -150), (90, -110)], "#8c382b", 2.5)
+            p.lines([[(-50, -110), (-46, -150)], [(50, -110), (46, -150)]], GOLD, 7, 0.9)
+        p.lines([[(-86, -104), (86, -104)]], WHITE, 2, 0.25)
+        p.ellipse(0, -70, 14, 16, GOLD)
+        p.rect(-3, -72, 6, 12, SOOT)
+
+
+def _coins(p, x, y, size):
+    """A spill of coin on the floor, each a little disc with a square hole."""
+    for _ in range(int(size / 3)):
+        u, v = x + p.between(-size, size) * 1.6, y + p.between(-size, size) * 0.35
+        p.ellipse(u, v, 11, 5, GOLD, 0.95)
+        p.rect(u - 2, v - 1.5, 4, 3, SOOT)
+
+
+def _jar(p, x, y, scale=1, colour="#6d7f74"):
+    with p.at(x, y, scale):
+        p.fill([[(-34, 0), (-58, -60), (-44, -120), (-22, -136), (22, -136), (44, -120), (58, -60), (34, 0)]],
+               p.tone(colour))
+        p.lines([arc(0, -66, 52, 10, 200, 340)], WHITE, 3, 0.3)
+        p.rect(-26, -152, 52, 18, p.tone(mix(colour, SOOT, 0.4)))
+        p.fill([box(-30, -164, 60, 14)], CINNABAR, 0.9)
+
+
+def treasure_vault():
+    """A grotto behind a waterfall where someone long dead hid his hoard: chests, jars and coin in the lamp's light."""
+    p = Painting("treasure_vault", air="#5d5446")
+    p.sky((0, "#211c18"), (600, "#3e362d"), (1300, "#4c4236"), (1920, "#2a241e"))
+    # The mouth of the cave high up, where a little daylight and water come in.
+    p.fill([[(300, -20), (780, -20), (740, 160), (640, 300), (440, 300), (340, 160)]], "#b9c7bd", 0.85)
+    weather.waterfall(p, 540, -20, 300, 70)
+    weather.mist(p, 290, 50, 0.35, colour="#c9d6cf")
+    land.cliff(p, [(-30, -30), (380, -30), (330, 200), (420, 330), (260, 700), (160, 1300), (-30, 1400)],
+               "#4f473c", 0.1, solid=True)
+    land.cliff(p, [(1110, -30), (700, -30), (760, 190), (660, 320), (830, 720), (920, 1300), (1110, 1400)],
+               "#4a4238", -0.1, solid=True)
+    # Hanging stone teeth along the roof.
+    for x, length in ((120, 220), (240, 160), (420, 110), (660, 130), (860, 180), (980, 240)):
+        tip = (x + p.between(-6, 6), 300 + length * 0.6)
+        p.shape([(x - 26, 300 - length * 0.6), tip, (x + 26, 300 - length * 0.6)], "#3b342c")
+        p.lines([[(x - 14, 300 - length * 0.5), tip]], "#8a8070", 3, 0.5)
+    p.glow(540, 1540, 620, 360, GAMBOGE, 0.4)
+    p.glow(540, 420, 300, 200, "#dfe8e0", 0.25)
+    # The floor, lit from the front, and the hoard on it.
+    land.bank(p, [(-10, 1380), (300, 1350), (760, 1360), (1090, 1380)], 560, "#6b5c48", 0)
+    p.rect(0, 1380, 1080, 540, p.fade(1380, 1920, "#f0c070", 0.12, 0))
+    for x, y, size in ((150, 1500, 40), (930, 1520, 46), (560, 1730, 60), (330, 1840, 36), (790, 1860, 40)):
+        _coins(p, x, y, size)
+    _jar(p, 90, 1460, 1.2, "#6d7f74")
+    _jar(p, 230, 1440, 0.9, "#8a6e4e")
+    _jar(p, 990, 1470, 1.1, "#5c6e78")
+    _chest(p, 330, 1660, 1.3, lid_up=True)
+    _chest(p, 780, 1640, 1.2)
+    _chest(p, 560, 1900, 1.6)
+    buildings.lantern(p, 120, 1180, 20)
+    for x in (60, 1020):
+        _torch(p, x, 1050, 1.3)
+    weather.drift(p, (100, 300, 980, 1800), 50, "#f0d090", 6, 0.5)
+    return p
+
+
 SHEETS = {
     "fuben/01": willow_manor,
     "fuben/02": black_tiger,
@@ -384,4 +460,5 @@ SHEETS = {
     "game/lg3_back2": rooftops,
     "game/lg3_back3": stronghold_gate,
     "game/baix_jiantu": sword_pool,
+    "game/tiles": treasure_vault,
 }

@@ -22,9 +22,11 @@ QString LittleGameWindow::kind() const
 
 QString LittleGameWindow::background() const
 {
-    // Each game's ground, by the name its caller gives; the tiles, which name none, are played at dusk.
+    // Each game's ground, by the name its caller gives; the tiles, which name none, are opened in the hoard's vault.
     static const QSet<QString> grounds{"lg1_back1", "lg2_back", "lg3_back1", "lg3_back2", "lg3_back3", "baix_jiantu"};
     const QString& name = m_game->background();
+    if (name.isEmpty())
+        return "Scenery/game/tiles";
     return grounds.contains(name) ? "Scenery/game/" + name : QString("Scenery/dusk");
 }
 
