@@ -74,6 +74,7 @@ int play()
     QObject::connect(
         &view, &QQuickWindow::frameSwapped, &view,
         [&view] {
+            addNumerals();
             readConversations();
             view.setIcon(QPixmap::fromImage(drawPicture({"Ui/icon", {128, 128}})));
         },

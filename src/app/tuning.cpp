@@ -1,6 +1,9 @@
 #include "app/tuning.h"
 
+#include "engine/files.h"
+
 #include <QCoreApplication>
+#include <QFont>
 #include <QFontDatabase>
 #include <QThreadPool>
 
@@ -34,6 +37,8 @@ void returnLargeBlocks()
 void tuneProcess()
 {
     returnLargeBlocks();
+    // The numerals hold nothing else, and until they are added the face stands in for them too.
+    QFont::insertSubstitution("Liunian Numerals", "LXGW WenKai");
 
     QThreadPool& pool = *QThreadPool::globalInstance();
     pool.setMaxThreadCount(std::min(mostDrawingThreads, QThread::idealThreadCount()));
@@ -42,6 +47,12 @@ void tuneProcess()
     qAddPostRoutine([] { QThreadPool::globalInstance()->waitForDone(); });
     // The system's fonts are listed while the game reads its data.
     pool.start([] { QFontDatabase::families(); });
+}
+
+void addNumerals()
+{
+    for (const char* style : {"Regular", "Bold"})
+        QFontDatabase::addApplicationFont(sharePath(QString("fonts/LiunianNumerals-%1.ttf").arg(style)));
 }
 
 } // namespace liunian

@@ -64,7 +64,7 @@ void raiseLifeSkill(const LifeSkill& skill)
     grantDrawingsDue(skill.name, level);
 }
 
-void practiseLifeSkill(const QString& skill)
+void practiseLifeSkill(const QString& skill, PointShown shown)
 {
     const LifeSkill* columns = lifeSkill(skill);
     if (!columns)
@@ -72,7 +72,8 @@ void practiseLifeSkill(const QString& skill)
     const int level = (*hero()).*columns->level;
     int& experience = (*hero()).*columns->experience;
     ++experience;
-    GameResult::Append(skill + "经验增加了", ResultType::GOOD);
+    if (shown == PointShown::yes)
+        GameResult::Append(skill + "经验增加了", ResultType::GOOD);
     if (level >= LifeSkill::topLevel || experience < columns->experienceNeeded(level))
         return;
 

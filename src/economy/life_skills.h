@@ -31,7 +31,9 @@ int partyLevel(Kind skill)
 
 // One level, with the gifts due at it. The lines join the current result.
 void raiseLifeSkill(const LifeSkill& skill);
-// One point of experience, and perhaps a level with the gifts due at it. The lines join the current result.
-void practiseLifeSkill(const QString& skill);
+// One point of experience, and perhaps a level with the gifts due at it. The lines join the current result; a hand
+// lent to someone else's work says nothing of the point itself.
+enum class PointShown { yes, no };
+void practiseLifeSkill(const QString& skill, PointShown shown = PointShown::yes);
 
 } // namespace liunian

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <thread>
 #include <zstd.h>
 
@@ -14,14 +15,16 @@ namespace liunian {
 namespace {
 
 // 1: every row whole, as it lies in memory. 2: compressed, and a row that has a design row of its name holds only the
-// cells that differ from it.
-constexpr quint32 formatVersion = 2;
+// cells that differ from it. 3: a row without one holds only the cells that differ from a new row, and a text of
+// nothing but ASCII, such as the keys made in play, takes a byte a character.
+constexpr quint32 formatVersion = 3;
+constexpr quint32 wideTextVersion = 2;
 constexpr quint32 wholeRowsVersion = 1;
 // Far beyond the largest world: what a snapshot may make us build, in cells, list entries and pieces of text.
 constexpr qsizetype largestWorld = 16 << 20;
 constexpr qsizetype largestUnpacked = 256 << 20;
 
-enum RowForm : quint8 { WholeRow, ChangedCells };
+enum RowForm : quint8 { WholeRow, ChangedCells, ChangedFromNew };
 static_assert(std::endian::native == std::endian::little, "snapshots store cells as they lie in memory");
 
 // Calls `visit` with a null pointer to the type that a cell of that kind is stored as.
@@ -71,8 +74,18 @@ public:
     }
     void write(const QString* text)
     {
-        count(text->size());
-        raw(text->constData(), text->size() * 2);
+        const QChar* const characters = text->constData();
+        const bool isNarrow =
+            std::all_of(characters, characters + text->size(), [](QChar c) { return c.unicode() < 0x80; });
+        count(size_t(text->size()) * 2 + isNarrow);
+        if (!isNarrow) {
+            raw(characters, text->size() * 2);
+            return;
+        }
+        reserve(text->size());
+        for (qsizetype at = 0; at < text->size(); ++at)
+            m_data[m_size + at] = char(characters[at].unicode());
+        m_size += text->size();
     }
     template <class T>
     void write(const QList<T>* list)
@@ -92,12 +105,16 @@ public:
     }
 
 private:
-    void raw(const void* data, qsizetype size)
+    void reserve(qsizetype size)
     {
         if (m_size + size > m_bytes.size()) {
             m_bytes.resize(std::max<qsizetype>(1 << 14, 2 * (m_size + size)));
             m_data = m_bytes.data();
         }
+    }
+    void raw(const void* data, qsizetype size)
+    {
+        reserve(size);
         std::memcpy(m_data + m_size, data, size);
         m_size += size;
     }
@@ -111,7 +128,7 @@ struct Malformed {};
 
 class Reader {
 public:
-    explicit Reader(QByteArrayView bytes) : m_rest(bytes) {}
+    Reader(QByteArrayView bytes, quint32 version) : m_rest(bytes), m_isTextWide(version <= wideTextVersion) {}
 
     // Every row, cell, entry and text is charged, so that a small crafted file cannot ask for more than a world.
     void charge(qsizetype units)
@@ -124,11 +141,17 @@ public:
     // Whatever is counted takes at least a byte, which bounds what a bad file can make us allocate.
     qsizetype count()
     {
+        return countUpTo([this] { return m_rest.size(); });
+    }
+    // A text's count holds its length twice over, and a mark of its form.
+    template <class Largest>
+    qsizetype countUpTo(Largest largest)
+    {
         qsizetype value = 0;
         for (int shift = 0; shift < 35; shift += 7) {
             const quint8 next = byte();
             value |= qsizetype{next & 0x7f} << shift;
-            if (value > m_rest.size())
+            if (value > largest())
                 break;
             if (next < 0x80)
                 return value;
@@ -151,11 +174,18 @@ public:
     void read(bool* flag) { *flag = byte() != 0; }
     void read(QString* text)
     {
-        if (const qsizetype length = count()) {
-            charge(1 + length / 16);
-            *text = QString(length, Qt::Uninitialized);
-            std::memcpy(static_cast<void*>(text->data()), take(length * 2), length * 2);
+        const qsizetype stored = m_isTextWide ? count() : countUpTo([this] { return 2 * m_rest.size() + 1; });
+        const bool isNarrow = !m_isTextWide && (stored & 1);
+        const qsizetype length = m_isTextWide ? stored : stored / 2;
+        if (length == 0)
+            return;
+        charge(1 + length / 16);
+        if (isNarrow) {
+            *text = QString::fromLatin1(take(length), length);
+            return;
         }
+        *text = QString(length, Qt::Uninitialized);
+        std::memcpy(static_cast<void*>(text->data()), take(length * 2), length * 2);
     }
     template <class T>
     void read(QList<T>* list)
@@ -184,8 +214,32 @@ private:
     }
 
     QByteArrayView m_rest;
+    bool m_isTextWide;
     qsizetype m_budget = largestWorld;
 };
+
+// Where each cell of a table's rows lies: every row of a table is of one type, so a cell is always as far from the
+// start of its row, and the rows are read without a call for each cell.
+struct CellPlace {
+    ColumnKind kind;
+    std::ptrdiff_t offset;
+    size_t size;
+
+    const void* in(const RowBase& row) const { return reinterpret_cast<const char*>(&row) + offset; }
+};
+
+std::vector<CellPlace> cellPlaces(const TableSchema& schema, RowBase& sample)
+{
+    std::vector<CellPlace> places;
+    places.reserve(schema.columns.size());
+    for (const Column& column : schema.columns) {
+        size_t size = 0;
+        withCellType(column.kind, [&]<class T>(T*) { size = sizeof(T); });
+        places.push_back(
+            {column.kind, static_cast<char*>(column.cell(sample)) - reinterpret_cast<char*>(&sample), size});
+    }
+    return places;
+}
 
 bool sameCell(ColumnKind kind, const void* cell, const void* other)
 {
@@ -197,19 +251,17 @@ bool sameCell(ColumnKind kind, const void* cell, const void* other)
         if constexpr (std::is_same_v<T, QString>)
             isSame =
                 (value.constData() == designed.constData() && value.size() == designed.size()) || value == designed;
-        else if constexpr (std::is_floating_point_v<T>)
-            isSame = std::bit_cast<quint32>(*static_cast<const T*>(cell)) ==
-                     std::bit_cast<quint32>(*static_cast<const T*>(other));
+        else if constexpr (std::is_arithmetic_v<T>)
+            isSame = std::memcmp(cell, other, sizeof(T)) == 0; // A float too, down to its bits.
         else
             isSame = *static_cast<const T*>(cell) == *static_cast<const T*>(other);
     });
     return isSame;
 }
 
-void writeCell(Writer& out, const Column& column, const RowBase& row)
+void writeCell(Writer& out, const CellPlace& place, const RowBase& row)
 {
-    withCellType(column.kind,
-                 [&]<class T>(T*) { out.write(static_cast<const T*>(column.cell(const_cast<RowBase&>(row)))); });
+    withCellType(place.kind, [&]<class T>(T*) { out.write(static_cast<const T*>(place.in(row))); });
 }
 
 void writeHead(Writer& out, const Table& table)
@@ -224,43 +276,124 @@ void writeHead(Writer& out, const Table& table)
     out.count(table.rows().size());
 }
 
-// A row of the design's name is written as the cells that differ from it, after a mark of one bit for each column.
-void writeRows(Writer& out, const Table& table, size_t from, size_t to, bool isAgainstDesign)
+// A mark of one bit for each column, the cells before `first` whatever they hold, then those that differ from `base`.
+void writeChangedCells(Writer& out, const std::vector<CellPlace>& places, const RowBase& row, const RowBase& base,
+                       size_t first)
 {
-    const auto& columns = table.schema().columns;
-    const qsizetype markSize = qsizetype(columns.size() + 7) / 8;
+    const qsizetype mark = out.size();
+    for (qsizetype byte = 0; byte < qsizetype(places.size() + 7) / 8; ++byte)
+        out.byte(0);
+    for (size_t column = 0; column < first; ++column)
+        writeCell(out, places[column], row);
+    for (size_t column = first; column < places.size(); ++column) {
+        const CellPlace& place = places[column];
+        if (sameCell(place.kind, place.in(row), place.in(base)))
+            continue;
+        *out.at(mark + qsizetype(column / 8)) |= char(1 << (column % 8));
+        writeCell(out, place, row);
+    }
+}
+
+// A row of the design's name is written as the cells that differ from it, its name first; any other row as the cells
+// that differ from a new one, since most of a row made in play keeps its first values.
+void writeRows(Writer& out, const Table& table, size_t from, size_t to, bool isAgainstDesign,
+               const std::vector<CellPlace>& places, const RowBase& blank)
+{
     for (size_t at = from; at < to; ++at) {
         const RowBase& row = *table.rows()[at];
         const QString& name = table.nameOf(row);
         const RowBase* design = isAgainstDesign && !name.isEmpty() ? table.designRow(name, int(at)) : nullptr;
-        if (!design) {
+        if (!isAgainstDesign) {
             out.byte(WholeRow);
-            for (const Column& column : columns)
-                writeCell(out, column, row);
-            continue;
-        }
-        out.byte(ChangedCells);
-        const qsizetype mark = out.size();
-        for (qsizetype byte = 0; byte < markSize; ++byte)
-            out.byte(0);
-        writeCell(out, columns.front(), row);
-        for (size_t column = 1; column < columns.size(); ++column) {
-            const Column& cell = columns[column];
-            if (sameCell(cell.kind, cell.cell(const_cast<RowBase&>(row)), cell.cell(const_cast<RowBase&>(*design))))
-                continue;
-            *out.at(mark + qsizetype(column / 8)) |= char(1 << (column % 8));
-            writeCell(out, cell, row);
+            for (const CellPlace& place : places)
+                writeCell(out, place, row);
+        } else if (design) {
+            out.byte(ChangedCells);
+            writeChangedCells(out, places, row, *design, 1);
+        } else {
+            out.byte(ChangedFromNew);
+            writeChangedCells(out, places, row, blank, 0);
         }
     }
 }
 
-// A stretch of one table's rows, written apart from the others; the first carries the table's head.
-struct Stretch {
-    const Table* table;
-    size_t from;
-    size_t to;
+// What was written of a stretch of one table's rows, with copies of the rows as they were then.
+struct WrittenStretch {
+    std::vector<const RowBase*> rows;
+    std::vector<RowPointer> copies;
     QByteArray bytes;
 };
+
+// How the rows of a table lie, and what a new one holds.
+struct Layout {
+    explicit Layout(const Table& table) : blank(table.schema().create()), places(cellPlaces(table.schema(), *blank))
+    {
+        // Cells that lie side by side are compared in one go; the padding between others is left out.
+        std::vector<std::pair<std::ptrdiff_t, size_t>> cells;
+        for (const CellPlace& place : places)
+            cells.emplace_back(place.offset, place.size);
+        std::ranges::sort(cells);
+        for (const auto& [offset, size] : cells) {
+            if (!spans.empty() && spans.back().first + std::ptrdiff_t(spans.back().second) == offset)
+                spans.back().second += size;
+            else
+                spans.emplace_back(offset, size);
+        }
+    }
+
+    RowPointer blank;
+    std::vector<CellPlace> places;
+    std::vector<std::pair<std::ptrdiff_t, size_t>> spans;
+};
+
+// A stretch of one table's rows, written apart from the others, after the table's head if it is the first.
+struct Stretch {
+    const Table* table;
+    const Layout* layout;
+    size_t from;
+    size_t to;
+    QByteArray head;
+    WrittenStretch* before = nullptr;
+    bool isAsBefore = false;
+    WrittenStretch now;
+};
+
+// Whether the rows are still those that were written, and as they were: a copy of a row shares the texts, lists and
+// maps of the row, which must therefore give them up to change, so a cell that changed never has the bytes of its copy.
+bool isAsWritten(const Stretch& stretch)
+{
+    const WrittenStretch* before = stretch.before;
+    if (!before || before->rows.size() != stretch.to - stretch.from)
+        return false;
+    for (size_t at = stretch.from; at < stretch.to; ++at) {
+        const RowBase& row = *stretch.table->rows()[at];
+        const RowBase& copy = *before->copies[at - stretch.from];
+        if (before->rows[at - stretch.from] != &row)
+            return false;
+        const auto* const bytes = reinterpret_cast<const char*>(&row);
+        const auto* const copied = reinterpret_cast<const char*>(&copy);
+        for (const auto& [offset, size] : stretch.layout->spans) {
+            if (std::memcmp(bytes + offset, copied + offset, size) != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+void write(Stretch& stretch, bool isAgainstDesign)
+{
+    const Table& table = *stretch.table;
+    Writer out;
+    writeRows(out, table, stretch.from, stretch.to, isAgainstDesign, stretch.layout->places, *stretch.layout->blank);
+    stretch.now.bytes = out.finish();
+    if (!isAgainstDesign)
+        return;
+    for (size_t at = stretch.from; at < stretch.to; ++at) {
+        const RowBase& row = *table.rows()[at];
+        stretch.now.rows.push_back(&row);
+        stretch.now.copies.emplace_back(table.schema().clone(row));
+    }
+}
 
 constexpr size_t rowsInAStretch = 256;
 constexpr unsigned mostWriters = 6;
@@ -306,11 +439,20 @@ std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version
                 readCell(stored, row);
             continue;
         }
-        if (form != ChangedCells)
+        if (form != ChangedCells && form != ChangedFromNew)
             throw Malformed();
         QByteArray mark(qsizetype(layout.size() + 7) / 8, Qt::Uninitialized);
         for (char& byte : mark)
             byte = char(in.byte());
+        if (form == ChangedFromNew) {
+            if (schema)
+                row = schema->create();
+            for (size_t at = 0; at < layout.size(); ++at) {
+                if (mark[qsizetype(at / 8)] & (1 << (at % 8)))
+                    readCell(layout[at], row);
+            }
+            continue;
+        }
         const bool hasName = layout.front().kind == ColumnKind::String;
         const QString name = hasName ? in.text() : QString();
         if (!hasName)
@@ -329,30 +471,78 @@ std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version
     return rows;
 }
 
-QByteArray pack(const QByteArray& payload)
+// The lowest level makes the rows several times smaller, in a few milliseconds away from the game's thread. Helper
+// threads of its own cost more to start than they save on a snapshot of this size, and the context, with its tables,
+// serves every snapshot, since the writing thread lives only while it writes.
+QByteArray compress(ZSTD_CCtx* context, QByteArrayView rows)
 {
-    const auto unpackedSize = quint32(payload.size());
-    QByteArray block(reinterpret_cast<const char*>(&unpackedSize), sizeof unpackedSize);
-    const qsizetype start = block.size();
-    block.resize(start + qsizetype(ZSTD_compressBound(size_t(payload.size()))));
-    // The lowest level makes it ten times smaller than the rows, in a few milliseconds away from the game's thread.
-    ZSTD_CCtx* const context = ZSTD_createCCtx();
+    QByteArray packed(qsizetype(ZSTD_compressBound(size_t(rows.size()))), Qt::Uninitialized);
+    ZSTD_CCtx_reset(context, ZSTD_reset_session_and_parameters);
     ZSTD_CCtx_setParameter(context, ZSTD_c_compressionLevel, 1);
-    ZSTD_CCtx_setParameter(context, ZSTD_c_nbWorkers, 2);
-    ZSTD_CCtx_setParameter(context, ZSTD_c_jobSize, 1 << 18);
-    const size_t size = ZSTD_compress2(context, block.data() + start, size_t(block.size() - start), payload.constData(),
-                                       size_t(payload.size()));
-    ZSTD_freeCCtx(context);
+    const size_t size = ZSTD_compress2(context, packed.data(), size_t(packed.size()), rows.data(), size_t(rows.size()));
     if (ZSTD_isError(size))
         qFatal("compressing a snapshot failed: %s", ZSTD_getErrorName(size));
-    block.resize(start + qsizetype(size));
+    packed.resize(qsizetype(size));
+    return packed;
+}
+
+// Pieces of rows that follow each other, and the frame that they were compressed into.
+struct Frame {
+    QByteArrayList pieces;
+    QByteArray packed;
+};
+
+// A piece that the last snapshot held is the same block of bytes, which its frame keeps alive, so that no other piece
+// can take its place in memory. Small pieces are compared by what they hold.
+bool isSame(const QByteArrayList& pieces, const QByteArrayList& before)
+{
+    constexpr qsizetype smallPiece = 1 << 10;
+    return std::ranges::equal(pieces, before, [](const QByteArray& piece, const QByteArray& old) {
+        return piece.size() == old.size() &&
+               (piece.constData() == old.constData() || (piece.size() < smallPiece && piece == old));
+    });
+}
+
+// The rows are compressed in frames of a few stretches, which follow each other and read as one. A frame whose pieces
+// are all as the last snapshot had them is not compressed again: most saves change a few rows.
+QByteArray pack(const QByteArrayList& pieces)
+{
+    constexpr qsizetype smallestFrame = 48 << 10;
+    // Never freed: the last files may be written while the program's statics are being torn down.
+    static std::mutex sharing;
+    static ZSTD_CCtx* const context = ZSTD_createCCtx();
+    static auto* const kept = new std::vector<Frame>;
+    const std::lock_guard lock(sharing);
+
+    qsizetype unpackedSize = 0;
+    for (const QByteArray& piece : pieces)
+        unpackedSize += piece.size();
+    const auto size = quint32(unpackedSize);
+    QByteArray block(reinterpret_cast<const char*>(&size), sizeof size);
+    std::vector<Frame> used;
+    QByteArrayList gathered;
+    qsizetype gatheredSize = 0;
+    for (qsizetype at = 0; at < pieces.size(); ++at) {
+        gathered.append(pieces[at]);
+        gatheredSize += pieces[at].size();
+        if (gatheredSize < smallestFrame && at + 1 < pieces.size())
+            continue;
+        const size_t place = used.size();
+        const bool isKept = place < kept->size() && isSame(gathered, (*kept)[place].pieces);
+        Frame frame = isKept ? (*kept)[place] : Frame{gathered, compress(context, gathered.join())};
+        block += frame.packed;
+        used.push_back(std::move(frame));
+        gathered.clear();
+        gatheredSize = 0;
+    }
+    *kept = std::move(used);
     seal(block, formatVersion);
     return block;
 }
 
 QByteArray unpack(QByteArrayView packed)
 {
-    Reader in(packed);
+    Reader in(packed, formatVersion);
     quint32 size = 0;
     in.read(&size);
     if (size > largestUnpacked)
@@ -374,6 +564,10 @@ Table* TableStore::table(const QString& name) const
     return found == m_tables.end() ? nullptr : *found;
 }
 
+struct TableStore::Written {
+    std::map<std::pair<const Table*, size_t>, WrittenStretch> stretches;
+};
+
 QByteArrayList TableStore::rows(Scope scope) const
 {
     std::vector<Table*> chosen = m_tables;
@@ -381,30 +575,44 @@ QByteArrayList TableStore::rows(Scope scope) const
         std::erase_if(chosen, [](const Table* table) { return !table->schema().isSaved; });
 
     const bool isAgainstDesign = scope == Scope::SavedTables;
+    if (!m_written)
+        m_written = std::make_shared<Written>();
+    std::vector<Layout> layouts;
+    layouts.reserve(chosen.size());
     std::vector<Stretch> stretches;
+    std::vector<Stretch*> changed;
     for (const Table* table : chosen) {
         if (isAgainstDesign)
             table->designRow({}); // Indexed now, before several threads look.
+        const Layout& layout = layouts.emplace_back(*table);
         const size_t rows = table->rows().size();
         for (size_t from = 0; from == 0 || from < rows; from += rowsInAStretch)
-            stretches.push_back({table, from, std::min(rows, from + rowsInAStretch), {}});
+            stretches.push_back({table, &layout, from, std::min(rows, from + rowsInAStretch)});
+    }
+    for (Stretch& stretch : stretches) {
+        if (stretch.from == 0) {
+            Writer head;
+            writeHead(head, *stretch.table);
+            stretch.head = head.finish();
+        }
+        if (const auto found = m_written->stretches.find({stretch.table, stretch.from});
+            isAgainstDesign && found != m_written->stretches.end()) {
+            stretch.before = &found->second;
+            stretch.isAsBefore = isAsWritten(stretch);
+        }
+        if (!stretch.isAsBefore)
+            changed.push_back(&stretch);
     }
 
-    // The game waits while its rows are read, so the reading is shared among several threads.
+    // The game waits while its rows are written, so a great change is shared among several threads.
     std::atomic<size_t> next{0};
     const auto writeStretches = [&] {
-        for (size_t at = next++; at < stretches.size(); at = next++) {
-            Stretch& stretch = stretches[at];
-            Writer out;
-            if (stretch.from == 0)
-                writeHead(out, *stretch.table);
-            writeRows(out, *stretch.table, stretch.from, stretch.to, isAgainstDesign);
-            stretch.bytes = out.finish();
-        }
+        for (size_t at = next++; at < changed.size(); at = next++)
+            write(*changed[at], isAgainstDesign);
     };
     std::vector<std::thread> helpers;
     const unsigned writers = std::clamp(std::thread::hardware_concurrency(), 1u, mostWriters);
-    for (unsigned helper = 1; helper < writers && helper * 8 < stretches.size(); ++helper)
+    for (unsigned helper = 1; helper < writers && helper * 8 < changed.size(); ++helper)
         helpers.emplace_back(writeStretches);
     writeStretches();
     for (std::thread& helper : helpers)
@@ -413,14 +621,23 @@ QByteArrayList TableStore::rows(Scope scope) const
     Writer out;
     out.count(chosen.size());
     QByteArrayList pieces{out.finish()};
-    for (Stretch& stretch : stretches)
-        pieces.append(std::move(stretch.bytes));
+    Written written;
+    for (Stretch& stretch : stretches) {
+        if (!stretch.head.isEmpty())
+            pieces.append(std::move(stretch.head));
+        WrittenStretch& now = stretch.isAsBefore ? *stretch.before : stretch.now;
+        pieces.append(now.bytes);
+        if (isAgainstDesign)
+            written.stretches[{stretch.table, stretch.from}] = std::move(now);
+    }
+    if (isAgainstDesign)
+        *m_written = std::move(written);
     return pieces;
 }
 
 QByteArray TableStore::sealRows(const QByteArrayList& rows)
 {
-    return pack(rows.join());
+    return pack(rows);
 }
 
 QByteArray TableStore::snapshot(Scope scope) const
@@ -442,7 +659,7 @@ Status TableStore::restore(const QByteArray& snapshot)
             unpacked = unpack(payload);
             payload = unpacked;
         }
-        Reader in(payload);
+        Reader in(payload, version);
         for (qsizetype left = in.count(); left > 0; --left) {
             const Table* known = table(in.text());
             staged[known] = readRows(in, known, version);
@@ -457,6 +674,7 @@ Status TableStore::restore(const QByteArray& snapshot)
         else
             table->resetToDesign();
     }
+    forgetWritten();
     return Status::ok();
 }
 
@@ -473,6 +691,13 @@ void TableStore::resetToDesign()
 {
     for (Table* table : m_tables)
         table->resetToDesign();
+    forgetWritten();
+}
+
+void TableStore::forgetWritten()
+{
+    // The copies would keep the texts of rows that are gone, and a new design would be compared against.
+    m_written.reset();
 }
 
 } // namespace liunian

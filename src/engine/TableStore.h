@@ -7,6 +7,8 @@
 
 #include <QByteArrayList>
 
+#include <memory>
+
 namespace liunian {
 
 class TableStore {
@@ -21,7 +23,8 @@ public:
     // A sealed block. Of the saved tables, it holds only what differs from the design content.
     QByteArray snapshot(Scope scope = Scope::SavedTables) const;
     // snapshot() in two halves: the rows as they are now, which is quick, and the sealed block of them, which takes
-    // longer and may be made on any thread.
+    // longer and may be made on any thread. Of the saved tables, a stretch of rows that has not changed since the last
+    // call is not written again, so only one thread may call it at a time.
     QByteArrayList rows(Scope scope = Scope::SavedTables) const;
     static QByteArray sealRows(const QByteArrayList& rows);
     // The snapshot's tables get exactly its rows, and the others their design content. The whole snapshot is read
@@ -33,7 +36,12 @@ public:
     void resetToDesign();
 
 private:
+    struct Written;
+
+    void forgetWritten();
+
     std::vector<Table*> m_tables;
+    mutable std::shared_ptr<Written> m_written;
 };
 
 } // namespace liunian

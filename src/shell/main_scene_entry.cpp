@@ -57,7 +57,9 @@ void openOwnLife()
 void openScenario()
 {
     const Row<M_VandorJuBen> scenario = scenarioOf(option()->f_zhujue);
-    if (!scenario || hero()->f_old != scenario->f_old || hero()->f_zhuxian_point != 0)
+    // The story's first chapter, made at the opening's end, says that it has been heard; the story's mark does not,
+    // since a life saved before the story had chapters holds -1 there and has yet to hear it.
+    if (!scenario || hero()->f_old != scenario->f_old)
         return;
     for (const Opening& opening : presetOpenings) {
         if (opening.hero == scenario->f_zhujue) {

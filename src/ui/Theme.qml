@@ -19,7 +19,7 @@ QtObject {
     readonly property color indigo: "#41688c"
     readonly property color wood: "#5a4030"
 
-    readonly property string font: "LXGW WenKai"
+    readonly property string font: "Liunian Numerals"
     readonly property int small: 32 // Captions only.
     readonly property int body: 38
     readonly property int large: 46

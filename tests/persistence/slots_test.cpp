@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zstd.h>
 
 namespace liunian {
 namespace {
@@ -111,6 +112,58 @@ TEST_F(Slots, EveryCellOfALivedInWorldComesBack)
         EXPECT_TRUE(after[column] == before[column]) << column.toStdString();
 }
 
+// Changed where it lies, as the game changes a cell: the row keeps its texts, lists and maps, and alters them.
+void alter(const Column& column, RowBase& row)
+{
+    void* const cell = column.cell(row);
+    switch (column.kind) {
+    case ColumnKind::String: *static_cast<QString*>(cell) += "变"; break;
+    case ColumnKind::Int:
+    case ColumnKind::Enum: ++*static_cast<int*>(cell); break;
+    case ColumnKind::Long: ++*static_cast<qint64*>(cell); break;
+    case ColumnKind::Float: *static_cast<float*>(cell) += 0.5f; break;
+    case ColumnKind::Bool: *static_cast<bool*>(cell) = !*static_cast<bool*>(cell); break;
+    case ColumnKind::Ints: static_cast<QList<int>*>(cell)->append(7); break;
+    case ColumnKind::Strings: static_cast<QStringList*>(cell)->append("x"); break;
+    case ColumnKind::IntMap: static_cast<IntMap*>(cell)->insert("k", 1); break;
+    case ColumnKind::StringMap: static_cast<StringMap*>(cell)->insert("k", "v"); break;
+    }
+}
+
+// A save writes again only the rows that changed since the last: each kind of change must reach the disk.
+TEST_F(Slots, EveryChangeSinceTheLastSaveComesBack)
+{
+    DB::InitDB();
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(DB::Save());
+        for (Table* table : tableStore().tables()) {
+            if (!table->schema().isSaved || table->rows().empty())
+                continue;
+            const auto& columns = table->schema().columns;
+            const size_t rows = table->rows().size();
+            // A cell of its own each round, in the first row and in one far down, and never the name.
+            if (columns.size() > 1) {
+                alter(columns[1 + size_t(round) % (columns.size() - 1)], *table->rows()[0]);
+                alter(columns.back(), *table->rows()[rows / 2]);
+            }
+            if (round == 1 && rows > 2)
+                table->remove(*table->rows()[rows - 2]);
+            if (round == 2)
+                table->appendCopyOf(*table->rows()[0]);
+        }
+    }
+    ASSERT_TRUE(DB::Save());
+    ++hero()->f_gongli; // A change that leaves every piece of the save as long as it was.
+    const Cells before = savedCells();
+    ASSERT_TRUE(DB::Save());
+
+    relaunch();
+    ASSERT_TRUE(DB::Load(1));
+    const Cells after = savedCells();
+    for (const QString& column : before.keys())
+        EXPECT_TRUE(after[column] == before[column]) << column.toStdString();
+}
+
 // A row of a design name is saved as what differs from the first design row of that name.
 TEST_F(Slots, RowsOfDesignNamesComeBackWithEveryChangeAndNoMore)
 {
@@ -169,6 +222,52 @@ TEST_F(Slots, ASaveOfTheFirstLayoutStillLoads)
     EXPECT_TRUE(M_Mail::GetEntity("书信")->f_isget);
     EXPECT_EQ(M_Mail::GetEntity("包裹")->f_item1qty, -7);
     EXPECT_FALSE(option()->f_gamestarted); // A table that the file does not hold has its design content.
+}
+
+// Compressed, texts two bytes a character, and a row either whole or the cells that differ from its design row.
+TEST_F(Slots, ASaveOfTheSecondLayoutStillLoads)
+{
+    const QString designed = M_Npc::FindEntities().front()->f_name;
+    QByteArray rows;
+    const auto count = [&](int value) { rows.append(char(value)); };
+    const auto text = [&](const QString& value) {
+        count(int(value.size()));
+        rows.append(reinterpret_cast<const char*>(value.utf16()), value.size() * 2);
+    };
+    count(2);
+    text("M_Mail");
+    count(2);
+    text("name");
+    count(int(ColumnKind::String));
+    text("item1qty");
+    count(int(ColumnKind::Int));
+    count(1);
+    count(0); // Whole.
+    text("abc");
+    const int quantity = 9;
+    rows.append(reinterpret_cast<const char*>(&quantity), sizeof quantity);
+    text("M_Npc");
+    count(2);
+    text("name");
+    count(int(ColumnKind::String));
+    text("xing");
+    count(int(ColumnKind::String));
+    count(1);
+    count(1); // What differs from the design row of its name.
+    count(0b10);
+    text(designed);
+    text("郭");
+
+    const auto size = quint32(rows.size());
+    QByteArray old(reinterpret_cast<const char*>(&size), sizeof size);
+    old.resize(qsizetype(sizeof size + ZSTD_compressBound(size_t(size))));
+    old.resize(qsizetype(sizeof size + ZSTD_compress(old.data() + sizeof size, size_t(old.size()) - sizeof size,
+                                                     rows.constData(), size_t(size), 1)));
+    seal(old, 2);
+    ASSERT_TRUE(tableStore().restore(old));
+    EXPECT_EQ(M_Mail::GetEntity("abc")->f_item1qty, 9);
+    ASSERT_EQ(M_Npc::CountEntities(), 1);
+    EXPECT_EQ(M_Npc::GetEntity(designed)->f_xing, "郭");
 }
 
 TEST_F(Slots, TheCatalogueFollowsEachLifeFromStartToEnd)

@@ -75,6 +75,7 @@ int main(int argc, char** argv)
     }
     const QGuiApplication application(argc, argv);
     tuneProcess();
+    addNumerals();
 
     QCommandLineParser arguments;
     arguments.addHelpOption();

@@ -22,7 +22,7 @@ end
 
 -- The old hand at the inn sends a grown hero on the ring of errands.
 local function errands()
-  var.mission_step = 0
+  var.mission_step = steps("PaoHuan").offer
   play "PaoHuan"
   return stop()
 end

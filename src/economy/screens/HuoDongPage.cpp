@@ -135,6 +135,16 @@ QString HuoDongPage::backdrop() const
     }
 }
 
+QStringList HuoDongPage::inscription() const
+{
+    switch (m_kind) {
+    case HuoDongType::练功: return {"冬练三九", "夏练三伏"};
+    case HuoDongType::生产: return {"工欲善其事", "必先利其器"};
+    case HuoDongType::采集: return {"靠山吃山", "靠水吃水"};
+    default: return {"盛年不重来", "岁月不待人"};
+    }
+}
+
 Options HuoDongPage::createOptions()
 {
     switch (m_kind) {

@@ -10,6 +10,7 @@ class HuoDongPage : public HuoDongList {
     Q_OBJECT
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString backdrop READ backdrop CONSTANT)
+    Q_PROPERTY(QStringList inscription READ inscription CONSTANT)
 
 public:
     explicit HuoDongPage(HuoDongType kind) : m_kind(kind) {}
@@ -17,6 +18,8 @@ public:
     HuoDongType kind() const { return m_kind; }
     QString title() const { return enumName(m_kind); }
     QString backdrop() const;
+    // The lines written into the sky of the landscape, as on a painting, where the list leaves room for them.
+    QStringList inscription() const;
 
 private:
     Options createOptions() override;

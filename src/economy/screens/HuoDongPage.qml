@@ -11,8 +11,40 @@ PageFrame {
     title: screen.title
     backdrop: screen.backdrop
 
-    // The list stands at the foot, within reach of the thumb, and leaves the sky to the scenery.
-    Item { Layout.fillHeight: true }
+    // The list stands at the foot, within reach of the thumb, and leaves the sky to the scenery, where a tall window
+    // has room for an inscription, read from right to left as on a painting.
+    Item {
+        Layout.fillHeight: true
+        Layout.fillWidth: true
+
+        Row {
+            id: inscription
+
+            anchors { left: parent.left; leftMargin: 40; top: parent.top; topMargin: 30 }
+            visible: parent.height >= height + 60
+            layoutDirection: Qt.RightToLeft
+            spacing: 18
+
+            Repeater {
+                model: root.screen.inscription
+
+                Label {
+                    required property string modelData
+
+                    width: Theme.heading
+                    markup: modelData.split("").join("\n")
+                    size: Theme.heading
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Qt.alpha(Theme.ink, 0.78)
+                }
+            }
+        }
+        Seal {
+            anchors { top: inscription.bottom; topMargin: 14; right: inscription.right }
+            visible: inscription.visible
+            text: "流年"
+        }
+    }
 
     Grid {
         id: grid

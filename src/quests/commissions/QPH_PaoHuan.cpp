@@ -49,9 +49,11 @@ QuestPlot ringPlot()
     };
 }
 
+// Whether a character can still be found. One who keeps out of sight after a beating is back on the map at the
+// year's turn; one taken off the map, or gone from the world, is not.
 bool isAround(const Row<M_Npc>& npc)
 {
-    return npc && !npc->f_isescape;
+    return npc && !npc->f_area.isEmpty();
 }
 
 class QPH_PaoHuan : public StepQuest {
@@ -248,7 +250,7 @@ private:
         --hero()->f_xingdongli;
         GameResult::Begin();
         EXP::GetEXP(hero(), experience);
-        practiseLifeSkill(renwu()->f_strparam1);
+        practiseLifeSkill(renwu()->f_strparam1, PointShown::no);
         renwu()->f_step = Helped;
         goOn(info, Helped);
     }

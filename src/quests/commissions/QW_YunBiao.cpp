@@ -59,9 +59,9 @@ Row<M_Npc> drawRecipient()
     return pick(ordinaryCharacters({0, INT_MAX}, isReachable));
 }
 
-class QW_YunBiao : public Commission {
+class QW_YunBIao : public Commission {
 public:
-    QW_YunBiao() : Commission(escortAgency, escortPlot()) {}
+    QW_YunBIao() : Commission(escortAgency, escortPlot()) {}
 
     void Create(const QuestInfo& request, QuestDialogueInfo& info) override
     {
@@ -76,9 +76,10 @@ public:
             return;
         }
         row->f_missiontarget = recipient->f_name;
-        // The deposit is a share of the pay before the year's rumour, and never more than the hero has.
-        row->f_intparam1 =
-            std::min(roundToInt(depositShare * float(commission_tables::basePay(request.intParam))), hero()->f_gold);
+        // The deposit is a share of the pay before the year's rumour, and never more than the hero has: a hero in
+        // debt leaves none, rather than being paid to take the cart.
+        row->f_intparam1 = std::clamp(hero()->f_gold, 0,
+                                      roundToInt(depositShare * float(commission_tables::basePay(request.intParam))));
         row->f_detail = "将货物从" + inJournal(ToShowString(MenPai::长风镖局)) + "送至位于" +
                         inJournal(placeAndDistrict(M_Area::GetEntity(recipient->f_area))) + "的" +
                         inJournal(fullName(recipient)) + "的手上。（在" +
@@ -246,7 +247,7 @@ private:
     }
 };
 
-const QuestKind<QW_YunBiao> kind(QuestType::运镖);
+const QuestKind<QW_YunBIao> kind(QuestType::运镖);
 
 } // namespace
 } // namespace liunian

@@ -23,7 +23,8 @@ Item {
     Item {
         id: map
 
-        anchors { centerIn: parent; verticalCenterOffset: (Theme.topBar - Theme.bottomBar) / 2 }
+        // Hung from under the status bar: a tall window leaves its room below, where the landscape fades into mist.
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.topBar + 34 }
         width: 1080
         height: 1500
 

@@ -15,6 +15,7 @@ struct House {
     QStringList grades; // As the head offers them, easiest first.
     const char* accept;
     bool isEscort;
+    int M_JiGou::*completed;
 };
 
 const House houses[]{
@@ -23,9 +24,22 @@ const House houses[]{
      "接镖",
      {"一车布匹", "一箱药材", "一担官盐", "一匣珠宝", "一口红木箱"},
      "交押金",
-     true},
-    {QuestType::抓捕, "孙白发", "领海捕文书", {"毛贼", "强人", "飞贼", "大盗", "钦犯"}, "这就去", false},
-    {QuestType::行刺, "薛依楼", "接一桩买卖", {"黄签", "青签", "白签", "红签", "黑签"}, "明白", false},
+     true,
+     &M_JiGou::f_biaojuexp},
+    {QuestType::抓捕,
+     "孙白发",
+     "领海捕文书",
+     {"毛贼", "强人", "飞贼", "大盗", "钦犯"},
+     "这就去",
+     false,
+     &M_JiGou::f_liushanmenexp},
+    {QuestType::行刺,
+     "薛依楼",
+     "接一桩买卖",
+     {"黄签", "青签", "白签", "红签", "黑签"},
+     "明白",
+     false,
+     &M_JiGou::f_zhuihungeexp},
 };
 
 // The hardest grade whose strongest opponent falls well short of the hero's side. Bandits come three at a time.
@@ -39,6 +53,11 @@ int gradeFor(const House& house)
             grade = difficulty;
     }
     return grade;
+}
+
+int completed(const House& house)
+{
+    return (*M_JiGou::GetEntity(0)).*house.completed;
 }
 
 Row<M_RenWu> liveCommission(QuestType type)
@@ -72,20 +91,22 @@ bool takeCommissions(Diary& diary)
 {
     if (!isAdult())
         return false;
+    // One new commission a year, from the house he has worked for least, leaves the year time for the rest.
+    const House* next = nullptr;
     for (const House& house : houses) {
         if (const Row<M_RenWu> row = liveCommission(house.commission)) {
             if (seeThrough(house, *row, diary))
                 return true;
             continue;
         }
-        const int grade = gradeFor(house);
-        if (grade < 0 || !hasActionPoints(2) || !canVisit(M_Npc::GetEntity(house.head)) ||
-            !diary.isNew(QString("ask %1").arg(house.head)))
-            continue;
-        // The head trusts the hero with no more than his standing allows: the hardest on offer within reach.
-        return visit(M_Npc::GetEntity(house.head), {house.ask, house.grades[grade], house.accept});
+        const bool isOpen = gradeFor(house) >= 0 && canVisit(M_Npc::GetEntity(house.head));
+        if (isOpen && (!next || completed(house) < completed(*next)))
+            next = &house;
     }
-    return false;
+    if (!next || !hasActionPoints(2) || !diary.isNew("a new commission"))
+        return false;
+    // The head trusts the hero with no more than his standing allows: the hardest on offer within reach.
+    return visit(M_Npc::GetEntity(next->head), {next->ask, next->grades[gradeFor(*next)], next->accept});
 }
 
 } // namespace liunian::bot

@@ -121,6 +121,23 @@ TEST_F(Commissions, AnEscortRidesPastTheBanditsToTheConsigneeAndPaysWithTheDepos
     EXPECT_EQ(points - 1, hero()->f_xingdongli);
 }
 
+TEST_F(Commissions, TheDepositIsAShareOfTheBasePayUpToWhatTheHeroHas)
+{
+    struct Case {
+        int gold;
+        int difficulty;
+        int deposit;
+    };
+    for (const Case& c : {Case{5000, 4, 750}, Case{400, 4, 400}, Case{0, 2, 0}, Case{-120, 2, 0}}) {
+        hero()->f_gold = c.gold;
+        const Row<M_RenWu> row = take(QuestType::运镖, "百里行烈", c.difficulty);
+        EXPECT_EQ(row->f_intparam1, c.deposit) << c.gold;
+        visit("百里行烈", {"交押金"});
+        EXPECT_EQ(hero()->f_gold, c.gold - c.deposit) << c.gold;
+        GameQuest::nextYear();
+    }
+}
+
 TEST_F(Commissions, ALostOrAbandonedOrLapsedEscortKeepsTheDeposit)
 {
     visit("百里行烈", {"接镖", "一车布匹", "交押金"});

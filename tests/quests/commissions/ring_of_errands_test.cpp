@@ -1,5 +1,6 @@
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
+#include "economy/life_skills.h"
 #include "economy/screens/SongLiWindow.h"
 #include "engine/Clock.h"
 #include "engine/Stage.h"
@@ -184,11 +185,20 @@ TEST_F(RingOfErrands, EachKindOfErrandIsRunAndPaidWhereItWasAsked)
         turnInto(kind);
         const QString asker = chain()->f_faqijuese;
         const int points = hero()->f_xingdongli;
+        // One point short of the first level: the hand lent raises the skill, and says so, but not the point.
+        const LifeSkill* skill = lifeSkill(chain()->f_strparam1);
+        ASSERT_TRUE(skill);
+        (*hero()).*skill->level = 0;
+        (*hero()).*skill->experience = skill->experienceNeeded(0) - 1;
         talkTo(asker);
         talk::choose("江湖历练");
         talk::choose("动手帮忙");
         EXPECT_EQ(chain()->f_step, 4);
         EXPECT_EQ(hero()->f_xingdongli, points - 1);
+        EXPECT_EQ((*hero()).*skill->level, 1);
+        const QString lines = talk::results();
+        EXPECT_TRUE(lines.contains(skill->name + "技能等级上升到了1级")) << lines.toStdString();
+        EXPECT_FALSE(lines.contains("经验增加了")) << lines.toStdString();
         quitAndContinue();
         claimAt(asker);
     }
@@ -269,8 +279,12 @@ TEST_F(RingOfErrands, AnErrandWhoseCharacterIsGoneIsAskedAgainAtTheYearsTurn)
     for (const Kind kind : {Letter, Scouting, Lesson}) {
         turnInto(kind);
         chain()->f_intparam2 = 7;
+        // Gone from the world, or taken off the map.
         const QString gone = kind == Scouting ? chain()->f_strparam1 : chain()->f_missiontarget;
-        Delete(M_Npc::GetEntity(gone), true);
+        if (kind == Scouting)
+            M_Npc::GetEntity(chain()->f_strparam1)->f_area.clear();
+        else
+            Delete(M_Npc::GetEntity(chain()->f_missiontarget), true);
         EXPECT_FALSE(GameQuest::nextYear());
         EXPECT_EQ(chain()->f_intparam1, kind);
         EXPECT_EQ(chain()->f_intparam2, 7);
@@ -279,12 +293,25 @@ TEST_F(RingOfErrands, AnErrandWhoseCharacterIsGoneIsAskedAgainAtTheYearsTurn)
         EXPECT_TRUE(M_Npc::GetEntity(chain()->f_faqijuese));
         if (kind == Scouting) {
             EXPECT_TRUE(M_Npc::GetEntity(chain()->f_strparam1));
+            EXPECT_NE(chain()->f_strparam1, gone);
+        } else {
+            EXPECT_NE(chain()->f_missiontarget, gone);
         }
     }
     // An errand whose people are all there stays as it is.
     const QString target = chain()->f_missiontarget;
     GameQuest::nextYear();
     EXPECT_EQ(chain()->f_missiontarget, target);
+
+    // So does one whose asker only keeps out of sight after a beating: the year's turn brings him back, and the hand
+    // already lent is still to be paid for.
+    turnInto(Gathering);
+    chain()->f_step = 4;
+    const QString asker = chain()->f_faqijuese;
+    M_Npc::GetEntity(asker)->f_isescape = true;
+    GameQuest::nextYear();
+    EXPECT_EQ(chain()->f_faqijuese, asker);
+    EXPECT_EQ(chain()->f_step, 4);
 }
 
 struct Prize {

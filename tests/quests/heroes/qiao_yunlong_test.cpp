@@ -49,6 +49,20 @@ TEST_F(QiaoYunLong, TheOpeningGivesTenYearsAndTheGatheringComesWhenTheyAreUp)
     EXPECT_TRUE(talk::listen().contains("十年之期已到"));
 }
 
+// A life saved in its first year before the stories had chapters marked its opening heard with -1 and holds no quest:
+// continued, it hears the opening again, and the chapter that this makes starts the mark at 0.
+TEST_F(QiaoYunLong, AnOpeningHeardBeforeTheStoryHadChaptersIsHeardAgain)
+{
+    GameDialogue::stop();
+    ASSERT_EQ(M_RenWu::CountEntities(), 0);
+    hero()->f_zhuxian_point = -1;
+    reload();
+    EXPECT_TRUE(talk::listen().contains("十年后"));
+    talk::leave();
+    ASSERT_TRUE(chapter());
+    EXPECT_EQ(hero()->f_zhuxian_point, 0);
+}
+
 // The duel at the gathering is to the death and costs no action point.
 void fightAtTheGathering(bool isWin)
 {
