@@ -235,7 +235,7 @@ Item {
                         color: modelData.isOpen ? Qt.alpha(Theme.ink, 0.92) : Theme.wood
                         border { color: Theme.gold; width: 5 }
 
-                        Picture { anchors.centerIn: parent; width: 130; height: 130; visible: !tile.modelData.isOpen; path: "Ui/corner" }
+                        Picture { anchors.fill: parent; visible: !tile.modelData.isOpen; path: "Ui/tile_cover" }
                         ItemFrame {
                             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 20 }
                             width: 140; height: 140
