@@ -39,11 +39,11 @@ int refuseSecondRun()
     QQmlComponent window(&engine);
     window.setData(R"(import QtQuick
 Window {
-    width: 420; height: 220; visible: true; color: "#f1e7d2"; title: "流年"
+    width: 420; height: 220; visible: true; color: "#efe6d2"; title: "流年"
     Text {
         anchors.centerIn: parent; width: parent.width - 48
         horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap
-        color: "#3b2a1a"; font.pixelSize: 20
+        color: "#2d3b3f"; font.pixelSize: 20
         text: "流年已经开着。\n同一份存档只能由一个窗口使用，\n这个窗口即将关闭。"
     }
     MouseArea { anchors.fill: parent; onClicked: Qt.quit() }

@@ -24,7 +24,7 @@ struct BattleParams {
     int zhuangtai = 100; // The health, in percent, with which the hero's side starts.
     bool isTutor = false;
     bool isMaxZhenQi = false; // The hero starts with full inner energy.
-    bool isByHand = false;    // A lesson: it starts by hand, however the last fight was played.
+    bool isByHand = false;    // A lesson or a duel: it starts by hand, however the last fight was played.
     bool isReBattle = false;  // The opponents far outweigh the hero's side, or the fight is being fought again.
     bool isEasy = false;
     Scene field = Scene::BattleScene; // Where it was last fought: a second try belongs there too.

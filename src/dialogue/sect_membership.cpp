@@ -26,6 +26,7 @@ struct EntryCondition {
     bool isMet = true;
 };
 
+// Each sect goes by the name our world gives it, and a bound reads as the player writes it, not as code would.
 EntryCondition entryConditionOf(MenPai sect, const M_ZhuJue& zhuJue)
 {
     switch (sect) {

@@ -17,8 +17,9 @@ constexpr int maxHandlerCalls = 1000;
 
 // The words that have to be Lua, because they call back into scripts that may yield.
 constexpr const char* prelude = R"lua(
-local present, script = present, script
-_G.present, _G.script = nil, nil
+local present, script, rawset = present, script, rawset
+-- Set aside with the rest, since with rawset a script could leave a global for the next.
+_G.present, _G.script, _G.rawset = nil, nil, nil
 
 local function define(name, action) rawset(_G, name, action) end
 

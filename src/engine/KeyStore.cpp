@@ -24,13 +24,16 @@ QString freeNameBeside(const QString& path)
 void writeSpare(const QString& path, const QByteArray& block)
 {
     QFile file(path);
-    if (file.open(QIODevice::ReadWrite) && file.write(block) == block.size())
+    if (file.open(QIODevice::ReadWrite) && file.write(block) == block.size() && file.flush()) {
+        passWriteStep();
         file.resize(block.size());
+    }
+    passWriteStep();
 }
 
 } // namespace
 
-Status KeyStore::open(const QString& path)
+Status KeyStore::open(const QString& path, const QStringList& known)
 {
     *this = {};
     m_path = path;
@@ -43,12 +46,13 @@ Status KeyStore::open(const QString& path)
     m_isChanged = bool(read(sparePath()));
     m_isSalvaged = !m_isChanged;
     if (m_isSalvaged)
-        m_isChanged = salvage(path) > 0;
+        m_isChanged = salvage(path, known) > 0;
     if (!QFile::exists(path))
         return status;
     const QString aside = freeNameBeside(path);
     m_mayWrite = QFile::rename(path, aside);
-    return Status::failure(path + ": " + status.message() + (m_mayWrite ? "; kept as " + aside : QString()));
+    return Status::failure(path + ": " + status.message() + (m_mayWrite ? "; kept as " + aside : QString()),
+                           status.cause());
 }
 
 Status KeyStore::read(const QString& path)
@@ -65,8 +69,9 @@ Status KeyStore::read(const QString& path)
     return stream.status() == QDataStream::Ok ? Status::ok() : Status::failure("the file is not a key store");
 }
 
-// The keys are read one after the other, up to the first that cannot be: a file cut short keeps all the others.
-int KeyStore::salvage(const QString& path)
+// The keys are read one after the other, up to the first that cannot be: a file cut short keeps all the others. Past
+// that, each known key is sought where it was written, since a key's text is stored as it stands.
+int KeyStore::salvage(const QString& path, const QStringList& known)
 {
     QByteArray block;
     if (!readFile(path, block))
@@ -74,19 +79,44 @@ int KeyStore::salvage(const QString& path)
     QByteArrayView payload;
     if (!unseal(block, formatVersion, payload))
         payload = block;
-    QDataStream stream(payload.toByteArray());
+    const QByteArray bytes = payload.toByteArray();
+    int salvaged = 0;
+    const auto keep = [&](const QString& key, QDataStream& stream) {
+        QVariant value;
+        stream >> value;
+        if (stream.status() != QDataStream::Ok || !value.isValid())
+            return false;
+        m_values.insert(key, value);
+        ++salvaged;
+        return true;
+    };
+
+    QDataStream stream(bytes);
     stream.setVersion(streamVersion);
     quint32 count = 0;
     stream >> count;
-    int salvaged = 0;
     for (; count > 0 && stream.status() == QDataStream::Ok; --count) {
         QString key;
-        QVariant value;
-        stream >> key >> value;
-        if (stream.status() != QDataStream::Ok || !value.isValid())
+        stream >> key;
+        if (stream.status() != QDataStream::Ok || !keep(key, stream))
             break;
-        m_values.insert(key, value);
-        ++salvaged;
+    }
+
+    for (const QString& key : known) {
+        if (m_values.contains(key))
+            continue;
+        QByteArray written;
+        {
+            QDataStream out(&written, QIODevice::WriteOnly);
+            out.setVersion(streamVersion);
+            out << key;
+        }
+        for (qsizetype at = bytes.indexOf(written); at >= 0; at = bytes.indexOf(written, at + 1)) {
+            QDataStream rest(bytes.sliced(at + written.size()));
+            rest.setVersion(streamVersion);
+            if (keep(key, rest))
+                break;
+        }
     }
     return salvaged;
 }

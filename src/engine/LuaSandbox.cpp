@@ -25,6 +25,27 @@ int refuseGlobal(lua_State* state)
     return luaL_error(state, "unknown global '%s'", luaL_tolstring(state, 2, nullptr));
 }
 
+int refuseChange(lua_State* state)
+{
+    return luaL_error(state, "%s: the library may not be changed", qUtf8Printable(LuaSandbox::where(state)));
+}
+
+// Puts an empty table in place of the library at the top of the stack, which reads through to it and refuses any
+// change, so that no script can alter what the next one finds there. Leaves the library on the stack.
+void lockLibrary(lua_State* state, const char* name)
+{
+    lua_newtable(state);
+    lua_newtable(state);
+    lua_pushvalue(state, -3);
+    lua_setfield(state, -2, "__index");
+    lua_pushcfunction(state, refuseChange);
+    lua_setfield(state, -2, "__newindex");
+    lua_pushliteral(state, "locked");
+    lua_setfield(state, -2, "__metatable");
+    lua_setmetatable(state, -2);
+    lua_setglobal(state, name);
+}
+
 int callFunction(lua_State* state)
 {
     return (*static_cast<LuaSandbox::Function*>(lua_touserdata(state, lua_upvalueindex(1))))(state);
@@ -180,7 +201,16 @@ void LuaSandbox::restrictGlobals()
     lua_pushcclosure(m_state, setMetatable, 1);
     lua_setglobal(m_state, "setmetatable");
 
-    // Neither the strict globals nor what every text can do may be changed by one script for the next.
+    // Neither the strict globals nor the libraries nor what every text can do may be changed by one script for the
+    // next. Texts read their functions through the locked string library.
+    for (const char* name : {LUA_TABLIBNAME, LUA_MATHLIBNAME, LUA_UTF8LIBNAME}) {
+        lua_getglobal(m_state, name);
+        lockLibrary(m_state, name);
+        lua_pop(m_state, 1);
+    }
+    lua_getglobal(m_state, LUA_STRLIBNAME);
+    lockLibrary(m_state, LUA_STRLIBNAME);
+    lua_pop(m_state, 1);
     lua_pushglobaltable(m_state);
     lua_newtable(m_state);
     for (const char* event : {"__index", "__newindex"}) {
@@ -192,6 +222,8 @@ void LuaSandbox::restrictGlobals()
     lua_setmetatable(m_state, -2);
     lua_pushliteral(m_state, "");
     lua_getmetatable(m_state, -1);
+    lua_getglobal(m_state, LUA_STRLIBNAME);
+    lua_setfield(m_state, -2, "__index");
     lua_pushliteral(m_state, "locked");
     lua_setfield(m_state, -2, "__metatable");
     lua_settop(m_state, 0);

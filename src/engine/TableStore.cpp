@@ -22,7 +22,7 @@ constexpr quint32 wideTextVersion = 2;
 constexpr quint32 wholeRowsVersion = 1;
 // Far beyond the largest world: what a snapshot may make us build, in cells, list entries and pieces of text.
 constexpr qsizetype largestWorld = 16 << 20;
-constexpr qsizetype largestUnpacked = 256 << 20;
+constexpr qsizetype largestUnpacked = largestFile;
 
 enum RowForm : quint8 { WholeRow, ChangedCells, ChangedFromNew };
 static_assert(std::endian::native == std::endian::little, "snapshots store cells as they lie in memory");
@@ -159,6 +159,7 @@ public:
         throw Malformed();
     }
     quint8 byte() { return static_cast<quint8>(*take(1)); }
+    bool isAtEnd() const { return m_rest.isEmpty(); }
     QString text()
     {
         QString value;
@@ -663,6 +664,13 @@ Status TableStore::restore(const QByteArray& snapshot)
         for (qsizetype left = in.count(); left > 0; --left) {
             const Table* known = table(in.text());
             staged[known] = readRows(in, known, version);
+        }
+        // Bytes beyond the tables, or a table that can never be empty without its rows, make no snapshot of ours.
+        if (!in.isAtEnd())
+            throw Malformed();
+        for (const Table* table : m_tablesWithRows) {
+            if (const auto rows = staged.find(table); rows != staged.end() && rows->second.empty())
+                throw Malformed();
         }
     } catch (const Malformed&) {
         return Status::failure("the file is not a snapshot of tables");

@@ -31,6 +31,10 @@ public:
     // first: on failure no table has been touched.
     Status restore(const QByteArray& snapshot);
 
+    // A snapshot that leaves one of these tables without rows is refused, such as a table of one row that the game
+    // always reads.
+    void requireRows(std::vector<const Table*> tables) { m_tablesWithRows = std::move(tables); }
+
     // Takes a snapshot of all tables as the design content.
     Status loadDesign(const QByteArray& snapshot);
     void resetToDesign();
@@ -41,6 +45,7 @@ private:
     void forgetWritten();
 
     std::vector<Table*> m_tables;
+    std::vector<const Table*> m_tablesWithRows;
     mutable std::shared_ptr<Written> m_written;
 };
 

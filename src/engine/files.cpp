@@ -21,6 +21,7 @@ namespace {
 
 QString dataFolder;
 std::atomic<qint64> writtenBytes{0};
+std::function<void()> writeStepListener;
 
 struct Trailer {
     quint32 magic;
@@ -145,22 +146,41 @@ Status readFile(const QString& path, QByteArray& bytes, qsizetype largest)
 
 Status replaceFile(const QString& path, const QByteArray& bytes)
 {
+    passWriteStep();
     QSaveFile file(path);
     // commit() overlooks a failure of its own flush, and would put a small file in place cut short on a full disk.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+    const auto written = [&] {
+        const bool isWritten = file.write(bytes) == bytes.size() && file.flush();
+        passWriteStep();
+        return isWritten;
+    };
+    if (!file.open(QIODevice::WriteOnly) || !written() || !file.commit()) {
         const QString folder = QFileInfo(path).absolutePath();
         const bool mayWrite = !QFileInfo(folder).isDir() || mayCreateIn(folder);
         return Status::failure(file.fileName() + ": " + file.errorString(),
                                mayWrite ? Status::Cause::Other : Status::Cause::NoWriting);
     }
+    passWriteStep();
     syncFolderOf(path);
     writtenBytes += bytes.size();
+    passWriteStep();
     return Status::ok();
 }
 
 qint64 bytesWritten()
 {
     return writtenBytes;
+}
+
+void setWriteStepListener(std::function<void()> listener)
+{
+    writeStepListener = std::move(listener);
+}
+
+void passWriteStep()
+{
+    if (writeStepListener)
+        writeStepListener();
 }
 
 void seal(QByteArray& payload, quint32 version)

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 namespace liunian {
 
 // A path in the player's own folder (saves, the log), at the platform's standard place unless another was set.
@@ -25,6 +27,10 @@ Status readFile(const QString& path, QByteArray& bytes, qsizetype largest = larg
 Status replaceFile(const QString& path, const QByteArray& bytes);
 // What replaceFile() has written since the game started.
 qint64 bytesWritten();
+// Told between any two steps of writing a file, on the thread that writes it. Tests stop the game there, as a kill
+// would.
+void setWriteStepListener(std::function<void()> listener);
+void passWriteStep();
 
 // A sealed block is a payload followed by its format's version and a checksum of both.
 void seal(QByteArray& payload, quint32 version);

@@ -1,8 +1,19 @@
 #include "frame/ResultToast.h"
 
 #include "engine/Clock.h"
+#include "engine/Stage.h"
 
 namespace liunian {
+
+ResultToast::ResultToast()
+{
+    ScreenStack* windows = stage().windows();
+    m_windows = windows->count();
+    connect(windows, &ScreenStack::countChanged, this, [this, windows] {
+        if (std::exchange(m_windows, windows->count()) < m_windows)
+            giveWayToPage();
+    });
+}
 
 void ResultToast::begin()
 {

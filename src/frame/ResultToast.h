@@ -13,10 +13,12 @@ class ResultToast : public Screen {
     Q_PROPERTY(float seconds READ seconds CONSTANT)
 
 public:
+    ResultToast();
+
     void begin();
     void append(const QString& text, ResultType type);
     void hide();
-    // Another page has opened: lines that have been read by now belong to the page that is gone.
+    // Another page or a window has opened: lines that have been read by now belong to what lies beneath.
     void giveWayToPage();
     void setHeld(bool isHeld) { m_isHold = isHeld; }
 
@@ -31,6 +33,7 @@ private:
     bool m_isShown = false;
     bool m_isFresh = false;
     bool m_isHold = false;
+    int m_windows = 0;
 };
 
 } // namespace liunian

@@ -19,10 +19,43 @@ Item {
         return null
     }
     readonly property rect spot: tutor?.spot ?? Qt.rect(0, 0, 0, 0)
+    // And of what the page beneath names as the thing to read, such as the hero's name card with the power and the age.
+    property rect keptClear: Qt.rect(0, 0, 0, 0)
+
+    function findKeptClear(item: Item): Item {
+        if (!item || !item.visible)
+            return null
+        if (item.objectName === "toast.keepClear")
+            return item
+        for (let index = item.children.length - 1; index >= 0; --index) {
+            const found = findKeptClear(item.children[index])
+            if (found)
+                return found
+        }
+        return null
+    }
+    function measure() {
+        // The scenes are the first of the canvas's stacks; this toast lies in the last.
+        const found = findKeptClear(parent?.parent?.parent?.children[0] ?? null)
+        keptClear = found ? found.mapToItem(root, 0, 0, found.width, found.height) : Qt.rect(0, 0, 0, 0)
+    }
+    // Below what it must leave in view if there is room, else above it, and never over the status bar.
+    function clear(y: real, height: real, kept: rect): real {
+        if (kept.width <= 0 || y >= kept.bottom + 20 || y + height <= kept.top - 20)
+            return y
+        return kept.bottom + 30 + height < root.height - Theme.bottomBar ? kept.bottom + 30
+             : Math.max(root.ceiling, kept.top - height - 30)
+    }
 
     z: Theme.toastLayer
-    onSerialChanged: rise.restart()
-    Component.onCompleted: if (toast.visible) rise.restart()
+    onSerialChanged: {
+        measure()
+        rise.restart()
+    }
+    Component.onCompleted: if (toast.visible) {
+        measure()
+        rise.restart()
+    }
 
     Rectangle {
         id: toast
@@ -31,13 +64,10 @@ Item {
         property real lift: 0
 
         anchors.horizontalCenter: parent.horizontalCenter
-        readonly property real usualY: Math.max(root.ceiling, root.height * 0.34 - height / 2 - lift)
-        readonly property bool hidesSpot: root.spot.width > 0 && usualY < root.spot.bottom + 20
-                                          && usualY + height > root.spot.top - 20
+        readonly property real usualY: root.clear(Math.max(root.ceiling, root.height * 0.34 - height / 2 - lift),
+                                                  height, root.keptClear)
 
-        y: !hidesSpot ? usualY
-            : root.spot.bottom + 30 + height < root.height - Theme.bottomBar ? root.spot.bottom + 30
-            : Math.max(root.ceiling, root.spot.top - height - 30)
+        y: root.clear(usualY, height, root.spot)
         width: 900
         height: lines.height + 56
         radius: 12

@@ -22,8 +22,16 @@ KeyStore& keys()
     auto& file = service<KeyFile>();
     // Marked open first, because whoever hears of a problem may read a key in turn.
     if (!std::exchange(file.isOpen, true)) {
-        if (const Status status = file.store.open(keyFilePath()); !status) {
-            if (!file.store.isSalvaged()) {
+        QStringList known;
+        for (const DBKey key : enumMembers<DBKey>())
+            known << ToKeyString(key);
+        if (const Status status = file.store.open(keyFilePath(), known); !status) {
+            if (status.cause() == Status::Cause::NewerVersion) {
+                // This game goes on with what it can read of it.
+                if (file.store.isSalvaged())
+                    rebuildCatalogue();
+                reportProblem("存档目录与设置来自更新版本的游戏，能读出的都已找回，请更新游戏", status.message());
+            } else if (!file.store.isSalvaged()) {
                 reportProblem("存档目录与设置已损坏，现已从副本恢复", status.message());
             } else {
                 const int lives = rebuildCatalogue();

@@ -34,7 +34,7 @@ void restore(const QString& standing)
 void startQuestFight(const QuestFight& fight, const Rows<M_Npc>& foes, const Row<M_Npc>& ally,
                      const Rows<M_Npc>& companions)
 {
-    ScenesParam::IsDeadBattle() = fight.isDeadly;
+    ScenesParam::IsDeadBattle() = fight.isDeadly && fight.showsDeath;
     const QString& back = fight.returnedBy();
     switch (fight.sides) {
     case Sides::Alone:

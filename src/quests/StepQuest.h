@@ -52,6 +52,7 @@ struct QuestFight {
     std::optional<int> afterLoss; // unless a lost fight goes on at a step of its own.
     bool costsEffort = true;      // An action point, when the return arrives.
     bool isDeadly = false;        // Losing it ends the life.
+    bool showsDeath = true;       // A deadly fight lost shows the sign of death; the oldest story's shows a plain loss.
     int strength = 100;           // The hero's health at the start, in percent, alone against one or in an army.
 
     QString returnedBy() const { return returnKey.isEmpty() ? start + "战斗" : returnKey; }

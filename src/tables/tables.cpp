@@ -22,6 +22,8 @@ Status loadDesignData()
         return status;
     if (const Status status = tableStore().loadDesign(bytes); !status)
         return Status::failure(designDataPath() + ": " + status.message());
+    // The hero and the current game are row 0 of theirs, which the game reads without asking whether it is there.
+    tableStore().requireRows({&M_ZhuJue::table(), &M_Option::table()});
     isLoaded = true;
     return Status::ok();
 }

@@ -18,7 +18,7 @@ Item {
     // A landscape takes longer to paint than the rest of a page, which should not wait for it.
     Backdrop { path: root.backdrop; asynchronous: true }
 
-    Title { id: heading; x: 16; y: Theme.topBar + 4; visible: root.title !== ""; text: root.title; size: 52 }
+    Title { id: heading; objectName: "page.title"; x: 16; y: Theme.topBar + 4; visible: root.title !== ""; text: root.title; size: 52 }
 
     Row {
         id: toolRow

@@ -22,14 +22,21 @@ Item {
 
             required property int index
             readonly property size unit: Qt.size(1 / width, 1 / height)
-            readonly property Item source: ShaderEffectSource {
-                sourceItem: pass.index === 0 ? root.source : passes.itemAt(pass.index - 1)
-                hideSource: pass.index > 0
-            }
+            readonly property Item source: capture
 
             width: root.width
             height: root.height
             fragmentShader: App.shader(root.shader)
+
+            // A child item rather than a bare property value, so that it goes with the scene and not after the
+            // window: otherwise a window closed in mid-conversation crashes on its way out.
+            ShaderEffectSource {
+                id: capture
+
+                visible: false
+                sourceItem: pass.index === 0 ? root.source : passes.itemAt(pass.index - 1)
+                hideSource: pass.index > 0
+            }
         }
     }
 }

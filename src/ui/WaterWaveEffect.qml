@@ -40,7 +40,7 @@ Item {
         active: spreading.running && root.hasShaders
 
         sourceComponent: ShaderEffect {
-            readonly property Item source: ShaderEffectSource { sourceItem: root.source }
+            readonly property Item source: capture
             readonly property real distanceFactor: 60
             readonly property real timeFactor: -30
             readonly property real totalFactor: 1
@@ -52,6 +52,14 @@ Item {
             readonly property size aspect: Qt.size(width / height, 1)
 
             fragmentShader: App.shader("ripple")
+
+            // A child item, so that a window closed in mid-ripple takes it down with the scene.
+            ShaderEffectSource {
+                id: capture
+
+                visible: false
+                sourceItem: root.source
+            }
         }
     }
 

@@ -114,6 +114,7 @@ TEST_F(Bag, ManualsAreReadInOrderAndALaterVolumeNeedsNoFreePlace)
     EXPECT_TRUE(!useItem(volume) && reports("必须先修习" + earlier->f_chnname) && reports("武功数量已到达上限"));
     ++zhuJue.f_maxwugongqty;
     ASSERT_TRUE(useItem(giveItem(earlier)));
+    EXPECT_TRUE(reports("学会了武功 " + earlier->f_chnname));
     EXPECT_EQ(heroArts().back()->f_maxlv, int(earlier->f_usevalue));
     ASSERT_TRUE(useItem(volume));
     EXPECT_EQ(heroArts().back()->f_maxlv, int(later->f_usevalue));

@@ -89,6 +89,8 @@ TEST_F(Conversations, AFaultEndsTheConversationAndNamesItsPlace)
         {"setmetatable({}, { __gc = function() while true do end end })", "may not have __gc"},
         {"setmetatable(_G, nil)", "protected metatable"},
         {"getmetatable('').__index = {}", "index a string value"},
+        {"string.rep = nil", "the library may not be changed"},
+        {"rawset(_G, 'left', 1)", "unknown global 'rawset'"},
     };
     for (const auto& [body, complaint] : faults) {
         ASSERT_TRUE(load({{"a.lua", "conversation('Bad', function()\n" + body + "\nend)"}}));

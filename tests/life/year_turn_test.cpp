@@ -77,9 +77,13 @@ TEST_F(YearTurn, AChildAnswersQuestionsAndLeavesForASectAtThirteen)
               "你感到一股暖意自丹田而生\n身法 +15\n侠义值 -15\n武学修为 +5\n刀剑精通 +5\n武学经验 +500");
 
     ZhuJue::NextYear2();
-    for (const char* refusing : {"真武教", "长生门", "玄女斋"}) {
+    // Each refusal says why, in our world's name of the sect.
+    for (const auto& [refusing, why] : {std::pair{"真武教", "加入真武教要求侠义值>=0"},
+                                        {"长生门", "加入长生门要求名声>=30"},
+                                        {"玄女斋", "玄女斋只收女弟子"}}) {
         talk::choose(refusing);
-        EXPECT_TRUE(talk::listen().contains("进不去")) << refusing;
+        const QString said = talk::listen();
+        EXPECT_TRUE(said.contains("进不去") && said.contains(why)) << refusing;
     }
     talk::choose("菩提门");
     talk::choose("就拜入");

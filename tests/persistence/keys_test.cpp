@@ -6,6 +6,7 @@
 #include "persistence/key_file.h"
 #include "persistence/zb_check.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QSet>
 
@@ -116,6 +117,63 @@ TEST_F(Keys, WithoutAGoodSpareTheLivesAreFoundInTheirFilesAndWhatCanBeReadIsKept
         EXPECT_THAT(std::exchange(m_told, {}), testing::ElementsAre("存档目录与设置已损坏，能读出的都已找回"));
         ASSERT_TRUE(DB::Load(1));
         EXPECT_EQ(hero()->f_ming, "青");
+        ASSERT_TRUE(DB::finishSaving());
+    }
+}
+
+TEST_F(Keys, KeysBeyondTheDamageAreFoundAndACraftedListIsNoThreat)
+{
+    DB::SaveKey(DBKey::JingMaiPoint, 40);
+    DB::SaveKey(DBKey::经脉, QStringList{"会阴"});
+    DB::Save();
+    ASSERT_TRUE(DB::finishSaving());
+    QByteArray whole;
+    ASSERT_TRUE(readFile(DB::keyFilePath(), whole));
+    const auto written = [](DBKey key) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << ToKeyString(key);
+        return bytes;
+    };
+    // The count of the keys, and the length of the text of a key that follows the points.
+    QByteArray damaged = whole;
+    damaged.replace(0, 4, QByteArray(4, '\0'));
+    const qsizetype afterPoints = whole.indexOf(written(DBKey::JingMaiPoint)) + written(DBKey::JingMaiPoint).size() + 9;
+    ASSERT_NE(whole.indexOf(written(DBKey::经脉)), afterPoints);
+    damaged.replace(afterPoints, 4, QByteArray(4, '\xff'));
+
+    QByteArray crafted;
+    {
+        QDataStream out(&crafted, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << quint32(1) << ToKeyString(DBKey::经脉) << quint32(QMetaType::QStringList) << quint8(0)
+            << quint32(0xfffffff0);
+    }
+    seal(crafted, 1);
+    QByteArray newer = whole.chopped(16);
+    seal(newer, 2);
+
+    const struct {
+        QByteArray file;
+        int points;
+        const char* told;
+    } cases[] = {
+        {damaged, 40, "存档目录与设置已损坏，能读出的都已找回"},
+        {crafted, 0, "存档目录与设置已损坏，能读出的都已找回"},
+        {newer, 40, "存档目录与设置来自更新版本的游戏，能读出的都已找回，请更新游戏"},
+    };
+    for (const auto& [file, points, told] : cases) {
+        resetServices();
+        ASSERT_TRUE(replaceFile(DB::keyFilePath(), file));
+        ASSERT_TRUE(replaceFile(DB::keyFilePath() + ".spare", "torn as well"));
+        relaunch();
+        EXPECT_EQ(DB::LoadKeyToInt(DBKey::JingMaiPoint), points) << told;
+        EXPECT_EQ(DB::LoadKeyToList(DBKey::经脉).size(), points > 0 ? 1 : 0) << told;
+        EXPECT_TRUE(slot(1)->f_isplaying) << told;
+        EXPECT_THAT(std::exchange(m_told, {}), testing::ElementsAre(told));
+        ASSERT_TRUE(DB::Load(1)) << told;
+        DB::Save();
         ASSERT_TRUE(DB::finishSaving());
     }
 }

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zstd.h>
 
 namespace liunian {
 namespace {
@@ -35,7 +36,7 @@ void writeText(QByteArray& out, const QString& text)
 }
 
 // A small file of the old layout, whose one table asks for millions of rows.
-QByteArray manyRowsFromFewBytes(int columns)
+QByteArray manyRowsFromFewBytes(int columns, int rows = 4'000'000)
 {
     QByteArray out;
     writeCount(out, 1);
@@ -45,10 +46,21 @@ QByteArray manyRowsFromFewBytes(int columns)
         writeText(out, "f_isdelete" + QString::number(column));
         out.append(char(ColumnKind::Bool));
     }
-    constexpr int rows = 4'000'000;
-    writeCount(out, rows);
+    writeCount(out, size_t(rows));
     out.append(QByteArray(rows * columns, '\1'));
     seal(out, 1);
+    return out;
+}
+
+// A file of the present layout, whose rows are compressed behind the size that they take unpacked.
+QByteArray packed(const QByteArray& rows, quint32 declared)
+{
+    QByteArray out(reinterpret_cast<const char*>(&declared), sizeof declared);
+    QByteArray frame(qsizetype(ZSTD_compressBound(size_t(rows.size()))), Qt::Uninitialized);
+    frame.resize(
+        qsizetype(ZSTD_compress(frame.data(), size_t(frame.size()), rows.constData(), size_t(rows.size()), 1)));
+    out += frame;
+    seal(out, 3);
     return out;
 }
 
@@ -108,6 +120,16 @@ TEST_F(OutsideFiles, WhatIsNoSaveIsRefusedAtOnceAndMarksNothing)
         {"rows without cells", [&] { ASSERT_TRUE(replaceFile(path, manyRowsFromFewBytes(0))); },
          "存档已损坏，无法读取"},
         {"rows of one flag", [&] { ASSERT_TRUE(replaceFile(path, manyRowsFromFewBytes(1))); }, "存档已损坏，无法读取"},
+        {"the current game without its row", [&] { ASSERT_TRUE(replaceFile(path, manyRowsFromFewBytes(1, 0))); },
+         "存档已损坏，无法读取"},
+        {"a flood of nothing from a few bytes",
+         [&] {
+             const QByteArray nothing(48 << 20, '\0');
+             ASSERT_TRUE(replaceFile(path, packed(nothing, quint32(nothing.size()))));
+         },
+         "存档已损坏，无法读取"},
+        {"more unpacked than any world", [&] { ASSERT_TRUE(replaceFile(path, packed("\0", 1u << 31))); },
+         "存档已损坏，无法读取"},
         {"a newer version",
          [&] {
              QByteArray block = "rows to come";

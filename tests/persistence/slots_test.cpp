@@ -441,6 +441,30 @@ TEST_F(Slots, TheEndOfALifeIsPaidOnceWheneverTheGameStops)
         }
         check(points, "full disk");
     }
+    // Stopped between every two steps of its writes, from the first to past the last.
+    int stop = 1;
+    for (;; ++stop) {
+        const pid_t settler = fork();
+        ASSERT_GE(settler, 0);
+        if (settler == 0) {
+            int steps = 0;
+            setWriteStepListener([&] {
+                if (++steps == stop)
+                    _exit(3);
+            });
+            settle();
+            DB::finishSaving();
+            _exit(0);
+        }
+        int outcome = 0;
+        waitpid(settler, &outcome, 0);
+        ASSERT_TRUE(WIFEXITED(outcome));
+        check(points, ("stopped at step " + std::to_string(stop)).c_str());
+        if (WEXITSTATUS(outcome) == 0)
+            break;
+        ASSERT_LT(stop, 40);
+    }
+    EXPECT_GT(stop, 8); // The key file, its spare and the slot file, each in several steps.
     for (int round = 0; round < 12; ++round) {
         const pid_t settler = fork();
         ASSERT_GE(settler, 0);

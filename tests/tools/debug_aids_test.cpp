@@ -1,5 +1,8 @@
 #include "battle/ScenesParam.h"
+#include "dialogue/GameQuest.h"
+#include "engine/ConversationRunner.h"
 #include "engine/log.h"
+#include "engine/service.h"
 #include "life/GongLi.h"
 #include "life/characters.h"
 #include "life/hero.h"
@@ -78,6 +81,38 @@ TEST_F(DebugAids, TheBattleKitRunTwiceLeavesOneSetOfManualsAndTheMasterInThePart
     hero()->f_xingdongli = 0;
     DebugKit::resetXingdongli();
     EXPECT_EQ(hero()->f_xingdongli, hero()->f_maxxingdongli);
+}
+
+// The older telling opens only in a developer's life past its first year, and only while none of it is open.
+TEST_F(DebugAids, TheOlderLineOpensOnlyForADeveloperPastTenWithNoChapterOpen)
+{
+    const struct {
+        bool isDeveloper;
+        int age;
+        bool isChapterOpen;
+        bool opens;
+    } cases[]{
+        {false, 20, false, false},
+        {true, 10, false, false},
+        {true, 20, true, false},
+        {true, 20, false, true},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(testing::Message() << expected.isDeveloper << " " << expected.age << " "
+                                        << expected.isChapterOpen);
+        resetServices();
+        if (expected.isDeveloper)
+            DeveloperDoor::unlock();
+        beginLife({.age = expected.age});
+        if (expected.isChapterOpen)
+            GameQuest::CreateQuest({QuestType::主线_2, M_Npc::GetEntity("郭教头")});
+        DebugKit::olderLine();
+        const bool isYard = conversations().isActive() && conversations().title() == "ZhuXian1";
+        EXPECT_EQ(isYard, expected.opens);
+        if (isYard) {
+            EXPECT_EQ(conversations().variable("mission_step").toInt(), 0);
+        }
+    }
 }
 
 TEST_F(DebugAids, TheTestSceneFightsAFixedLineUp)

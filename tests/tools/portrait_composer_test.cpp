@@ -53,13 +53,19 @@ TEST_F(PortraitComposer, AMaidWearsClothesOfHerOwnList)
 
 TEST_F(PortraitComposer, SteppingGoesRoundTheEndsAndGreyingSparesTheMonksHead)
 {
+    monk()->f_menpai = MenPai::武当派;
+    monk()->f_diwei = DiWei::长老;
     composer.randomChar();
+    // The sect's clothes are not in the list: a step starts it from its first entry.
+    EXPECT_EQ(composer.shown(HeadLayer::yifu).label, "nan/yifu/yfa_wudang_02");
+    composer.changeYifu(3);
+    EXPECT_EQ(composer.shown(HeadLayer::yifu).label, HeadLayer::entries(HeadLayer::yifu, Sex::男).first());
     const QStringList& backs = HeadLayer::entries(HeadLayer::houfa, Sex::男);
     while (composer.shown(HeadLayer::houfa).label != backs.first())
-        composer.change(HeadLayer::houfa, 1);
-    composer.change(HeadLayer::houfa, -1);
+        composer.changeHoufa(1);
+    composer.changeHoufa(-1);
     EXPECT_EQ(composer.shown(HeadLayer::houfa).label, backs.last());
-    composer.change(HeadLayer::houfa, 1);
+    composer.changeHoufa(1);
     EXPECT_EQ(composer.shown(HeadLayer::houfa).label, backs.first());
 
     composer.changeColor(2);

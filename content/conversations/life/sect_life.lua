@@ -50,7 +50,7 @@ end)
 local firstDutyAge = 15
 local towerInvitationAge = 22
 
--- Year after year the steward hands out chores and hears the report: not in the same words each time.
+-- Year after year the steward hands out chores and hears the report, in other words each year.
 local LATER_CHORES = {
   "今年还是老规矩，先把杂活做好。",
   "记名弟子，先从杂活磨起。今年也一样。",
@@ -69,9 +69,14 @@ local REWARDS = {
   "门中记着你的功劳。这些拿去用。",
 }
 
+-- This year's words of a list: one year never says what the year before said.
+local function ofTheYear(lines)
+  return lines[var.old % #lines + 1]
+end
+
 local function chooseDuty()
   if var.zhujue_diwei == 0 then
-    say(var.old == firstDutyAge and "入门一年，规矩也学得差不多了。新弟子都从杂活做起，你也不例外。" or pick(LATER_CHORES))
+    say(var.old == firstDutyAge and "入门一年，规矩也学得差不多了。新弟子都从杂活做起，你也不例外。" or ofTheYear(LATER_CHORES))
     call("SelectMenPaiQuest", 0)
     return
   end
@@ -106,10 +111,10 @@ local function offerDuties()
 end
 
 local function hearReport()
-  ask(pick(REPORT_ASKS), {
+  ask(ofTheYear(REPORT_ASKS), {
     { "幸不辱命", function()
       QM "门派奖励"
-      say(voice().thanks .. pick(REWARDS))
+      say(voice().thanks .. ofTheYear(REWARDS))
     end },
     { "这件差事，弟子不办了", function()
       ask("此时撒手不算你的过错，可功劳也就没有了。想清楚了？", {

@@ -33,7 +33,7 @@ place("京师", {
   { "ly_yxdh", "英雄大会", OUTDOORS, adult = true },
   { "ly_cj", "京郊", OUTDOORS },
   { "ly_fld", "枫林渡", OUTDOORS, scene = "river" },
-  { "ly_jqg", "绝情谷", OUTDOORS, adult = true },
+  { "ly_jqg", "绝情谷", OUTDOORS, scene = "forest", adult = true },
 })
 
 place("扬州", {
@@ -42,7 +42,7 @@ place("扬州", {
   { "gs_wg", "广陵武馆", INDOORS },
   { "gs_zjg", "铸剑谷", OUTDOORS, host = "祝铁山" },
   { "gs_cj", "柳堤", OUTDOORS, scene = "river" },
-  { "gs_hg", "壑谷", OUTDOORS },
+  { "gs_hg", "壑谷", OUTDOORS, scene = "forest" },
   { "gs_yzw", "东林院", INDOORS, adult = true },
   { "gs_lhyd", "别有洞天", INDOORS, scene = "mine", adult = true },
 })
@@ -82,7 +82,7 @@ place("九嶷山", {
   { "hs_sm", "山门", OUTDOORS },
   { "hs_tyt", "听雨堂", INDOORS },
   { "hs_ml", "斑竹林", OUTDOORS, scene = "forest" },
-  { "hs_cll", "苍梧岭", OUTDOORS },
+  { "hs_cll", "苍梧岭", OUTDOORS, scene = "forest" },
   { "hs_hsjd", "望日台", OUTDOORS, adult = true },
   { "hs_jsd", "金蛇洞", INDOORS, scene = "mine", adult = true },
 })
@@ -104,7 +104,7 @@ place("云梦泽", {
 })
 
 place("不老峰", {
-  { "pmf_sm", "云门", OUTDOORS },
+  { "pmf_sm", "云门", OUTDOORS, scene = "snow" },
   { "pmf_ljg", "长生殿", INDOORS },
   { "pmf_cxg", "餐霞阁", INDOORS },
   { "pmf_ytb", "瑶台", INDOORS, adult = true },
@@ -152,5 +152,5 @@ place("蓬莱仙境", {
 place("牛家村", {
   { "njc_xy", "林家小院", OUTDOORS },
   { "njc_ck", "村口", OUTDOORS },
-  { "njc_hs", "后山", OUTDOORS },
+  { "njc_hs", "后山", OUTDOORS, scene = "forest" },
 })

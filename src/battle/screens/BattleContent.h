@@ -56,7 +56,8 @@ public:
     float moveRange() const { return m_fight.hero().stride(); }
     QPointF ghostPlace() const { return toView(m_turn.action().destination); }
     float ghostHeading() const { return -m_turn.action().attackRotation; }
-    static QRectF cancelZone() { return {-320, 586, 640, 280}; }
+    // Below the field, reaching down over the moves in a window of any height: a drag let go on the moves is undone.
+    static QRectF cancelZone() { return {-320, 586, 640, 520}; }
 
 public slots:
     // The player's finger, in view coordinates. `piece` is the one that was pressed, or -1.

@@ -76,6 +76,7 @@ Item {
                 statusLayer: statuses
                 showsName: root.showsNames
                 isLifted: piece === root.hero && root.board.hasGhost
+                isAway: isLifted && Math.hypot(root.board.ghostPlace.x - place.x, root.board.ghostPlace.y - place.y) > 4
             }
         }
     }

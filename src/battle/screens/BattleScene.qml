@@ -88,34 +88,49 @@ Item {
         }
     }
 
-    // A sheet of thin paper laid over the moves, which show through it.
+    // A drag brought back onto the moves is undone. The sheet laid over them is thin enough for the moves to be read
+    // through it, and its tag stands along its upper edge, clear of the moves' names.
     Panel {
+        id: cancelZone
+
         objectName: "battle.cancel"
         x: centre.x + root.board.cancelZone.x
         y: centre.y + root.board.cancelZone.y
         width: root.board.cancelZone.width
-        height: root.board.cancelZone.height
+        // The zone runs on below a short window; its sheet stops short of the edge.
+        height: Math.min(root.board.cancelZone.height, root.height - 16 - y)
         visible: root.board.isAiming && root.board.isDragging
         radius: 28
         selected: root.board.isCancelling
-        color: Qt.alpha(root.board.isCancelling ? Qt.lighter(Theme.cinnabar, 1.6) : Theme.paperLight, 0.72)
+        color: Qt.alpha(root.board.isCancelling ? Theme.cinnabar : Theme.paperLight, 0.2)
 
-        Row {
-            anchors.centerIn: parent
-            spacing: 16
+        Panel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 12
+            width: tag.width + 56
+            height: 68
+            radius: 34
+            selected: cancelZone.selected
+            color: Theme.paperLight
 
-            Picture {
-                anchors.verticalCenter: parent.verticalCenter
-                width: 64
-                height: 64
-                path: "Icon/nav/close"
-            }
-            Label {
-                anchors.verticalCenter: parent.verticalCenter
-                markup: root.board.isCancelling ? "松手取消" : "拖到此处取消"
-                size: Theme.heading
-                color: root.board.isCancelling ? Theme.cinnabar : Theme.ink
-                font.bold: true
+            Row {
+                id: tag
+
+                anchors.centerIn: parent
+                spacing: 10
+
+                Picture {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 40
+                    height: 40
+                    path: "Icon/nav/close"
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    markup: root.board.isCancelling ? "松手取消" : "拖到此处取消"
+                    color: root.board.isCancelling ? Theme.cinnabar : Theme.ink
+                    font.bold: true
+                }
             }
         }
     }

@@ -14,8 +14,6 @@ Item {
     readonly property int moveCount: screen.moves.length
     readonly property string weapon: screen.spareWeapon
     readonly property bool isChoosing: board.isPlacing || board.isAiming
-    // The cancel zone then lies over the bar.
-    readonly property bool isCovered: board.isAiming && board.isDragging
     property int firstIndex: 0
 
     height: 386
@@ -67,7 +65,6 @@ Item {
             width: root.places * 167
             height: 240
             clip: true
-            opacity: root.isCovered ? 0.5 : 1
 
             Row {
                 y: 14

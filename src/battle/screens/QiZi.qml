@@ -8,8 +8,9 @@ Item {
     required property var piece
     required property Item statusLayer
     property bool showsName: true
-    // Its ghost stands in for it.
+    // Its ghost stands in for it; if the ghost stands elsewhere, its name and health are faint here too.
     property bool isLifted: false
+    property bool isAway: false
     property point place: piece.place
     property point nudge: piece.nudge
     property real lunge: 0
@@ -111,7 +112,7 @@ Item {
         x: root.x
         y: root.y
         z: root.z
-        opacity: root.opacity * face.opacity
+        opacity: root.opacity * (root.isAway ? face.opacity : 1)
         visible: root.visible
 
         Rectangle {

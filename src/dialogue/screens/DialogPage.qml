@@ -7,17 +7,24 @@ Item {
     required property var screen
     readonly property var speaker: screen.speaker
     readonly property var choices: screen.choices
-    readonly property bool areShort: choices.every(choice => Theme.plain(choice).length <= 10)
+    // The entries of quests and affairs, marked out, lead a speaker's menu in rows of their own. They come and go, and
+    // the standing choices beneath keep their places: the menu grows upwards from the foot of the screen.
+    readonly property int entries: {
+        const first = choices.findIndex(choice => !choice.startsWith("[em6]"))
+        return first < 0 ? 0 : first
+    }
+    readonly property var standing: choices.slice(entries)
+    readonly property bool areShort: standing.every(choice => Theme.plain(choice).length <= 10)
     // Many short choices stand in two columns, and a speaker's menu keeps them when it comes back shorter, even in a later talk, so that a
     // choice does not jump to another place under the finger.
     property string twoColumnsFor
-    readonly property int columns: areShort && (choices.length > 4 || choices.length > 1 && twoColumnsFor === speaker.name)
+    readonly property int columns: areShort && (standing.length > 4 || standing.length > 1 && twoColumnsFor === speaker.name)
                                    ? 2 : 1
 
     z: Theme.dialogueLayer
     visible: screen.isShown
     onChoicesChanged: {
-        if (choices.length > 4 && areShort)
+        if (standing.length > 4 && areShort)
             twoColumnsFor = speaker.name
         menu.contentY = 0
         settling.restart()
@@ -90,8 +97,9 @@ Item {
                         required property int index
 
                         objectName: "dialogue.choice" + index
-                        // A last choice that would stand alone in its row fills it.
-                        width: root.columns === 1 || (index % 2 === 0 && index === root.choices.length - 1)
+                        // An entry, and a last choice that would stand alone in its row, fill the row.
+                        width: index < root.entries || root.columns === 1
+                               || ((index - root.entries) % 2 === 0 && index === root.choices.length - 1)
                                ? menu.width : Math.floor((menu.width - grid.spacing) / 2)
                         text: modelData
                         wraps: true

@@ -39,6 +39,8 @@ Item {
     ColumnLayout {
         id: facts
 
+        objectName: "toast.keepClear"
+
         anchors { left: parent.left; leftMargin: 524; right: parent.right; rightMargin: 16 }
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6

@@ -94,11 +94,13 @@ void SectQuest::offerReport(QuestDialogueInfo& info)
 {
     offer(info, {"门派任务", giversConversation, reportDue});
     info.variables["zhujuename"] = GetNiCheng(hero());
+    // The giver words the report by the year.
+    info.variables["old"] = hero()->f_old;
 }
 
 void SectQuest::openReport() const
 {
-    tell(giversConversation, reportDue, giver(), {{"zhujuename", GetNiCheng(hero())}});
+    tell(giversConversation, reportDue, giver(), {{"zhujuename", GetNiCheng(hero())}, {"old", hero()->f_old}});
 }
 
 void SectQuest::settleFight(const Row<M_Npc>& foe)

@@ -44,9 +44,11 @@ void begin(const StoryFight& fight, const QString& returnMsg)
     ScenesParam::IsDeadBattle() = fight.isDeadly();
     if (!fight.ally.isEmpty())
         GameBattle::Quest_2vN(M_Npc::GetEntity(fight.ally), foes, returnMsg);
-    else if (foes.size() == 1)
+    else if (foes.size() == 1) {
         GameBattle::Quest_1v1(foes.front(), returnMsg);
-    else
+        // A duel of the story is the player's to fight, even when the last fight played itself.
+        ScenesParam::battleParams()->isByHand = true;
+    } else
         GameBattle::Quest_1vN(foes, returnMsg);
 }
 

@@ -18,9 +18,15 @@ QString inRed(const QString& text)
     return "<color=#A0373A>" + text + "</color>";
 }
 
+// Lost, it ends the life in death; the battle itself shows only a plain loss, and the fade tells the rest.
 QuestFight deadly(const QString& start, int after)
 {
-    return {.start = start, .returnKey = start.chopped(2), .after = after, .costsEffort = false, .isDeadly = true};
+    return {.start = start,
+            .returnKey = start.chopped(2),
+            .after = after,
+            .costsEffort = false,
+            .isDeadly = true,
+            .showsDeath = false};
 }
 
 QuestFight counted(const QString& start, int afterWin, int afterLoss)
@@ -249,6 +255,7 @@ public:
                                {5, "the_end_of_it"}}),
               .scenes = {{"主线4开始", steward}, {"主线4出发", "金轮明王", 2}},
               .fights = {{.fight = deadly("主线4战斗1开始", 3), .foes = {"金轮明王"}, .afterWin = "金轮明王"},
+                         // A single foe of the party's fight stands as three of him.
                          {.fight = withCompanions(deadly("主线4战斗2开始", 4)),
                           .foes = {"霍青木高手2"},
                           .afterWin = "霍青木2"},

@@ -39,6 +39,7 @@ Item {
     }
 
     Rectangle {
+        objectName: "top.bar"
         width: parent.width
         height: Theme.topBar - 14
         color: Qt.alpha(Theme.paperLight, 0.94)

@@ -34,6 +34,13 @@ public:
     void randomChar();
     // Steps a layer by `by` entries, round the ends.
     void change(Part part, int by);
+    void changeHoufa(int by) { change(houfa, by); }
+    void changeYifu(int by) { change(yifu, by); }
+    void changeMeimao(int by) { change(meimao, by); }
+    void changeHuzi(int by) { change(huzi, by); }
+    void changeLianshi(int by) { change(lianshi, by); }
+    void changeQianfa(int by) { change(qianfa, by); }
+    void changeMaozi(int by) { change(maozi, by); }
     // Greys the hair: 0 to 4 choose 50, 100, 150, 200 or 255; the monk's head stays white.
     void changeColor(int level);
     void save() {}

@@ -266,5 +266,72 @@ TEST_F(RomanceWishes, ARivalIsMadeAtItsStartWithTheArtsItsAttributesAllow)
     EXPECT_EQ(M_GWuGong::GetEntity(weakArts.back()->f_wugongname)->f_type, BingQiType::内功);
 }
 
+// With an attribute mean of 400 the rival may know four arts: its weapon art and its inner art of the lowest grade,
+// then the others from the lowest grade up. Each art stands at the highest level the mean allows, and the
+// cultivation adds up every level allowed (two for each: the plain grade's ten, the next grade's seven, the third's
+// three, none above).
+TEST_F(RomanceWishes, ARivalOfAKnownMeanTakesItsArtsByGradeAndCountsEveryAllowedLevel)
+{
+    const Row<M_Npc> base = person("侯三棒");
+    base->f_lvli_0 = base->f_gengu_0 = base->f_tipo_0 = base->f_shenfa_0 = 400;
+    base->f_lvli_up = base->f_gengu_up = base->f_tipo_up = base->f_shenfa_up = 0;
+    const BingQiType weapon = base->f_bingqitype;
+    ASSERT_NE(weapon, BingQiType::内功);
+    const auto artOf = [](auto isKind, WuGongRare rare) {
+        const Row<M_GWuGong> art =
+            M_GWuGong::FindEntity([&](const M_GWuGong& art) { return isKind(art.f_type) && art.f_rare == rare; });
+        EXPECT_TRUE(art) << enumName(rare).toStdString();
+        return art ? art->f_name : QString();
+    };
+    const auto ofWeapon = [&](BingQiType type) { return type == weapon; };
+    const auto ofOther = [&](BingQiType type) { return type != weapon && type != BingQiType::内功; };
+    const auto ofInner = [](BingQiType type) { return type == BingQiType::内功; };
+    const QString weaponHigher = artOf(ofWeapon, WuGongRare::入门), weaponPlain = artOf(ofWeapon, WuGongRare::基础);
+    const QString otherHigh = artOf(ofOther, WuGongRare::上乘), otherPlain = artOf(ofOther, WuGongRare::基础);
+
+    const struct {
+        WuGongRare innerGrade;
+        int innerLevel;
+        int cultivation;
+    } cases[]{
+        {WuGongRare::进阶, 2, 20 + 14 + 6 + 20},
+        // No level of its grade is within reach: the inner art is known all the same, at level 0, and adds nothing.
+        {WuGongRare::上乘, 0, 20 + 14 + 20},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(enumName(expected.innerGrade).toStdString());
+        for (const Row<M_GNPCWuGongType>& row : M_GNPCWuGongType::FindEntities(
+                 [&](const M_GNPCWuGongType& row) { return row.f_type == base->f_wugongtype; }))
+            row.Delete();
+        const QString inner = artOf(ofInner, expected.innerGrade);
+        for (const QString& art : {weaponHigher, weaponPlain, inner, otherHigh, otherPlain}) {
+            const Row<M_GNPCWuGongType> row = M_GNPCWuGongType::NewEntity();
+            row->f_type = base->f_wugongtype;
+            row->f_wugongname = art;
+        }
+
+        const Row<M_Npc> rival = duel::createTarget(base);
+        QMap<QString, int> levels;
+        for (const Row<M_JSWugong>& known : artsOf(rival->f_name))
+            levels[known->f_wugongname] = known->f_currentlv;
+        EXPECT_EQ(levels, (QMap<QString, int>{
+                              {weaponPlain, 9}, {weaponHigher, 6}, {inner, expected.innerLevel}, {otherPlain, 9}}));
+        EXPECT_EQ(rival->f_xiuwei, expected.cultivation);
+        EXPECT_EQ(rival->f_neigong, expected.cultivation);
+        using enum BingQiType;
+        const struct {
+            int value;
+            std::vector<BingQiType> classes;
+        } masteries[]{{rival->f_quanzhang, {拳}},
+                      {rival->f_daojian, {刀, 剑}},
+                      {rival->f_qiangbang, {枪, 棍}},
+                      {rival->f_anqi, {暗器}}};
+        for (const auto& mastery : masteries) {
+            const bool isOwn = std::ranges::count(mastery.classes, weapon) > 0;
+            EXPECT_EQ(mastery.value, isOwn ? expected.cultivation : expected.cultivation / 3);
+        }
+    }
+}
+
 } // namespace
 } // namespace liunian

@@ -69,6 +69,27 @@ TEST_F(SectQuests, TheFirstChoreIsSweepingTheHallTwice)
     EXPECT_EQ(hero()->f_gold, 50'100);
 }
 
+TEST_F(SectQuests, TheStewardAsksForTheReportInOtherWordsNextYear)
+{
+    beginLife({.age = 16, .rank = DiWei::记名弟子});
+    accept(门派_打杂);
+    // Whichever chore was drawn, it is done twice, once on either side of a reload.
+    for (const char* chore : {"打扫", "挑水", "砍柴"}) {
+        send(chore);
+        quitAndContinue();
+        send(chore);
+    }
+    QStringList asked;
+    for (const int age : {16, 17}) {
+        hero()->f_old = age;
+        goToSteward();
+        asked << talk::listen();
+        EXPECT_TRUE(talk::choices().contains("幸不辱命")) << age;
+        talk::leave();
+    }
+    EXPECT_NE(asked[0], asked[1]);
+}
+
 TEST_F(SectQuests, TheLastBanditOpensTheReport)
 {
     beginLife();

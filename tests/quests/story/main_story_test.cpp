@@ -39,6 +39,9 @@ protected:
     bool takeTurn(const QString& key, const Player& player)
     {
         if (fights::isPending()) {
+            const ScenesParam::BattleParams& fight = *ScenesParam::battleParams();
+            if (fight.duiYou.empty() && fight.duiShou.size() == 1 && !fight.isByHand)
+                ADD_FAILURE() << "A duel of the story would play itself after an automatic fight";
             const bool isDeadly = ScenesParam::IsDeadBattle();
             fightNumber = isDeadly ? 1 : fightNumber + 1;
             (isDeadly || (fightNumber == 2 ? player.winsSecond : player.winsThird)) ? fights::win() : fights::lose();

@@ -1,3 +1,4 @@
+#include "battle/ScenesParam.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
 #include "engine/ConversationRunner.h"
@@ -30,8 +31,12 @@ protected:
     // menu takes its first choice that holds one of `preferred`, or else its first.
     static void play(std::deque<bool> outcomes = {}, const QStringList& preferred = {})
     {
+        deathSigns.clear();
+        foeCounts.clear();
         for (int turn = 0; turn < 100; ++turn) {
             if (fights::isPending()) {
+                deathSigns.push_back(ScenesParam::IsDeadBattle());
+                foeCounts.push_back(ScenesParam::battleParams() ? ScenesParam::battleParams()->duiShou.size() : 0);
                 const bool isWin = outcomes.empty() || outcomes.front();
                 if (!outcomes.empty())
                     outcomes.pop_front();
@@ -55,6 +60,11 @@ protected:
         }
         ADD_FAILURE() << "the chapter does not end";
     }
+
+    // Whether each fight of the last play would show the sign of death on a loss.
+    static inline std::vector<bool> deathSigns;
+    // How many foes each fight of the last play set against the hero.
+    static inline std::vector<size_t> foeCounts;
 
     static int heroPieces(const QString& item)
     {
@@ -100,6 +110,10 @@ TEST_F(OlderLine, TheYardAtTenSetsTheFirstChapterAndTheLinePlaysToTheKing)
         EXPECT_EQ(hero()->f_old, expected.age);
         EXPECT_EQ(conversations().title(), "ZhuXian" + QString::number(int(expected.type) - 359));
         play({}, expected.preferred);
+        if (expected.type == QuestType::主线_4) {
+            EXPECT_THAT(foeCounts, testing::ElementsAre(1, 3, 3))
+                << "the king alone, then three of his blades, then the buyer with two of them";
+        }
         stage().windows()->closeAll();
     }
     EXPECT_FALSE(chapter()) << "no row of the line is left, so the settlement counts the story as cleared";
@@ -164,6 +178,8 @@ TEST_F(OlderLine, EachDeadlyFightLostEndsTheLifeInDeathAndLeavesTheRow)
         story::awaitChapter();
         play(expected.outcomes);
 
+        // The battle shows a plain loss: the death is told after it, by the fade.
+        EXPECT_THAT(deathSigns, testing::Each(false));
         const GameOverWindow* over = findScreen<GameOverWindow>();
         ASSERT_TRUE(over);
         EXPECT_FALSE(over->property("isRetirement").toBool());

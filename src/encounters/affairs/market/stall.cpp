@@ -1,5 +1,6 @@
 #include "encounters/affairs/market/stall.h"
 
+#include "battle/grounds.h"
 #include "encounters/cast.h"
 #include "engine/random.h"
 #include "life/characters.h"
@@ -55,7 +56,12 @@ QString districtOf(const M_Npc& npc)
 QString sceneryOf(const M_Npc& npc)
 {
     const Row<M_Area> area = M_Area::GetEntity(npc.f_area);
-    return "place/" + (area ? enumName(area->f_didian) : QString("扬州"));
+    if (!area)
+        return "place/扬州";
+    // In the open a talk is held before the place's own landscape; in a hall, an inn or a mine, on its ground.
+    static const QString folder = "Scenery/";
+    const QString ground = sceneryOf(*area);
+    return ground.endsWith("野外") ? "place/" + enumName(area->f_didian) : ground.sliced(folder.size());
 }
 
 } // namespace liunian
