@@ -22,10 +22,12 @@ using namespace liunian;
 
 namespace {
 
+// A phone's shape on a desktop; on a screen narrower than that, as wide as the screen, and the canvas grows taller.
 QSize initialSize()
 {
-    const int height = std::min(1280, QGuiApplication::primaryScreen()->availableSize().height() * 9 / 10);
-    return {height * 9 / 16, height};
+    const QSize available = QGuiApplication::primaryScreen()->availableSize();
+    const int height = std::min(1280, available.height() * 9 / 10);
+    return {std::min(height * 9 / 16, available.width()), height};
 }
 
 // One running game per data folder: a second window says so, and closes.

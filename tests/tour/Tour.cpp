@@ -5,6 +5,7 @@
 #include "dialogue/screens/DialogPage.h"
 #include "engine/Clock.h"
 #include "engine/Stage.h"
+#include "engine/log.h"
 #include "engine/rich_text.h"
 #include "frame/GameResult.h"
 #include "shell/GamePage.h"
@@ -13,6 +14,7 @@
 #include <QAnimationDriver>
 #include <QInputMethodEvent>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThreadPool>
 #include <QVariantAnimation>
@@ -52,6 +54,21 @@ bool isInView(const QQuickItem* item)
 QString wordsOf(const QQuickItem* item)
 {
     return toPlainText(item->property("markup").toString());
+}
+
+// Latin letters on a screen of a game in Chinese are a key that slipped through: a picture's or a character's name, a
+// message, a placeholder left unfilled. Only the version stands in them.
+QString firstKeyOn(const QList<QQuickItem*>& items)
+{
+    static const QRegularExpression latin(R"([A-Za-z_]{2,}[A-Za-z0-9_/]*)");
+    for (const QQuickItem* item : items) {
+        const QString words = wordsOf(item);
+        for (const QRegularExpressionMatch& match : latin.globalMatch(words)) {
+            if (match.captured() != "Version" && isInView(item))
+                return words;
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -122,6 +139,13 @@ void Tour::shot(const QString& name)
         throw Lost{"cannot write the picture " + name};
     if (sees("toast") && rectOf("toast").top() < pageTop)
         throw Lost{"the result lines cover the status bar in " + name};
+    // The developer's scenes are tools, and the list of errors shows the log as it was written: both speak in keys.
+    if (name.startsWith("developer") || name == "offers-error-list")
+        return;
+    QList<QQuickItem*> items;
+    collectVisible(&canvas(), items);
+    if (const QString words = firstKeyOn(items); !words.isEmpty())
+        logError("a key shows in " + name + ": " + words);
 }
 
 QQuickItem& Tour::canvas() const

@@ -111,10 +111,39 @@ def icon():
     return p
 
 
+def tile_cover():
+    """The lid on a covered tile: lacquer with its grain, brass at the corners and a boss tied with a red cord."""
+    p = Painting("tile cover", 250, 250)
+    p.raw(f'<rect x="3" y="3" width="244" height="244" rx="18" fill="#6a2f22"/>')
+    p.rect(3, 3, 244, 244, p.linear(0, 0, 250, 250, [(0, WHITE, 0.12), (0.5, WHITE, 0), (1, SOOT, 0.25)]))
+    for i in range(9):
+        y = 20 + i * 26 + p.between(-6, 6)
+        p.lines([spline([(14, y), (90, y + p.between(-6, 6)), (160, y + p.between(-6, 6)), (236, y)])], SOOT, 2, 0.25)
+    p.raw(f'<rect x="16" y="16" width="218" height="218" rx="10" fill="none" stroke="{GOLD}" stroke-width="3" '
+          'stroke-opacity="0.7"/>')
+    # Brass brackets at the four corners.
+    for x, y, turn in ((16, 16, 0), (234, 16, 90), (234, 234, 180), (16, 234, 270)):
+        c, s_ = math.cos(math.radians(turn)), math.sin(math.radians(turn))
+        def at(u, v):
+            return (x + u * c - v * s_, y + u * s_ + v * c)
+        p.fill([[at(0, 0), at(46, 0), at(46, 8), at(8, 8), at(8, 46), at(0, 46)]], GOLD)
+        p.ellipse(*at(20, 20), 4, 4, GOLD)
+    # The boss and its cord.
+    p.lines([spline([(125, 150), (121, 170), (125, 186)])], CINNABAR, 5)
+    p.shape([(119, 186), (131, 186), (140, 224), (110, 224)], CINNABAR)
+    p.lines([[(u, 196), (u + (u - 125) * 0.3, 224)] for u in range(116, 135, 4)], "#7a2418", 1.6, 0.8)
+    p.ellipse(125, 125, 34, 34, GOLD)
+    p.ellipse(125, 125, 24, 24, "#8a6a2e")
+    p.ellipse(125, 125, 10, 10, GOLD)
+    p.lines([arc(125, 125, 30, 30, 200, 290)], WHITE, 3, 0.5)
+    p.ellipse(125, 186, 8, 6, "#7a2418")
+    return p
+
+
 def main(out):
     pictures = {
         "paper": paper(), "stroke": title_stroke(INK), "stroke_red": title_stroke(CINNABAR), "divider": divider(),
-        "enso": enso(), "empty": empty(), "corner": corner(), "taiji": taiji(), "icon": icon(),
+        "enso": enso(), "empty": empty(), "corner": corner(), "tile_cover": tile_cover(), "taiji": taiji(), "icon": icon(),
         "name": calligraphy.name(), "blossom": calligraphy.blossom(True), "blossom_empty": calligraphy.blossom(False),
         **{f"cloud_{number}": cloud(number) for number in (1, 2, 3)},
     }

@@ -15,6 +15,7 @@ import badges
 import goods
 import interface
 import materials
+import rooms
 import training
 from colours import BLUE, BROWN, GOLD, GREEN, IRON, PURPLE, STONE, TINTS
 from pen import Pen
@@ -50,6 +51,8 @@ def icons():
         yield f"Icon/state/{name}", partial(badges.state_badge, colour=colour, emblem=emblem, harmful=harmful)
     for name, draw in {**interface.ACTIVITIES, **training.PICTURES}.items():
         yield f"Icon/activity/{name}", draw
+    for name, draw in rooms.ROOMS.items():
+        yield f"Icon/room/{name}", draw
     for name, draw in interface.NAVIGATION.items():
         yield f"Icon/nav/{name}", draw
     for grade in range(len(interface.GRADES)):

@@ -5,6 +5,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 
+import dungeons
 import figures
 import grounds
 import moments
@@ -49,6 +50,7 @@ SHEETS = {
     "tower": moments.tower,
     "arena": moments.arena,
     "dusk": moments.dusk,
+    **dungeons.SHEETS,
 }
 
 

@@ -17,7 +17,7 @@
 namespace liunian {
 namespace {
 
-const QString costMark = QStringLiteral(" <color=#A0373A><size=60>行动力-1</size></color>");
+const QString costMark = QStringLiteral("  <color=#A0373A><size=32>行动力-1</size></color>");
 
 int highestIndex()
 {

@@ -13,17 +13,6 @@ bool isShowing()
     return qobject_cast<FuBenPage*>(GamePage::current()) != nullptr;
 }
 
-// The pictures of the log's icons, by the names that the scripts give them.
-QString iconOf(const QString& name)
-{
-    static const QMap<QString, QString> icons{
-        {"gate", "Icon/activity/前往"},  {"fight", "Icon/activity/踢馆"}, {"road", "Icon/activity/身法"},
-        {"wound", "Icon/activity/体魄"}, {"chest", "Icon/nav/bag"},       {"lock", "Icon/nav/lock"},
-        {"trap", "Icon/activity/悬崖"},  {"rest", "Icon/activity/修行"},  {"boss", "Icon/activity/侠客"},
-    };
-    return icons.value(name);
-}
-
 } // namespace
 
 FuBenPage::FuBenPage()
@@ -31,6 +20,23 @@ FuBenPage::FuBenPage()
     GameFuBen::LoadFuBen();
     m_canExit = GameFuBen::isRunning() && GameFuBen::current()->f_canexit;
     listenToHero(*this);
+}
+
+QString FuBenPage::iconOf(const QString& name)
+{
+    return name.isEmpty() ? QString() : "Icon/room/" + name;
+}
+
+QString FuBenPage::pictureOf(const QString& img)
+{
+    static const QSet<QString> pictures{"fuben01", "fuben02", "fuben03", "fuben04"};
+    return pictures.contains(img) ? "Scenery/fuben/" + img.mid(5) : QString("Scenery/dusk");
+}
+
+QString FuBenPage::backdrop() const
+{
+    const Row<M_FuBen> run = GameFuBen::current();
+    return pictureOf(run ? run->f_img : QString());
 }
 
 void FuBenPage::show()
@@ -83,7 +89,7 @@ QVariantList FuBenPage::entries() const
         const Row<M_FuBenRecord>& entry = log[position];
         list.append(QVariantMap{{"name", QString(entry->f_name)},
                                 {"text", entry->f_text},
-                                {"icon", iconOf(entry->f_img)},
+                                {"icon", FuBenPage::iconOf(entry->f_img)},
                                 {"road", roadOf(position, int(log.size()))},
                                 {"isNew", entry->f_isnew}});
     }

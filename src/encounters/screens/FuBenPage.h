@@ -16,6 +16,7 @@ class FuBenPage : public Screen {
     Q_PROPERTY(QString goOn READ goOn NOTIFY changed)
     Q_PROPERTY(bool canExit READ canExit CONSTANT)
     Q_PROPERTY(QString portrait READ portrait CONSTANT)
+    Q_PROPERTY(QString backdrop READ backdrop NOTIFY changed)
 
 public:
     FuBenPage();
@@ -34,12 +35,18 @@ public:
     // The label of the button under the newest entry, or empty while there are choices.
     QString goOn() const;
     QString portrait() const;
+    // The run's own picture behind its log.
+    QString backdrop() const;
     bool canExit() const { return m_canExit; }
 
     // A choice, by its key; the button under the newest entry, by that entry's key.
     Q_INVOKABLE void choose(const QString& name);
     Q_INVOKABLE void exitFuBen();
 
+    // The picture of a mark on the path, by the name that the room scripts give it; empty for none.
+    static QString iconOf(const QString& name);
+    // The picture of a run, by the name its opener gave it ("fuben01" and on); dusk for any other.
+    static QString pictureOf(const QString& img);
     // The colour of the state: full, hale, worn and spent.
     static QString stateMarkup(int zhuangtai);
     // How an entry stands on the path, by its position among n entries: -99 alone, -1 first, 0 between, 1 last.

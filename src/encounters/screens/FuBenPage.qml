@@ -8,8 +8,16 @@ PageFrame {
     required property var screen
 
     title: root.screen.title
-    backdrop: "Scenery/dusk"
-    tools: Label { markup: root.screen.state; size: 42 }
+    backdrop: root.screen.backdrop
+    // On paper of its own, so that it reads over a night's backdrop as over a day's.
+    tools: Rectangle {
+        width: stateLabel.implicitWidth + 44; height: stateLabel.implicitHeight + 16
+        radius: height / 2
+        color: Qt.alpha(Theme.paperLight, 0.9)
+        border { color: Theme.gold; width: 2 }
+
+        Label { id: stateLabel; anchors.centerIn: parent; markup: root.screen.state; size: 42 }
+    }
     actions: InkButton {
         objectName: "fuben.exit"
         text: "离开副本"
@@ -88,15 +96,18 @@ PageFrame {
                         radius: 6
                         color: Qt.alpha(Theme.wood, 0.55)
                     }
+                    // The mark of the place, or a plain knot on the path where the entry has none.
                     Rectangle {
-                        x: 66; width: 100; height: 100; radius: 50
+                        readonly property bool isMarked: entry.icon !== ""
+
+                        x: isMarked ? 66 : 96; width: isMarked ? 100 : 40; height: width; radius: width / 2
                         anchors.verticalCenter: parent.verticalCenter
-                        color: Theme.paperLight
+                        color: isMarked ? Theme.paperLight : Theme.wood
                         border { color: Theme.gold; width: 4 }
 
                         Picture {
                             anchors { fill: parent; margins: 14 }
-                            visible: entry.icon !== ""
+                            visible: parent.isMarked
                             path: entry.icon
                         }
                     }

@@ -22,13 +22,12 @@ QString LittleGameWindow::kind() const
 
 QString LittleGameWindow::background() const
 {
-    // Each game's ground, by the name its caller gives.
-    static const QMap<QString, QString> grounds{
-        {"lg1_back1", "Scenery/place/酆都"},   {"lg2_back", "Scenery/tower"},
-        {"lg3_back1", "Scenery/place/紫霄崖"}, {"lg3_back2", "Scenery/place/京师"},
-        {"lg3_back3", "Scenery/place/九嶷山"}, {"baix_jiantu", "Scenery/place/鸣沙山"},
-    };
-    return grounds.value(m_game->background(), "Scenery/dusk");
+    // Each game's ground, by the name its caller gives; the tiles, which name none, are opened in the hoard's vault.
+    static const QSet<QString> grounds{"lg1_back1", "lg2_back", "lg3_back1", "lg3_back2", "lg3_back3", "baix_jiantu"};
+    const QString& name = m_game->background();
+    if (name.isEmpty())
+        return "Scenery/game/tiles";
+    return grounds.contains(name) ? "Scenery/game/" + name : QString("Scenery/dusk");
 }
 
 void LittleGameWindow::startGame()

@@ -9,6 +9,20 @@ Item {
     required property var screen
     readonly property var game: root.screen.game
 
+    // Words over the ground, on paper of their own so that they read over mist as over a vault, the dungeon's state alike.
+    component Caption: Rectangle {
+        property alias markup: words.markup
+        property alias size: words.size
+
+        width: words.implicitWidth + 64; height: words.implicitHeight + 20
+        radius: height / 2
+        color: Qt.alpha(Theme.paperLight, 0.9)
+        border { color: Theme.gold; width: 2 }
+        visible: words.markup !== ""
+
+        Label { id: words; anchors.centerIn: parent; wrapMode: Text.NoWrap }
+    }
+
     Backdrop { path: root.screen.background }
     Rectangle { anchors.fill: parent; color: Qt.alpha(Theme.night, 0.35) }
     MouseArea { anchors.fill: parent }
@@ -59,10 +73,10 @@ Item {
         id: timingBar
 
         Item {
-            Label {
-                anchors.horizontalCenter: parent.horizontalCenter; y: 330
+            Caption {
+                anchors.horizontalCenter: parent.horizontalCenter; y: 320
                 markup: "第 " + root.game.stage + " / " + root.game.stages + " 关   " + (root.game.result || "")
-                size: 46; color: Theme.paper
+                size: 46
             }
             Item {
                 id: bar
@@ -146,10 +160,10 @@ Item {
         id: buttons
 
         Item {
-            Label {
-                anchors.horizontalCenter: parent.horizontalCenter; y: 300
+            Caption {
+                anchors.horizontalCenter: parent.horizontalCenter; y: 290
                 markup: "第 " + root.game.round + " / " + root.game.rounds + " 轮"
-                size: 46; color: Theme.paper
+                size: 46
             }
             Item {
                 anchors.centerIn: parent
@@ -167,6 +181,8 @@ Item {
 
                         objectName: "buttons.number" + index
                         x: 360 + modelData.x - 70; y: 470 + modelData.y - 70
+                        // Where two overlap, the one due next lies on top, and those already pressed sink below all.
+                        z: modelData.isPressed ? -1000 - index : -index
                         width: 140; height: 140; radius: 70
                         color: modelData.isPressed ? Theme.jade : Theme.paperLight
                         border { color: modelData.isPressed ? Theme.jadeDeep : Theme.cinnabar; width: 6 }
@@ -195,11 +211,10 @@ Item {
         id: tiles
 
         Item {
-            Label {
-                x: 40; y: 250; width: parent.width - 80
-                horizontalAlignment: Text.AlignHCenter
+            Caption {
+                anchors.horizontalCenter: parent.horizontalCenter; y: 240
                 markup: root.game.times
-                size: 52; color: Theme.paper
+                size: 52
             }
             Grid {
                 anchors.centerIn: parent
@@ -220,7 +235,7 @@ Item {
                         color: modelData.isOpen ? Qt.alpha(Theme.ink, 0.92) : Theme.wood
                         border { color: Theme.gold; width: 5 }
 
-                        Picture { anchors.centerIn: parent; width: 130; height: 130; visible: !tile.modelData.isOpen; path: "Ui/corner" }
+                        Picture { anchors.fill: parent; visible: !tile.modelData.isOpen; path: "Ui/tile_cover" }
                         ItemFrame {
                             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 20 }
                             width: 140; height: 140
@@ -245,10 +260,10 @@ Item {
                     }
                 }
             }
-            Label {
+            Caption {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 220 }
-                markup: root.game.hint
-                size: 42; color: Theme.paper
+                markup: root.game.hint || ""
+                size: 42
             }
             MouseArea {
                 objectName: "tiles.leave"

@@ -1,6 +1,7 @@
 #include "shell/screens/JiangHuPage.h"
 
 #include "encounters/dungeons/GameFuBen.h"
+#include "encounters/screens/FuBenPage.h"
 #include "engine/Clock.h"
 #include "engine/handlers.h"
 #include "frame/GameWindow.h"
@@ -138,13 +139,8 @@ QVariantMap JiangHuPage::dungeon() const
     const Row<M_FuBen> run = GameFuBen::current();
     if (!run)
         return {};
-    // The run's picture, by the name its opener gave it.
-    static const QMap<QString, QString> pictures{{"fuben01", "Scenery/place/百花谷"},
-                                                 {"fuben02", "Scenery/place/紫霄崖"},
-                                                 {"fuben03", "Scenery/place/京师"},
-                                                 {"fuben04", "Scenery/place/鸣沙山"}};
     return {{"name", run->f_showname},
-            {"picture", pictures.value(run->f_img, "Scenery/dusk")},
+            {"picture", FuBenPage::pictureOf(run->f_img)},
             {"left", run->f_qixian >= 1 ? "剩余：" + QString::number(run->f_qixian) + "年" : QString()}};
 }
 

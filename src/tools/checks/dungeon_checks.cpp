@@ -1,7 +1,9 @@
 // What the dungeon rooms rely on in their scripts: a start for every kind, successors that exist and answer every
-// outcome a step can carry, nodes that the room can play, a way out of every node, and foes deleted after each fight.
+// outcome a step can carry, nodes that the room can play, a way out of every node, foes deleted after each fight, and a
+// picture for every mark on the path.
 
 #include "encounters/dungeons/RoomClass.h"
+#include "encounters/screens/FuBenPage.h"
 #include "tools/checks/Checker.h"
 
 #include <QSet>
@@ -66,6 +68,8 @@ const ContentCheck dungeons([](Checker& check) {
                          "is nothing that a " + enumName(type) + " plays");
             check.expect(node->f_command.isEmpty() || room->commands().contains(node->f_command), *node, "command",
                          "is no command of a " + enumName(type));
+            for (const QString& icon : node->f_tubiao)
+                check.expect(Checker::hasPicture(FuBenPage::iconOf(icon)), *node, "tubiao", "has no picture " + icon);
             if (node->f_next.isEmpty() || node->f_next.first() == -1)
                 continue;
             const Rows<M_FuBenDataBase> successors = RoomClass::successorsOf(*node);

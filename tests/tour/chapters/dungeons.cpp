@@ -1,13 +1,18 @@
+#include "staging/dungeons.h"
 #include "dialogue/GameDialogue.h"
 #include "encounters/affairs/GameAffair.h"
 #include "encounters/dungeons/GameFuBen.h"
+#include "encounters/dungeons/RoomClass.h"
 #include "encounters/minigames/LittleGame.h"
 #include "encounters/screens/FuBenPage.h"
+#include "encounters/screens/LittleGameWindow.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
+#include "shell/GamePage.h"
 #include "shell/districts.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
+#include "staging/talk.h"
 #include "tour/Tour.h"
 
 namespace liunian {
@@ -40,6 +45,108 @@ const TourChapter camp("dungeon", [](Tour& tour) {
     GamePage::ShowDaDiTu();
     tour.wait(1);
     tour.shot("dungeon-on-the-map");
+
+    // Every camp's picture, behind its log, whichever the draw gave this one.
+    for (const char* img : {"fuben01", "fuben02", "fuben03", "fuben04"}) {
+        GameFuBen::current()->f_img = img;
+        GamePage::ShowFuBen();
+        tour.wait(1);
+        tour.shot(QString("dungeon-picture-") + img);
+        GamePage::ShowDaDiTu();
+        tour.wait(0.5);
+    }
+});
+
+// The depot as its leader's page, room by room to the word with its master and his strongbox.
+const TourChapter depot("dungeon-depot", [](Tour& tour) {
+    beginLife({.age = 35, .rank = DiWei::掌门, .attributes = 400});
+    GameAffair::begin(AffairType::东厂);
+    GamePage::ShowDiQuByInfo(whereIs(campOf(AffairType::东厂)));
+    tour.wait(1);
+    tour.listen();
+    tour.shot("depot-talk");
+    tour.choose("率众踏平");
+    tour.wait(1);
+    tour.shot("depot-gate");
+    bool sawLeader = false;
+    bool sawHoard = false;
+    for (int guard = 0; guard < 400 && GameFuBen::isRunning(); ++guard) {
+        const LittleGameWindow* window = findScreen<LittleGameWindow>();
+        if (!sawHoard && window && window->kind() == "LittleGame04") {
+            tour.wait(3);
+            tour.shot("depot-hoard");
+            sawHoard = true;
+        }
+        if (!sawLeader && GameDialogue::isShowing() && M_Npc::GetEntity(QString(depotLeaderKey))) {
+            tour.wait(1);
+            tour.listen();
+            tour.shot("depot-leader");
+            sawLeader = true;
+        }
+        dungeons::step([](const QStringList& offered) {
+            return offered.first().contains("为民除害") ? QString("为民除害") : QString();
+        });
+        tour.wait(0.2);
+    }
+    tour.wait(1);
+    tour.shot("depot-cleared");
+});
+
+// A rumour of buried treasure, and what the tiles turn up.
+const TourChapter treasure("affair-treasure", [](Tour& tour) {
+    beginLife({.age = 38, .attributes = 300});
+    hero()->f_gongli = 6000;
+    hero()->f_xingdongli = 2;
+    GameAffair::begin(AffairType::宝藏);
+    GamePage::ShowDiQuByInfo(whereIs(campOf(AffairType::宝藏)));
+    tour.wait(1);
+    tour.listen();
+    tour.shot("treasure-rumour");
+    tour.choose("仔细搜寻");
+    tour.wait(0.5);
+    tour.shot("treasure-tiles");
+    for (const char* tile : {"tiles.tile1", "tiles.tile5", "tiles.tile7"})
+        tour.tap(tile);
+    tour.wait(0.5);
+    tour.shot("treasure-found");
+    tour.tap("tiles.leave");
+    tour.wait(1);
+    tour.listen();
+    tour.shot("treasure-after");
+});
+
+// A race on light feet, run by the narrow path and won.
+const TourChapter race("affair-race", [](Tour& tour) {
+    beginLife({.age = 25, .attributes = 200});
+    hero()->f_shenfa = 130;
+    hero()->f_xingdongli = 3;
+    GameAffair::begin(AffairType::比试轻功);
+    GamePage::ShowDiQuByInfo(whereIs(campOf(AffairType::比试轻功)));
+    tour.wait(1);
+    tour.listen();
+    tour.shot("race-challenge");
+    tour.choose("奉陪到底");
+    tour.listen();
+    tour.shot("race-paths");
+    tour.choose("抄小道");
+    tour.wait(0.5);
+    tour.shot("race-hint");
+    tour.tap("minigame.start");
+    tour.wait(0.5);
+    // Each round's numbers in their order, the first round's picture half way through.
+    for (int round = 0; round < 4; ++round) {
+        const LittleGameWindow* window = findScreen<LittleGameWindow>();
+        if (!window)
+            break;
+        const auto count = window->game()["buttons"].toList().size();
+        for (int number = 0; number < count; ++number) {
+            tour.tap("buttons.number" + QString::number(number));
+            if (round == 0 && number == 1)
+                tour.shot("race-buttons");
+        }
+    }
+    tour.listen();
+    tour.shot("race-after");
 });
 
 const TourChapter littleGames("minigames", [](Tour& tour) {
@@ -65,6 +172,23 @@ const TourChapter littleGames("minigames", [](Tour& tour) {
     tour.tap("buttons.number0");
     tour.wait(0.3);
     tour.shot("numbered-buttons");
+    tour.wait(20);
+
+    // The grounds of the gate, the depot's roofs and the pool, each under its game's hint.
+    LittleGames::openNumberedButtons("lg3_back3", {{5, 7}, {5, 7}}, quest);
+    tour.tap("minigame.start");
+    tour.wait(0.5);
+    tour.shot("numbered-gate");
+    tour.wait(20);
+    LittleGames::openNumberedButtons("lg3_back2", {{5, 7}, {5, 7}}, quest);
+    tour.tap("minigame.start");
+    tour.wait(0.5);
+    tour.shot("numbered-rooftops");
+    tour.wait(20);
+    LittleGames::openTimingBar("baix_jiantu", "注入真气", {D1, D2, D3}, quest);
+    tour.tap("minigame.start");
+    tour.wait(0.5);
+    tour.shot("timing-pool");
     tour.wait(20);
 
     Rows<M_XingNang> prizes;
