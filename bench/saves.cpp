@@ -71,6 +71,21 @@ void SaveOnGameThread(benchmark::State& state)
     DB::finishSaving();
 }
 
+// The same after a year has gone by, which changes rows all over the world.
+void SaveOnGameThreadAfterAYear(benchmark::State& state)
+{
+    liveToOldAge();
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        DB::finishSaving();
+        growCharacters();
+        state.ResumeTiming();
+        if (!DB::Save())
+            state.SkipWithError("the save failed");
+    }
+    DB::finishSaving();
+}
+
 // What the disk alone takes of a save: writing, syncing and renaming the same two files, whole.
 void SaveFloor(benchmark::State& state)
 {
@@ -107,6 +122,7 @@ void NewGame(benchmark::State& state)
 
 BENCHMARK(Save)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SaveOnGameThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SaveOnGameThreadAfterAYear)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SaveFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Load)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(NewGame)->Unit(benchmark::kMillisecond)->UseRealTime();
