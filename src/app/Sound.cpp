@@ -20,7 +20,7 @@ QObject* loadPlayer()
     // Never unloaded: the player's code must outlive it.
     const auto make = reinterpret_cast<MakePlayer>(library.resolve("liunianSoundPlayer"));
     if (!make) {
-        logInfo("The game is silent: " + library.errorString());
+        logError("The game is silent: " + library.errorString());
         return nullptr;
     }
     return make(sharePath("sound"));
