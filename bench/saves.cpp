@@ -35,7 +35,14 @@ void liveToOldAge()
     DB::Save();
 }
 
-// The whole save, until both files are on the disk, and what it writes.
+// What a save writes, and what the saves of a careful life of sixty years write, at about eighteen a year.
+void countBytes(benchmark::State& state, qint64 before)
+{
+    state.counters["bytes"] = double(bytesWritten() - before) / double(state.iterations());
+    state.counters["bytesPerLife"] = state.counters["bytes"] * 18 * 60;
+}
+
+// The whole save, until both files are on the disk.
 void Save(benchmark::State& state)
 {
     liveToOldAge();
@@ -46,9 +53,7 @@ void Save(benchmark::State& state)
         if (!DB::Save() || !DB::finishSaving())
             state.SkipWithError("the save failed");
     }
-    state.counters["bytes"] = double(bytesWritten() - before) / double(state.iterations());
-    // A careful life of sixty years saves about eighteen times a year.
-    state.counters["bytesPerLife"] = state.counters["bytes"] * 18 * 60;
+    countBytes(state, before);
 }
 
 // What the game's thread spends on a save; the writing thread has done the last one, as it has between taps.
@@ -66,7 +71,22 @@ void SaveOnGameThread(benchmark::State& state)
     DB::finishSaving();
 }
 
-// What the disk alone takes of a save: writing, syncing and renaming the same two files.
+// The same after a year has gone by, which changes rows all over the world.
+void SaveOnGameThreadAfterAYear(benchmark::State& state)
+{
+    liveToOldAge();
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        DB::finishSaving();
+        growCharacters();
+        state.ResumeTiming();
+        if (!DB::Save())
+            state.SkipWithError("the save failed");
+    }
+    DB::finishSaving();
+}
+
+// What the disk alone takes of a save: writing, syncing and renaming the same two files, whole.
 void SaveFloor(benchmark::State& state)
 {
     liveToOldAge();
@@ -75,10 +95,12 @@ void SaveFloor(benchmark::State& state)
     QByteArray keys;
     if (!readFile(DB::keyFilePath(), keys))
         state.SkipWithError("there is no key file");
+    const qint64 before = bytesWritten();
     for ([[maybe_unused]] auto _ : state) {
         if (!replaceFile(dataPath("floor-slot"), snapshot) || !replaceFile(dataPath("floor-keys"), keys))
             state.SkipWithError("the write failed");
     }
+    countBytes(state, before);
 }
 
 void Load(benchmark::State& state)
@@ -100,6 +122,7 @@ void NewGame(benchmark::State& state)
 
 BENCHMARK(Save)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SaveOnGameThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SaveOnGameThreadAfterAYear)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SaveFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Load)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(NewGame)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,6 +1,6 @@
 #include "app/GameView.h"
 #include "app/RealTime.h"
-#include "app/SoundPlayer.h"
+#include "app/Sound.h"
 #include "app/pictures.h"
 #include "app/tuning.h"
 #include "engine/Clock.h"
@@ -59,7 +59,7 @@ Window {
 int play()
 {
     const RealTime realTime;
-    SoundPlayer soundPlayer;
+    Sound sound;
 #ifdef LIUNIAN_DEVELOPER
     DeveloperDoor::unlock();
 #endif
@@ -80,7 +80,7 @@ int play()
         },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     QObject::connect(&view, &QWindow::activeChanged, &view, [&view] { Ads::setFocus(view.isActive()); });
-    QObject::connect(&view, &QQuickWindow::frameSwapped, &soundPlayer, &SoundPlayer::wake,
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &sound, &Sound::wake,
                      Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     view.show();
     return QGuiApplication::exec();

@@ -24,6 +24,9 @@ namespace {
 constexpr qsizetype cacheBytes = 12 << 20;
 // Ahead of the pictures for which no frame is waiting.
 constexpr int awaitedPriority = 1;
+// Below the spans that Qt's painter hands to the same pool from the game's thread, which waits for them: a frame would
+// otherwise wait for every picture asked for before it.
+constexpr int backgroundPriority = -1;
 
 QImage blankImage(QSize size)
 {
@@ -273,15 +276,17 @@ void drawPictureInBackground(const PictureRequest& request, std::function<void(c
     receivers[key].append(std::move(receive));
     if (receivers[key].size() > 1)
         return;
-    QThreadPool::globalInstance()->start([request, key] {
-        QStringList unreadable;
-        const QImage image = draw(request, unreadable);
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [key, image, unreadable] {
-            keep(key, image, unreadable);
-            for (const auto& waiting : receivers.take(key))
-                waiting(image);
-        });
-    });
+    QThreadPool::globalInstance()->start(
+        [request, key] {
+            QStringList unreadable;
+            const QImage image = draw(request, unreadable);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [key, image, unreadable] {
+                keep(key, image, unreadable);
+                for (const auto& waiting : receivers.take(key))
+                    waiting(image);
+            });
+        },
+        backgroundPriority);
 }
 
 } // namespace liunian

@@ -565,8 +565,10 @@ Table* TableStore::table(const QString& name) const
     return found == m_tables.end() ? nullptr : *found;
 }
 
+// A table's stretches in their order, each as long as its rows, and how its rows lie.
 struct TableStore::Written {
-    std::map<std::pair<const Table*, size_t>, WrittenStretch> stretches;
+    std::map<const Table*, std::vector<WrittenStretch>> stretches;
+    std::map<const Table*, std::unique_ptr<const Layout>> layouts;
 };
 
 QByteArrayList TableStore::rows(Scope scope) const
@@ -578,17 +580,17 @@ QByteArrayList TableStore::rows(Scope scope) const
     const bool isAgainstDesign = scope == Scope::SavedTables;
     if (!m_written)
         m_written = std::make_shared<Written>();
-    std::vector<Layout> layouts;
-    layouts.reserve(chosen.size());
     std::vector<Stretch> stretches;
     std::vector<Stretch*> changed;
     for (const Table* table : chosen) {
         if (isAgainstDesign)
             table->designRow({}); // Indexed now, before several threads look.
-        const Layout& layout = layouts.emplace_back(*table);
+        std::unique_ptr<const Layout>& layout = m_written->layouts[table];
+        if (!layout)
+            layout = std::make_unique<const Layout>(*table);
         const size_t rows = table->rows().size();
         for (size_t from = 0; from == 0 || from < rows; from += rowsInAStretch)
-            stretches.push_back({table, &layout, from, std::min(rows, from + rowsInAStretch)});
+            stretches.push_back({table, layout.get(), from, std::min(rows, from + rowsInAStretch)});
     }
     for (Stretch& stretch : stretches) {
         if (stretch.from == 0) {
@@ -596,9 +598,10 @@ QByteArrayList TableStore::rows(Scope scope) const
             writeHead(head, *stretch.table);
             stretch.head = head.finish();
         }
-        if (const auto found = m_written->stretches.find({stretch.table, stretch.from});
-            isAgainstDesign && found != m_written->stretches.end()) {
-            stretch.before = &found->second;
+        if (const auto found = m_written->stretches.find(stretch.table);
+            isAgainstDesign && found != m_written->stretches.end() &&
+            stretch.from / rowsInAStretch < found->second.size()) {
+            stretch.before = &found->second[stretch.from / rowsInAStretch];
             stretch.isAsBefore = isAsWritten(stretch);
         }
         if (!stretch.isAsBefore)
@@ -612,7 +615,7 @@ QByteArrayList TableStore::rows(Scope scope) const
             write(*changed[at], isAgainstDesign);
     };
     std::vector<std::thread> helpers;
-    const unsigned writers = std::clamp(std::thread::hardware_concurrency(), 1u, mostWriters);
+    static const unsigned writers = std::clamp(std::thread::hardware_concurrency(), 1u, mostWriters);
     for (unsigned helper = 1; helper < writers && helper * 8 < changed.size(); ++helper)
         helpers.emplace_back(writeStretches);
     writeStretches();
@@ -622,17 +625,17 @@ QByteArrayList TableStore::rows(Scope scope) const
     Writer out;
     out.count(chosen.size());
     QByteArrayList pieces{out.finish()};
-    Written written;
+    std::map<const Table*, std::vector<WrittenStretch>> written;
     for (Stretch& stretch : stretches) {
         if (!stretch.head.isEmpty())
             pieces.append(std::move(stretch.head));
         WrittenStretch& now = stretch.isAsBefore ? *stretch.before : stretch.now;
         pieces.append(now.bytes);
         if (isAgainstDesign)
-            written.stretches[{stretch.table, stretch.from}] = std::move(now);
+            written[stretch.table].push_back(std::move(now));
     }
     if (isAgainstDesign)
-        *m_written = std::move(written);
+        m_written->stretches = std::move(written);
     return pieces;
 }
 

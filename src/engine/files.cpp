@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -13,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,13 +91,22 @@ void setDataFolder(const QString& folder)
 bool claimDataFolder()
 {
     // Each run writes the whole key file as it read it at its start, so a second run would wipe what the first saved.
-    static QLockFile* claim = nullptr;
-    if (claim)
+    // The system lets go of the lock when the run ends, however it ends: a phone ends most runs by killing them, and a
+    // lock left behind would have to be proved stale at every launch, which takes far longer.
+    static int claim = -1;
+    if (claim >= 0)
         return true;
-    auto lock = std::make_unique<QLockFile>(dataPath("running.lock"));
-    if (!lock->tryLock(0))
+    const QByteArray path = QFile::encodeName(dataPath("running.lock"));
+    int handle = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (handle < 0)
+        handle = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0)
+        return true; // A folder that cannot be written says so at the first save.
+    if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
+        ::close(handle);
         return false;
-    claim = lock.release();
+    }
+    claim = handle;
     return true;
 }
 

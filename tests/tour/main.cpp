@@ -3,6 +3,7 @@
 // when QT_QPA_PLATFORM=xcb is given under a virtual display. It fails on any logged error, which includes every QML
 // warning.
 
+#include "app/Sound.h"
 #include "app/tuning.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -94,6 +95,10 @@ int main(int argc, char** argv)
     int errors = 0;
     int walked = 0;
     const LogListener listener([&](LogLevel level, const QString&) { errors += level == LogLevel::Error; });
+    // The sound library, as the game loads it after its first frame: it plays whatever the chapters ask for, or stays
+    // silent without a sound device.
+    Sound sound;
+    sound.wake();
     if (isChosen("speed")) {
         measureSpeed(windowSize);
         ++walked;

@@ -1,14 +1,11 @@
-#include "app/SoundPlayer.h"
-
-#include "engine/Speaker.h"
-#include "engine/files.h"
-#include "engine/service.h"
+#include "app/sound/SoundPlayer.h"
 
 #include <QAudioDevice>
 #include <QFile>
 #include <QMediaDevices>
 #include <QRandomGenerator>
 #include <QSoundEffect>
+#include <QUrl>
 #include <QVariantAnimation>
 #include <utility>
 
@@ -24,56 +21,43 @@ bool hasDevice()
     return !QMediaDevices::defaultAudioOutput().isNull();
 }
 
-std::unique_ptr<QSoundEffect> load(const QString& file)
+} // namespace
+
+SoundPlayer::SoundPlayer(QString folder) : m_folder(std::move(folder)) {}
+
+SoundPlayer::~SoundPlayer() = default;
+
+std::unique_ptr<QSoundEffect> SoundPlayer::load(const QString& file) const
 {
     auto sound = std::make_unique<QSoundEffect>();
-    sound->setSource(QUrl::fromLocalFile(file));
+    sound->setSource(QUrl::fromLocalFile(m_folder + '/' + file + ".wav"));
     return sound;
 }
 
 // NAME.wav, then its further takes NAME.2.wav, NAME.3.wav... as far as they go.
-std::vector<std::unique_ptr<QSoundEffect>> loadTakes(const QString& name)
+std::vector<std::unique_ptr<QSoundEffect>> SoundPlayer::loadTakes(const QString& name) const
 {
     std::vector<std::unique_ptr<QSoundEffect>> takes;
     for (int take = 1;; ++take) {
-        const QString file =
-            sharePath("sound/effects/" + name + (take == 1 ? "" : '.' + QString::number(take)) + ".wav");
-        if (!QFile::exists(file))
+        const QString file = "effects/" + name + (take == 1 ? "" : '.' + QString::number(take));
+        if (!QFile::exists(m_folder + '/' + file + ".wav"))
             return takes;
         takes.push_back(load(file));
     }
 }
 
-} // namespace
-
-SoundPlayer::SoundPlayer()
-{
-    // Queued, so that waking the sound system never holds up the tap that asked for a sound.
-    connect(&service<Speaker>(), &Speaker::musicRequested, this, &SoundPlayer::playMusic, Qt::QueuedConnection);
-    connect(&service<Speaker>(), &Speaker::effectRequested, this, &SoundPlayer::playEffect, Qt::QueuedConnection);
-}
-
-SoundPlayer::~SoundPlayer() = default;
-
-void SoundPlayer::wake()
-{
-    m_isAwake = true;
-    const QString name = std::exchange(m_musicName, {});
-    playMusic(name);
-}
-
 void SoundPlayer::playMusic(const QString& name)
 {
-    if (name == m_musicName && (m_music || !m_isAwake))
-        return; // Already playing, or waiting to: asking again does not start it over.
+    if (name == m_musicName && m_music)
+        return; // Already playing: asking again does not start it over.
     m_musicName = name;
     if (m_music) {
         fade(m_music.get(), 0, fadeOutMs);
         m_fadingOut.push_back(std::move(m_music));
     }
-    if (name.isEmpty() || !m_isAwake || !hasDevice())
+    if (name.isEmpty() || !hasDevice())
         return;
-    m_music = load(sharePath("sound/music/" + name + ".wav"));
+    m_music = load("music/" + name);
     m_music->setLoopCount(QSoundEffect::Infinite);
     m_music->setVolume(0);
     m_music->play();
@@ -117,3 +101,8 @@ void SoundPlayer::playEffect(const QString& name)
 }
 
 } // namespace liunian
+
+QObject* liunianSoundPlayer(const QString& folder)
+{
+    return new liunian::SoundPlayer(folder);
+}
