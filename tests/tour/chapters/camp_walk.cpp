@@ -91,10 +91,11 @@ Row<M_Npc> campOf(AffairType type)
     return M_Npc::GetEntity(row->f_missiontarget);
 }
 
-const TourChapter campWalk("camp-walk", [](Tour& tour) {
+void walk(Tour& tour, AffairType type, const QString& shots)
+{
     beginLife({.age = 35, .rank = DiWei::掌门, .attributes = 400});
-    GameAffair::begin(AffairType::山寨);
-    GamePage::ShowDiQuByInfo(whereIs(campOf(AffairType::山寨)));
+    GameAffair::begin(type);
+    GamePage::ShowDiQuByInfo(whereIs(campOf(type)));
     tour.wait(1);
     tour.choose("率众踏平");
     tour.wait(1);
@@ -103,17 +104,19 @@ const TourChapter campWalk("camp-walk", [](Tour& tour) {
     for (int move = 0; move < 200 && GameFuBen::isRunning(); ++move) {
         hero()->f_xingdongli = 10;
         if (LittleGameWindow* window = findScreen<LittleGameWindow>()) {
-            playByTaps(tour, window, QString("camp-game%1-%2").arg(++games).arg(window->kind()));
+            playByTaps(tour, window, QString("%1-game%2-%3").arg(shots).arg(++games).arg(window->kind()));
         } else if (fights::isPending()) {
             fights::win();
         } else if (GameDialogue::isShowing()) {
             tour.listen();
-            if (GameDialogue::isShowing())
+            if (GameDialogue::isShowing()) {
+                tour.shot(shots + "-talk");
                 tour.choose("");
+            }
         } else {
             if (GameFuBen::current()->f_room != room) {
                 room = GameFuBen::current()->f_room;
-                tour.shot(QString("camp-room%1").arg(room));
+                tour.shot(QString("%1-room%2").arg(shots).arg(room));
             }
             // At the gate the wall is climbed, to play its game; elsewhere the first way is taken.
             const QString choice = room == 0 && tour.sees("fuben.choice1") ? "fuben.choice1" : "fuben.choice0";
@@ -122,8 +125,11 @@ const TourChapter campWalk("camp-walk", [](Tour& tour) {
         tour.wait(0.6);
     }
     tour.wait(1);
-    tour.shot("camp-cleared");
-});
+    tour.shot(shots + "-cleared");
+}
+
+const TourChapter strongholdWalk("camp-walk", [](Tour& tour) { walk(tour, AffairType::山寨, "camp"); });
+const TourChapter depotWalk("depot-walk", [](Tour& tour) { walk(tour, AffairType::东厂, "depot"); });
 
 } // namespace
 } // namespace liunian
