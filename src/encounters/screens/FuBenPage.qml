@@ -46,14 +46,19 @@ PageFrame {
     onEntriesChanged: follow()
     Component.onCompleted: follow()
 
-    Timer {
+    // A moment after the log grew, on the game's animation time, the newest entries scroll into view.
+    SequentialAnimation {
         id: scrollDown
 
-        interval: 100
-        onTriggered: {
-            const end = Math.max(0, view.contentHeight - view.height)
-            settle.to = end
-            settle.restart()
+        PauseAnimation { duration: 100 }
+        ScriptAction {
+            script: {
+                // The log is laid out before its height is read, rather than at the next frame.
+                ways.forceLayout()
+                column.forceLayout()
+                settle.to = Math.max(0, view.contentHeight - view.height)
+                settle.restart()
+            }
         }
     }
 
@@ -140,6 +145,8 @@ PageFrame {
 
             // Under the newest entry: the choices, or the one way on.
             Column {
+                id: ways
+
                 x: 200
                 width: parent.width - 220
                 topPadding: 10

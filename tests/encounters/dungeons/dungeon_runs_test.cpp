@@ -86,6 +86,32 @@ TEST_F(DungeonRuns, TheDepotsLeaderTalksAfterTheGreatBattleAndTheRunFinishes)
     EXPECT_EQ(M_Npc::CountEntities(), characters);
 }
 
+// The great battle is left unfought by quitting the game, and fought again after continuing: one leader stands.
+TEST_F(DungeonRuns, ADepotsGreatBattleQuitAndFoughtAgainKeepsOneLeader)
+{
+    const int characters = M_Npc::CountEntities();
+    const auto leaders = [] {
+        return M_Npc::CountEntities([](const M_Npc& npc) { return npc.f_name == depotLeaderKey; });
+    };
+    openCamp(AffairType::东厂);
+    bool isRetried = false;
+    for (int guard = 0; guard < 400 && GameFuBen::isRunning(); ++guard) {
+        if (!isRetried && fights::isPending() && leaders() == 1) {
+            isRetried = true;
+            quitAndContinue();
+            ASSERT_EQ(leaders(), 1);
+            FuBenPage::show();
+            step(); // Into the court again.
+            ASSERT_TRUE(fights::isPending());
+            EXPECT_EQ(leaders(), 1);
+        }
+        step();
+    }
+    EXPECT_TRUE(isRetried);
+    EXPECT_FALSE(GameFuBen::isRunning());
+    EXPECT_EQ(M_Npc::CountEntities(), characters);
+}
+
 TEST_F(DungeonRuns, TheExitEndsTheRunWithoutItsFinishAndTheCampStandsAgain)
 {
     const int characters = M_Npc::CountEntities();
