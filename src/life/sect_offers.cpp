@@ -56,7 +56,11 @@ QString labelOf(SectOffer offer, const SectProfile& sect)
     case Skirmish: return dutyLabel(sect.skirmish, 50);
     case Production: return QM_ShengChan::getRenWu();
     case Challenge: return dutyLabel("踢馆挑战", 80);
-    case Errand: return dutyLabel(sect.errand.name, sect.errand.contribution);
+    case Errand:
+        // The poison is made by a senior, and a hero under twenty finds none of them at home.
+        if (sect.errand.quest == QuestType::门派_五毒_研制毒药 && seniorsAtHome(MenPai::五毒教).empty())
+            return {};
+        return dutyLabel(sect.errand.name, sect.errand.contribution);
     case Purge: return dutyLabel("清理门户", 180);
     case Campaign: return dutyLabel(sect.campaign.name, sect.campaign.contribution);
     }

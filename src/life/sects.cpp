@@ -140,4 +140,12 @@ DiDian homeOf(MenPai sect)
     }
 }
 
+Rows<M_Npc> seniorsAtHome(MenPai sect)
+{
+    return M_Npc::FindEntities([&](const M_Npc& npc) {
+        return npc.f_menpai == sect && npc.f_diwei >= DiWei::嫡传弟子 && npc.f_diwei <= DiWei::护法 &&
+               npc.f_type == JueSeType::普通 && !npc.f_area.isEmpty() && M_Area::GetEntity(npc.f_area);
+    });
+}
+
 } // namespace liunian

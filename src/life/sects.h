@@ -41,4 +41,8 @@ int strayedFrom(MenPai sect, int xiayi);
 // The place where a sect lives. Those without one go home to the village.
 DiDian homeOf(MenPai sect);
 
+// A sect's seniors, 嫡传弟子 to 护法 and of type 普通, who stand on the map. None while the sect keeps its
+// people away from a hero under twenty.
+Rows<M_Npc> seniorsAtHome(MenPai sect);
+
 } // namespace liunian

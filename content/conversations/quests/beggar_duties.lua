@@ -6,7 +6,7 @@ local menu = use "lib/menu"
 menu.conversation("ChengZhiEBa", {
   handed_out = function()
     say "[var=chenghu]，可把你盼来了！"
-    say "那姓[em6][var=targetname][/em6]的就住在这客栈楼上，天天带着两个打手横着走，前天又把二狗子的腿打折了。"
+    say "那恶霸[em6][var=targetname][/em6]就住在这客栈楼上，天天带着两个打手横着走，前天又把二狗子的腿打折了。"
     me "人在楼上？那就别让他等了。"
     ask("他那两个打手也不是善茬，[var=chenghu]多叫几个兄弟？", {
       effort.fight("上楼找他", "惩治恶霸战斗开始"),

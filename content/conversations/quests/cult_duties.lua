@@ -20,11 +20,11 @@ menu.conversation("KongZhiDiRen", {
   report_due = function()
     if var.iskill then
       narrate "[em6][var=targetname][/em6]被你制住，却咬紧牙关，死也不肯张口。"
-      say "要杀便杀……我宁死，也不做魔教的狗！"
+      narrate "“要杀便杀……我宁死，也不做魔教的狗！”"
       narrate "你依着教中的规矩，成全了[em6][var=targetname][/em6]。"
     else
       narrate "[em6][var=targetname][/em6]被你制住，挣扎良久，终于将那颗丹药咽了下去。"
-      say "……从今往后，在下听凭神教差遣。只求每年赐下解药。"
+      narrate "“……从今往后，在下听凭神教差遣。只求每年赐下解药。”"
     end
     narrate "事情已了，该回去向教中复命了。"
   end,

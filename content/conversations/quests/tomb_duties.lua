@@ -21,7 +21,7 @@ menu.conversation("TongXiuGongJin", {
   end,
   report_due = function()
     narrate "两人拆到百招开外，她剑势一转，第七式顺势而出，竟再无半分滞碍。"
-    say "成了！……多谢。下回你卡住了，也来找我。"
+    narrate "她收剑而立，又惊又喜：“成了！……多谢。下回你卡住了，也来找我。”"
     narrate "该回去向师父复命了。"
   end,
 })

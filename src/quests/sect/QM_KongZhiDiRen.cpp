@@ -44,7 +44,7 @@ private:
     {
         variables["targetname"] = enemyName();
         if (isWin) {
-            _isKilled = randomInt(0, 99) < 70;
+            _isKilled = chance(70);
             variables["iskill"] = _isKilled;
         }
     }

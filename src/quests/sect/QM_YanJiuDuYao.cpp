@@ -5,10 +5,12 @@
 #include "engine/random.h"
 #include "life/characters.h"
 #include "life/hero.h"
+#include "life/sects.h"
 #include "quests/sect/StoryDuty.h"
 #include "quests/sect/duty_cast.h"
 
 namespace liunian {
+
 namespace {
 
 constexpr std::array<const char*, 4> flowers{"滴水观音", "虞美人", "一品红", "曼珠沙华"};
@@ -41,10 +43,7 @@ private:
         const Row<M_Npc> holder =
             made(fighterFor(PowerWindow::between(5000, 10000), {}, JueSeType::任务NPC红, ground->f_name, true));
         RandomName(holder);
-        const Row<M_Npc> researcher = pick(M_Npc::FindEntities([](const M_Npc& npc) {
-            return npc.f_menpai == MenPai::五毒教 && npc.f_diwei >= DiWei::嫡传弟子 && npc.f_diwei <= DiWei::护法 &&
-                   npc.f_type == JueSeType::普通 && !npc.f_area.isEmpty() && M_Area::GetEntity(npc.f_area);
-        }));
+        const Row<M_Npc> researcher = pick(seniorsAtHome(MenPai::五毒教));
         renwu()->f_strparam1 = holder->f_name;
         renwu()->f_strparam2 = flower;
 

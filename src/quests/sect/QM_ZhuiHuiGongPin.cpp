@@ -38,7 +38,13 @@ private:
     Assignment assign(QuestDialogueInfo&) override
     {
         const QString cave = pick(vassalCaves);
-        const Row<M_Area> seat = M_Area::GetEntity(pick(mastersSeats));
+        // Three of the seats open only at twenty: a master is not sent where a younger hero cannot press him.
+        Rows<M_Area> open;
+        for (const char* key : mastersSeats) {
+            if (const Row<M_Area> area = M_Area::GetEntity(key); area && !area->f_islock)
+                open.push_back(area);
+        }
+        const Row<M_Area> seat = pick(open);
         const Row<M_Npc> master = made(fighterFor(
             PowerWindow::inclusive(0, std::numeric_limits<int>::max()),
             [](const M_NpcGongLi& row) { return row.f_menpai != MenPai::逍遥派; }, JueSeType::任务NPC橙, seat->f_name,

@@ -6,10 +6,13 @@
 #include "encounters/cast.h"
 #include "engine/ConversationRunner.h"
 #include "engine/rich_text.h"
+#include "life/ZhuJue.h"
 #include "life/bag_items.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "life/sect_career.h"
 #include "life/sects.h"
+#include "life/world_update.h"
 #include "quests/sect/SectQuestTest.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
@@ -833,6 +836,60 @@ TEST_F(SpecialDuties, ALetterBringsAFriendAndTheCultsProtectorIsStopped)
     fight(target(), "拦住他们", false);
     EXPECT_EQ(GameDialogue::Npc()->f_name, protector);
     expectLossToEndIt(4, characters);
+}
+
+// Before twenty the sect's own people are away and a few districts are shut: whoever a duty sends the hero to first
+// must stand where a younger hero can reach.
+TEST_F(SpecialDuties, AYoungerHeroIsSentOnlyWhereHeCanGo)
+{
+    const std::pair<MenPai, std::array<QuestType, 2>> sects[]{
+        {MenPai::少林寺, {门派_少林_指导武功, 门派_少林_追查盗经贼}},
+        {MenPai::武当派, {门派_武当_寿礼, 门派_武当_对抗魔教}},
+        {MenPai::丐帮, {门派_丐帮_惩治恶霸, 门派_丐帮_劫富济贫}},
+        {MenPai::古墓派, {门派_古墓_同修共进, 门派_古墓_诛杀淫贼}},
+        {MenPai::日月神教, {门派_日月_控制敌人, 门派_日月_营救长老}},
+        {MenPai::五毒教, {门派_五毒_研制毒药, 门派_五毒_掳夺活人}},
+        {MenPai::逍遥派, {门派_逍遥_追回贡品, 门派_逍遥_镇压叛乱}},
+    };
+    for (const auto& [sect, duties] : sects) {
+        beginLife({.age = 15, .sect = MenPai::江湖});
+        ZhuJue::SelectMenPai(sect);
+        talk::leave();
+        hero()->f_diwei = DiWei::护法;
+        M_Area::ForEachEntity([](M_Area& area) {
+            area.f_islock = area.f_unlocktype == UnlockDiQuType::年龄 && area.f_unlockvalue == Age::comingOfAge;
+        });
+        for (const QuestType type : duties) {
+            if (type == 门派_五毒_研制毒药) {
+                // Its seniors are all away: the steward does not hand it out.
+                for (int year = 0; year < 30; ++year) {
+                    ZhuJue::SelectMenPaiRenWu();
+                    for (int slot = 0; slot < 4; ++slot) {
+                        EXPECT_FALSE(GameDialogue::variable(QString("menpai_renwu%1").arg(slot))
+                                         .toString()
+                                         .startsWith("研制毒药"));
+                    }
+                }
+                continue;
+            }
+            for (int drawn = 0; drawn < 12; ++drawn) {
+                accept(type);
+                ASSERT_TRUE(quest()) << enumName(type).toStdString();
+                QStringList cast = quest()->f_made;
+                cast << quest()->f_missiontarget << quest()->f_strparam1;
+                for (const QString& key : cast) {
+                    const Row<M_Npc> npc = M_Npc::FindEntity([&](const M_Npc& row) { return row.f_name == key; });
+                    if (!npc || npc->f_isescape || npc->f_area.isEmpty())
+                        continue;
+                    const Row<M_Area> area =
+                        M_Area::FindEntity([&](const M_Area& row) { return row.f_name == npc->f_area; });
+                    EXPECT_TRUE(area && !area->f_islock)
+                        << enumName(type).toStdString() << " " << npc->f_area.toStdString();
+                }
+                send("结束门派任务");
+            }
+        }
+    }
 }
 
 TEST_F(SpecialDuties, ALapseCostsAThirdAndLeavesNobodyBehind)
