@@ -2,6 +2,7 @@
 
 #include "battle/screens/BattleScene.h"
 #include "bot/eyes.h"
+#include "bot/reach.h"
 #include "bot/soundness.h"
 #include "bot/steps.h"
 #include "engine/Clock.h"
@@ -73,6 +74,7 @@ std::vector<MenPai> openSects()
 void Life::play()
 {
     seedRandom(m_plan.seed);
+    forgetRows();
     DB::finishSaving();
     const qint64 writtenBefore = bytesWritten();
     for (Front ahead = front(); !m_isSettled || ahead.kind != Front::Title; ahead = front()) {
@@ -152,6 +154,7 @@ void Life::observe(const Front& ahead)
 
     checkHero();
     countDuties();
+    watchEnds();
     if (isNormalMode() && hero()->f_menpai != MenPai::江湖 && !m_rankAt.contains(hero()->f_diwei))
         m_rankAt[hero()->f_diwei] = hero()->f_old;
     if (std::exchange(m_age, hero()->f_old) != m_age) {

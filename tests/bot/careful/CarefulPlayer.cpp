@@ -21,10 +21,11 @@ namespace {
 
 // The first that has something to do gets the move: what is free, then what is owed, then what pays best.
 constexpr bool (*habits[])(Diary&){
-    claimGoals, useWhatHelps,    wearTheBest,    makeRoomForArt,  practiseArts,    sellSpareGear, goShopping,
-    recruit,    followStory,     court,          doDuty,          seeDoctor,       standTrial,    grantWishes,
-    climbTower, enterTournament, duelRivalSects, faceTrouble,     callOnTheMarket, clearCamps,    huntTreasure,
-    raceRivals, takeLessons,     drill,          takeCommissions, runErrands,      huntOutlaws,   train,
+    claimGoals,  useWhatHelps,    wearTheBest,     makeRoomForArt, practiseArts,    sellSpareGear,
+    goShopping,  recruit,         followStory,     court,          doDuty,          seeDoctor,
+    standTrial,  nameTheSect,     inventArt,       grantWishes,    callOnTheMarket, clearCamps,
+    climbTower,  enterTournament, duelRivalSects,  faceTrouble,    huntTreasure,    raceRivals,
+    takeLessons, drill,           takeCommissions, runErrands,     huntOutlaws,     train,
 };
 
 // For whoever tunes the balance from a trace.

@@ -19,16 +19,24 @@ bool isToBeFaced(const QString& title)
            title == "ChoseChengHao";
 }
 
+// Money that a rich player can put on an even chance without feeling it: a loan comes back doubled or not at all, and a
+// bet at the dice pays its stake or takes it.
+constexpr int moneyToSpare = 50000;
+
 // The people of the market: an examiner is answered, since a wrong answer costs nothing; the hungry get a little; an
-// exchange that the merchant proposes is fair by his trade. Loans, dice and gear on spec are left alone.
+// exchange that the merchant proposes is fair by his trade. Loans and dice are taken up only by one with money to
+// spare, and gear on spec is left alone.
 bool answerTheMarket(const QString& title)
 {
     if (title.startsWith("A_Kao") && !choices().isEmpty() && !choices().front().contains("容我想想")) {
         choose(0);
         return true;
     }
+    const bool isRich = hero()->f_gold >= moneyToSpare;
     return (title == "A_QiTao" && !isKindnessPunished() && choose(QString("施舍"))) ||
-           (title == "A_XiaoHuanDa" && choose(QString("成交")));
+           (title == "A_XiaoHuanDa" && choose(QString("成交"))) ||
+           (isRich && title == "A_TouZi" && choose(QString("借给他"))) ||
+           (isRich && title == "A_DuChang" && choose(QString("押大")));
 }
 
 // The contests that mark a life are entered, the summit only by one whom its masters think ready; a cliff is jumped

@@ -11,6 +11,7 @@
 #include "martial/art_training.h"
 #include "martial/screens/WuGongDetailWindow.h"
 #include "martial/screens/WuGongPage.h"
+#include "martial/self_made_art.h"
 
 namespace liunian::bot {
 
@@ -51,11 +52,14 @@ bool isQualifiedFor(const M_GItem& manual)
            unmetAttributeLines(manual, {}).isEmpty();
 }
 
-// The humblest art that has nothing more to give.
+// The humblest art that has nothing more to give. The hero's own invention is never given up.
 Row<M_JSWugong> spentArt()
 {
     Rows<M_JSWugong> spent = heroArts();
-    std::erase_if(spent, [](const auto& known) { return canGrow(known) || isToFightWith(*artOf(*known)); });
+    const Row<M_GWuGong> invented = ZiChuang::art();
+    std::erase_if(spent, [&](const auto& known) {
+        return canGrow(known) || isToFightWith(*artOf(*known)) || (invented && known->f_wugongname == invented->f_name);
+    });
     return spent.empty() ? nullptr
                          : std::ranges::min(spent, {}, [](const auto& known) { return artOf(*known)->f_rare; });
 }

@@ -49,6 +49,10 @@ bool standTrial(Diary&);
 // Which of the duties on offer to take.
 int bestDuty(const QStringList& offers);
 
+// leadership.cpp
+bool nameTheSect(Diary&);
+bool inventArt(Diary&);
+
 // companions.cpp
 bool recruit(Diary&);
 void pickCompanions(Screen& window);

@@ -15,13 +15,22 @@ namespace {
 const std::map<AffairType, QStringList>& fightsOffered()
 {
     static const std::map<AffairType, QStringList> replies{
-        {AffairType::帮手, {"讨回"}},       {AffairType::大盗, {"见官"}},
-        {AffairType::疯子, {"制住"}},       {AffairType::劫镖1, {"护住"}},
-        {AffairType::劫镖2, {"留下"}},      {AffairType::擂台, {"上台"}},
-        {AffairType::欺压良民, {"教训"}},   {AffairType::寻求庇护, {"有我在"}},
-        {AffairType::土豪, {"十条命"}},     {AffairType::偷秘笈, {"放倒"}},
-        {AffairType::大魔头, {"决一死战"}}, {AffairType::关外国师, {"迎敌"}},
-        {AffairType::正邪, {"除害"}},       {AffairType::切磋, {"以武会友", "请赐教"}},
+        {AffairType::帮手, {"讨回"}},
+        {AffairType::大盗, {"见官"}},
+        {AffairType::疯子, {"制住"}},
+        {AffairType::劫镖1, {"护住"}},
+        {AffairType::劫镖2, {"留下"}},
+        {AffairType::擂台, {"上台"}},
+        {AffairType::欺压良民, {"教训"}},
+        {AffairType::寻求庇护, {"有我在"}},
+        {AffairType::土豪, {"十条命"}},
+        {AffairType::偷秘笈, {"放倒"}},
+        {AffairType::大魔头, {"决一死战"}},
+        {AffairType::关外国师, {"迎敌"}},
+        {AffairType::正邪, {"除害"}},
+        {AffairType::切磋, {"以武会友", "请赐教"}},
+        {AffairType::乔云龙1, {"迎上去", "这碗饭"}},
+        {AffairType::乔云龙2, {"放人"}},
     };
     return replies;
 }

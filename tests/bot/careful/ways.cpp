@@ -1,4 +1,5 @@
 #include "bot/careful/ways.h"
+
 #include "bot/steps.h"
 #include "dialogue/GameDialogue.h"
 #include "economy/item_cell.h"
@@ -137,13 +138,24 @@ bool visit(const Row<M_Npc>& npc, const QStringList& replies)
     if (positionOf(way.area, page.districts()) < 0)
         return false;
     press(page, "gotoQuyu", {positionOf(way.area, page.districts())});
-    if (!isTalking() || GameDialogue::Npc() != npc) {
+    // Who speaks up on arrival may do so about another matter than the one the hero came for.
+    hearOut();
+    const auto isOffered = [](const QString& words) {
+        return isTalking() &&
+               std::ranges::any_of(choices(), [&](const QString& choice) { return choice.contains(words); });
+    };
+    const bool isSpeakingOfIt = replies.isEmpty() || isOffered(replies.front());
+    if (!isTalking() || GameDialogue::Npc() != npc || !isSpeakingOfIt) {
         takeLeave();
         if (positionOf(npc, page.people()) < 0)
             return false;
         press(page, "talk", {positionOf(npc, page.people())});
     }
-    return std::ranges::all_of(replies, reply);
+    if (std::ranges::all_of(replies, reply))
+        return true;
+    // A conversation that has not gone as meant is left, as a player would walk away from it.
+    takeLeave();
+    return false;
 }
 
 } // namespace liunian::bot
