@@ -84,6 +84,8 @@ TEST_F(Wishes, ComeOneAtATimeFromTheLowestAndOnlyOnce)
 
     GameQuest::ReceiveMsg(QuestMsg("fulfilled"));
     meet("谷虚");
+    // A gift handed over is named before the thanks, which may speak of it.
+    GameDialogue::setVariable("liwuname", "玉佩");
     GameDialogue::SongLiBack(true);
     EXPECT_TRUE(offers("later") && !offers("sooner"));
 }

@@ -54,7 +54,7 @@ for _, sect in ipairs(SECTS) do
   })
   if sect.hall then
     cast.fighters({ menpai = menpai, shown = shown .. "/长老", diwei = "长老" }, {
-      { menpai .. "长老1", sex, weapon, 12000, area = sect.hall },
+      { menpai .. "长老1", sex, weapon, 7500, area = sect.hall },
       { menpai .. "长老2", sex, weapon, 15000, area = sect.gate },
     })
   end

@@ -1,5 +1,7 @@
 -- The cast of the main story. A person who grows between chapters has one row per appearance. Powers are set against
--- the power that each chapter recommends: the fight that must be won lies below it, the optional ones near it.
+-- the power that each chapter recommends: the fight that must be won lies below it, the optional ones near it. A rival
+-- with arts of their own fights far above the rating, so the deadly duels at 55 and 65 are set by how often a careful
+-- player survives them on each difficulty, not by the figure; in old age the two rivals have lost some of their prime.
 
 local cast = use "people/cast"
 
@@ -16,12 +18,12 @@ local GANG = "青龙会"
 -- The righteous branch. 白羽飞1 is also the young man whom the hero mode starts from.
 appearances(
   { shown = "丁云昊", changzhangtype = "膂力身法", zuizhongzhi = 960, xiayi = 37, type = "普通", wugongtype = "白飞羽" },
-  "男", "刀", "白羽飞", { 550, 4200, 9500, 32000, 44000 }
+  "男", "刀", "白羽飞", { 550, 4200, 9500, 32000, 30000 }
 )
 appearances({ shown = "齐万山", changzhangtype = "膂力", xiayi = 80 }, "男", "刀", "齐万山", { 8000, 11000, 14000 })
 appearances(
   { shown = "范鹤龄", menpai = GANG, diwei = "掌门", changzhangtype = "根骨膂力", xiayi = -90, wugongtype = "上官金鹏" },
-  "男", "拳", "上官金鹏", { 10500, 26000, 27000 }
+  "男", "拳", "上官金鹏", { 10500, 26000, 18000 }
 )
 cast.fighters({ xiayi = -50 }, {
   { "混混正主线", "男", "拳", 150, shown = "街头/混混" },
@@ -29,29 +31,29 @@ cast.fighters({ xiayi = -50 }, {
 })
 cast.fighters({ menpai = GANG, xiayi = -60 }, {
   { "青龙会大哥正主线", "男", "剑", 330, shown = "九曜会/头目" },
-  { "赵空群", "男", "剑", 2700, diwei = "嫡传弟子" },
-  { "青龙会帮众正主线", "男", "拳", 1300, shown = "九曜会/帮众" },
+  { "赵空群", "男", "剑", 2300, diwei = "嫡传弟子" },
+  { "青龙会帮众正主线", "男", "拳", 1100, shown = "九曜会/帮众" },
   { "青龙会守卫正主线", "男", "剑", 3700, shown = "九曜会/守卫" },
-  { "青龙会探子正主线", "男", "剑", 3800, shown = "九曜会/探子", zuizhongzhi = 620 },
+  { "青龙会探子正主线", "男", "剑", 2900, shown = "九曜会/探子", zuizhongzhi = 620 },
 })
 cast.fighter { "赵天文", "男", "剑", 26000, xiayi = 70 }
 
 -- The wicked branch. 秦剑 and 范云山 join whichever sect the hero belongs to.
 appearances(
   { shown = "风雪", changzhangtype = "身法", zuizhongzhi = 960, xiayi = -10, type = "普通", wugongtype = "萧若兰" },
-  "女", "剑", "萧若兰", { 600, 3400, 11000, 32000, 39000 }
+  "女", "剑", "萧若兰", { 600, 3400, 11000, 32000, 25000 }
 )
-appearances({ shown = "霍非云", changzhangtype = "根骨", xiayi = -40 }, "女", "暗器", "花白凤", { 4600, 8000 })
+appearances({ shown = "霍非云", changzhangtype = "根骨", xiayi = -40 }, "女", "暗器", "花白凤", { 4600, 6500 })
 appearances(
   { shown = "孟才学", menpai = GANG, diwei = "护法", changzhangtype = "体魄根骨", xiayi = -85, wugongtype = "江玉鹤" },
-  "男", "剑", "江玉鹤", { 22000, 25000 }
+  "男", "剑", "江玉鹤", { 22000, 20000 }
 )
 cast.fighter { "秦剑", "男", "剑", 480, diwei = "入门弟子", xiayi = -20 }
 cast.fighter { "范云山", "男", "拳", 4200, diwei = "长老", xiayi = -30 }
 cast.fighters({ menpai = GANG, xiayi = -60 }, {
   { "青龙会帮众反主线", "男", "拳", 210, shown = "九曜会/帮众" },
   { "熊阔天", "男", "拳", 540, diwei = "入室弟子", changzhangtype = "膂力" },
-  { "青龙会追兵反主线", "男", "剑", 2400, shown = "九曜会/追兵" },
+  { "青龙会追兵反主线", "男", "剑", 2000, shown = "九曜会/追兵" },
   { "青龙会帮众反主线2", "男", "剑", 8500, shown = "九曜会/精锐" },
   { "青龙会帮众反主线3", "男", "剑", 8800, shown = "九曜会/死士" },
 })

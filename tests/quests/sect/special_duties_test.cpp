@@ -14,6 +14,7 @@
 #include "life/sects.h"
 #include "life/world_update.h"
 #include "quests/sect/SectQuestTest.h"
+#include "quests/sect/duty_cast.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
 #include "staging/talk.h"
@@ -497,7 +498,10 @@ TEST_F(SpecialDuties, TwoEldersOfARivalSectAreCarriedOffPastTheirProtector)
     const MenPai rival = protector->f_menpai;
     EXPECT_TRUE(protector->f_gongli >= 28000 && protector->f_gongli <= 34000) << protector->f_gongli;
     EXPECT_TRUE(protector->f_isescape);
-    EXPECT_EQ(quest()->f_strparam1, enumName(homeOf(rival)));
+    // The raided sect need not be one the hero can join, so its home comes from the raiders' own list.
+    const auto* home = std::ranges::find(rivalHomes, rival, &RivalHome::sect);
+    ASSERT_NE(home, rivalHomes.end());
+    EXPECT_EQ(quest()->f_strparam1, enumName(home->place));
     EXPECT_EQ(journal(), "前往" + quest()->f_strparam1 + "活捉2个" + ToShowString(rival) + "长老回来试验毒性。（0/2）");
     const auto elders = M_Npc::FindEntities([&](const M_Npc& npc) {
         return npc.f_menpai == rival && npc.f_type == JueSeType::龙套 && npc.f_ming == "长老";
