@@ -1,5 +1,6 @@
 // liunian-bot lives whole lives without a window, one after the other in one data folder, and stops at the first fault.
 #include "bot/Life.h"
+#include "bot/reach.h"
 #include "bot/steps.h"
 #include "engine/Registry.h"
 #include "engine/files.h"
@@ -138,13 +139,7 @@ int main(int argc, char** argv)
         print(life.summary());
     }
 
-    const QStringList unopened = titlesNeverOpened();
-    print(QString("Conversations never opened (%1): %2").arg(unopened.size()).arg(unopened.join(' ')));
-    for (const RegistryBase* family : RegistryBase::all()) {
-        if (const QStringList unmet = family->neverMet(); !unmet.isEmpty())
-            print(
-                QString("Kinds of %1 never met (%2): %3").arg(family->family()).arg(unmet.size()).arg(unmet.join(' ')));
-    }
+    printReach();
     resetServices();
     return 0;
 }
