@@ -191,32 +191,47 @@ TEST_F(Slots, RowsOfDesignNamesComeBackWithEveryChangeAndNoMore)
         EXPECT_TRUE(after[column] == before[column]) << column.toStdString();
 }
 
+// Rows as the older layouts wrote them: a count in one byte, a text as its length and two bytes a character.
+struct OlderRows {
+    QByteArray bytes;
+
+    void count(int value) { bytes.append(char(value)); }
+    void text(const QString& value)
+    {
+        count(int(value.size()));
+        bytes.append(reinterpret_cast<const char*>(value.utf16()), value.size() * 2);
+    }
+    template <typename Cell>
+    void cell(const Cell& value)
+    {
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    // A table's name, its columns and how many rows follow.
+    void table(const QString& name, const QList<std::pair<QString, ColumnKind>>& columns, int rows)
+    {
+        text(name);
+        count(int(columns.size()));
+        for (const auto& [column, kind] : columns) {
+            text(column);
+            count(int(kind));
+        }
+        count(rows);
+    }
+};
+
 TEST_F(Slots, ASaveOfTheFirstLayoutStillLoads)
 {
     // Every row whole, each cell as it lies in memory, and nothing compressed.
-    QByteArray old;
-    const auto count = [&](int value) { old.append(char(value)); };
-    const auto text = [&](const QString& value) {
-        count(int(value.size()));
-        old.append(reinterpret_cast<const char*>(value.utf16()), value.size() * 2);
-    };
-    count(1);
-    text("M_Mail");
-    count(3);
-    text("name");
-    count(int(ColumnKind::String));
-    text("item1qty");
-    count(int(ColumnKind::Int));
-    text("isget");
-    count(int(ColumnKind::Bool));
-    count(2);
+    OlderRows old;
+    old.count(1);
+    old.table("M_Mail", {{"name", ColumnKind::String}, {"item1qty", ColumnKind::Int}, {"isget", ColumnKind::Bool}}, 2);
     for (const auto& [name, quantity, isGot] : {std::tuple{"书信", 3, true}, std::tuple{"包裹", -7, false}}) {
-        text(name);
-        old.append(reinterpret_cast<const char*>(&quantity), sizeof quantity);
-        old.append(char(isGot));
+        old.text(name);
+        old.cell(quantity);
+        old.cell(isGot);
     }
-    seal(old, 1);
-    ASSERT_TRUE(tableStore().restore(old));
+    seal(old.bytes, 1);
+    ASSERT_TRUE(tableStore().restore(old.bytes));
     ASSERT_EQ(M_Mail::CountEntities(), 2);
     EXPECT_EQ(M_Mail::GetEntity("书信")->f_item1qty, 3);
     EXPECT_TRUE(M_Mail::GetEntity("书信")->f_isget);
@@ -228,41 +243,23 @@ TEST_F(Slots, ASaveOfTheFirstLayoutStillLoads)
 TEST_F(Slots, ASaveOfTheSecondLayoutStillLoads)
 {
     const QString designed = M_Npc::FindEntities().front()->f_name;
-    QByteArray rows;
-    const auto count = [&](int value) { rows.append(char(value)); };
-    const auto text = [&](const QString& value) {
-        count(int(value.size()));
-        rows.append(reinterpret_cast<const char*>(value.utf16()), value.size() * 2);
-    };
-    count(2);
-    text("M_Mail");
-    count(2);
-    text("name");
-    count(int(ColumnKind::String));
-    text("item1qty");
-    count(int(ColumnKind::Int));
-    count(1);
-    count(0); // Whole.
-    text("abc");
-    const int quantity = 9;
-    rows.append(reinterpret_cast<const char*>(&quantity), sizeof quantity);
-    text("M_Npc");
-    count(2);
-    text("name");
-    count(int(ColumnKind::String));
-    text("xing");
-    count(int(ColumnKind::String));
-    count(1);
-    count(1); // What differs from the design row of its name.
-    count(0b10);
-    text(designed);
-    text("郭");
+    OlderRows rows;
+    rows.count(2);
+    rows.table("M_Mail", {{"name", ColumnKind::String}, {"item1qty", ColumnKind::Int}}, 1);
+    rows.count(0); // Whole.
+    rows.text("abc");
+    rows.cell(9);
+    rows.table("M_Npc", {{"name", ColumnKind::String}, {"xing", ColumnKind::String}}, 1);
+    rows.count(1); // What differs from the design row of its name.
+    rows.count(0b10);
+    rows.text(designed);
+    rows.text("郭");
 
-    const auto size = quint32(rows.size());
+    const auto size = quint32(rows.bytes.size());
     QByteArray old(reinterpret_cast<const char*>(&size), sizeof size);
     old.resize(qsizetype(sizeof size + ZSTD_compressBound(size_t(size))));
     old.resize(qsizetype(sizeof size + ZSTD_compress(old.data() + sizeof size, size_t(old.size()) - sizeof size,
-                                                     rows.constData(), size_t(size), 1)));
+                                                     rows.bytes.constData(), size_t(size), 1)));
     seal(old, 2);
     ASSERT_TRUE(tableStore().restore(old));
     EXPECT_EQ(M_Mail::GetEntity("abc")->f_item1qty, 9);

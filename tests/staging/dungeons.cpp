@@ -11,6 +11,16 @@
 
 namespace liunian::dungeons {
 
+Row<M_ShiJian> campRow(AffairType type)
+{
+    return M_ShiJian::FindEntity([&](const M_ShiJian& row) { return row.f_affairtype == type; });
+}
+
+Row<M_Npc> campLeader(AffairType type)
+{
+    return M_Npc::GetEntity(campRow(type)->f_missiontarget);
+}
+
 FuBenPage* page()
 {
     return qobject_cast<FuBenPage*>(GamePage::current());

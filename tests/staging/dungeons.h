@@ -1,6 +1,8 @@
 // Plays the player's part in a dungeon run and in the mini-games, through the real page and window.
 #pragma once
 
+#include "tables/tables.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -11,6 +13,10 @@ class LittleGameWindow;
 } // namespace liunian
 
 namespace liunian::dungeons {
+
+// The row of the standing camp of this kind, and the leader who keeps its door.
+Row<M_ShiJian> campRow(AffairType type);
+Row<M_Npc> campLeader(AffairType type);
 
 // The dungeon page, if it is the page shown.
 FuBenPage* page();

@@ -17,13 +17,10 @@
 namespace liunian {
 namespace {
 
+using dungeons::campLeader;
+using dungeons::campRow;
 using dungeons::page;
 using dungeons::winLittleGame;
-
-Row<M_ShiJian> campRow(AffairType type)
-{
-    return M_ShiJian::FindEntity([&](const M_ShiJian& row) { return row.f_affairtype == type; });
-}
 
 class DungeonRuns : public GameTest {
 protected:
@@ -32,7 +29,7 @@ protected:
     static void openCamp(AffairType type)
     {
         ASSERT_TRUE(GameAffair::begin(type));
-        GameDialogue::TalkTo(M_Npc::GetEntity(campRow(type)->f_missiontarget));
+        GameDialogue::TalkTo(campLeader(type));
         talk::choose("率众踏平");
     }
 

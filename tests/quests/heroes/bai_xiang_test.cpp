@@ -18,10 +18,7 @@ class BaiXiang : public HeroLife {
 public:
     BaiXiang() { begin(GameZhuJue::白湘); }
 
-    static Row<M_RenWu> at(int chapter)
-    {
-        return HeroLife::chapter(QuestType(int(QuestType::侠客_白湘1) + chapter - 1));
-    }
+    static Row<M_RenWu> at(int chapter) { return HeroLife::chapter(QuestType::侠客_白湘1, chapter); }
 
     static Row<M_Npc> npc(const QString& key) { return M_Npc::GetEntity(key); }
     static Row<M_XingNang> sword() { return M_XingNang::GetEntity(QString("白湘青冥剑")); }

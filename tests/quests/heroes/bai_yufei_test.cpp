@@ -29,10 +29,7 @@ public:
         talk::leave();
     }
 
-    static Row<M_RenWu> at(int chapter)
-    {
-        return HeroLife::chapter(QuestType(int(QuestType::侠客_白羽飞1) + chapter - 1));
-    }
+    static Row<M_RenWu> at(int chapter) { return HeroLife::chapter(QuestType::侠客_白羽飞1, chapter); }
 
     static Row<M_Npc> giverOf(int chapter)
     {

@@ -60,6 +60,9 @@ public:
         return M_RenWu::FindEntity([&](const M_RenWu& row) { return row.f_questtype == type; });
     }
 
+    // Chapter `number` of the story whose first chapter is `first`; the chapters' kinds follow each other.
+    static Row<M_RenWu> chapter(QuestType first, int number) { return chapter(QuestType(int(first) + number - 1)); }
+
     // Talks to a character after a reload, with action points to spend, and takes the choices.
     static void visitAfterReload(const Row<M_Npc>& who, const QStringList& choices)
     {

@@ -16,10 +16,7 @@ public:
         talk::leave();
     }
 
-    static Row<M_RenWu> at(int chapter)
-    {
-        return HeroLife::chapter(QuestType(int(QuestType::侠客_令狐浪1) + chapter - 1));
-    }
+    static Row<M_RenWu> at(int chapter) { return HeroLife::chapter(QuestType::侠客_令狐浪1, chapter); }
 
     static void visit(const QString& key, const QStringList& choices)
     {

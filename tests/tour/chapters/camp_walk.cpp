@@ -6,6 +6,7 @@
 #include "engine/Screen.h"
 #include "life/hero.h"
 #include "shell/districts.h"
+#include "staging/dungeons.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
 #include "tour/Tour.h"
@@ -84,18 +85,11 @@ void playByTaps(Tour& tour, const QPointer<LittleGameWindow>& window, const QStr
     }
 }
 
-Row<M_Npc> campOf(AffairType type)
-{
-    const Row<M_ShiJian> row =
-        M_ShiJian::FindEntity([&](const M_ShiJian& affair) { return affair.f_affairtype == type; });
-    return M_Npc::GetEntity(row->f_missiontarget);
-}
-
 void walk(Tour& tour, AffairType type, const QString& shots)
 {
     beginLife({.age = 35, .rank = DiWei::掌门, .attributes = 400});
     GameAffair::begin(type);
-    GamePage::ShowDiQuByInfo(whereIs(campOf(type)));
+    GamePage::ShowDiQuByInfo(whereIs(dungeons::campLeader(type)));
     tour.wait(1);
     tour.choose("率众踏平");
     tour.wait(1);

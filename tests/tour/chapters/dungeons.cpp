@@ -18,17 +18,10 @@
 namespace liunian {
 namespace {
 
-Row<M_Npc> campOf(AffairType type)
-{
-    const Row<M_ShiJian> row =
-        M_ShiJian::FindEntity([&](const M_ShiJian& affair) { return affair.f_affairtype == type; });
-    return M_Npc::GetEntity(row->f_missiontarget);
-}
-
 const TourChapter camp("dungeon", [](Tour& tour) {
     beginLife({.age = 35, .rank = DiWei::掌门, .attributes = 400});
     GameAffair::begin(AffairType::山寨);
-    GamePage::ShowDiQuByInfo(whereIs(campOf(AffairType::山寨)));
+    GamePage::ShowDiQuByInfo(whereIs(dungeons::campLeader(AffairType::山寨)));
     tour.wait(1);
     tour.listen();
     tour.shot("camp-talk");
@@ -61,7 +54,7 @@ const TourChapter camp("dungeon", [](Tour& tour) {
 const TourChapter depot("dungeon-depot", [](Tour& tour) {
     beginLife({.age = 35, .rank = DiWei::掌门, .attributes = 400});
     GameAffair::begin(AffairType::东厂);
-    GamePage::ShowDiQuByInfo(whereIs(campOf(AffairType::东厂)));
+    GamePage::ShowDiQuByInfo(whereIs(dungeons::campLeader(AffairType::东厂)));
     tour.wait(1);
     tour.listen();
     tour.shot("depot-talk");
@@ -98,7 +91,7 @@ const TourChapter treasure("affair-treasure", [](Tour& tour) {
     hero()->f_gongli = 6000;
     hero()->f_xingdongli = 2;
     GameAffair::begin(AffairType::宝藏);
-    GamePage::ShowDiQuByInfo(whereIs(campOf(AffairType::宝藏)));
+    GamePage::ShowDiQuByInfo(whereIs(dungeons::campLeader(AffairType::宝藏)));
     tour.wait(1);
     tour.listen();
     tour.shot("treasure-rumour");
@@ -121,7 +114,7 @@ const TourChapter race("affair-race", [](Tour& tour) {
     hero()->f_shenfa = 130;
     hero()->f_xingdongli = 3;
     GameAffair::begin(AffairType::比试轻功);
-    GamePage::ShowDiQuByInfo(whereIs(campOf(AffairType::比试轻功)));
+    GamePage::ShowDiQuByInfo(whereIs(dungeons::campLeader(AffairType::比试轻功)));
     tour.wait(1);
     tour.listen();
     tour.shot("race-challenge");

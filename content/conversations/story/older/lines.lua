@@ -1,18 +1,12 @@
 -- What the older telling's chapters share. A chapter plays within one year's end, so every path through a step ends
 -- in another step, in a fight, or in the year going on.
+local tale = use "story/tale"
+
 local lines = {}
 
-function lines.role(key)
-  return function(line, choices)
-    TX(key)
-    if choices then return ask(line, choices) end
-    say(line)
-  end
-end
-
-function lines.resume_year()
-  call("NextYearDialogue", 1)
-end
+-- A character's voice, and the year going on, as in the main story's chapters.
+lines.role = tale.role
+lines.resume_year = tale.resume_year
 
 --- A choice that begins fight `number` of chapter `chapter`. A fight that ends the life if lost says so.
 function lines.fight(chapter, number, text, deadly)
