@@ -22,7 +22,7 @@ constexpr int reportDue = 10;
 // it his chance falls off, and at half of it he has none. A lost fight ends the duty without a penalty, so a richer
 // duty is worth its risk as long as its pay times the chance beats a surer one.
 constexpr std::pair<const char*, int> sureAt[]{
-    {"踢馆挑战", 2500},  {"指导委托", 8000},  {"同修共进", 11000}, {"奴役死敌", 10500}, {"研制毒药", 10000},
+    {"踢馆挑战", 2500},  {"指导委托", 6500},  {"同修共进", 13000}, {"奴役死敌", 10500}, {"研制毒药", 10000},
     {"惩治恶霸", 13000}, {"追索贡品", 12000}, {"清理门户", 25000}, {"对抗魔教", 28000}, {"劫富济贫", 30000},
     {"诛灭淫贼", 28000}, {"寻回经书", 36000}, {"活捉高手", 36000}, {"镇压叛乱", 36000}, {"营救长老", 37000},
 };
