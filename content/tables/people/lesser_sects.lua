@@ -35,13 +35,15 @@ cast.members("明教", {
   { "独孤燎", "男", "掌门", "gmd_lcd", "刀", "膂力", 950, 66000, isguanshiren = true },
 })
 
+-- The island's and the temple's leaders are the easiest of all to beat: a senior who would lead his own sect has to
+-- defeat the leader of another, and should manage it about when his contribution allows.
 cast.members("桃花岛", {
   { "海小螺", "女", "记名弟子", "thd_rk", "暗器", "身法", 690, 490 },
   { "陈望潮", "男", "入门弟子", "thd_rk", "剑", "体魄", 610, 1500 },
   { "曲珊瑚", "女", "入室弟子", "thd_hsg", "剑", "身法体魄", 910, 3200 },
   { "冯逐浪", "男", "嫡传弟子", "gs_zjg", "剑", "膂力", 700, 7700, duanzao = 3 },
   { "东方汐", "女", "长老", "thd_tzf", "暗器", "根骨", 830, 17000 },
-  { "徐沧溟", "男", "掌门", "thd_hsg", "剑", "平均", 880, 38000, isguanshiren = true },
+  { "徐沧溟", "男", "掌门", "thd_hsg", "剑", "平均", 880, 27000, isguanshiren = true },
 })
 
 cast.members("天龙寺", {
@@ -49,7 +51,7 @@ cast.members("天龙寺", {
   { "本寂", "男", "入门弟子", "dl_yt", "拳", "体魄", 720, 2000 },
   { "法照", "男", "嫡传弟子", "dl_tls", "拳", "体魄根骨", 690, 5600 },
   { "法云", "男", "长老", "dl_cj", "拳", "平均", 810, 14500 },
-  { "枯松", "男", "掌门", "dl_tls", "拳", "根骨", 860, 37000, isguanshiren = true },
+  { "枯松", "男", "掌门", "dl_tls", "拳", "根骨", 860, 27000, isguanshiren = true },
 })
 
 cast.members("白驼山", {

@@ -60,9 +60,9 @@ for _, sect in ipairs(SECTS) do
   end
 end
 
--- The hero spars with three copies of the first extra of a house at once.
-cast.fighter { "六扇门捕快1", "男", "刀", 1500, shown = "锦衣卫/校尉", menpai = "六扇门", area = "ly_lsm" }
-cast.fighter { "长风镖局镖师1", "男", "枪", 1500, shown = "厉风/镖师", menpai = "长风镖局", area = "gs_cfbj" }
+-- The hero spars with three copies of the first extra of a house at once, as a direct disciple of his temple.
+cast.fighter { "六扇门捕快1", "男", "刀", 1100, shown = "锦衣卫/校尉", menpai = "六扇门", area = "ly_lsm" }
+cast.fighter { "长风镖局镖师1", "男", "枪", 1100, shown = "厉风/镖师", menpai = "长风镖局", area = "gs_cfbj" }
 cast.fighter { "姑苏恶霸1", "男", "棍", 2200, shown = "恶霸/打手", xiayi = -60 }
 
 -- The lesson in fighting: the scholar shows how it is done, then the hero tries it on his servant.

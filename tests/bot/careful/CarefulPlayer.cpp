@@ -35,8 +35,11 @@ void takeStock()
     QStringList stock{QString("== %1: %2").arg(self.f_old).arg(self.f_gongli), enumName(self.f_diwei)};
     for (const int figure : {self.f_lvli, self.f_gengu, self.f_tipo, self.f_shenfa})
         stock << QString::number(figure);
-    stock
-        << QString("cultivation %1 experience %2 money %3").arg(self.f_wuxuexiuwei).arg(self.f_wxexp).arg(self.f_gold);
+    stock << QString("cultivation %1 experience %2 money %3 contribution %4")
+                 .arg(self.f_wuxuexiuwei)
+                 .arg(self.f_wxexp)
+                 .arg(self.f_gold)
+                 .arg(self.f_gongxian);
     stock << QString("party %1").arg(partyPower());
     if (const Row<M_RenWu> errands =
             M_RenWu::FindEntity([](const M_RenWu& row) { return row.f_questtype == QuestType::跑环; }))

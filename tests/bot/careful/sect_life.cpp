@@ -2,6 +2,7 @@
 
 #include "bot/careful/habits.h"
 #include "bot/careful/ways.h"
+#include "bot/steps.h"
 #include "economy/item_cell.h"
 #include "economy/life_skills.h"
 #include "economy/materials.h"
@@ -17,29 +18,35 @@ namespace {
 // The step of any duty that is done and waits to be reported.
 constexpr int reportDue = 10;
 
-// The power below which a duty's fight is left to others.
-constexpr std::pair<const char*, int> dangers[]{
-    {"踢馆挑战", 2500},  {"清理门户", 12000}, {"指导委托", 3000},  {"寻回经书", 22000}, {"对抗魔教", 22000},
-    {"惩治恶霸", 12000}, {"劫富济贫", 22000}, {"同修共进", 7000},  {"奴役死敌", 7000},  {"诛灭淫贼", 22000},
-    {"追索贡品", 12000}, {"研制毒药", 7000},  {"活捉高手", 30000}, {"镇压叛乱", 30000}, {"营救长老", 30000},
+// The power in hand with which the careful player wins a duty's fights nearly always, as his lives have shown. Below
+// it his chance falls off, and at half of it he has none. A lost fight ends the duty without a penalty, so a richer
+// duty is worth its risk as long as its pay times the chance beats a surer one.
+constexpr std::pair<const char*, int> sureAt[]{
+    {"踢馆挑战", 2500},  {"指导委托", 6500},  {"同修共进", 13000}, {"奴役死敌", 10500}, {"研制毒药", 10000},
+    {"惩治恶霸", 13000}, {"追索贡品", 12000}, {"清理门户", 25000}, {"对抗魔教", 28000}, {"劫富济贫", 30000},
+    {"诛灭淫贼", 28000}, {"寻回经书", 36000}, {"活捉高手", 36000}, {"镇压叛乱", 36000}, {"营救长老", 37000},
 };
+
+// One run of the workshop in seven fails, and a product not handed in costs all its pay at the year's end.
+constexpr double workshopOdds = 0.7;
 
 Row<M_RenWu> openQuest(MissionType family)
 {
     return M_RenWu::FindEntity([&](const M_RenWu& quest) { return quest.f_missiontype == family && quest.f_valid; });
 }
 
-int meritOf(const QString& offer)
+double meritOf(const QString& offer)
 {
-    for (const auto& [duty, power] : dangers) {
-        if (offer.startsWith(duty) && heroPowerInHand() < power)
-            return -1;
+    static const QRegularExpression contribution("(\\d+)贡献");
+    const double pay = contribution.match(offer).captured(1).toDouble();
+    for (const auto& [duty, sure] : sureAt) {
+        if (offer.startsWith(duty))
+            return pay * std::clamp(2.0 * heroPowerInHand() / sure - 1.0, 0.0, 1.0);
     }
     // The young may not leave the sect's grounds.
     if (offer.startsWith("采集") && !isAdult())
-        return -1;
-    static const QRegularExpression contribution("(\\d+)贡献");
-    return contribution.match(offer).captured(1).toInt();
+        return 0;
+    return offer.startsWith("生产") ? pay * workshopOdds : pay;
 }
 
 bool hasGoods(const M_RenWu& duty)
@@ -146,7 +153,8 @@ bool work(const M_RenWu& duty)
     switch (duty.f_questtype) {
     case QuestType::门派_武当_寿礼: return buyOne(target);
     case QuestType::门派_采集: return gather(target);
-    case QuestType::门派_生产: return make(recipeOf(target));
+    // A run that failed has used up the sect's materials: the piece is bought then.
+    case QuestType::门派_生产: return make(recipeOf(target)) || buyOne(target);
     case QuestType::门派_剿匪: {
         const auto band =
             peopleWho([&](const M_Npc& npc) { return npc.f_type == JueSeType::野怪 && npc.f_area == target; });
@@ -198,7 +206,9 @@ Row<M_Npc> opponentIn(const M_RenWu& trial)
 
 int bestDuty(const QStringList& offers)
 {
-    return int(std::ranges::max_element(offers, {}, meritOf) - offers.begin());
+    const int best = int(std::ranges::max_element(offers, {}, meritOf) - offers.begin());
+    noteStep("duties offered: " + offers.join(" | ") + " -> " + offers.value(best));
+    return best;
 }
 
 bool doDuty(Diary& diary)
@@ -219,7 +229,9 @@ bool doDuty(Diary& diary)
 bool standTrial(Diary& diary)
 {
     const Row<M_RenWu> trial = openQuest(MissionType::掌门任务);
-    if (!trial || !diary.isNew(QString("trial at step %1").arg(trial->f_step)))
+    // A lost fight of the trial leaves its task open and costs only the action point, so it is tried again while
+    // the year has points left.
+    if (!trial || !diary.isNew(QString("trial at step %1 with %2 points").arg(trial->f_step).arg(hero()->f_xingdongli)))
         return false;
     const Row<M_Npc> opponent = opponentIn(*trial);
     if (!opponent) {

@@ -63,12 +63,17 @@ protected:
 TEST_F(RomanceWishes, AnItemIsOfferedOnceHeldAndTakenForTheReward)
 {
     // A gift to the friend's taste brings the friendship to the wish, which is voiced in the gift's conversation.
+    // The wish and its reward are drawn when the romances are generated.
+    const Row<M_QingYuan> design = M_QingYuan::GetEntity(QString("净岳1"));
+    const Row<M_GItem> wanted = M_GItem::GetEntity(design->f_missiontarget);
+    const Row<M_GItem> reward = M_GItem::GetEntity(design->f_reward);
+    ASSERT_TRUE(wanted && reward);
     const Row<M_Npc> lover = person("净岳");
     lover->f_qinmidu = 60;
     giveItem(someItem(GameDialogue::likedKinds(*lover).front(), lover->f_likerare));
     meet("净岳");
     choose({"送礼", "双手奉上"});
-    EXPECT_THAT(talk::listen(), Says("樵柯残局"));
+    EXPECT_THAT(talk::listen(), Says(wanted->f_chnname));
     const Row<M_RenWu> wish = wishOf("净岳");
     ASSERT_TRUE(wish);
     EXPECT_EQ(wish->f_qixian, -99);
@@ -77,17 +82,17 @@ TEST_F(RomanceWishes, AnItemIsOfferedOnceHeldAndTakenForTheReward)
     EXPECT_FALSE(offers(wish->f_renwuname));
 
     // A piece gained by buying is counted in the journal; the entry follows the bag, not the step.
-    giveItem(M_GItem::GetEntity(QString("樵柯残局")), 2);
+    giveItem(wanted, 2);
     GameQuest::ReceiveMsg(QuestMsg("购买"));
     EXPECT_THAT(wish->f_detail, Says("（2/1）"));
     EXPECT_EQ(wish->f_step, 10);
     visit("净岳", {"的心愿", "送给你"});
-    EXPECT_THAT(talk::listen(), Says("先天石"));
-    EXPECT_EQ(held("樵柯残局"), 1);
-    EXPECT_EQ(held("先天石"), 1);
+    EXPECT_THAT(talk::listen(), Says(reward->f_chnname));
+    EXPECT_EQ(held(wanted->f_name), 1);
+    EXPECT_EQ(held(reward->f_name), 1);
     EXPECT_EQ(hero()->f_xingdongli, 5);
-    EXPECT_THAT(talk::results(), Says("失去了 「樵柯残局」"));
-    EXPECT_THAT(talk::results(), Says("获得了 「先天石」"));
+    EXPECT_THAT(talk::results(), Says("失去了 「" + wanted->f_chnname + "」"));
+    EXPECT_THAT(talk::results(), Says("获得了 「" + reward->f_chnname + "」"));
     EXPECT_FALSE(wishOf("净岳"));
     EXPECT_TRUE(isFulfilled("净岳1"));
 }
@@ -232,7 +237,7 @@ TEST_F(RomanceWishes, AWishSetAsideIsNotStartedAgain)
     EXPECT_EQ(M_RenWu::CountEntities([](const M_RenWu& row) { return row.f_strparam2 == "净岳1"; }), 1);
 
     // Back in the party, a wish whose item is held is offered at once.
-    giveItem(M_GItem::GetEntity(QString("樵柯残局")));
+    giveItem(M_GItem::GetEntity(M_QingYuan::GetEntity(QString("净岳1"))->f_missiontarget));
     const QuestDialogueInfo back = GameQuest::ReceiveMsg({person("净岳"), "入队"});
     EXPECT_TRUE(back.variables.value("hasqingyuan").toBool());
     EXPECT_EQ(back.variables.value("questentrance1"), "QingYuan_QiuWu");
