@@ -32,29 +32,17 @@ int partyPower()
     return total / (fightingPlaces + 1);
 }
 
-// The power that a character asks of the hero before joining, if it names one.
-std::optional<int> askedPower(const M_Npc& npc)
-{
-    const Row<M_GYaoQing> asked = M_GYaoQing::FindEntity([&](const M_GYaoQing& condition) {
-        return condition.f_juesename == npc.f_name && condition.f_yaoqingtype == YaoQingType::功力;
-    });
-    return asked ? std::optional(asked->f_intvalue) : std::nullopt;
-}
-
-// Whoever asks for no more power than the hero has may come, however much they have grown since they named it; the
-// others would not come when far above the hero. Those little above the present two are not worth the journey.
+// Those far above the hero would not come, and those little above the present two are not worth the journey.
 bool recruit(Diary& diary)
 {
     if (!isAdult())
         return false;
     const Rows<M_Npc> members = party();
     const int least = members.size() < fightingPlaces ? 0 : members[fightingPlaces - 1]->f_gongli * 3 / 2;
-    const int power = heroPowerInHand();
+    const int most = heroPowerInHand() * 11 / 10;
     const Rows<M_Npc> candidates = peopleWho([&](const M_Npc& npc) {
-        const std::optional<int> asked = askedPower(npc);
-        const bool wouldCome = asked ? *asked <= power : npc.f_gongli <= power * 11 / 10;
         return npc.f_type == JueSeType::普通 && !npc.f_isteammate && npc.f_qinmidu >= 0 && npc.f_gongli > least &&
-               wouldCome;
+               npc.f_gongli <= most;
     });
     for (const Row<M_Npc>& candidate : candidates | std::views::reverse | std::views::take(invitationsPerYear)) {
         if (std::ssize(members) >= largestParty && canVisit(members.back()) && diary.isNew("parting")) {
