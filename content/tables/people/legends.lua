@@ -54,17 +54,18 @@ cast.fighter { "天竺国师", "男", "拳", 12000, shown = "车迟/王子", cha
   touxiang = "NV_番僧" }
 
 -- 白羽飞. Each chapter's foes are fitted, by outcomes, to the power that it advises. Two blades at once are worth far
--- more than their ratings: the pairs on the cliff and in the snow come to under half of it between them, and the
--- careful player, at four fifths of the advice, beats the cliff's pair five times in eight. The gang's eldest stands at
--- three quarters, as the hero meets him worn by the stronghold; the manor's lord alone near the whole of it, and his
--- guests make a great fight for a hero with companions.
+-- more than their ratings: the pairs in the snow come to under half of it between them, and the cliff's pair to a
+-- quarter, so that the careful player at four fifths of the advice comes down alive. The gang's eldest stands at three
+-- quarters, as the hero meets him worn by the stronghold; the manor's lord alone near the whole of it, and his guests
+-- make a great fight for a hero with companions. The lord fences with a fan, but his art is the hidden weapon: the
+-- peacock feathers that he takes up for the last fight are his own kind of weapon, not one that he cannot use.
 cast.fighters({ xiayi = -65 }, {
-  { "申老二", "男", "刀", 2000 },
-  { "屠老三", "男", "棍", 1800, changzhangtype = "体魄" },
+  { "申老二", "男", "刀", 1200 },
+  { "屠老三", "男", "棍", 1100, changzhangtype = "体魄" },
   { "沙老大", "男", "刀", 15000, changzhangtype = "膂力" },
   { "孟飞", "男", "枪", 7600 },
   { "贺平", "男", "暗器", 6800 },
-  { "柳如风", "男", "剑", 46000, changzhangtype = "身法" },
+  { "柳如风", "男", "暗器", 46000, changzhangtype = "身法" },
   { "灵山上人", "男", "棍", 24000, shown = "灵山/上人" },
   { "古道长", "男", "剑", 22000 },
   { "华非凡", "男", "拳", 20000 },

@@ -5,6 +5,8 @@
 #include "encounters/dungeons/GameFuBen.h"
 #include "encounters/screens/FuBenPage.h"
 #include "encounters/screens/LittleGameWindow.h"
+#include "engine/numbers.h"
+#include "life/number_tables.h"
 #include "shell/screens/JiangHuPage.h"
 
 namespace liunian::bot {
@@ -22,6 +24,11 @@ float number(const QVariantMap& game, const char* key)
 {
     return game.value(key).toFloat();
 }
+
+// Below this state in percent a party no longer wins a fight that it is matched for.
+constexpr int wornOut = 60;
+// Above this a rest gives too little to be worth more than practice.
+constexpr int rested = 90;
 
 } // namespace
 
@@ -61,15 +68,87 @@ bool raceRivals(Diary& diary)
     return visit(rival, {"奉陪到底", "走大路"});
 }
 
-// The first choice on offer, or on; the run waits for the next year when the action points are spent.
+namespace {
+
+// How the guards of a room are likely to stand in a fight: they are drawn from half again above its power, and the
+// difficulty strengthens them.
+int guardsOf(const M_FuBenDetail& room)
+{
+    const float percent = GetPercent(option()->f_diffcult);
+    return roundToInt(float(room.f_intparams.value("gongli")) * 1.25f * percent * percent);
+}
+
+Row<M_FuBenDetail> currentRoom()
+{
+    const Row<M_FuBen> run = GameFuBen::current();
+    return run ? M_FuBenDetail::FindEntity([&](const M_FuBenDetail& room) { return room.f_index == run->f_room; })
+               : nullptr;
+}
+
+// The steps that a choice leads to in its room's script.
+Rows<M_FuBenDataBase> stepsAfter(const QString& record)
+{
+    const Row<M_FuBenRecord> entry = M_FuBenRecord::GetEntity(record);
+    const Row<M_FuBenDataBase> node = entry ? M_FuBenDataBase::GetEntity(entry->f_databaseid) : nullptr;
+    if (!node)
+        return {};
+    return M_FuBenDataBase::FindEntities([&](const M_FuBenDataBase& step) {
+        return step.f_room == node->f_room && node->f_next.contains(step.f_index);
+    });
+}
+
+bool leadsTo(const Rows<M_FuBenDataBase>& steps, FuBenOptionType type)
+{
+    return std::ranges::any_of(steps, [&](const Row<M_FuBenDataBase>& step) { return step->f_type == type; });
+}
+
+bool runsCommand(const Rows<M_FuBenDataBase>& steps, const QString& command)
+{
+    return std::ranges::any_of(steps, [&](const Row<M_FuBenDataBase>& step) { return step->f_command == command; });
+}
+
+bool leadsOut(const Rows<M_FuBenDataBase>& steps)
+{
+    return std::ranges::any_of(
+        steps, [](const Row<M_FuBenDataBase>& step) { return !step->f_next.isEmpty() && step->f_next.first() == -1; });
+}
+
+// A fight is taken where the party can win it; otherwise the guards are slipped past where the room allows. A rested
+// party practises where it may. The way out is never taken: a player who cannot go on leaves by the gate, below.
+QString bestChoice(const QVariantList& choices)
+{
+    const Row<M_FuBenDetail> room = currentRoom();
+    const bool isOutmatched = room && partyPower() < guardsOf(*room);
+    const Row<M_FuBen> run = GameFuBen::current();
+    const bool isRested = run && run->f_zhuangtai >= rested;
+    QString fallback;
+    for (const QVariant& choice : choices) {
+        const QString name = choice.toMap()["name"].toString();
+        const Rows<M_FuBenDataBase> steps = stepsAfter(name);
+        if (leadsOut(steps) || (runsCommand(steps, "休息") && isRested && hero()->f_xingdongli > 1))
+            continue;
+        if (fallback.isEmpty())
+            fallback = name;
+        if (!isOutmatched || !leadsTo(steps, FuBenOptionType::Battle))
+            return name;
+    }
+    return fallback.isEmpty() ? choices.first().toMap()["name"].toString() : fallback;
+}
+
+} // namespace
+
+// A careful player takes what the rooms allow; the run waits for the next year when the action points are spent. A
+// story's run is given up while its gate still opens once the party is worn too far to win, and begun again stronger.
 void goThroughDungeon(Screen& screen)
 {
     auto& page = static_cast<FuBenPage&>(screen);
     if (hero()->f_xingdongli <= 0)
         return fromBottomBar("nextyearclick");
+    const Row<M_FuBen> run = GameFuBen::current();
+    if (page.canExit() && run && run->f_yuan == FuBenYuan::Quest && run->f_zhuangtai < wornOut)
+        return press(page, "exitFuBen");
     const QVariantList choices = page.choices();
-    const QString name = choices.isEmpty() ? page.entries().last().toMap()["name"].toString()
-                                           : choices.first().toMap()["name"].toString();
+    const QString name = choices.isEmpty() ? page.entries().last().toMap()["name"].toString() : bestChoice(choices);
     press(page, "choose", {name});
 }
 

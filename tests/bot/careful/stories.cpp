@@ -81,7 +81,12 @@ bool followStory(Diary& diary)
     const Row<M_Npc> giver = chapter ? M_Npc::GetEntity(chapter->f_faqijuese) : nullptr;
     if (!giver || !canVisit(giver) || !hasActionPoints(2))
         return false;
-    const bool isReady = std::max(partyPower(), hero()->f_gongli) >= advisedPower(chapter->f_detail) * 4 / 5;
+    // A chapter that leads into a stronghold has its guards to be fought first, three at a time.
+    const bool isStronghold =
+        chapter->f_questtype == QuestType::侠客_白羽飞2 || chapter->f_questtype == QuestType::侠客_白羽飞4;
+    const int advised = advisedPower(chapter->f_detail);
+    const bool isReady =
+        isStronghold ? partyPower() >= advised * 6 / 5 : std::max(partyPower(), hero()->f_gongli) >= advised * 4 / 5;
     if (!isReady && chapter->f_qixian > 1)
         return false;
     return diary.isNew("chapter " + chapter->f_name) && visit(giver, {});

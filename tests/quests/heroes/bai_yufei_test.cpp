@@ -156,6 +156,7 @@ TEST_F(BaiYuFei, PlaysHisFourChaptersAndBothDungeonsToTheClear)
     ASSERT_TRUE(at(4));
 
     // The manor: ten rooms, the great fight, the duel with the lord armed anew, and the clear.
+    const int lordUnarmed = M_Npc::GetEntity("柳如风")->f_gongli;
     visit(4, {"去万柳山庄"});
     ASSERT_EQ(M_FuBenDetail::CountEntities(), 10);
     playDungeon(4, "回万柳山庄", [] { return findScreen<TongGuanWindow>() != nullptr; });
@@ -165,6 +166,8 @@ TEST_F(BaiYuFei, PlaysHisFourChaptersAndBothDungeonsToTheClear)
         M_XingNang::FindEntity([&](const M_XingNang& item) { return item.f_uid == lord->f_wq_uid; });
     ASSERT_TRUE(held);
     EXPECT_EQ(M_GItem::GetEntity(held->f_daojuname)->f_chnname, "孔雀翎");
+    // The feathers are the weapon he keeps for the last: they leave him no weaker than his own.
+    EXPECT_GE(lord->f_gongli, lordUnarmed);
 
     // Closed at the clear window, the life opens it again.
     relaunch();
