@@ -25,7 +25,7 @@ void returnLargeBlocks()
     constexpr int largestKeptBlock = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, largestKeptBlock);
     mallopt(M_TRIM_THRESHOLD, largestKeptBlock);
-    // A thread's heap grows by this much at a time, not by the least that it needs: the design data is read on a thread
+    // A thread's heap grows by this much at a time, not by the least that it needs: the design data is read on threads
     // of its own, in a great many small blocks.
     constexpr int growth = 4 << 20;
     mallopt(M_TOP_PAD, growth);
