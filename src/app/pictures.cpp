@@ -16,12 +16,14 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QThreadPool>
+#include <future>
 #include <span>
 
 namespace liunian {
 namespace {
 
 constexpr qsizetype cacheBytes = 12 << 20;
+constexpr quint32 formatVersionOfKept = 1;
 // Ahead of the pictures for which no frame is waiting.
 constexpr int awaitedPriority = 1;
 // Below the spans that Qt's painter hands to the same pool from the game's thread, which waits for them: a frame would
@@ -125,13 +127,35 @@ void keep(const QString& key, const QImage& image, const QStringList& unreadable
     cache().insert(key, new QImage(image), image.sizeInBytes());
 }
 
+// A picture kept on disk, or nothing if it is missing or damaged.
+QImage readKept(const QString& file)
+{
+    QByteArray bytes;
+    QByteArrayView payload;
+    struct {
+        qint32 width = 0;
+        qint32 height = 0;
+    } size;
+    if (!QFile::exists(file) || !readFile(file, bytes) || !unseal(bytes, formatVersionOfKept, payload) ||
+        payload.size() < qsizetype(sizeof size))
+        return {};
+    std::memcpy(&size, payload.data(), sizeof size);
+    QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || payload.size() != qsizetype(sizeof size) + image.sizeInBytes())
+        return {};
+    std::memcpy(image.bits(), payload.data() + sizeof size, image.sizeInBytes());
+    return image;
+}
+
 // The pictures of the first frame, kept on disk from one launch to the next. A file's name tells the request and the
 // drawings that it was made from, so that a drawing that changes is drawn anew.
 struct DiskPictures {
-    static constexpr quint32 formatVersion = 1;
-
     bool isOn = false;
     QSet<QString> used;
+    // All that the folder holds, read on a thread of their own from the moment that they are turned on, while the
+    // window is being made: those of the last launch's first frame, which is most likely this one's too.
+    std::future<std::map<QString, QImage>> readingAhead;
+    std::map<QString, QImage> readAhead;
 
     static QString folder() { return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/pictures"; }
 
@@ -146,23 +170,26 @@ struct DiskPictures {
         return folder() + '/' + QCryptographicHash::hash(source, QCryptographicHash::Sha1).toHex() + ".picture";
     }
 
+    static std::map<QString, QImage> readAll(const QString& folder)
+    {
+        std::map<QString, QImage> images;
+        for (const QFileInfo& file : QDir(folder).entryInfoList({"*.picture"}, QDir::Files)) {
+            if (QImage image = readKept(file.filePath()); !image.isNull())
+                images.emplace(file.filePath(), std::move(image));
+        }
+        return images;
+    }
+
+    void readAllAhead() { readingAhead = std::async(std::launch::async, readAll, folder()); }
+
     QImage read(const QString& file)
     {
-        QByteArray bytes;
-        QByteArrayView payload;
-        struct {
-            qint32 width = 0;
-            qint32 height = 0;
-        } size;
-        if (!QFile::exists(file) || !readFile(file, bytes) || !unseal(bytes, formatVersion, payload) ||
-            payload.size() < qsizetype(sizeof size))
-            return {};
-        std::memcpy(&size, payload.data(), sizeof size);
-        QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
-        if (image.isNull() || payload.size() != qsizetype(sizeof size) + image.sizeInBytes())
-            return {};
-        std::memcpy(image.bits(), payload.data() + sizeof size, image.sizeInBytes());
-        used.insert(file);
+        if (readingAhead.valid())
+            readAhead = readingAhead.get();
+        auto found = readAhead.extract(file);
+        QImage image = found ? std::move(found.mapped()) : readKept(file);
+        if (!image.isNull())
+            used.insert(file);
         return image;
     }
 
@@ -174,7 +201,7 @@ struct DiskPictures {
         const qint32 size[] = {image.width(), image.height()};
         QByteArray bytes(reinterpret_cast<const char*>(size), sizeof size);
         bytes.append(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-        seal(bytes, formatVersion);
+        seal(bytes, formatVersionOfKept);
         QFile written(file + ".new");
         if (QDir().mkpath(folder()) && written.open(QIODevice::WriteOnly) && written.write(bytes) == bytes.size()) {
             written.close();
@@ -184,8 +211,11 @@ struct DiskPictures {
     }
 
     // Those of another size of window, or of drawings since changed.
-    void forgetUnused() const
+    void forgetUnused()
     {
+        if (readingAhead.valid())
+            readingAhead.get();
+        readAhead.clear();
         for (const QFileInfo& file : QDir(folder()).entryInfoList({"*.picture"}, QDir::Files)) {
             if (!used.contains(file.filePath()))
                 QFile::remove(file.filePath());
@@ -206,6 +236,8 @@ void keepPicturesOnDisk(bool kept)
     DiskPictures& pictures = diskPictures();
     if (pictures.isOn && !kept)
         pictures.forgetUnused();
+    if (!pictures.isOn && kept)
+        pictures.readAllAhead();
     pictures.isOn = kept;
 }
 

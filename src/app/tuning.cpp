@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QThreadPool>
 
 #ifdef __GLIBC__
@@ -25,7 +26,7 @@ void returnLargeBlocks()
     constexpr int largestKeptBlock = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, largestKeptBlock);
     mallopt(M_TRIM_THRESHOLD, largestKeptBlock);
-    // A thread's heap grows by this much at a time, not by the least that it needs: the design data is read on a thread
+    // A thread's heap grows by this much at a time, not by the least that it needs: the design data is read on threads
     // of its own, in a great many small blocks.
     constexpr int growth = 4 << 20;
     mallopt(M_TOP_PAD, growth);
@@ -45,8 +46,13 @@ void tuneProcess()
     pool.setExpiryTimeout(-1);
     // Fonts must not be in use when the application ends.
     qAddPostRoutine([] { QThreadPool::globalInstance()->waitForDone(); });
-    // The system's fonts are listed while the game reads its data.
-    pool.start([] { QFontDatabase::families(); });
+    // The system's fonts are listed while the game reads its data, and the faces that stand in for the game's own are
+    // chosen once for every thread: the first text on the title would otherwise wait for the choice.
+    pool.start([] {
+        QFont font("Liunian Numerals");
+        font.setHintingPreference(QFont::PreferNoHinting);
+        QFontMetricsF(font).horizontalAdvance("流年 Version 1.0");
+    });
 }
 
 void addNumerals()

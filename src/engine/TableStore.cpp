@@ -6,6 +6,7 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -160,6 +161,7 @@ public:
     }
     quint8 byte() { return static_cast<quint8>(*take(1)); }
     bool isAtEnd() const { return m_rest.isEmpty(); }
+    qsizetype left() const { return m_rest.size(); }
     QString text()
     {
         QString value;
@@ -175,12 +177,9 @@ public:
     void read(bool* flag) { *flag = byte() != 0; }
     void read(QString* text)
     {
-        const qsizetype stored = m_isTextWide ? count() : countUpTo([this] { return 2 * m_rest.size() + 1; });
-        const bool isNarrow = !m_isTextWide && (stored & 1);
-        const qsizetype length = m_isTextWide ? stored : stored / 2;
+        const auto [length, isNarrow] = textLength();
         if (length == 0)
             return;
-        charge(1 + length / 16);
         if (isNarrow) {
             *text = QString::fromLatin1(take(length), length);
             return;
@@ -206,7 +205,48 @@ public:
         }
     }
 
+    // As read() would, and with the same checks, but keeping nothing: how a table's end is found.
+    template <Plain T>
+    void skip(T*)
+    {
+        take(sizeof(T));
+    }
+    void skip(bool*) { byte(); }
+    void skip(QString*)
+    {
+        const auto [length, isNarrow] = textLength();
+        take(isNarrow ? length : length * 2);
+    }
+    template <class T>
+    void skip(QList<T>*)
+    {
+        const qsizetype size = count();
+        charge(size);
+        for (qsizetype at = 0; at < size; ++at)
+            skip(static_cast<T*>(nullptr));
+    }
+    template <class T>
+    void skip(QMap<QString, T>*)
+    {
+        for (qsizetype left = count(); left > 0; --left) {
+            charge(1);
+            skip(static_cast<QString*>(nullptr));
+            skip(static_cast<T*>(nullptr));
+        }
+    }
+
 private:
+    // In characters, charged, and whether each takes a byte.
+    std::pair<qsizetype, bool> textLength()
+    {
+        const qsizetype stored = m_isTextWide ? count() : countUpTo([this] { return 2 * m_rest.size() + 1; });
+        const bool isNarrow = !m_isTextWide && (stored & 1);
+        const qsizetype length = m_isTextWide ? stored : stored / 2;
+        if (length > 0)
+            charge(1 + length / 16);
+        return {length, isNarrow};
+    }
+
     const char* take(qsizetype size)
     {
         if (size > m_rest.size())
@@ -398,12 +438,35 @@ void write(Stretch& stretch, bool isAgainstDesign)
 
 constexpr size_t rowsInAStretch = 256;
 constexpr unsigned mostWriters = 6;
+constexpr unsigned mostReaders = 4;
+
+// Calls `each` for every index below `count` on this thread and on up to `most` - 1 others, each of which is worth
+// starting only for at least `leastEach` indices.
+void shareAmongThreads(size_t count, unsigned most, size_t leastEach, const std::function<void(size_t)>& each)
+{
+    static const unsigned threads = std::max(std::thread::hardware_concurrency(), 1u);
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t at = next++; at < count; at = next++)
+            each(at);
+    };
+    std::vector<std::thread> helpers;
+    for (unsigned helper = 1; helper < std::min(threads, most) && helper * leastEach < count; ++helper)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+enum class Reading { Rows, EndOnly };
 
 // Cells of a table or column that the game no longer has are read and dropped. A row written against the design starts
-// as the present design's row of its name, or as a new row if the design has none.
-std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version)
+// as the present design's row of its name, or as a new row if the design has none. To find only where the rows end,
+// all is dropped, with the same checks and the same charges.
+std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version, Reading reading = Reading::Rows)
 {
     const TableSchema* schema = table ? &table->schema() : nullptr;
+    const TableSchema* made = reading == Reading::Rows ? schema : nullptr;
     struct Stored {
         ColumnKind kind;
         const Column* column;
@@ -414,14 +477,16 @@ std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version
         stored.kind = static_cast<ColumnKind>(in.byte());
         if (stored.kind > ColumnKind::StringMap)
             throw Malformed();
-        const Column* column = schema ? schema->column(name) : nullptr;
+        const Column* column = made ? made->column(name) : nullptr;
         stored.column = column && column->kind == stored.kind ? column : nullptr;
     }
 
     const auto readCell = [&](const Stored& stored, RowPointer& row) {
-        withCellType(stored.kind, [&]<class T>(T*) {
-            T dropped{};
-            in.read(stored.column && row ? static_cast<T*>(stored.column->cell(*row)) : &dropped);
+        withCellType(stored.kind, [&]<class T>(T* none) {
+            if (stored.column && row)
+                in.read(static_cast<T*>(stored.column->cell(*row)));
+            else
+                in.skip(none);
         });
     };
 
@@ -434,8 +499,8 @@ std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version
     for (RowPointer& row : rows) {
         const quint8 form = version == wholeRowsVersion ? quint8(WholeRow) : in.byte();
         if (form == WholeRow) {
-            if (schema)
-                row = schema->create();
+            if (made)
+                row = made->create();
             for (const Stored& stored : layout)
                 readCell(stored, row);
             continue;
@@ -446,8 +511,8 @@ std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version
         for (char& byte : mark)
             byte = char(in.byte());
         if (form == ChangedFromNew) {
-            if (schema)
-                row = schema->create();
+            if (made)
+                row = made->create();
             for (size_t at = 0; at < layout.size(); ++at) {
                 if (mark[qsizetype(at / 8)] & (1 << (at % 8)))
                     readCell(layout[at], row);
@@ -458,9 +523,9 @@ std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version
         const QString name = hasName ? in.text() : QString();
         if (!hasName)
             throw Malformed();
-        if (schema) {
+        if (made) {
             const RowBase* design = table->designRow(name);
-            row = design ? schema->clone(*design) : schema->create();
+            row = design ? made->clone(*design) : made->create();
             if (layout.front().column)
                 *static_cast<QString*>(layout.front().column->cell(*row)) = name;
         }
@@ -609,18 +674,7 @@ QByteArrayList TableStore::rows(Scope scope) const
     }
 
     // The game waits while its rows are written, so a great change is shared among several threads.
-    std::atomic<size_t> next{0};
-    const auto writeStretches = [&] {
-        for (size_t at = next++; at < changed.size(); at = next++)
-            write(*changed[at], isAgainstDesign);
-    };
-    std::vector<std::thread> helpers;
-    static const unsigned writers = std::clamp(std::thread::hardware_concurrency(), 1u, mostWriters);
-    for (unsigned helper = 1; helper < writers && helper * 8 < changed.size(); ++helper)
-        helpers.emplace_back(writeStretches);
-    writeStretches();
-    for (std::thread& helper : helpers)
-        helper.join();
+    shareAmongThreads(changed.size(), mostWriters, 8, [&](size_t at) { write(*changed[at], isAgainstDesign); });
 
     Writer out;
     out.count(chosen.size());
@@ -656,6 +710,15 @@ Status TableStore::restore(const QByteArray& snapshot)
     if (Status status = unseal(snapshot, formatVersion, payload, &version); !status)
         return status;
 
+    // Each table's bytes are found first, and its rows then read on one of several threads: the design data alone
+    // holds tens of thousands of rows, for which the title waits.
+    struct Part {
+        const Table* table;
+        QByteArrayView bytes;
+        std::vector<RowPointer> rows;
+        bool isMalformed = false;
+    };
+    std::vector<Part> parts;
     std::map<const Table*, std::vector<RowPointer>> staged;
     try {
         QByteArray unpacked;
@@ -666,11 +729,36 @@ Status TableStore::restore(const QByteArray& snapshot)
         Reader in(payload, version);
         for (qsizetype left = in.count(); left > 0; --left) {
             const Table* known = table(in.text());
-            staged[known] = readRows(in, known, version);
+            const qsizetype from = payload.size() - in.left();
+            readRows(in, known, version, Reading::EndOnly);
+            parts.push_back({known, payload.sliced(from, payload.size() - in.left() - from)});
+            if (known)
+                known->designRow({}); // Indexed now, before several threads look.
         }
         // Bytes beyond the tables, or a table that can never be empty without its rows, make no snapshot of ours.
         if (!in.isAtEnd())
             throw Malformed();
+        std::vector<Part*> largestFirst;
+        for (Part& part : parts)
+            largestFirst.push_back(&part);
+        std::ranges::stable_sort(largestFirst, std::ranges::greater(),
+                                 [](const Part* part) { return part->bytes.size(); });
+        shareAmongThreads(largestFirst.size(), mostReaders, 1, [&](size_t at) {
+            Part& part = *largestFirst[at];
+            if (!part.table)
+                return;
+            try {
+                Reader in(part.bytes, version);
+                part.rows = readRows(in, part.table, version);
+            } catch (const Malformed&) {
+                part.isMalformed = true;
+            }
+        });
+        for (Part& part : parts) {
+            if (part.isMalformed)
+                throw Malformed();
+            staged[part.table] = std::move(part.rows);
+        }
         for (const Table* table : m_tablesWithRows) {
             if (const auto rows = staged.find(table); rows != staged.end() && rows->second.empty())
                 throw Malformed();
@@ -693,8 +781,7 @@ Status TableStore::loadDesign(const QByteArray& snapshot)
 {
     if (Status status = restore(snapshot); !status)
         return status;
-    for (Table* table : m_tables)
-        table->keepAsDesign();
+    shareAmongThreads(m_tables.size(), mostReaders, 1, [this](size_t at) { m_tables[at]->keepAsDesign(); });
     return Status::ok();
 }
 

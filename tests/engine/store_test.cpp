@@ -84,5 +84,25 @@ TEST_F(Store, TextsOfEveryKindComeBackAsTheyWere)
     EXPECT_EQ(restored, titles);
 }
 
+// Each table is read on a thread of its own; a table that the game no longer has is passed over.
+TEST_F(Store, EveryTableComesBackAsItWas)
+{
+    addMail("a");
+    M_VandorDao::GetEntity(0)->f_gongli = 12345;
+    const QByteArray all = tableStore().snapshot(TableStore::Scope::AllTables);
+    tableStore().resetToDesign();
+    ASSERT_TRUE(tableStore().restore(all));
+    EXPECT_TRUE(tableStore().snapshot(TableStore::Scope::AllTables) == all);
+    EXPECT_EQ(M_VandorDao::GetEntity(0)->f_gongli, 12345);
+
+    Table gone(describeTable<M_Mail>("M_Gone", true, {{"name", ColumnKind::String, cellOf<&M_Mail::f_name>}}));
+    static_cast<M_Mail&>(*gone.append()).f_name = "gone";
+    Table mails(describeTable<M_Mail>("M_Mail", true, {{"name", ColumnKind::String, cellOf<&M_Mail::f_name>}}));
+    static_cast<M_Mail&>(*mails.append()).f_name = "kept";
+    ASSERT_TRUE(tableStore().restore(TableStore({&gone, &mails, &gone}).snapshot()));
+    EXPECT_EQ(M_Mail::CountEntities(), 1);
+    EXPECT_TRUE(M_Mail::GetEntity("kept"));
+}
+
 } // namespace
 } // namespace liunian

@@ -13,6 +13,8 @@ class LoadScene : public Screen {
     Q_PROPERTY(float progress MEMBER m_progress NOTIFY changed)
     Q_PROPERTY(QString caption MEMBER m_caption NOTIFY changed)
     Q_PROPERTY(bool isHeroine MEMBER m_isHeroine NOTIFY changed)
+    // Until the cover is up, its view waits for the first frame.
+    Q_PROPERTY(bool isShown MEMBER m_isCovering NOTIFY changed)
 
 public:
     LoadScene();

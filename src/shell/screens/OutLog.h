@@ -12,6 +12,8 @@ class OutLog : public Screen {
     Q_OBJECT
     Q_PROPERTY(QStringList lines READ lines NOTIFY changed)
     Q_PROPERTY(QString version READ version CONSTANT)
+    // Until it has a line to list, its view waits for the first frame.
+    Q_PROPERTY(bool isShown READ isShown NOTIFY changed)
 
 public:
     OutLog();
@@ -20,6 +22,7 @@ public:
 
     // Oldest first. The list is shown while it has any.
     QStringList lines() const { return m_lines; }
+    bool isShown() const { return !m_lines.isEmpty(); }
     QString version() const;
 
     Q_INVOKABLE void dismiss();

@@ -22,56 +22,65 @@ Item {
         MapCloud { y: 640 * root.stretch; width: 460; start: 0.28; speed: 13; opacity: 0.8; path: "Ui/cloud_1" }
         MapCloud { y: 240 * root.stretch; width: 340; start: 0.85; speed: 9; opacity: 0.6; path: "Ui/cloud_3" }
 
-        Picture {
-            id: name
+        // It fades in, so that the first frame, which shows none of it, need not wait for it to be made.
+        Loader {
+            id: heading
 
             x: 150
             y: 130 * root.stretch
-            width: 748
-            height: 510
-            path: "Ui/name"
+            active: false
 
-            NumberAnimation on opacity { from: 0; to: 1; duration: 700; easing.type: Easing.OutQuad }
+            Timer { running: true; interval: 0; onTriggered: heading.active = true }
 
-            Label {
-                x: 20
-                y: 385
-                markup: "一剑一江湖  一岁一枯荣"
-                size: 40
-                color: Theme.inkSoft
-                font.letterSpacing: 4
-            }
-            Seal {
-                x: 650
-                y: 330
-                width: 104
-                height: 104
-                rotation: 2
+            sourceComponent: Picture {
+                id: name
 
-                Grid {
-                    anchors.centerIn: parent
-                    columns: 2
+                width: 748
+                height: 510
+                path: "Ui/name"
 
-                    Repeater {
-                        model: ["武", "侠", "人", "生"]
+                NumberAnimation on opacity { from: 0; to: 1; duration: 700; easing.type: Easing.OutQuad }
 
-                        Label {
-                            required property string modelData
+                Label {
+                    x: 20
+                    y: 385
+                    markup: "一剑一江湖  一岁一枯荣"
+                    size: 40
+                    color: Theme.inkSoft
+                    font.letterSpacing: 4
+                }
+                Seal {
+                    x: 650
+                    y: 330
+                    width: 104
+                    height: 104
+                    rotation: 2
 
-                            width: 42
-                            height: 43
-                            markup: modelData
-                            size: 42
-                            verticalAlignment: Text.AlignVCenter
-                            color: Theme.paperLight
-                            font.bold: true
+                    Grid {
+                        anchors.centerIn: parent
+                        columns: 2
+
+                        Repeater {
+                            model: ["武", "侠", "人", "生"]
+
+                            Label {
+                                required property string modelData
+
+                                width: 42
+                                height: 43
+                                markup: modelData
+                                size: 42
+                                verticalAlignment: Text.AlignVCenter
+                                color: Theme.paperLight
+                                font.bold: true
+                            }
                         }
                     }
-                }
-                SequentialAnimation on scale {
-                    PropertyAction { value: 0 }
-                    PauseAnimation { duration: 450 }
-                    NumberAnimation { from: 1.8; to: 1; duration: 180; easing.type: Easing.InQuad }
+                    SequentialAnimation on scale {
+                        PropertyAction { value: 0 }
+                        PauseAnimation { duration: 450 }
+                        NumberAnimation { from: 1.8; to: 1; duration: 180; easing.type: Easing.InQuad }
+                    }
                 }
             }
         }
@@ -106,11 +115,14 @@ Item {
             size: Theme.small
             color: Theme.inkFaint
         }
-        InkButton {
-            visible: root.screen.hasDeveloperScenes
-            quiet: true
-            text: "开发工具"
-            onTapped: root.screen.showDeveloperScenes()
+        Loader {
+            active: root.screen.hasDeveloperScenes
+
+            sourceComponent: InkButton {
+                quiet: true
+                text: "开发工具"
+                onTapped: root.screen.showDeveloperScenes()
+            }
         }
     }
 
