@@ -8,20 +8,13 @@
 
 #include <QPointer>
 #include <QQmlComponent>
-#include <QQmlIncubator>
 #include <QQuickItem>
-#include <QQuickView>
+#include <QQuickWindow>
 #include <map>
 #include <set>
 
 namespace liunian {
 namespace {
-
-QObject* rootOf(QQuickWindow& window)
-{
-    auto* view = qobject_cast<QQuickView*>(&window);
-    return view && view->rootObject() ? view->rootObject() : window.contentItem();
-}
 
 void drawPicturesAhead(QQuickItem& item)
 {
@@ -31,23 +24,11 @@ void drawPicturesAhead(QQuickItem& item)
         drawPicturesAhead(*child);
 }
 
-// One page at a time: its creation is spread over the time between frames by the engine, and its lists are filled
-// when the next frame lays it out, before the next page begins.
-class Builder : public QObject, public QQmlIncubator {
+// One page after each frame, in the time that the frame leaves before the next: its lists are filled when the next
+// frame lays it out, and its pictures are drawn in the background after that.
+class Builder : public QObject {
 public:
-    // It goes with the window's root item, while the rest of the window and its engine still stand.
-    Builder(QQuickWindow& window, QQmlEngine& engine)
-        : QObject(rootOf(window)), QQmlIncubator(Asynchronous), m_window(window), m_engine(engine)
-    {
-    }
-
-    // A page half made would be left to an engine that is gone, its animations still running. Finished, it is kept,
-    // and goes with the window's other items.
-    ~Builder() override
-    {
-        if (isLoading())
-            forceCompletion();
-    }
+    Builder(QQuickWindow& window, QQmlEngine& engine) : QObject(&window), m_window(window), m_engine(engine) {}
 
     void wake(QSizeF size)
     {
@@ -68,7 +49,6 @@ private:
         // The page that was built last has been laid out by now, its lists filled.
         if (m_built)
             drawPicturesAhead(*std::exchange(m_built, nullptr));
-        clear();
         for (const GamePage::PageAhead& page : GamePage::pagesToBuildAhead()) {
             const QString file = viewFileOf(*page.type);
             if (file.isEmpty() || m_failed.contains(file) || ScreenView::isKept(file, m_window))
@@ -80,55 +60,36 @@ private:
                         Qt::QueuedConnection);
                 return;
             }
-            if (!m_component->isReady()) {
-                logError(m_component->errorString());
-                m_failed.insert(file);
-                continue;
-            }
-            build(file, page);
-            return;
+            if (build(file, page))
+                return;
         }
         m_component.reset();
         m_isAwake = false;
     }
 
-    void build(const QString& file, const GamePage::PageAhead& page)
+    bool build(const QString& file, const GamePage::PageAhead& page)
     {
         const std::unique_ptr<Screen> sample(page.make());
         sample->close();
-        m_standIn = ScreenView::copyOf(*sample, this);
-        m_file = file;
-        setInitialProperties({{"screen", QVariant::fromValue(m_standIn.data())},
-                              {"width", m_size.width()},
-                              {"height", m_size.height()}});
-        m_component->create(*this);
-    }
-
-    void setInitialState(QObject* object) override
-    {
-        if (auto* item = qobject_cast<QQuickItem*>(object)) {
-            item->setVisible(false);
-            item->setParentItem(m_window.contentItem());
+        QObject* standIn = ScreenView::copyOf(*sample, this);
+        const QVariantMap properties{{"screen", QVariant::fromValue(standIn)},
+                                     {"parent", QVariant::fromValue(m_window.contentItem())},
+                                     {"visible", false},
+                                     {"width", m_size.width()},
+                                     {"height", m_size.height()}};
+        auto* item = m_component->isReady()
+                         ? qobject_cast<QQuickItem*>(m_component->createWithInitialProperties(properties))
+                         : nullptr;
+        if (!item) {
+            logError(m_component->errorString());
+            m_failed.insert(file);
+            delete standIn;
+            return false;
         }
-    }
-
-    void statusChanged(Status status) override
-    {
-        if (status == Ready) {
-            if (auto* item = qobject_cast<QQuickItem*>(object())) {
-                ScreenView::keep(m_file, *item, *m_standIn);
-                m_built = item;
-            } else
-                delete object();
-        } else if (status == Error) {
-            for (const QQmlError& error : errors())
-                logError(error.toString());
-            m_failed.insert(m_file);
-            delete m_standIn;
-        } else {
-            return;
-        }
+        ScreenView::keep(file, *item, *standIn);
+        m_built = item;
         afterNextFrame();
+        return true;
     }
 
     QQuickWindow& m_window;
@@ -136,8 +97,6 @@ private:
     QSizeF m_size;
     bool m_isAwake = false;
     std::unique_ptr<QQmlComponent> m_component;
-    QString m_file;
-    QPointer<QObject> m_standIn;
     QPointer<QQuickItem> m_built;
     std::set<QString> m_failed;
 };
