@@ -25,6 +25,9 @@ public:
     qreal canvasScale() const { return m_canvasScale; }
     Q_INVOKABLE void setCanvasScale(qreal scale);
 
+    // The list as it is now. A list property of a screen that QML keeps is read again from the screen at every look
+    // into it, as often as its length or an element is asked for.
+    Q_INVOKABLE QVariantList once(const QVariantList& list) const { return list; }
     Q_INVOKABLE QString toHtml(const QString& markup) const;
     Q_INVOKABLE QString toPlainText(const QString& markup) const;
     Q_INVOKABLE void playButton() const;

@@ -85,9 +85,12 @@ void PictureItem::updatePolish()
     if (!isVisible())
         return;
     m_wanted = request();
-    // A page that is shown again still has its pictures.
-    if (m_wanted == m_drawn && !m_image.isNull())
+    // A page that is shown again still has its pictures, and one that was built ahead may have them.
+    if (m_wanted == m_drawn && !m_image.isNull()) {
+        if (m_isImageNew)
+            update();
         return;
+    }
     if (isEmpty(m_wanted)) {
         show({}, m_wanted);
     } else if (!m_isAsynchronous) {
@@ -101,6 +104,17 @@ void PictureItem::updatePolish()
         // Until then, the picture before it fills the new size.
         update();
     }
+}
+
+void PictureItem::drawAhead()
+{
+    const PictureRequest wanted = request();
+    if (isVisible() || isEmpty(wanted) || (wanted == m_drawn && !m_image.isNull()))
+        return;
+    drawPictureInBackground(wanted, [self = QPointer(this), wanted](const QImage& image) {
+        if (self && !self->isVisible())
+            self->setImage(image, wanted);
+    });
 }
 
 void PictureItem::drawWaiting()

@@ -24,6 +24,8 @@ public:
 
     // Draws the pictures that a frame is waiting for. The window calls it after the layout, when their sizes are final.
     static void drawWaiting();
+    // Draws a hidden picture in the background, at its present size, so that it has it when it is shown.
+    void drawAhead();
 
 signals:
     void requestChanged();

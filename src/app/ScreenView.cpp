@@ -1,5 +1,6 @@
 #include "app/ScreenView.h"
 
+#include "app/pages_ahead.h"
 #include "app/views.h"
 #include "engine/Screen.h"
 #include "engine/log.h"
@@ -16,7 +17,7 @@ namespace {
 // to build than to bring up to date. Until then it shows what its page showed last, through a copy that outlives it.
 struct KeptItem {
     QPointer<QQuickItem> item;
-    QPointer<QQmlPropertyMap> standIn;
+    QPointer<QObject> standIn;
 };
 
 std::map<QString, KeptItem>& keptItems()
@@ -25,12 +26,19 @@ std::map<QString, KeptItem>& keptItems()
     return byFile;
 }
 
-bool isKept(const QString& file)
+bool isPage(const QString& file)
 {
     return file.endsWith("Page.qml");
 }
 
-QQmlPropertyMap* copyOf(const QObject& screen, QObject* owner)
+void show(QQuickItem& item, QObject* screen)
+{
+    item.setProperty("screen", QVariant::fromValue(screen));
+}
+
+} // namespace
+
+QObject* ScreenView::copyOf(const QObject& screen, QObject* owner)
 {
     auto* copy = new QQmlPropertyMap(owner);
     const QMetaObject* type = screen.metaObject();
@@ -41,12 +49,24 @@ QQmlPropertyMap* copyOf(const QObject& screen, QObject* owner)
     return copy;
 }
 
-void show(QQuickItem& item, QObject* screen)
+void ScreenView::keep(const QString& file, QQuickItem& item, QObject& standIn)
 {
-    item.setProperty("screen", QVariant::fromValue(screen));
+    KeptItem& kept = keptItems()[file];
+    if (kept.item && kept.item != &item)
+        delete kept.item;
+    QQuickItem* layer = item.window() ? item.window()->contentItem() : nullptr;
+    item.setVisible(false);
+    item.setParentItem(layer);
+    item.setParent(layer);
+    standIn.setParent(&item);
+    kept = {&item, &standIn};
 }
 
-} // namespace
+bool ScreenView::isKept(const QString& file, const QQuickWindow& window)
+{
+    const auto found = keptItems().find(file);
+    return found != keptItems().end() && found->second.item && found->second.item->window() == &window;
+}
 
 ScreenView::~ScreenView()
 {
@@ -61,8 +81,8 @@ void ScreenView::setScreen(QObject* screen)
         m_screen->disconnect(this);
     delete m_item;
     m_screen = screen;
-    if (auto* page = qobject_cast<Screen*>(screen); page && isKept(viewFileOf(*page)))
-        connect(page, &Screen::closed, this, &ScreenView::keepItem);
+    if (auto* page = qobject_cast<Screen*>(screen); page && isPage(viewFileOf(*page)))
+        connect(page, &Screen::closing, this, &ScreenView::keepItem);
     // The item must not outlive its screen, or every binding would fail.
     if (screen)
         connect(screen, &QObject::destroyed, this, [this] { delete m_item; });
@@ -72,21 +92,17 @@ void ScreenView::setScreen(QObject* screen)
 
 void ScreenView::keepItem()
 {
-    // The stack has let go of this view by now, and it has left the window.
-    QQuickWindow* shown = m_item ? m_shownIn.data() : nullptr;
+    // Moved while this view is still in the window, the item keeps what the window has made for it to be drawn with.
+    QQuickWindow* shown = !m_item ? nullptr : window() ? window() : m_shownIn.data();
     if (!shown || !m_screen)
         return;
     QQuickItem* item = std::exchange(m_item, nullptr);
-    KeptItem& kept = keptItems()[viewFileOf(*m_screen)];
-    if (kept.item && kept.item != item)
-        delete kept.item;
-    item->setVisible(false);
-    item->setParentItem(shown->contentItem());
-    item->setParent(shown->contentItem());
-    kept = {item, copyOf(*m_screen, item)};
+    if (!item->window())
+        item->setParentItem(shown->contentItem());
+    QObject* standIn = copyOf(*m_screen, item);
+    keep(viewFileOf(*m_screen), *item, *standIn);
     // Signalled before the item's bindings learn that the screen is gone.
-    connect(m_screen, &QObject::destroyed, kept.standIn,
-            [item, standIn = kept.standIn.data()] { show(*item, standIn); });
+    connect(m_screen, &QObject::destroyed, standIn, [item, standIn] { show(*item, standIn); });
 }
 
 bool ScreenView::takeKeptItem(const QString& file)
@@ -127,6 +143,8 @@ void ScreenView::updatePolish()
     if (m_item) {
         m_shownIn = window();
         setZ(m_item->z());
+        if (isPage(file))
+            buildPagesAhead(*window(), *qmlEngine(this), size());
     }
 }
 

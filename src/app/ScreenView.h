@@ -20,6 +20,13 @@ public:
     QObject* screen() const { return m_screen; }
     void setScreen(QObject* screen);
 
+    // Keeps a page's item hidden in its window for the next page of its kind, bound until then to `standIn`, which it
+    // takes over. An item kept before for that kind is dropped.
+    static void keep(const QString& file, QQuickItem& item, QObject& standIn);
+    static bool isKept(const QString& file, const QQuickWindow& window);
+    // The properties of a screen as they are now, for a kept item to show once the screen is gone.
+    static QObject* copyOf(const QObject& screen, QObject* owner);
+
 signals:
     void screenChanged();
 

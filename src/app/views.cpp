@@ -42,7 +42,12 @@ void preloadInTurn(QQmlEngine& engine, QStringList files)
 
 QString viewFileOf(const QObject& screen)
 {
-    for (const QMetaObject* type = screen.metaObject(); type; type = type->superClass()) {
+    return viewFileOf(*screen.metaObject());
+}
+
+QString viewFileOf(const QMetaObject& screenType)
+{
+    for (const QMetaObject* type = &screenType; type; type = type->superClass()) {
         if (const QString file = filesByName().value(QString(type->className()).section("::", -1)); !file.isEmpty())
             return file;
     }

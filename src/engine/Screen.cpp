@@ -31,6 +31,7 @@ void Screen::close()
         return;
     std::erase(screens, this);
     Clock::cancelCallsOf(this);
+    emit closing();
     for (Screen* part : findChildren<Screen*>(Qt::FindDirectChildrenOnly))
         part->close();
     emit closed();

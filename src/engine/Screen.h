@@ -33,6 +33,8 @@ public:
 
 signals:
     void changed();
+    // Signalled as it begins to close, while its view is still on screen; `closed` follows once its parts are closed.
+    void closing();
     void closed();
 
 private:

@@ -28,6 +28,12 @@ void showNewest(Arrival arrival)
         overlay<ResultToast>().giveWayToPage();
 }
 
+std::vector<GamePage::PageAhead>& pagesAhead()
+{
+    static std::vector<GamePage::PageAhead> pages;
+    return pages;
+}
+
 bool isShowing(const char* pageClass)
 {
     return !histories().empty() && histories().back().name == pageClass;
@@ -83,6 +89,22 @@ bool GamePage::isShowingZhuJue()
 bool GamePage::isShowingXingNang()
 {
     return isShowing("liunian::XingNangPage");
+}
+
+bool GamePage::buildAhead(PageAhead page)
+{
+    pagesAhead().push_back(std::move(page));
+    return true;
+}
+
+std::vector<GamePage::PageAhead> GamePage::pagesToBuildAhead()
+{
+    const Screen* shown = current();
+    if (!shown)
+        return {};
+    std::vector<PageAhead> pages = pagesAhead();
+    std::erase_if(pages, [shown](const PageAhead& page) { return page.type == shown->metaObject(); });
+    return pages;
 }
 
 Screen* GamePage::current()

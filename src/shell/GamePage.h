@@ -72,6 +72,25 @@ void open(Arguments... arguments)
     open(entryFor<Page>(arguments...));
 }
 
+// A page that is slow to build the first time lists itself, once, with how to make it as it would open now. Its view is
+// then built while the player looks at another page of the main scene, and kept for the page's first opening. What it
+// makes must show what the page would show, for it is never started: it is read once and closed.
+struct PageAhead {
+    const QMetaObject* type;
+    std::function<Screen*()> make;
+};
+
+bool buildAhead(PageAhead page);
+
+template <class Page>
+bool buildAhead()
+{
+    return buildAhead({&Page::staticMetaObject, [] { return new Page; }});
+}
+
+// Those that are not on screen, oldest listed first; none outside the main scene.
+std::vector<PageAhead> pagesToBuildAhead();
+
 } // namespace GamePage
 
 // The district that the region page showed last. A battle leaves it alone; Back and Reset clear it.

@@ -1,4 +1,5 @@
 import QtQuick
+import liunian
 
 // A row of tabs. The screen owns `current`, and hears of a tap through `chosen`.
 Item {
@@ -9,6 +10,9 @@ Item {
     property var alerts: []
     property int current: 0
     property int size: 42
+    // Read once, as a list from a screen is otherwise read anew at every look into it.
+    readonly property var shownLabels: App.once(labels)
+    readonly property var shownAlerts: App.once(alerts)
 
     signal chosen(int index)
 
@@ -19,7 +23,7 @@ Item {
 
     Row {
         Repeater {
-            model: root.labels.length
+            model: root.shownLabels.length
 
             Tap {
                 id: tab
@@ -29,7 +33,7 @@ Item {
 
                 objectName: root.objectName + index
                 // A lone tab keeps to the left, where it is not taken for a second title.
-                width: root.labels.length > 1 ? root.width / root.labels.length : Math.min(root.width, 300)
+                width: root.shownLabels.length > 1 ? root.width / root.shownLabels.length : Math.min(root.width, 300)
                 height: root.height
                 onTapped: root.chosen(index)
 
@@ -44,12 +48,12 @@ Item {
                     anchors.centerIn: parent
                     width: parent.width - 16
                     horizontalAlignment: Text.AlignHCenter
-                    markup: root.labels[tab.index] ?? ""
+                    markup: root.shownLabels[tab.index] ?? ""
                     size: root.size
                     fits: true
                     color: tab.isCurrent ? Theme.paperLight : Theme.inkSoft
                 }
-                RedDot { anchors { topMargin: 8; rightMargin: 28 } visible: root.alerts[tab.index] ?? false }
+                RedDot { anchors { topMargin: 8; rightMargin: 28 } visible: root.shownAlerts[tab.index] ?? false }
             }
         }
     }

@@ -9,6 +9,7 @@
 #include "life/hero.h"
 #include "life/sect_leadership.h"
 #include "life/world_update.h"
+#include "shell/GamePage.h"
 #include "shell/GameTutor.h"
 
 namespace liunian {
@@ -117,6 +118,13 @@ Options gathering()
         rows.push_back(skillRow(enumName(kind), toWindow(kind)));
     return rows;
 }
+
+// The menu of all activities, which the hero page opens. Its rows are made when it starts.
+const bool isBuiltAhead = GamePage::buildAhead({&HuoDongPage::staticMetaObject, []() -> Screen* {
+                                                    auto* page = new HuoDongPage(HuoDongType::活动);
+                                                    page->refresh();
+                                                    return page;
+                                                }});
 
 } // namespace
 

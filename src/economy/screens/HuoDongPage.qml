@@ -1,12 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
+import liunian
 import ui
 
 PageFrame {
     id: root
 
     required property var screen
-    readonly property var options: screen.rows
+    // Read once, as a list from the screen is otherwise read anew at every look into it.
+    readonly property var options: App.once(screen.rows)
 
     title: screen.title
     backdrop: screen.backdrop

@@ -13,6 +13,11 @@
 #include "shell/screens/HelpWindow.h"
 
 namespace liunian {
+namespace {
+
+const bool isBuiltAhead = GamePage::buildAhead<MingKePage>();
+
+} // namespace
 
 void GamePage::ShowMingKe()
 {

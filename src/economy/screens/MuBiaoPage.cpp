@@ -27,6 +27,8 @@ QVariantMap rewardCell(const M_MuBiao& goal)
     }
 }
 
+const bool isBuiltAhead = GamePage::buildAhead<MuBiaoPage>();
+
 } // namespace
 
 void GamePage::ShowMuBiao()

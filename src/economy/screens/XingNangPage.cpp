@@ -22,6 +22,8 @@ namespace {
 
 constexpr std::array bagTabs{BagTab::Equipment, BagTab::Materials, BagTab::Consumables, BagTab::Other};
 
+const bool isBuiltAhead = GamePage::buildAhead<XingNangPage>();
+
 } // namespace
 
 void GamePage::ShowXingNang()

@@ -5,6 +5,11 @@
 #include "shell/GamePage.h"
 
 namespace liunian {
+namespace {
+
+const bool isBuiltAhead = GamePage::buildAhead<XiuXingPage>();
+
+} // namespace
 
 void GamePage::ShowXiuXing()
 {

@@ -58,6 +58,8 @@ void yiWangZiChuang()
 
 const Handlers handlers{{"ziChuangWuGong", BiGuanPage::selectBingQi}, {"yiWangZiChuang", yiWangZiChuang}};
 
+const bool isBuiltAhead = GamePage::buildAhead<BiGuanPage>();
+
 } // namespace
 
 void GamePage::ShowBiGuan()

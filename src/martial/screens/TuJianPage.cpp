@@ -20,6 +20,8 @@ Rows<M_GLianSuo> chainsBy()
     return chains;
 }
 
+const bool isBuiltAhead = GamePage::buildAhead<TuJianPage>();
+
 } // namespace
 
 void GamePage::ShowTuJian()

@@ -31,6 +31,8 @@ Rows<M_JSWugong> artsOnList(bool isNeigong)
 
 const Handlers handlers{{"YiWangWuGong", WuGongPage::YiWangConfirm}};
 
+const bool isBuiltAhead = GamePage::buildAhead<WuGongPage>();
+
 } // namespace
 
 void GamePage::ShowWuGong()

@@ -1,12 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
+import liunian
 import ui
 
 PageFrame {
     id: root
 
     required property var screen
-    readonly property var chains: screen.chains
+    // Read once, as a list from the screen is otherwise read anew at every look into it.
+    readonly property var chains: App.once(screen.chains)
 
     title: "武功"
     backdrop: "Scenery/home"

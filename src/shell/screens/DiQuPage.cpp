@@ -6,6 +6,7 @@
 #include "engine/ConversationRunner.h"
 #include "frame/GameResult.h"
 #include "life/hero.h"
+#include "life/sects.h"
 #include "shell/GameTutor.h"
 #include "shell/districts.h"
 #include "shell/portraits.h"
@@ -21,6 +22,10 @@ void openRegion(DiDian place, const DiQuPage::Target& target)
     GamePage::open({DiQuPage::staticMetaObject.className(),
                     [=](Arrival arrival) -> Screen* { return new DiQuPage(place, target, arrival); }});
 }
+
+// Any region shows in the same view; the sect's own is the likeliest to be visited.
+const bool isBuiltAhead = GamePage::buildAhead(
+    {&DiQuPage::staticMetaObject, [] { return new DiQuPage(homeOf(hero()->f_menpai), {}, Arrival::Opened); }});
 
 // The colour of a name on its plate of ink.
 QString nameColourOf(JueSeType kind)

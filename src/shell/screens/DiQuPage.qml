@@ -1,13 +1,15 @@
 import QtQuick
 import QtQuick.Layouts
+import liunian
 import ui
 
 PageFrame {
     id: root
 
     required property var screen
-    readonly property var signs: screen.signs
-    readonly property var cards: screen.cards
+    // Read once, as a list from the screen is otherwise read anew at every look into it.
+    readonly property var signs: App.once(screen.signs)
+    readonly property var cards: App.once(screen.cards)
     readonly property bool isDistrictOpen: screen.districtName !== ""
 
     title: screen.title

@@ -33,6 +33,8 @@ float secondsOf(const QLineF& way)
 // The map opens for the ride that the escort's conversation has just sent out.
 const Handlers handlers{{"ShowEscortRide", [] { GamePage::ShowDaDiTu(); }}};
 
+const bool isBuiltAhead = GamePage::buildAhead<JiangHuPage>();
+
 } // namespace
 
 void GamePage::ShowDaDiTu()

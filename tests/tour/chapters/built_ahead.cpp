@@ -1,0 +1,46 @@
+// Pages whose views are built while another page shows, or kept from their last opening, show the hero as they find
+// them when they open.
+#include "app/GameView.h"
+#include "app/ScreenView.h"
+#include "app/views.h"
+#include "economy/screens/XingNangPage.h"
+#include "engine/rich_text.h"
+#include "shell/GamePage.h"
+#include "staging/goods.h"
+#include "staging/lives.h"
+#include "tour/Tour.h"
+
+namespace liunian {
+namespace {
+
+void waitUntilBuilt(Tour& tour, const QString& view)
+{
+    for (int turn = 0; !ScreenView::isKept(view, tour.view()); ++turn) {
+        if (turn > 300)
+            throw Tour::Lost{"the view " + view + " is not built ahead"};
+        tour.wait(0.1);
+    }
+}
+
+void checkBagShows(Tour& tour, const Row<M_XingNang>& piece, const QString& picture)
+{
+    GamePage::ShowXingNang();
+    const QString name = toPlainText(piece->f_showname);
+    if (!tour.sees(name))
+        throw Tour::Lost{"the bag does not show " + name + " on " + picture};
+    tour.shot(picture);
+}
+
+const TourChapter builtAhead("pages-built-ahead", [](Tour& tour) {
+    beginLife();
+    GamePage::ShowZhuJue();
+    waitUntilBuilt(tour, viewFileOf(XingNangPage::staticMetaObject));
+    checkBagShows(tour, giveGear(ItemType::剑, ItemRare::三阶), "bag-built-ahead");
+
+    GamePage::ShowZhuJue();
+    tour.wait(0.3);
+    checkBagShows(tour, giveGear(ItemType::刀, ItemRare::四阶), "bag-kept");
+});
+
+} // namespace
+} // namespace liunian
