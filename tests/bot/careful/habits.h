@@ -13,6 +13,9 @@ public:
     // True once a year for each errand.
     bool isNew(const QString& errand);
 
+    // A leaning that some players have, for all their life.
+    bool likesGathering = false;
+
 private:
     int m_age = 0;
     QSet<QString> m_errands;
@@ -73,6 +76,14 @@ bool runErrands(Diary&);
 
 // trouble.cpp
 bool faceTrouble(Diary&);
+
+// peace.cpp
+bool makePeace(Diary&);
+
+// herbs.cpp: for a player who likes gathering.
+bool gatherHerbs(Diary&);
+// Turns away a buyer of herbs, in the conversation of that title. False if it is not such a one.
+bool keepHerbs(const QString& title);
 
 // market.cpp
 bool callOnTheMarket(Diary&);
