@@ -1,5 +1,6 @@
 // The player who trains, learns, equips, does the sect's duties and fights to win. It watches no adverts but the one
-// that makes peace with a foe. One life in three, it likes gathering herbs.
+// that makes peace with a foe. One life in three it likes gathering herbs, and one in three it is taken with the ring
+// of errands.
 
 #include "battle/ScenesParam.h"
 #include "battle/screens/BattleResult.h"
@@ -23,11 +24,11 @@ namespace {
 
 // The first that has something to do gets the move: what is free, then what is owed, then what pays best.
 constexpr bool (*habits[])(Diary&){
-    claimGoals,      useWhatHelps, wearTheBest,     makeRoomForArt, practiseArts, sellSpareGear,   goShopping,
-    recruit,         followStory,  court,           doDuty,         seeDoctor,    standTrial,      nameTheSect,
-    inventArt,       grantWishes,  callOnTheMarket, clearCamps,     climbTower,   enterTournament, duelRivalSects,
-    faceTrouble,     makePeace,    huntTreasure,    raceRivals,     takeLessons,  drill,           gatherHerbs,
-    takeCommissions, runErrands,   huntOutlaws,     train,
+    claimGoals,     useWhatHelps,    wearTheBest, makeRoomForArt,  practiseArts, sellSpareGear, goShopping,
+    recruit,        followStory,     court,       doDuty,          seeDoctor,    standTrial,    keenErrands,
+    nameTheSect,    inventArt,       grantWishes, callOnTheMarket, clearCamps,   climbTower,    enterTournament,
+    duelRivalSects, faceTrouble,     makePeace,   huntTreasure,    raceRivals,   takeLessons,   drill,
+    gatherHerbs,    takeCommissions, runErrands,  huntOutlaws,     train,
 };
 
 // For whoever tunes the balance from a trace.
@@ -54,7 +55,11 @@ void takeStock()
 
 class CarefulPlayer : public Player {
 public:
-    explicit CarefulPlayer(std::uint64_t seed) { m_diary.likesGathering = seed % 3 == 1; }
+    explicit CarefulPlayer(std::uint64_t seed)
+    {
+        m_diary.likesGathering = seed % 3 == 1;
+        m_diary.likesErrands = seed % 3 == 2;
+    }
 
     void usePage(Screen& page) override
     {

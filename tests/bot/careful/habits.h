@@ -13,8 +13,9 @@ public:
     // True once a year for each errand.
     bool isNew(const QString& errand);
 
-    // A leaning that some players have, for all their life.
+    // Leanings that some players have, for all their life.
     bool likesGathering = false;
+    bool likesErrands = false;
 
 private:
     int m_age = 0;
@@ -73,6 +74,8 @@ bool takeCommissions(Diary&);
 
 // errands.cpp
 bool runErrands(Diary&);
+// The same, for a player taken with the ring, who runs it before the fights that he may choose.
+bool keenErrands(Diary&);
 
 // trouble.cpp
 bool faceTrouble(Diary&);
