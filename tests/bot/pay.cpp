@@ -238,32 +238,35 @@ void PayBook::watch(const Front& ahead)
     // A save loaded over the life, by a relaunch or an undo, is no pay.
     const bool isSameLife = bool(m_hero);
     m_hero = hero();
-    const Holdings now = holdings();
-    std::map<QString, RowStanding> rows = standings();
-    const std::optional<Encounter> encounter = encounterIn(ahead);
-
-    const Holdings change{now.money - m_last.money, now.experience - m_last.experience,
-                          now.contribution - m_last.contribution, now.goods - m_last.goods};
-    if (isSameLife && (change.money || change.experience || change.contribution || change.goods)) {
-        // What changed came of the last deed, done on the encounter in front then; or, if that was none, of the
-        // encounter that the deed has opened, such as a talk that starts with a commission's reward.
-        if (m_source == talk) {
-            if (const std::optional<RowStanding> moved = movedRow(m_rows, rows))
+    // The holdings are looked at only while an encounter that pays is in front, or a talk in which a quest may pay.
+    bool hasLooked = false;
+    if (!m_source.isEmpty()) {
+        const Holdings now = holdings();
+        std::map<QString, RowStanding> rows = standings();
+        const Holdings change{now.money - m_last.money, now.experience - m_last.experience,
+                              now.contribution - m_last.contribution, now.goods - m_last.goods};
+        if (isSameLife && (change.money || change.experience || change.contribution || change.goods)) {
+            // What changed came of the last deed, done on the encounter that was in front then.
+            if (m_source != talk)
+                book(m_source, m_unit, change);
+            else if (const std::optional<RowStanding> moved = movedRow(m_rows, rows))
                 book(moved->source, moved->unit, change);
-        } else if (!m_source.isEmpty()) {
-            book(m_source, m_unit, change);
-        } else if (encounter && !encounter->source.isEmpty() && encounter->source != talk) {
-            book(encounter->source, encounter->unit, change);
         }
+        m_last = now;
+        m_rows = std::move(rows);
+        hasLooked = true;
     }
-    m_last = now;
-    m_rows = std::move(rows);
+    const std::optional<Encounter> encounter = encounterIn(ahead);
     if (!encounter)
         return;
     // A commission's row is made after its first words, and a finished one is gone by the time its pay is counted.
     if (!encounter->unit.isEmpty() || encounter->source != m_source)
         m_unit = encounter->unit;
     m_source = encounter->source;
+    if (!m_source.isEmpty() && !hasLooked) {
+        m_last = holdings();
+        m_rows = standings();
+    }
 }
 
 QString PayBook::summary() const
