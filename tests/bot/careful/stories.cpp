@@ -67,20 +67,22 @@ bool followBaiXiang(Diary& diary)
     return callOn(keeper, 0, diary);
 }
 
-// A chapter is taken up once the party is near the strength that it advises, or when its years are nearly out. 令狐浪
-// goes alone against two at the valley, and waits there for the whole of it.
-bool isReadyFor(const M_RenWu& chapter)
+// 令狐浪 goes alone against two at the valley, and waits there for the whole of the strength that the chapter advises
+// while its years allow.
+bool isValleyTooSoon()
 {
-    const int share = chapter.f_questtype == QuestType::侠客_令狐浪3 ? 5 : 4;
-    return std::max(partyPower(), hero()->f_gongli) >= advisedPower(chapter.f_detail) * share / 5 ||
-           chapter.f_qixian <= 1;
+    const Row<M_RenWu> valley = chapterOf(QuestType::侠客_令狐浪3);
+    return valley && valley->f_qixian > 1 && std::max(partyPower(), hero()->f_gongli) < advisedPower(valley->f_detail);
 }
 
-// 令狐浪's suit has no giver: he calls on the bride's father at the manor himself.
+// 令狐浪's suit has no giver: he calls on the bride's father at the manor himself, once near the strength it advises,
+// or when its years are nearly out.
 bool followLingHu(Diary& diary)
 {
     const Row<M_RenWu> suit = chapterOf(QuestType::侠客_令狐浪4);
-    if (!suit || !hasActionPoints(2) || !isReadyFor(*suit))
+    if (!suit || !hasActionPoints(2))
+        return false;
+    if (std::max(partyPower(), hero()->f_gongli) < advisedPower(suit->f_detail) * 4 / 5 && suit->f_qixian > 1)
         return false;
     return callOn(npc("欧阳龙"), 0, diary);
 }
@@ -95,13 +97,16 @@ bool followStory(Diary& diary)
         return followBaiXiang(diary);
     if (option()->f_zhujue == GameZhuJue::令狐浪 && followLingHu(diary))
         return true;
+    if (option()->f_zhujue == GameZhuJue::令狐浪 && isValleyTooSoon())
+        return false;
     const Row<M_RenWu> chapter = M_RenWu::FindEntity([](const M_RenWu& row) {
         return row.f_missiontype == MissionType::主线任务 && !row.f_isfinish && !row.f_faqijuese.isEmpty();
     });
     const Row<M_Npc> giver = chapter ? M_Npc::GetEntity(chapter->f_faqijuese) : nullptr;
     if (!giver || !canVisit(giver) || !hasActionPoints(2))
         return false;
-    if (!isReadyFor(*chapter))
+    const bool isReady = std::max(partyPower(), hero()->f_gongli) >= advisedPower(chapter->f_detail) * 4 / 5;
+    if (!isReady && chapter->f_qixian > 1)
         return false;
     return diary.isNew("chapter " + chapter->f_name) && visit(giver, {});
 }
