@@ -77,6 +77,10 @@ void Life::play()
     forgetRows();
     DB::finishSaving();
     const qint64 writtenBefore = bytesWritten();
+    lookBeforeEveryDeed([this] {
+        if (!m_isSettled && isLiving())
+            m_pay.watch(front());
+    });
     for (Front ahead = front(); !m_isSettled || ahead.kind != Front::Title; ahead = front()) {
         lookAtScreens();
         observe(ahead);
@@ -85,6 +89,7 @@ void Life::play()
             move(ahead);
         wait(frameSeconds);
     }
+    lookBeforeEveryDeed({});
     DB::finishSaving();
     m_bytesWritten = bytesWritten() - writtenBefore;
 }
@@ -153,6 +158,7 @@ void Life::observe(const Front& ahead)
         return;
 
     checkHero();
+    m_pay.watch(ahead);
     countDuties();
     watchEnds();
     if (isNormalMode() && hero()->f_menpai != MenPai::江湖 && !m_rankAt.contains(hero()->f_diwei))

@@ -3,6 +3,7 @@
 
 #include "bot/Player.h"
 #include "bot/front.h"
+#include "bot/pay.h"
 #include "tables/tables.h"
 
 namespace liunian::bot {
@@ -23,6 +24,8 @@ public:
     // Seed, sect, age, ending, the power at the ages that the story measures, what the saves wrote, the age at which
     // the hero came to lead the sect, and the sect's own duties taken and done.
     QString summary() const;
+    // What each source paid over the life.
+    const PayBook& pay() const { return m_pay; }
 
 private:
     void move(const Front& ahead);
@@ -49,6 +52,7 @@ private:
     bool m_hasJustFought = false;
     bool m_isSettled = false;
     qint64 m_bytesWritten = 0;
+    PayBook m_pay;
 
     int m_sectsAsked = 0;
     int m_movesThisYear = 0;

@@ -8,6 +8,7 @@
 #include "life/hero.h"
 #include "shell/GamePage.h"
 #include "shell/screens/GameMiddle.h"
+#include "shell/screens/Interlude.h"
 #include "shell/screens/Top.h"
 
 namespace liunian::bot {
@@ -84,6 +85,9 @@ public:
 
     void useWindow(Screen& window) override
     {
+        // Whoever asked for a video mostly sits it out.
+        if (qobject_cast<Interlude*>(&window) && perMille(900))
+            return wait(1);
         m_isSober&& perMille(900) ? m_betterSelf->useWindow(window) : tapAnything();
     }
 

@@ -16,6 +16,14 @@ namespace liunian::bot {
 namespace {
 
 QSet<QString> openedTitles;
+QString lastTitle;
+std::function<void()> lookBeforeDeed;
+
+void lookFirst()
+{
+    if (lookBeforeDeed)
+        lookBeforeDeed();
+}
 
 QString nameOf(const Screen& screen)
 {
@@ -32,6 +40,11 @@ DialogPage& conversationInFront()
 
 } // namespace
 
+void lookBeforeEveryDeed(std::function<void()> look)
+{
+    lookBeforeDeed = std::move(look);
+}
+
 void press(Screen& screen, const char* button, const QVariantList& arguments)
 {
     const QMetaObject& type = *screen.metaObject();
@@ -45,6 +58,7 @@ void press(Screen& screen, const char* button, const QVariantList& arguments)
 
 void press(Screen& screen, const QMetaMethod& button, QVariantList arguments)
 {
+    lookFirst();
     QStringList shown;
     std::array<QGenericArgument, 2> passed;
     for (int i = 0; i < arguments.size(); ++i) {
@@ -62,6 +76,7 @@ void press(Screen& screen, const QMetaMethod& button, QVariantList arguments)
 
 void pressBackKey()
 {
+    lookFirst();
     noteStep("back key");
     stage().pressBack();
 }
@@ -76,12 +91,14 @@ QStringList choices()
 
 void tapLine()
 {
+    lookFirst();
     noteStep(conversations().title() + ": " + toPlainText(conversations().line().text).simplified());
     conversationInFront().advance();
 }
 
 void choose(int index)
 {
+    lookFirst();
     noteStep(conversations().title() + ": " + toPlainText(conversations().line().text).simplified().left(24) + " > " +
              choices().value(index));
     conversationInFront().choose(index);
@@ -116,8 +133,15 @@ void killAndRelaunch()
     noteStep("kill and relaunch");
     resetServices();
     launchGame();
-    QObject::connect(&conversations(), &ConversationRunner::entered,
-                     [](const QString& title) { openedTitles << title; });
+    QObject::connect(&conversations(), &ConversationRunner::entered, [](const QString& title) {
+        openedTitles << title;
+        lastTitle = title;
+    });
+}
+
+const QString& titleLastEntered()
+{
+    return lastTitle;
 }
 
 QStringList titlesNeverOpened()

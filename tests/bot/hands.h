@@ -4,8 +4,12 @@
 #include "engine/Screen.h"
 
 #include <QMetaMethod>
+#include <functional>
 
 namespace liunian::bot {
+
+// Has a look at the game before every deed below; none stops it.
+void lookBeforeEveryDeed(std::function<void()> look);
 
 // Presses the button behind that invokable: `press(bag, "showItems", {2})`.
 void press(Screen& screen, const char* button, const QVariantList& arguments = {});
@@ -28,5 +32,7 @@ void killAndRelaunch();
 
 // The conversations that no launch has come to so far.
 QStringList titlesNeverOpened();
+// The conversation entered last: started, or played by another.
+const QString& titleLastEntered();
 
 } // namespace liunian::bot

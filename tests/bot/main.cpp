@@ -128,6 +128,7 @@ int main(int argc, char** argv)
 
     seedRandom(firstSeed);
     killAndRelaunch();
+    std::vector<std::map<QString, Pay>> pay;
     // Counted by lives, since the seeds may run past the largest number and start again from zero.
     for (std::uint64_t lived = 0; lived < lives; ++lived) {
         const std::uint64_t seed = firstSeed + lived;
@@ -137,8 +138,11 @@ int main(int argc, char** argv)
         Life life({seed, inTurn(sects), inTurn(difficulties), inTurn(heroes)}, *player);
         life.play();
         print(life.summary());
+        print(QString("pay seed %1  %2").arg(seed).arg(life.pay().summary()));
+        pay.push_back(life.pay().paid());
     }
 
+    printPayMedians(pay);
     printReach();
     resetServices();
     return 0;

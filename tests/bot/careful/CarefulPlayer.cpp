@@ -1,4 +1,6 @@
-// The player who trains, learns, equips, does the sect's duties and fights to win. It watches no adverts.
+// The player who trains, learns, equips, does the sect's duties and fights to win. It watches no adverts but the one
+// that makes peace with a foe. One life in three it likes gathering herbs, and one in three it is taken with the ring
+// of errands.
 
 #include "battle/ScenesParam.h"
 #include "battle/screens/BattleResult.h"
@@ -12,6 +14,7 @@
 #include "bot/steps.h"
 #include "encounters/screens/FuBenPage.h"
 #include "encounters/screens/LittleGameWindow.h"
+#include "engine/ConversationRunner.h"
 #include "life/bag_items.h"
 #include "martial/art_training.h"
 
@@ -21,11 +24,11 @@ namespace {
 
 // The first that has something to do gets the move: what is free, then what is owed, then what pays best.
 constexpr bool (*habits[])(Diary&){
-    claimGoals,  useWhatHelps,    wearTheBest,     makeRoomForArt, practiseArts,    sellSpareGear,
-    goShopping,  recruit,         followStory,     court,          doDuty,          seeDoctor,
-    standTrial,  nameTheSect,     inventArt,       grantWishes,    callOnTheMarket, clearCamps,
-    climbTower,  enterTournament, duelRivalSects,  faceTrouble,    huntTreasure,    raceRivals,
-    takeLessons, drill,           takeCommissions, runErrands,     huntOutlaws,     train,
+    claimGoals,     useWhatHelps,    wearTheBest, makeRoomForArt,  practiseArts, sellSpareGear, goShopping,
+    recruit,        followStory,     court,       doDuty,          seeDoctor,    standTrial,    keenErrands,
+    nameTheSect,    inventArt,       grantWishes, callOnTheMarket, clearCamps,   climbTower,    enterTournament,
+    duelRivalSects, faceTrouble,     makePeace,   huntTreasure,    raceRivals,   takeLessons,   drill,
+    gatherHerbs,    takeCommissions, runErrands,  huntOutlaws,     train,
 };
 
 // For whoever tunes the balance from a trace.
@@ -55,6 +58,12 @@ void takeStock()
 
 class CarefulPlayer : public Player {
 public:
+    explicit CarefulPlayer(std::uint64_t seed)
+    {
+        m_diary.likesGathering = seed % 3 == 1;
+        m_diary.likesErrands = seed % 3 == 2;
+    }
+
     void usePage(Screen& page) override
     {
         if (qobject_cast<FuBenPage*>(&page))
@@ -84,7 +93,13 @@ public:
             wait(1);
     }
 
-    void converse() override { choices().isEmpty() ? tapLine() : answer(); }
+    void converse() override
+    {
+        if (choices().isEmpty())
+            tapLine();
+        else if (!m_diary.likesGathering || !keepHerbs(conversations().title()))
+            answer();
+    }
 
     // The computer plays the hero as well as it plays the foes, so an outcome tells how the two sides are matched.
     void fight(BattleScene& scene) override
@@ -121,9 +136,9 @@ bool Diary::isNew(const QString& errand)
     return true;
 }
 
-std::unique_ptr<Player> carefulPlayer(std::uint64_t)
+std::unique_ptr<Player> carefulPlayer(std::uint64_t seed)
 {
-    return std::make_unique<CarefulPlayer>();
+    return std::make_unique<CarefulPlayer>(seed);
 }
 
 } // namespace liunian::bot

@@ -96,4 +96,9 @@ bool runErrands(Diary& diary)
     return runErrand(*row);
 }
 
+bool keenErrands(Diary& diary)
+{
+    return diary.likesErrands && runErrands(diary);
+}
+
 } // namespace liunian::bot

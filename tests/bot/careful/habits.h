@@ -13,6 +13,10 @@ public:
     // True once a year for each errand.
     bool isNew(const QString& errand);
 
+    // Leanings that some players have, for all their life.
+    bool likesGathering = false;
+    bool likesErrands = false;
+
 private:
     int m_age = 0;
     QSet<QString> m_errands;
@@ -70,9 +74,19 @@ bool takeCommissions(Diary&);
 
 // errands.cpp
 bool runErrands(Diary&);
+// The same, for a player taken with the ring, who runs it before the fights that he may choose.
+bool keenErrands(Diary&);
 
 // trouble.cpp
 bool faceTrouble(Diary&);
+
+// peace.cpp
+bool makePeace(Diary&);
+
+// herbs.cpp: for a player who likes gathering.
+bool gatherHerbs(Diary&);
+// Turns away a buyer of herbs, in the conversation of that title. False if it is not such a one.
+bool keepHerbs(const QString& title);
 
 // market.cpp
 bool callOnTheMarket(Diary&);

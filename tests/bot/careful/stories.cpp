@@ -67,6 +67,26 @@ bool followBaiXiang(Diary& diary)
     return callOn(keeper, 0, diary);
 }
 
+// 令狐浪 goes alone against two at the valley, and waits there for the whole of the strength that the chapter advises
+// while its years allow.
+bool isValleyTooSoon()
+{
+    const Row<M_RenWu> valley = chapterOf(QuestType::侠客_令狐浪3);
+    return valley && valley->f_qixian > 1 && std::max(partyPower(), hero()->f_gongli) < advisedPower(valley->f_detail);
+}
+
+// 令狐浪's suit has no giver: he calls on the bride's father at the manor himself, once near the strength it advises,
+// or when its years are nearly out.
+bool followLingHu(Diary& diary)
+{
+    const Row<M_RenWu> suit = chapterOf(QuestType::侠客_令狐浪4);
+    if (!suit || !hasActionPoints(2))
+        return false;
+    if (std::max(partyPower(), hero()->f_gongli) < advisedPower(suit->f_detail) * 4 / 5 && suit->f_qixian > 1)
+        return false;
+    return callOn(npc("欧阳龙"), 0, diary);
+}
+
 } // namespace
 
 bool followStory(Diary& diary)
@@ -75,6 +95,10 @@ bool followStory(Diary& diary)
         return false;
     if (option()->f_zhujue == GameZhuJue::白湘)
         return followBaiXiang(diary);
+    if (option()->f_zhujue == GameZhuJue::令狐浪 && followLingHu(diary))
+        return true;
+    if (option()->f_zhujue == GameZhuJue::令狐浪 && isValleyTooSoon())
+        return false;
     const Row<M_RenWu> chapter = M_RenWu::FindEntity([](const M_RenWu& row) {
         return row.f_missiontype == MissionType::主线任务 && !row.f_isfinish && !row.f_faqijuese.isEmpty();
     });
