@@ -1,7 +1,7 @@
 -- The cast of the main story. A person who grows between chapters has one row per appearance. Powers are set against
 -- the power that each chapter recommends: the fight that must be won lies below it, the optional ones near it. A rival
--- with arts of their own fights far above the rating, so the deadly duels at 55 and 65 are set by how often a careful
--- player survives them on each difficulty, not by the figure; in old age the two rivals have lost some of their prime.
+-- with arts of their own fights far above the rating, so the deadly fights of the later chapters are set by how often a
+-- careful player survives them on each difficulty, not by the figure.
 
 local cast = use "people/cast"
 
@@ -18,7 +18,7 @@ local GANG = "青龙会"
 -- The righteous branch. 白羽飞1 is also the young man whom the hero mode starts from.
 appearances(
   { shown = "丁云昊", changzhangtype = "膂力身法", zuizhongzhi = 960, xiayi = 37, type = "普通", wugongtype = "白飞羽" },
-  "男", "刀", "白羽飞", { 550, 4200, 9500, 32000, 30000 }
+  "男", "刀", "白羽飞", { 550, 4200, 9500, 32000, 36000 }
 )
 appearances({ shown = "齐万山", changzhangtype = "膂力", xiayi = 80 }, "男", "刀", "齐万山", { 8000, 11000, 14000 })
 appearances(
@@ -34,16 +34,16 @@ cast.fighters({ menpai = GANG, xiayi = -60 }, {
   { "赵空群", "男", "剑", 2300, diwei = "嫡传弟子" },
   { "青龙会帮众正主线", "男", "拳", 1100, shown = "九曜会/帮众" },
   { "青龙会守卫正主线", "男", "剑", 3700, shown = "九曜会/守卫" },
-  { "青龙会探子正主线", "男", "剑", 2900, shown = "九曜会/探子", zuizhongzhi = 620 },
+  { "青龙会探子正主线", "男", "剑", 3200, shown = "九曜会/探子", zuizhongzhi = 620 },
 })
 cast.fighter { "赵天文", "男", "剑", 26000, xiayi = 70 }
 
 -- The wicked branch. 秦剑 and 范云山 join whichever sect the hero belongs to.
 appearances(
   { shown = "风雪", changzhangtype = "身法", zuizhongzhi = 960, xiayi = -10, type = "普通", wugongtype = "萧若兰" },
-  "女", "剑", "萧若兰", { 600, 3400, 11000, 32000, 25000 }
+  "女", "剑", "萧若兰", { 600, 3400, 11000, 32000, 28500 }
 )
-appearances({ shown = "霍非云", changzhangtype = "根骨", xiayi = -40 }, "女", "暗器", "花白凤", { 4600, 6500 })
+appearances({ shown = "霍非云", changzhangtype = "根骨", xiayi = -40 }, "女", "暗器", "花白凤", { 4600, 7000 })
 appearances(
   { shown = "孟才学", menpai = GANG, diwei = "护法", changzhangtype = "体魄根骨", xiayi = -85, wugongtype = "江玉鹤" },
   "男", "剑", "江玉鹤", { 22000, 20000 }

@@ -45,9 +45,13 @@ private:
         thief->f_ming = drawGivenName(thief->f_sex);
         made(copyFor(M_Npc::GetEntity("古墓派弟子2"), sisterKey, JueSeType::任务NPC橙, hideout->f_name, true));
 
+        // The hero asks them first, so they must stand where he can go: before twenty a few districts are shut.
         Rows<M_Npc> women = M_Npc::FindEntities([](const M_Npc& npc) {
-            return npc.f_diwei < DiWei::长老 && npc.f_sex == Sex::女 && npc.f_type == JueSeType::普通 &&
-                   npc.f_menpai != MenPai::古墓派 && !npc.f_area.isEmpty() && M_Area::GetEntity(npc.f_area);
+            if (npc.f_diwei >= DiWei::长老 || npc.f_sex != Sex::女 || npc.f_type != JueSeType::普通 ||
+                npc.f_menpai == MenPai::古墓派 || npc.f_area.isEmpty())
+                return false;
+            const Row<M_Area> area = M_Area::GetEntity(npc.f_area);
+            return area && !area->f_islock;
         });
         shuffle(women);
         const Row<M_Npc> first = women.at(0);
