@@ -1,4 +1,6 @@
 // The agencies' commissions, which the careful player takes only at a grade that his side can beat, and sees through.
+// A hero of no sect draws no salary and has no duties to do: the agencies are his living, and he works for all three
+// of them every year, before he spends his days on the rest.
 
 #include "bot/careful/habits.h"
 #include "bot/careful/ways.h"
@@ -85,13 +87,19 @@ bool seeThrough(const House& house, const M_RenWu& row, Diary& diary)
     return row.f_step == 4 && visit(head, {});
 }
 
+bool isWanderer()
+{
+    return hero()->f_menpai == MenPai::江湖;
+}
+
 } // namespace
 
 bool takeCommissions(Diary& diary)
 {
     if (!isAdult())
         return false;
-    // One new commission a year, from the house he has worked for least, leaves the year time for the rest.
+    // One new commission a year, from the house he has worked for least, leaves the year time for the rest; a hero who
+    // lives by them takes one from each house that has none of his running.
     const House* next = nullptr;
     for (const House& house : houses) {
         if (const Row<M_RenWu> row = liveCommission(house.commission)) {
@@ -103,10 +111,17 @@ bool takeCommissions(Diary& diary)
         if (isOpen && (!next || completed(house) < completed(*next)))
             next = &house;
     }
-    if (!next || !hasActionPoints(2) || !diary.isNew("a new commission"))
+    const QString errand =
+        isWanderer() ? QString("a commission of %1").arg(next ? next->head : "") : "a new commission";
+    if (!next || !hasActionPoints(2) || !diary.isNew(errand))
         return false;
     // The head trusts the hero with no more than his standing allows: the hardest on offer within reach.
     return visit(M_Npc::GetEntity(next->head), {next->ask, next->grades[gradeFor(*next)], next->accept});
+}
+
+bool earnKeep(Diary& diary)
+{
+    return isWanderer() && takeCommissions(diary);
 }
 
 } // namespace liunian::bot

@@ -71,6 +71,8 @@ bool huntOutlaws(Diary&);
 
 // commissions.cpp
 bool takeCommissions(Diary&);
+// The same for a hero of no sect, who lives by them and so takes them before his other pursuits.
+bool earnKeep(Diary&);
 
 // errands.cpp
 bool runErrands(Diary&);
