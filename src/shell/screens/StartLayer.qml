@@ -1,4 +1,5 @@
 import QtQuick
+import liunian
 import ui
 
 Item {
