@@ -24,11 +24,11 @@ namespace {
 
 // The first that has something to do gets the move: what is free, then what is owed, then what pays best.
 constexpr bool (*habits[])(Diary&){
-    claimGoals,      useWhatHelps,   wearTheBest,     makeRoomForArt, practiseArts,    sellSpareGear, goShopping,
-    recruit,         followStory,    court,           doDuty,         earnKeep,        seeDoctor,     standTrial,
-    keenErrands,     nameTheSect,    inventArt,       grantWishes,    callOnTheMarket, clearCamps,    climbTower,
-    enterTournament, duelRivalSects, faceTrouble,     makePeace,      huntTreasure,    raceRivals,    takeLessons,
-    drill,           gatherHerbs,    takeCommissions, runErrands,     huntOutlaws,     train,
+    claimGoals,  useWhatHelps,    wearTheBest,    makeRoomForArt,  practiseArts, sellSpareGear,   goShopping,
+    recruit,     followStory,     faceOwnFights,  court,           doDuty,       earnKeep,        seeDoctor,
+    standTrial,  keenErrands,     nameTheSect,    inventArt,       grantWishes,  callOnTheMarket, clearCamps,
+    climbTower,  enterTournament, duelRivalSects, faceTrouble,     makePeace,    huntTreasure,    raceRivals,
+    takeLessons, drill,           gatherHerbs,    takeCommissions, runErrands,   huntOutlaws,     train,
 };
 
 // For whoever tunes the balance from a trace.

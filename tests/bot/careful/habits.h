@@ -81,6 +81,9 @@ bool keenErrands(Diary&);
 
 // trouble.cpp
 bool faceTrouble(Diary&);
+// A preset hero's own fights on the map, which come once a year: taken before the errands and the tower can spend the
+// year's strength.
+bool faceOwnFights(Diary&);
 
 // peace.cpp
 bool makePeace(Diary&);

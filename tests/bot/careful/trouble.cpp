@@ -1,10 +1,12 @@
 // The trouble of the road: the careful player steps into every fight that an affair on the map offers, once a year
 // each, taking the side that a decent hero would take where there is a choice. A member of a cult leaves the good
-// deeds to others, since the cult takes contribution for each.
+// deeds to others, since the cult takes contribution for each. A preset hero's own fights come first of all, since a
+// chapter lost for want of strength comes back only the next year.
 
 #include "bot/careful/habits.h"
 #include "bot/careful/ways.h"
 
+#include <functional>
 #include <map>
 
 namespace liunian::bot {
@@ -42,13 +44,19 @@ bool isGoodDeed(AffairType kind)
     return kind == 大盗 || kind == 劫镖1 || kind == 欺压良民 || kind == 寻求庇护 || kind == 正邪;
 }
 
-} // namespace
+// The chapters of a preset hero's story that are told as fights on the map.
+bool isOwnFight(AffairType kind)
+{
+    return kind == AffairType::乔云龙1 || kind == AffairType::乔云龙2;
+}
 
-bool faceTrouble(Diary& diary)
+bool stepInto(Diary& diary, const std::function<bool(AffairType)>& isTaken)
 {
     if (!hasActionPoints() || !isAdult())
         return false;
     for (const Row<M_ShiJian>& affair : M_ShiJian::FindEntities([](const M_ShiJian& row) { return !row.f_isfinish; })) {
+        if (!isTaken(affair->f_affairtype))
+            continue;
         const auto offered = fightsOffered().find(affair->f_affairtype);
         const Row<M_Npc> target = M_Npc::GetEntity(affair->f_missiontarget);
         if (offered == fightsOffered().end() || !target || target->f_isescape || !canVisit(target))
@@ -61,6 +69,18 @@ bool faceTrouble(Diary& diary)
         }
     }
     return false;
+}
+
+} // namespace
+
+bool faceOwnFights(Diary& diary)
+{
+    return !isNormalMode() && stepInto(diary, isOwnFight);
+}
+
+bool faceTrouble(Diary& diary)
+{
+    return stepInto(diary, [](AffairType) { return true; });
 }
 
 } // namespace liunian::bot
