@@ -78,7 +78,7 @@ void Life::play()
     DB::finishSaving();
     const qint64 writtenBefore = bytesWritten();
     lookBeforeEveryDeed([this] {
-        if (!m_isSettled && isLiving())
+        if (!std::exchange(m_hasPayLooked, false) && !m_isSettled && isLiving())
             m_pay.watch(front());
     });
     for (Front ahead = front(); !m_isSettled || ahead.kind != Front::Title; ahead = front()) {
@@ -87,6 +87,7 @@ void Life::play()
         watchProgress(ahead);
         if (!m_player.stray())
             move(ahead);
+        m_hasPayLooked = false;
         wait(frameSeconds);
     }
     lookBeforeEveryDeed({});
@@ -159,6 +160,7 @@ void Life::observe(const Front& ahead)
 
     checkHero();
     m_pay.watch(ahead);
+    m_hasPayLooked = true;
     countDuties();
     watchEnds();
     if (isNormalMode() && hero()->f_menpai != MenPai::江湖 && !m_rankAt.contains(hero()->f_diwei))

@@ -53,6 +53,8 @@ private:
     bool m_isSettled = false;
     qint64 m_bytesWritten = 0;
     PayBook m_pay;
+    // The pay book has looked at the life since the last frame or deed, so that nothing can have changed since.
+    bool m_hasPayLooked = false;
 
     int m_sectsAsked = 0;
     int m_movesThisYear = 0;
