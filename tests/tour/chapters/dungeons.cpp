@@ -18,13 +18,19 @@
 namespace liunian {
 namespace {
 
-const TourChapter camp("dungeon", [](Tour& tour) {
-    beginLife({.age = 35, .rank = DiWei::掌门, .attributes = 400});
-    GameAffair::begin(AffairType::山寨);
-    GamePage::ShowDiQuByInfo(whereIs(dungeons::campLeader(AffairType::山寨)));
+// Starts an affair of the kind and goes to whoever speaks for it, to hear the first words.
+void meetAffair(Tour& tour, AffairType kind, const QString& shot)
+{
+    GameAffair::begin(kind);
+    GamePage::ShowDiQuByInfo(whereIs(dungeons::campLeader(kind)));
     tour.wait(1);
     tour.listen();
-    tour.shot("camp-talk");
+    tour.shot(shot);
+}
+
+const TourChapter camp("dungeon", [](Tour& tour) {
+    beginLife({.age = 35, .rank = DiWei::掌门, .attributes = 400});
+    meetAffair(tour, AffairType::山寨, "camp-talk");
     tour.choose("率众踏平");
     tour.wait(1);
     tour.shot("dungeon-gate");
@@ -53,11 +59,7 @@ const TourChapter camp("dungeon", [](Tour& tour) {
 // The depot as its leader's page, room by room to the word with its master and his strongbox.
 const TourChapter depot("dungeon-depot", [](Tour& tour) {
     beginLife({.age = 35, .rank = DiWei::掌门, .attributes = 400});
-    GameAffair::begin(AffairType::东厂);
-    GamePage::ShowDiQuByInfo(whereIs(dungeons::campLeader(AffairType::东厂)));
-    tour.wait(1);
-    tour.listen();
-    tour.shot("depot-talk");
+    meetAffair(tour, AffairType::东厂, "depot-talk");
     tour.choose("率众踏平");
     tour.wait(1);
     tour.shot("depot-gate");
@@ -90,11 +92,7 @@ const TourChapter treasure("affair-treasure", [](Tour& tour) {
     beginLife({.age = 38, .attributes = 300});
     hero()->f_gongli = 6000;
     hero()->f_xingdongli = 2;
-    GameAffair::begin(AffairType::宝藏);
-    GamePage::ShowDiQuByInfo(whereIs(dungeons::campLeader(AffairType::宝藏)));
-    tour.wait(1);
-    tour.listen();
-    tour.shot("treasure-rumour");
+    meetAffair(tour, AffairType::宝藏, "treasure-rumour");
     tour.choose("仔细搜寻");
     tour.wait(0.5);
     tour.shot("treasure-tiles");
@@ -113,11 +111,7 @@ const TourChapter race("affair-race", [](Tour& tour) {
     beginLife({.age = 25, .attributes = 200});
     hero()->f_shenfa = 130;
     hero()->f_xingdongli = 3;
-    GameAffair::begin(AffairType::比试轻功);
-    GamePage::ShowDiQuByInfo(whereIs(dungeons::campLeader(AffairType::比试轻功)));
-    tour.wait(1);
-    tour.listen();
-    tour.shot("race-challenge");
+    meetAffair(tour, AffairType::比试轻功, "race-challenge");
     tour.choose("奉陪到底");
     tour.listen();
     tour.shot("race-paths");
