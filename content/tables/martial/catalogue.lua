@@ -6,6 +6,7 @@
 --   passive  { kind, strength at level 0, strength at level 9 } of an inner art
 --   teacher  who teaches it              errands  commissions that a house asks for before it teaches
 --   seller   who sells it                side     true for an art outside a joinable sect's main line
+--   story    where a story hands it on whole, for an art of which there is no book
 --   text     the manual's description
 local grades = use "martial/grades"
 local weapons = use "martial/weapons"
@@ -39,7 +40,7 @@ local function addArt(school, entry)
     weapon = weapons[entry[2]], grade = grades[entry[3]], isInner = entry[2] == "内功",
     styles = styles, attribute = attributeOfStyle[styles[1]],
     shape = entry[5], states = words(entry.states), slash = entry.slash, passive = entry.passive,
-    teacher = entry.teacher, errands = entry.errands, seller = entry.seller, side = entry.side,
+    teacher = entry.teacher, errands = entry.errands, seller = entry.seller, side = entry.side, story = entry.story,
   }
   catalogue.arts[#catalogue.arts + 1] = art
   catalogue.byKey[art.key] = art

@@ -1,4 +1,5 @@
--- The manuals of every art: one book for the two lowest grades, three volumes for the rest.
+-- The manuals of every art: one book for the two lowest grades, three volumes for the rest, none for an art that only
+-- a story hands on.
 -- Gives each art's volumes in order, by the art's key.
 local catalogue = use "martial/catalogue"
 
@@ -11,7 +12,7 @@ local manuals = {}
 for _, art in ipairs(catalogue.arts) do
   local grade = art.grade
   manuals[art.key] = {}
-  for volume, cap in ipairs(grade.caps) do
+  for volume, cap in ipairs(art.story and {} or grade.caps) do
     local manual = {
       art = art,
       key = art.name .. "·" .. (#grade.caps == 1 and art.weapon.book or volumeNames[volume]),

@@ -98,5 +98,8 @@ return function(art)
   if art.seller then
     ways[#ways + 1] = ("从%s处购得"):format(sellerPlaces[art.seller])
   end
+  if art.story then
+    ways[#ways + 1] = art.story
+  end
   return table.concat(ways, "，或")
 end

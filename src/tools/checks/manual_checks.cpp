@@ -17,6 +17,9 @@ Row<M_JiaoXue> lessonOf(const QString& manual)
     return M_JiaoXue::FindEntity([&](const M_JiaoXue& lesson) { return lesson.f_mijiname == manual; });
 }
 
+// The arts that a preset hero's chapters teach by name.
+const QSet<QString> storyArts = {"九阴真经", "小无相功", "神刀斩", "吸星大法", "独孤九剑", "降龙十八掌"};
+
 QSet<QString> obtainableItems()
 {
     QSet<QString> keys;
@@ -41,6 +44,11 @@ const ContentCheck manuals([](Checker& check) {
         const Rows<M_GItem> volumes = M_GItem::FindEntities(
             [&](const M_GItem& item) { return item.f_type == ItemType::秘笈 && item.f_usestring == art->f_name; },
             [](const M_GItem& a, const M_GItem& b) { return a.f_usevalue < b.f_usevalue; });
+        // An art of which there is no book is handed on whole by the one story that teaches it.
+        if (volumes.empty()) {
+            check.expect(storyArts.contains(art->f_name), *art, "name", "no manual teaches it and no story gives it");
+            continue;
+        }
         float cap = 0;
         for (const Row<M_GItem>& volume : volumes) {
             check.expect(volume->f_usevalue3 == cap, *volume, "usevalue3", "not the cap of the volume before");
