@@ -87,6 +87,13 @@ bool followLingHu(Diary& diary)
     return callOn(npc("欧阳龙"), 0, diary);
 }
 
+// 白羽飞 goes alone against two on the cliff and in the snow, to the death; two blades at once are worth far more than
+// their ratings, so he waits for the whole of the strength that the chapter advises while its years allow.
+bool isAloneAgainstTwo(const M_RenWu& chapter)
+{
+    return chapter.f_questtype == QuestType::侠客_白羽飞1 || chapter.f_questtype == QuestType::侠客_白羽飞3;
+}
+
 } // namespace
 
 bool followStory(Diary& diary)
@@ -105,12 +112,16 @@ bool followStory(Diary& diary)
     const Row<M_Npc> giver = chapter ? M_Npc::GetEntity(chapter->f_faqijuese) : nullptr;
     if (!giver || !canVisit(giver) || !hasActionPoints(2))
         return false;
-    // A chapter that leads into a stronghold has its guards to be fought first, three at a time.
+    // A chapter that leads into a stronghold has its guards to be fought first, three at a time, and in one room they
+    // cannot be slipped past: they are drawn up to half again above that room's power, which lies at four fifths of
+    // the advice, and the difficulty strengthens them. A party that goes in weaker loses there year after year, and
+    // spends on it the days in which it would have grown.
     const bool isStronghold =
         chapter->f_questtype == QuestType::侠客_白羽飞2 || chapter->f_questtype == QuestType::侠客_白羽飞4;
     const int advised = advisedPower(chapter->f_detail);
-    const bool isReady =
-        isStronghold ? partyPower() >= advised * 6 / 5 : std::max(partyPower(), hero()->f_gongli) >= advised * 4 / 5;
+    const bool isReady = isStronghold                  ? partyPower() >= advised * 7 / 5
+                         : isAloneAgainstTwo(*chapter) ? heroPowerInHand() >= advised
+                                                       : std::max(partyPower(), hero()->f_gongli) >= advised * 4 / 5;
     if (!isReady && chapter->f_qixian > 1)
         return false;
     return diary.isNew("chapter " + chapter->f_name) && visit(giver, {});
