@@ -42,8 +42,8 @@ bool drill(Diary& diary)
     return true;
 }
 
-// The weakest attribute gains the most.
-bool train(Diary&)
+// The weakest attribute gains the most. With nothing left to train, the duty that waited for it is done now.
+bool train(Diary& diary)
 {
     if (!hasActionPoints())
         return false;
@@ -54,7 +54,7 @@ bool train(Diary&)
     else if (valueOf(weakest) < attributeCap(weakest))
         doActivity({"练功", enumName(weakest)});
     else
-        return false;
+        return doDutyNow(diary);
     return true;
 }
 
