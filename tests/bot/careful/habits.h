@@ -53,6 +53,8 @@ bool doDuty(Diary&);
 bool doDutyNow(Diary&);
 // The action points that the open duty keeps back for its fights, which the other habits leave alone.
 int pointsKeptForDuty();
+// Whether the open duty asks for these goods: they are neither used nor sold then.
+bool isOwedToSect(const M_XingNang& item);
 bool standTrial(Diary&);
 // Which of the duties on offer to take.
 int bestDuty(const QStringList& offers);

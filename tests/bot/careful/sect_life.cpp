@@ -55,6 +55,8 @@ double chanceAgainst(const Fights& fights)
 
 // One run of the workshop in seven fails, and a product not handed in costs all its pay at the year's end.
 constexpr double workshopOdds = 0.7;
+// The grand master's birthday asks for a fine piece from a shop, at up to this much when the market is dear.
+constexpr int dearestGift = 2200;
 
 Row<M_RenWu> openQuest(MissionType family)
 {
@@ -89,6 +91,8 @@ double chanceOf(const QString& offer)
     // The young may not leave the sect's grounds.
     if (offer.startsWith("采集") && !isAdult())
         return 0;
+    if (offer.startsWith("准备寿礼"))
+        return std::clamp(double(hero()->f_gold) / dearestGift, 0.0, 1.0);
     return offer.startsWith("生产") ? workshopOdds : 1;
 }
 
@@ -98,36 +102,22 @@ constexpr std::pair<DiWei, int> yearlyPay[]{
     {DiWei::嫡传弟子, 90}, {DiWei::长老, 120},    {DiWei::护法, 230},
 };
 
-// About how many years a member with this much contribution still serves before the trial. Promotion comes only at
-// the year's end, so a duty that lifts him over his rank's bar this year saves him a whole year of the smaller duties;
-// what he earns beyond the bar counts at the pace of the rank above.
-double yearsToLead(int contribution)
+int yearlyPayAt(DiWei rank)
 {
-    double years = 0;
-    bool isFirst = true;
-    for (const auto& [rank, pay] : yearlyPay) {
-        if (rank < hero()->f_diwei)
-            continue;
-        const int shortBy = getMaxGongXian(rank) - contribution;
-        if (shortBy <= 0)
-            continue;
-        const double atThisPace = double(shortBy) / pay;
-        const double served = isFirst ? std::ceil(atThisPace) : atThisPace;
-        years += served;
-        contribution += int(served * pay);
-        isFirst = false;
-    }
-    return years;
+    const auto found = std::ranges::find(yearlyPay, rank, &std::pair<DiWei, int>::first);
+    return found == std::end(yearlyPay) ? 0 : found->second;
 }
 
-// Years saved, on the average, by taking the duty.
+// What the duty brings, on the average, over the next years. Promotion comes only at the year's end, so a duty that
+// lifts the hero over his rank's bar this year also brings, next year, the larger duties of the rank above; for a
+// 护法, the trial a year sooner.
 double meritOf(const QString& offer)
 {
-    const int now = hero()->f_gongxian;
-    const double chance = chanceOf(offer);
-    const double saved = yearsToLead(now) - yearsToLead(now + payOf(offer));
-    // Between duties that save the same, the richer one.
-    return chance * (saved + payOf(offer) / 10000.0);
+    const DiWei rank = hero()->f_diwei;
+    const int pay = payOf(offer);
+    const bool promotes = hero()->f_gongxian < getMaxGongXian(rank) && hero()->f_gongxian + pay >= getMaxGongXian(rank);
+    const int gain = rank == DiWei::护法 ? yearlyPayAt(rank) : yearlyPayAt(DiWei(int(rank) + 1)) - yearlyPayAt(rank);
+    return chanceOf(offer) * (pay + (promotes ? gain : 0));
 }
 
 bool hasGoods(const M_RenWu& duty)
@@ -297,6 +287,12 @@ int pointsKeptForDuty()
     const Row<M_RenWu> duty = openQuest(MissionType::门派任务);
     const Fights* fights = duty && duty->f_step != reportDue ? fightsIn(*duty) : nullptr;
     return fights && chanceAgainst(*fights) < 1 ? fights->count + 1 : 0;
+}
+
+bool isOwedToSect(const M_XingNang& item)
+{
+    const Row<M_RenWu> duty = openQuest(MissionType::门派任务);
+    return duty && duty->f_missiontarget == item.f_daojuname && item.f_juesename == heroKey;
 }
 
 // A duty whose fights are not sure waits for the year's training, so that the hero meets the foe as strong as the
