@@ -50,7 +50,8 @@ bool claimGoals(Diary&)
 bool useWhatHelps(Diary&)
 {
     const Rows<M_XingNang> items = heroItems();
-    const auto item = std::ranges::find_if(items, helpsNow);
+    const auto item =
+        std::ranges::find_if(items, [](const Row<M_XingNang>& item) { return helpsNow(item) && !isOwedToSect(*item); });
     if (item == items.end())
         return false;
     useFromBag(*item);

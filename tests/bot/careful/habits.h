@@ -49,6 +49,12 @@ bool buyOne(const QString& daojuname);
 
 // sect_life.cpp
 bool doDuty(Diary&);
+// The same, even when the duty would rather wait for the year's training.
+bool doDutyNow(Diary&);
+// The action points that the open duty keeps back for its fights, which the other habits leave alone.
+int pointsKeptForDuty();
+// Whether the open duty asks for these goods: they are neither used nor sold then.
+bool isOwedToSect(const M_XingNang& item);
 bool standTrial(Diary&);
 // Which of the duties on offer to take.
 int bestDuty(const QStringList& offers);

@@ -10,6 +10,7 @@
 #include "economy/screens/ShengchanWindow.h"
 #include "economy/screens/SongLiWindow.h"
 #include "life/bag_items.h"
+#include "life/number_tables.h"
 
 namespace liunian::bot {
 
@@ -21,32 +22,102 @@ constexpr int reportDue = 10;
 // The power in hand with which the careful player wins a duty's fights nearly always, as his lives have shown. Below
 // it his chance falls off, and at half of it he has none. A lost fight ends the duty without a penalty, so a richer
 // duty is worth its risk as long as its pay times the chance beats a surer one.
-constexpr std::pair<const char*, int> sureAt[]{
-    {"踢馆挑战", 2500},  {"指导委托", 6500},  {"同修共进", 13000}, {"奴役死敌", 10500}, {"研制毒药", 10000},
-    {"惩治恶霸", 13000}, {"追索贡品", 12000}, {"清理门户", 25000}, {"对抗魔教", 28000}, {"劫富济贫", 30000},
-    {"诛灭淫贼", 28000}, {"寻回经书", 36000}, {"活捉高手", 36000}, {"镇压叛乱", 36000}, {"营救长老", 37000},
+struct Fights {
+    const char* offer;
+    QuestType duty;
+    int sureAt;
+    // How many times the hero takes the field for it.
+    int count = 1;
 };
+
+constexpr Fights fightsOf[]{
+    {"踢馆挑战", QuestType::门派_挑战, 2500},
+    {"指导委托", QuestType::门派_少林_指导武功, 6500},
+    {"同修共进", QuestType::门派_古墓_同修共进, 13000},
+    {"奴役死敌", QuestType::门派_日月_控制敌人, 10500},
+    {"研制毒药", QuestType::门派_五毒_研制毒药, 10000},
+    {"惩治恶霸", QuestType::门派_丐帮_惩治恶霸, 13000},
+    {"追索贡品", QuestType::门派_逍遥_追回贡品, 12000},
+    {"清理门户", QuestType::门派_清理门户, 25000},
+    {"对抗魔教", QuestType::门派_武当_对抗魔教, 28000},
+    {"劫富济贫", QuestType::门派_丐帮_劫富济贫, 30000},
+    {"诛灭淫贼", QuestType::门派_古墓_诛杀淫贼, 28000},
+    {"寻回经书", QuestType::门派_少林_追查盗经贼, 36000},
+    {"活捉高手", QuestType::门派_五毒_掳夺活人, 36000, 2},
+    {"镇压叛乱", QuestType::门派_逍遥_镇压叛乱, 36000},
+    {"营救长老", QuestType::门派_日月_营救长老, 37000, 3},
+};
+
+double chanceAgainst(const Fights& fights)
+{
+    return std::clamp(2.0 * heroPowerInHand() / fights.sureAt - 1.0, 0.0, 1.0);
+}
 
 // One run of the workshop in seven fails, and a product not handed in costs all its pay at the year's end.
 constexpr double workshopOdds = 0.7;
+// The grand master's birthday asks for a fine piece from a shop, at up to this much when the market is dear.
+constexpr int dearestGift = 2200;
 
 Row<M_RenWu> openQuest(MissionType family)
 {
     return M_RenWu::FindEntity([&](const M_RenWu& quest) { return quest.f_missiontype == family && quest.f_valid; });
 }
 
-double meritOf(const QString& offer)
+int payOf(const QString& offer)
 {
     static const QRegularExpression contribution("(\\d+)贡献");
-    const double pay = contribution.match(offer).captured(1).toDouble();
-    for (const auto& [duty, sure] : sureAt) {
-        if (offer.startsWith(duty))
-            return pay * std::clamp(2.0 * heroPowerInHand() / sure - 1.0, 0.0, 1.0);
+    return contribution.match(offer).captured(1).toInt();
+}
+
+const Fights* fightsIn(const M_RenWu& duty)
+{
+    const auto found = std::ranges::find(fightsOf, duty.f_questtype, &Fights::duty);
+    return found == std::end(fightsOf) ? nullptr : found;
+}
+
+// The points themselves, which the rest of the year leaves to the duty.
+bool hasPointsForDuty()
+{
+    return hero()->f_xingdongli >= 1;
+}
+
+// The chance of carrying a duty through, with the power in hand.
+double chanceOf(const QString& offer)
+{
+    for (const Fights& fights : fightsOf) {
+        if (offer.startsWith(fights.offer))
+            return chanceAgainst(fights);
     }
     // The young may not leave the sect's grounds.
     if (offer.startsWith("采集") && !isAdult())
         return 0;
-    return offer.startsWith("生产") ? pay * workshopOdds : pay;
+    if (offer.startsWith("准备寿礼"))
+        return std::clamp(double(hero()->f_gold) / dearestGift, 0.0, 1.0);
+    return offer.startsWith("生产") ? workshopOdds : 1;
+}
+
+// What a year's duty brings at each rank, as the careful player's lives have shown.
+constexpr std::pair<DiWei, int> yearlyPay[]{
+    {DiWei::记名弟子, 20}, {DiWei::入门弟子, 48}, {DiWei::入室弟子, 70},
+    {DiWei::嫡传弟子, 90}, {DiWei::长老, 120},    {DiWei::护法, 230},
+};
+
+int yearlyPayAt(DiWei rank)
+{
+    const auto found = std::ranges::find(yearlyPay, rank, &std::pair<DiWei, int>::first);
+    return found == std::end(yearlyPay) ? 0 : found->second;
+}
+
+// What the duty brings, on the average, over the next years. Promotion comes only at the year's end, so a duty that
+// lifts the hero over his rank's bar this year also brings, next year, the larger duties of the rank above; for a
+// 护法, the trial a year sooner.
+double meritOf(const QString& offer)
+{
+    const DiWei rank = hero()->f_diwei;
+    const int pay = payOf(offer);
+    const bool promotes = hero()->f_gongxian < getMaxGongXian(rank) && hero()->f_gongxian + pay >= getMaxGongXian(rank);
+    const int gain = rank == DiWei::护法 ? yearlyPayAt(rank) : yearlyPayAt(DiWei(int(rank) + 1)) - yearlyPayAt(rank);
+    return chanceOf(offer) * (pay + (promotes ? gain : 0));
 }
 
 bool hasGoods(const M_RenWu& duty)
@@ -58,7 +129,7 @@ bool hasGoods(const M_RenWu& duty)
 // The first choice of someone who waits for the hero is to get down to it.
 bool confront(const Row<M_Npc>& npc, const QStringList& replies = {})
 {
-    if (!hasActionPoints() || !canVisit(npc))
+    if (!hasPointsForDuty() || !canVisit(npc))
         return false;
     if (visit(npc, replies))
         reply("");
@@ -77,7 +148,7 @@ bool gather(const QString& material)
 
 bool make(const Row<M_PeiFang>& recipe)
 {
-    if (!hasActionPoints() || !isAdult() || !recipe->f_islearned || !areAtHand(materialsOf(*recipe)))
+    if (!hasPointsForDuty() || !isAdult() || !recipe->f_islearned || !areAtHand(materialsOf(*recipe)))
         return false;
     doActivity({"生产", enumName(craftOf(recipe->f_chanwutype))});
     auto& workshop = expect<ShengchanWindow>();
@@ -211,7 +282,28 @@ int bestDuty(const QStringList& offers)
     return best;
 }
 
+int pointsKeptForDuty()
+{
+    const Row<M_RenWu> duty = openQuest(MissionType::门派任务);
+    const Fights* fights = duty && duty->f_step != reportDue ? fightsIn(*duty) : nullptr;
+    return fights && chanceAgainst(*fights) < 1 ? fights->count + 1 : 0;
+}
+
+bool isOwedToSect(const M_XingNang& item)
+{
+    const Row<M_RenWu> duty = openQuest(MissionType::门派任务);
+    return duty && duty->f_missiontarget == item.f_daojuname && item.f_juesename == heroKey;
+}
+
+// A duty whose fights are not sure waits for the year's training, so that the hero meets the foe as strong as the
+// year makes him; it keeps back the points that its fights take.
 bool doDuty(Diary& diary)
+{
+    const int kept = pointsKeptForDuty();
+    return (kept == 0 || hero()->f_xingdongli <= kept) && doDutyNow(diary);
+}
+
+bool doDutyNow(Diary& diary)
 {
     const Row<M_RenWu> duty = openQuest(MissionType::门派任务);
     if (!duty || !diary.isNew(QString("duty at step %1 with %2 points").arg(duty->f_step).arg(hero()->f_xingdongli)))

@@ -85,7 +85,9 @@ JiaoYiWindow& enterShop(const Row<M_Npc>& seller)
 bool sellSpareGear(Diary&)
 {
     Rows<M_XingNang> spare = bagItems(BagTab::Equipment);
-    std::erase_if(spare, [](const Row<M_XingNang>& piece) { return gainFrom(*piece) > 0 || isHeirloom(*piece); });
+    std::erase_if(spare, [](const Row<M_XingNang>& piece) {
+        return gainFrom(*piece) > 0 || isHeirloom(*piece) || isOwedToSect(*piece);
+    });
     if (spare.size() <= mostSparePieces || !isAdult())
         return false;
     JiaoYiWindow& shop = enterShop(sellers().front());

@@ -3,6 +3,7 @@
 #include "economy/training.h"
 #include "bot/careful/habits.h"
 #include "bot/careful/ways.h"
+#include "economy/life_skills.h"
 #include "life/ShangBing.h"
 #include "life/attributes.h"
 #include "martial/masteries.h"
@@ -15,6 +16,31 @@ namespace {
 constexpr int leastRoomToDrill = 10;
 // From here on, a bout of training gives so little that cultivating for experience pays better.
 constexpr int stalledAttribute = 400;
+// A companion shares the secrets of a trade only with a friend this close.
+constexpr int tradeBond = 200;
+// The trades that the sect's gathering and production duties ask for.
+constexpr const char* trades[]{"挖矿", "采药", "打猎", "锻造", "炼丹", "裁缝"};
+
+// A companion who knows a trade better teaches the hero a level of it for a day's work, which opens finer goods to
+// the sect's gathering and production duties.
+bool learnTrades(Diary& diary)
+{
+    if (!hasActionPoints() || hero()->f_menpai == MenPai::江湖 || hero()->f_diwei == DiWei::掌门)
+        return false;
+    for (const Row<M_Npc>& companion : teammates()) {
+        if (companion->f_qinmidu < tradeBond || !canVisit(companion))
+            continue;
+        for (const char* trade : trades) {
+            const LifeSkill& skill = *lifeSkill(trade);
+            if ((*companion).*skill.companionLevel > (*hero()).*skill.level &&
+                diary.isNew(QString("lesson in %1 from %2").arg(trade, companion->f_name))) {
+                visit(companion, {"技艺请教", trade});
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -42,11 +68,14 @@ bool drill(Diary& diary)
     return true;
 }
 
-// The weakest attribute gains the most.
-bool train(Diary&)
+// The trades first, then the weakest attribute, which gains the most. With nothing left to train, the duty that
+// waited for it is done now.
+bool train(Diary& diary)
 {
     if (!hasActionPoints())
         return false;
+    if (learnTrades(diary))
+        return true;
     const auto valueOf = [](ShuXingType attribute) { return attributeOf(*hero(), attribute); };
     const ShuXingType weakest = std::ranges::min(allAttributes, {}, valueOf);
     if (isAdult() && hero()->f_xiuxingqty > 0 && valueOf(weakest) >= stalledAttribute)
@@ -54,7 +83,7 @@ bool train(Diary&)
     else if (valueOf(weakest) < attributeCap(weakest))
         doActivity({"练功", enumName(weakest)});
     else
-        return false;
+        return doDutyNow(diary);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "bot/careful/ways.h"
 
+#include "bot/careful/habits.h"
 #include "bot/steps.h"
 #include "dialogue/GameDialogue.h"
 #include "economy/item_cell.h"
@@ -90,7 +91,7 @@ bool isKindnessPunished()
 
 bool hasActionPoints(int count)
 {
-    return hero()->f_xingdongli >= count;
+    return hero()->f_xingdongli - pointsKeptForDuty() >= count;
 }
 
 bool canVisit(const Row<M_Npc>& npc)
