@@ -8,6 +8,7 @@
 #include "engine/numbers.h"
 #include "life/number_tables.h"
 #include "shell/screens/JiangHuPage.h"
+#include "shell/screens/Top.h"
 
 namespace liunian::bot {
 
@@ -32,7 +33,8 @@ constexpr int rested = 90;
 
 } // namespace
 
-// A leader clears a camp while the party is strong enough for its boss, and goes back into one left half done.
+// A leader marches on a camp as soon as he hears of it, since its men are only as strong as he was then, and goes
+// back into one left half done once a year, when he has the strength to move on.
 bool clearCamps(Diary& diary)
 {
     if (GameFuBen::isRunning()) {
@@ -42,7 +44,7 @@ bool clearCamps(Diary& diary)
         press(expect<JiangHuPage>(), "showFuBen");
         return true;
     }
-    if (hero()->f_diwei != DiWei::掌门 || !hasActionPoints(4) || partyPower() < hero()->f_gongli * 4 / 5)
+    if (hero()->f_diwei != DiWei::掌门)
         return false;
     for (const AffairType type : {AffairType::山寨, AffairType::东厂}) {
         const Row<M_Npc> camp = standingFor(type);
@@ -70,19 +72,49 @@ bool raceRivals(Diary& diary)
 
 namespace {
 
-// How the guards of a room are likely to stand in a fight: they are drawn from half again above its power, and the
-// difficulty strengthens them.
-int guardsOf(const M_FuBenDetail& room)
+// How a room's men are likely to stand in a fight, by the mean of their band over the room's power: the guards are
+// drawn from up to half again above it, a chief's six and the chief himself from higher, and the difficulty
+// strengthens them all.
+constexpr float guardsBand = 1.25f;
+constexpr float chiefsBand = 1.32f;
+
+int strengthOf(const M_FuBenDetail& room, float band)
 {
     const float percent = GetPercent(option()->f_diffcult);
-    return roundToInt(float(room.f_intparams.value("gongli")) * 1.25f * percent * percent);
+    return roundToInt(float(room.f_intparams.value("gongli")) * band * percent * percent);
+}
+
+int guardsOf(const M_FuBenDetail& room)
+{
+    return strengthOf(room, guardsBand);
+}
+
+Row<M_FuBenDetail> roomAt(int index)
+{
+    return M_FuBenDetail::FindEntity([&](const M_FuBenDetail& room) { return room.f_index == index; });
 }
 
 Row<M_FuBenDetail> currentRoom()
 {
     const Row<M_FuBen> run = GameFuBen::current();
-    return run ? M_FuBenDetail::FindEntity([&](const M_FuBenDetail& room) { return room.f_index == run->f_room; })
-               : nullptr;
+    return run ? roomAt(run->f_room) : nullptr;
+}
+
+bool isChiefsRoom(const Row<M_FuBenDetail>& room)
+{
+    return room && (room->f_type == RoomType::山寨BOSS房 || room->f_type == RoomType::东厂BOSS房);
+}
+
+bool isCampRun(const Row<M_FuBen>& run)
+{
+    return run && run->f_yuan == FuBenYuan::Affair;
+}
+
+// The rest rooms still ahead, each good for a share of the party's state.
+int restsAfter(int index)
+{
+    return M_FuBenDetail::CountEntities(
+        [&](const M_FuBenDetail& room) { return room.f_index > index && room.f_type == RoomType::休息房; });
 }
 
 // The steps that a choice leads to in its room's script.
@@ -114,13 +146,15 @@ bool leadsOut(const Rows<M_FuBenDataBase>& steps)
 }
 
 // A fight is taken where the party can win it; otherwise the guards are slipped past where the room allows. A rested
-// party practises where it may. The way out is never taken: a player who cannot go on leaves by the gate, below.
+// party practises where it may, but not at the last rest before a camp's chief, who is met as fresh as can be. The way
+// out is never taken: a player who cannot go on leaves by the gate, below.
 QString bestChoice(const QVariantList& choices)
 {
     const Row<M_FuBenDetail> room = currentRoom();
     const bool isOutmatched = room && partyPower() < guardsOf(*room);
     const Row<M_FuBen> run = GameFuBen::current();
-    const bool isRested = run && run->f_zhuangtai >= rested;
+    const bool isBeforeChief = room && isChiefsRoom(roomAt(room->f_index + 1));
+    const bool isRested = run && run->f_zhuangtai >= (isBeforeChief ? 100 : rested);
     QString fallback;
     for (const QVariant& choice : choices) {
         const QString name = choice.toMap()["name"].toString();
@@ -135,10 +169,59 @@ QString bestChoice(const QVariantList& choices)
     return fallback.isEmpty() ? choices.first().toMap()["name"].toString() : fallback;
 }
 
+// The fight that a step brings on, at once or after the line that it writes. In the depot chief's room the sentries
+// are slipped past only to stand before him and his six.
+std::optional<FuBenOptionType> fightAfter(const QString& record, bool isChiefs)
+{
+    const Rows<M_FuBenDataBase> steps = stepsAfter(record);
+    for (const FuBenOptionType fight : {FuBenOptionType::BigBattle, FuBenOptionType::Battle}) {
+        if (leadsTo(steps, fight))
+            return fight;
+    }
+    for (const Row<M_FuBenDataBase>& step : steps) {
+        const Rows<M_FuBenDataBase> further = M_FuBenDataBase::FindEntities([&](const M_FuBenDataBase& next) {
+            return next.f_room == step->f_room && step->f_next.contains(next.f_index);
+        });
+        if (leadsTo(further, FuBenOptionType::BigBattle) || (isChiefs && step->f_type == FuBenOptionType::LittleGame))
+            return FuBenOptionType::BigBattle;
+    }
+    return std::nullopt;
+}
+
+// Whether the party, as worn as it is, stands a fair chance in a fight: guards are fought by the hero with two and
+// want a side somewhat above them; a chief and his six are fought by the hero with six, and seven against seven are
+// won a little below the foes' strength.
+bool isReadyFor(const M_FuBenDetail& room, const M_FuBen& run, FuBenOptionType fight)
+{
+    const bool isChief = fight == FuBenOptionType::BigBattle;
+    const float side = float(partyPower(isChief ? 6 : 2)) * float(std::min(run.f_zhuangtai, 100)) / 100;
+    const float needed = isChief ? 0.85f * float(strengthOf(room, chiefsBand)) : 1.1f * float(guardsOf(room));
+    return side >= needed;
+}
+
+// A camp's men are only as strong as the hero was when its run began, so while the camp stands another year a party
+// that is not ready for a fight waits before it and grows, rather than wearing itself out on it; a party worn too far
+// to meet the chief fresh leaves, to come again whole. In the camp's last year it goes in all the same.
+enum class Course { Go, Wait, Leave };
+
+Course campCourse(const FuBenPage& page, const QString& step)
+{
+    const Row<M_FuBen> run = GameFuBen::current();
+    const Row<M_FuBenDetail> room = currentRoom();
+    if (!isCampRun(run) || !room || run->f_qixian <= 1)
+        return Course::Go;
+    const int restored = std::min(100, run->f_zhuangtai + 30 * restsAfter(room->f_index));
+    if (restored < 80 && page.canExit())
+        return Course::Leave;
+    const std::optional<FuBenOptionType> fight = fightAfter(step, isChiefsRoom(room));
+    return fight && !isReadyFor(*room, *run, *fight) ? Course::Wait : Course::Go;
+}
+
 } // namespace
 
 // A careful player takes what the rooms allow; the run waits for the next year when the action points are spent. A
-// story's run is given up while its gate still opens once the party is worn too far to win, and begun again stronger.
+// story's run is given up while its gate still opens once the party is worn too far to win, and begun again stronger;
+// a camp's run as above.
 void goThroughDungeon(Screen& screen)
 {
     auto& page = static_cast<FuBenPage&>(screen);
@@ -149,7 +232,11 @@ void goThroughDungeon(Screen& screen)
         return press(page, "exitFuBen");
     const QVariantList choices = page.choices();
     const QString name = choices.isEmpty() ? page.entries().last().toMap()["name"].toString() : bestChoice(choices);
-    press(page, "choose", {name});
+    switch (campCourse(page, name)) {
+    case Course::Leave: return press(page, "exitFuBen");
+    case Course::Wait: return press(*findScreen<Top>(), "showZhuJue");
+    case Course::Go: return press(page, "choose", {name});
+    }
 }
 
 // One move in a mini-game: a tap when it would tell, otherwise a moment's wait.

@@ -16,6 +16,8 @@ public:
     // Leanings that some players have, for all their life.
     bool likesGathering = false;
     bool likesErrands = false;
+    // Who has said that he would join, were there room in the party.
+    QString willing;
 
 private:
     int m_age = 0;
@@ -66,8 +68,9 @@ bool inventArt(Diary&);
 // companions.cpp
 bool recruit(Diary&);
 void pickCompanions(Screen& window);
-// The mean power of a side of three: the hero and the two strongest companions.
-int partyPower();
+// The mean power of a side: the hero and the strongest companions in the places beside him, an empty place counting
+// nothing. An ordinary fight has two places; a camp's chief is fought with six.
+int partyPower(int places = 2);
 
 // contests.cpp
 bool climbTower(Diary&);
