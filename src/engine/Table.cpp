@@ -121,7 +121,7 @@ const std::vector<RowBase*>& Table::group(const QString& key) const
             if (groupKeyOf(*row) == key)
                 members.push_back(row.data());
         }
-        group = m_groups.insert(key, std::move(members));
+        group = m_groups.emplace(key, std::move(members));
     }
     return *group;
 }
