@@ -16,10 +16,8 @@ BagTab bagTabOf(ItemType type)
 
 Rows<M_XingNang> bagItems(BagTab tab)
 {
-    return M_XingNang::FindEntities(
-        [&](const M_XingNang& item) {
-            return bagTabOf(item.f_type) == tab && !item.f_iseuipped && item.f_juesename == heroKey;
-        },
+    return M_XingNang::GroupEntities(
+        heroKey, [&](const M_XingNang& item) { return bagTabOf(item.f_type) == tab && !item.f_iseuipped; },
         [](const M_XingNang& a, const M_XingNang& b) { return a.f_isnew != b.f_isnew ? a.f_isnew : isFiner(a, b); });
 }
 
@@ -27,9 +25,8 @@ bool hasUnseenItems(BagTab tab)
 {
     if (tab != BagTab::Equipment && tab != BagTab::Consumables)
         return false;
-    return bool(M_XingNang::FindEntity([&](const M_XingNang& item) {
-        return item.f_redpoint && bagTabOf(item.f_type) == tab && item.f_juesename == heroKey;
-    }));
+    return bool(M_XingNang::FindInGroup(
+        heroKey, [&](const M_XingNang& item) { return item.f_redpoint && bagTabOf(item.f_type) == tab; }));
 }
 
 bool isFiner(const M_XingNang& a, const M_XingNang& b)

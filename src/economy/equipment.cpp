@@ -21,8 +21,8 @@ Row<M_XingNang> wornIn(const QString& slot)
 {
     if (slot.isEmpty())
         return {};
-    return M_XingNang::FindEntity(
-        [&](const M_XingNang& item) { return item.f_iseuipped && item.f_uid == slot && item.f_juesename == heroKey; });
+    return M_XingNang::FindInGroup(heroKey,
+                                   [&](const M_XingNang& item) { return item.f_iseuipped && item.f_uid == slot; });
 }
 
 // The portrait shows the weapon of the first set on the hero's back.

@@ -49,8 +49,8 @@ bool hasInjuryFor(const Remedy& remedy)
 
 Row<M_JSWugong> artTaughtBy(const M_GItem& manual)
 {
-    return M_JSWugong::FindEntity(
-        [&](const M_JSWugong& art) { return art.f_wugongname == manual.f_usestring && art.f_juesename == heroKey; });
+    return M_JSWugong::FindInGroup(heroKey,
+                                   [&](const M_JSWugong& art) { return art.f_wugongname == manual.f_usestring; });
 }
 
 QStringList reasonsNotToStudy(const M_GItem& manual)

@@ -33,8 +33,8 @@ Row<M_ShiJian> dealOf(const M_Npc& merchant, TradeSide side)
 
 Rows<M_XingNang> markedItems()
 {
-    return M_XingNang::FindEntities(
-        [](const M_XingNang& item) { return item.f_selected && !item.f_iseuipped && item.f_juesename == heroKey; });
+    return M_XingNang::GroupEntities(heroKey,
+                                     [](const M_XingNang& item) { return item.f_selected && !item.f_iseuipped; });
 }
 
 void receiveMoney(int amount)
@@ -89,7 +89,10 @@ Rows<M_XingNang> Counter::goods() const
 {
     if (!isOpen())
         return {};
-    return M_XingNang::FindEntities([this](const M_XingNang& item) { return isListed(item); }, isFiner);
+    // Only the hero's rows or the other side's can be listed.
+    const QString& owner = m_side == TradeSide::Buy ? m_owner : heroKey;
+    return M_XingNang::GroupEntities(
+        owner, [this](const M_XingNang& item) { return isListed(item); }, isFiner);
 }
 
 bool Counter::isListed(const M_XingNang& item) const

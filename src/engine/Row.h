@@ -58,6 +58,44 @@ public:
     NameKey& operator+=(const QString& suffix) { return *this = *this + suffix; }
 };
 
+// The cell by which a table's rows are grouped, such as the owner of a bag row: a text that tells its table's index of
+// groups when it is assigned. It changes only whole, so that the index always hears of it.
+template <class T>
+class GroupKey : public QString {
+public:
+    GroupKey() = default;
+    GroupKey(const GroupKey&) = default;
+    GroupKey& operator=(const GroupKey& key) { return *this = static_cast<const QString&>(key); }
+    GroupKey& operator=(const QString& key)
+    {
+        if (key == *this)
+            return *this;
+        T::table().regroup(*this, key);
+        QString::operator=(key);
+        return *this;
+    }
+    GroupKey& operator+=(const QString& suffix) { return *this = *this + suffix; }
+
+    void clear() = delete;
+    void swap(QString&) = delete;
+    template <class... Any>
+    void append(Any&&...) = delete;
+    template <class... Any>
+    void prepend(Any&&...) = delete;
+    template <class... Any>
+    void insert(Any&&...) = delete;
+    template <class... Any>
+    void remove(Any&&...) = delete;
+    template <class... Any>
+    void replace(Any&&...) = delete;
+    template <class... Any>
+    void fill(Any&&...) = delete;
+    template <class... Any>
+    void resize(Any&&...) = delete;
+    void chop(qsizetype) = delete;
+    void truncate(qsizetype) = delete;
+};
+
 // The base of every generated row class. Filters and comparisons take `const T&`.
 template <class T>
 class Entity : public RowBase {
@@ -88,6 +126,44 @@ public:
     static Rows<T> FindEntities()
     {
         return FindEntities([](const T&) { return true; });
+    }
+
+    // The rows of one group (see GroupKey) in table order, through the table's index: the same rows as FindEntities
+    // with a filter that also asks for the key. The group is walked as it stands, so these filters only read.
+    static Rows<T> GroupEntities(const QString& key)
+    {
+        return GroupEntities(key, [](const T&) { return true; });
+    }
+
+    template <class Filter>
+    static Rows<T> GroupEntities(const QString& key, Filter filter)
+    {
+        Rows<T> found;
+        for (RowBase* row : T::table().group(key)) {
+            if (filter(static_cast<const T&>(*row)))
+                found.emplace_back(row);
+        }
+        return found;
+    }
+
+    // Rows that rank equal stay in table order.
+    template <class Filter, class Less>
+    static Rows<T> GroupEntities(const QString& key, Filter filter, Less less)
+    {
+        Rows<T> found = GroupEntities(key, filter);
+        std::stable_sort(found.begin(), found.end(), [&](const Row<T>& a, const Row<T>& b) { return less(*a, *b); });
+        return found;
+    }
+
+    // The first row of the group that passes the filter, or none.
+    template <class Filter>
+    static Row<T> FindInGroup(const QString& key, Filter filter)
+    {
+        for (RowBase* row : T::table().group(key)) {
+            if (filter(static_cast<const T&>(*row)))
+                return static_cast<const T&>(*row).handle();
+        }
+        return {};
     }
 
     template <class Filter>

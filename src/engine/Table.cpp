@@ -34,6 +34,13 @@ const Column* TableSchema::column(const QString& columnName) const
     return found == columns.end() ? nullptr : &*found;
 }
 
+Table::Table(TableSchema schema) : m_schema(std::move(schema))
+{
+    const auto grouping = std::ranges::find_if(m_schema.columns, &Column::isGroupKey);
+    if (grouping != m_schema.columns.end())
+        m_groupColumn = &*grouping;
+}
+
 RowBase* Table::append()
 {
     return adopt(m_schema.create());
@@ -49,6 +56,11 @@ RowBase* Table::adopt(RowBase* row)
     row->m_index = static_cast<int>(m_rows.size());
     m_rows.emplace_back(row);
     invalidateNames();
+    // The last row of the table is the last of its group.
+    if (m_groupColumn) {
+        if (const auto group = m_groups.find(groupKeyOf(*row)); group != m_groups.end())
+            group->push_back(row);
+    }
     return row;
 }
 
@@ -57,6 +69,10 @@ void Table::remove(RowBase& row)
     const int index = std::exchange(row.m_index, -1);
     if (index < 0)
         return;
+    if (m_groupColumn) {
+        if (const auto group = m_groups.find(groupKeyOf(row)); group != m_groups.end())
+            std::erase(*group, &row);
+    }
     for (auto later = m_rows.erase(m_rows.begin() + index); later != m_rows.end(); ++later)
         --(*later)->m_index;
     invalidateNames();
@@ -71,6 +87,7 @@ void Table::replaceRows(std::vector<RowPointer> rows)
     for (const RowPointer& row : m_rows)
         row->m_index = index++;
     invalidateNames();
+    invalidateGroups();
 }
 
 const QString& Table::nameOf(const RowBase& row) const
@@ -87,6 +104,32 @@ RowBase* Table::find(const QString& name) const
             m_firstByName.insert(nameOf(**row), row->data());
     }
     return m_firstByName.value(name);
+}
+
+const QString& Table::groupKeyOf(const RowBase& row) const
+{
+    return *static_cast<const QString*>(m_groupColumn->cell(const_cast<RowBase&>(row)));
+}
+
+const std::vector<RowBase*>& Table::group(const QString& key) const
+{
+    Q_ASSERT(m_groupColumn);
+    auto group = m_groups.find(key);
+    if (group == m_groups.end()) {
+        std::vector<RowBase*> members;
+        for (const RowPointer& row : m_rows) {
+            if (groupKeyOf(*row) == key)
+                members.push_back(row.data());
+        }
+        group = m_groups.emplace(key, std::move(members));
+    }
+    return *group;
+}
+
+void Table::regroup(const QString& from, const QString& to)
+{
+    m_groups.remove(from);
+    m_groups.remove(to);
 }
 
 std::vector<RowPointer> Table::copiesOf(const std::vector<RowPointer>& rows) const

@@ -42,6 +42,8 @@ struct Column {
     ColumnKind kind;
     void* (*cell)(RowBase&);
     const EnumInfo* enumeration = nullptr;
+    // The cell by which the table's rows are grouped, such as an owner: a GroupKey, read as a text.
+    bool isGroupKey = false;
 
     // An enum cell reads as its number.
     QVariant read(const RowBase& row) const;
@@ -59,7 +61,7 @@ struct TableSchema {
 
 class Table {
 public:
-    explicit Table(TableSchema schema) : m_schema(std::move(schema)) {}
+    explicit Table(TableSchema schema);
     Q_DISABLE_COPY_MOVE(Table)
 
     const TableSchema& schema() const { return m_schema; }
@@ -77,6 +79,14 @@ public:
     const QString& nameOf(const RowBase& row) const;
     void invalidateNames() { m_isIndexStale = true; }
 
+    // The rows whose group key is `key`, in table order, for a table that has a group key. The reference holds until
+    // the next change of rows; an index keeps the groups through new rows, deletions and changed keys.
+    const std::vector<RowBase*>& group(const QString& key) const;
+    // A row's group key is changing, or a copy of one: both groups are looked for again when they are next asked for.
+    void regroup(const QString& from, const QString& to);
+    // After a group key was written other than through its GroupKey.
+    void invalidateGroups() const { m_groups.clear(); }
+
     // Makes the present rows those that resetToDesign() brings back.
     void keepAsDesign();
     void resetToDesign();
@@ -85,6 +95,7 @@ public:
 
 private:
     RowBase* adopt(RowBase* row);
+    const QString& groupKeyOf(const RowBase& row) const;
     std::vector<RowPointer> copiesOf(const std::vector<RowPointer>& rows) const;
 
     TableSchema m_schema;
@@ -94,6 +105,9 @@ private:
     mutable bool m_isIndexStale = true;
     mutable QHash<QString, const RowBase*> m_designByName;
     mutable std::vector<bool> m_isFirstOfName;
+    const Column* m_groupColumn = nullptr;
+    // Only the groups asked for since their last change.
+    mutable QHash<QString, std::vector<RowBase*>> m_groups;
 };
 
 } // namespace liunian

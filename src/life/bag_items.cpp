@@ -72,13 +72,12 @@ void addBonuses(M_Npc& npc, const M_XingNang& piece, int sign)
 
 Rows<M_XingNang> itemsOf(const QString& owner)
 {
-    return M_XingNang::FindEntities([&](const M_XingNang& item) { return item.f_juesename == owner; });
+    return M_XingNang::GroupEntities(owner);
 }
 
 Row<M_XingNang> findStack(const QString& owner, const QString& daojuname)
 {
-    return M_XingNang::FindEntity(
-        [&](const M_XingNang& item) { return item.f_daojuname == daojuname && item.f_juesename == owner; });
+    return M_XingNang::FindInGroup(owner, [&](const M_XingNang& item) { return item.f_daojuname == daojuname; });
 }
 
 Row<M_XingNang> findGear(const QString& uid)

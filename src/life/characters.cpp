@@ -92,7 +92,7 @@ void Delete(const Row<M_Npc>& npc, bool isDeleteWugong)
 
 Rows<M_JSWugong> artsOf(const QString& owner)
 {
-    return M_JSWugong::FindEntities([&](const M_JSWugong& art) { return art.f_juesename == owner; });
+    return M_JSWugong::GroupEntities(owner);
 }
 
 Row<M_JSWugong> addKnownArt(const QString& owner, const M_GWuGong& art, int lv)

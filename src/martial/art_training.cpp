@@ -73,8 +73,7 @@ Row<M_GWuGongDetail> artLevel(const M_JSWugong& known)
 
 Row<M_JSWugong> heroArt(const QString& wugongname)
 {
-    return M_JSWugong::FindEntity(
-        [&](const M_JSWugong& known) { return known.f_juesename == heroKey && known.f_wugongname == wugongname; });
+    return M_JSWugong::FindInGroup(heroKey, [&](const M_JSWugong& known) { return known.f_wugongname == wugongname; });
 }
 
 int gainOf(const M_GWuGongDetail& level, ShuXingType attribute)

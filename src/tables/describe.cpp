@@ -14,7 +14,7 @@ std::vector<Column> describeColumns(std::initializer_list<ColumnEntry> columns)
 {
     std::vector<Column> described;
     for (const ColumnEntry& column : columns)
-        described.push_back({column.name, column.kind, column.cell, column.enumeration});
+        described.push_back({column.name, column.kind, column.cell, column.enumeration, column.isGroupKey});
     return described;
 }
 

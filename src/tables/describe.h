@@ -15,6 +15,7 @@ struct ColumnEntry {
     ColumnKind kind;
     void* (*cell)(RowBase&);
     const EnumInfo* enumeration = nullptr;
+    bool isGroupKey = false;
 };
 
 EnumInfo describeEnum(const char* name, std::initializer_list<MemberEntry> members);

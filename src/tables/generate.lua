@@ -33,6 +33,11 @@ end
 
 function language.entity(name, meaning, columns)
   if columns[1][2] ~= "key" then error(name .. " must begin with its name key", 2) end
+  local groups = 0
+  for _, column in ipairs(columns) do
+    if column[2] == "group" then groups = groups + 1 end
+  end
+  if groups > 1 then error(name .. " has more than one group key", 2) end
   declare(entities, { name = name, meaning = meaning, columns = columns, saved = columns.saved == true })
 end
 
@@ -43,6 +48,9 @@ end
 local function describe(entity, column)
   local kind = column[2]
   if kind == "key" then return { type = "NameKey<" .. entity.name .. ">", kind = "String" } end
+  if kind == "group" then
+    return { type = "GroupKey<" .. entity.name .. ">", kind = "String", info = ", nullptr, true" }
+  end
   if kinds[kind] then return kinds[kind] end
   assert(declared[kind] and declared[kind].members, ("%s.%s: unknown kind %s"):format(entity.name, column[1], kind))
   return { type = kind, kind = "Enum", info = (", &enumInfo(%s{})"):format(kind) }

@@ -211,12 +211,11 @@ PayBook::Holdings PayBook::holdings()
 {
     const M_ZhuJue& self = *hero();
     double goods = 0;
-    M_XingNang::ForEachEntity([&](const M_XingNang& item) {
-        if (item.f_juesename != heroKey)
-            return;
+    for (RowBase* row : M_XingNang::table().group(heroKey)) {
+        const auto& item = static_cast<const M_XingNang&>(*row);
         if (const Row<M_GItem> design = designOf(item))
             goods += double(design->f_ccost) * item.f_qty;
-    });
+    }
     return {self.f_gold, self.f_wxexp, self.f_gongxian, qint64(std::llround(goods))};
 }
 

@@ -1,3 +1,6 @@
+#include "life/bag_items.h"
+#include "life/characters.h"
+#include "persistence/ID.h"
 #include "support/GameTest.h"
 #include "tables/describe.h"
 
@@ -39,6 +42,62 @@ TEST_F(Store, LookupByNameFindsTheFirstMatchThroughEveryChange)
     EXPECT_EQ(M_Mail::GetEntity("a"), copy);
     copy.Delete();
     EXPECT_FALSE(M_Mail::GetEntity("a"));
+}
+
+// The group index must give what a search of the whole table gives, after any change of rows, keys or the store.
+TEST_F(Store, AGroupHoldsWhatASearchFindsThroughEveryChange)
+{
+    const QStringList owners{"甲", "乙", ""};
+    const auto expectAsSearched = [&](const char* after) {
+        for (const QString& owner : owners) {
+            const Rows<M_XingNang> searched =
+                M_XingNang::FindEntities([&](const M_XingNang& item) { return item.f_juesename == owner; });
+            EXPECT_EQ(itemsOf(owner), searched) << after << ", owner " << owner.toStdString();
+        }
+    };
+    const auto stack = [](const QString& owner) {
+        Row<M_XingNang> item = M_XingNang::NewEntity();
+        item->f_name = ID::create();
+        item->f_juesename = owner;
+        return item;
+    };
+    expectAsSearched("at the start");
+    const Row<M_XingNang> first = stack("甲");
+    const Row<M_XingNang> second = stack("乙");
+    const Row<M_XingNang> third = stack("甲");
+    expectAsSearched("new rows");
+    EXPECT_EQ(itemsOf("甲"), Rows<M_XingNang>({first, third}));
+
+    first->f_juesename = "乙";
+    expectAsSearched("a changed owner");
+    EXPECT_EQ(itemsOf("乙"), Rows<M_XingNang>({first, second}));
+    const Row<M_XingNang> copy = third.Duplicate();
+    expectAsSearched("a copied row");
+    second.Delete();
+    expectAsSearched("a deleted row");
+    EXPECT_EQ(itemsOf("乙"), Rows<M_XingNang>({first}));
+    *third = *first;
+    expectAsSearched("a row written over");
+    third->f_juesename += "乙";
+    EXPECT_EQ(itemsOf("乙乙"), Rows<M_XingNang>({third}));
+    EXPECT_EQ(findStack("甲", copy->f_daojuname), copy);
+
+    const QByteArray saved = tableStore().snapshot();
+    copy->f_juesename = "乙";
+    stack("甲");
+    expectAsSearched("changes before a rollback");
+    ASSERT_TRUE(tableStore().restore(saved));
+    expectAsSearched("a rollback");
+    EXPECT_EQ(itemsOf("甲").size(), 1U);
+    tableStore().resetToDesign();
+    expectAsSearched("a new life");
+    EXPECT_TRUE(itemsOf("甲").empty());
+
+    const Row<M_JSWugong> art = addKnownArt("甲", *M_GWuGong::GetEntity(0), 1);
+    EXPECT_EQ(artsOf("甲"), Rows<M_JSWugong>({art}));
+    art->f_juesename = "乙";
+    EXPECT_TRUE(artsOf("甲").empty());
+    EXPECT_EQ(artsOf("乙"), Rows<M_JSWugong>({art}));
 }
 
 TEST_F(Store, UsingNoRowIsAnErrorAndNoCrash)

@@ -13,7 +13,7 @@ enum("PiLiangType", "What a bulk-sale toggle stands for: a group of kinds, a kin
 
 entity("M_XingNang", "A stack of goods or one piece of equipment, whoever holds it.", { saved = true,
   { "name", "key", "Fixed for design rows; from ID.create in play." },
-  { "juesename", "string", "Owner: 'ZhuJue', a character's key, that key with '_shop', or a stock or prize holder." },
+  { "juesename", "group", "Owner: 'ZhuJue', a character's key, that key with '_shop', or a stock or prize holder." },
   { "daojuname", "string", "The item's template (M_GItem)." },
   { "type", "ItemType", "Kind, copied at creation." },
   { "zhuangbeiid", "long", "Numeric equipment id of an older layout; only the repair tool reads it." },

@@ -16,7 +16,7 @@ enum("LianSuo_MP", "The sects that chain bonuses count; match them with MenPai b
 
 entity("M_JSWugong", "One art known by one owner.", { saved = true,
   { "name", "key", "Unique key from ID.create; rows are found by owner and art." },
-  { "juesename", "string", "Owner: 'ZhuJue' or a character's key." },
+  { "juesename", "group", "Owner: 'ZhuJue' or a character's key." },
   { "wugongname", "string", "The art (M_GWuGong)." },
   { "wugongtype", "BingQiType", "Weapon kind, copied from the art." },
   { "currentlv", "int", "Level reached, 0 to 9." },

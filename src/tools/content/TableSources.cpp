@@ -146,6 +146,8 @@ void TableSources::fill(lua_State* state, const Table& table, RowBase& row, cons
         else if (!takeCell(state, *column, column->cell(row)))
             faults << name + ": cannot hold " + LuaSandbox::toText(state, -1);
     }
+    // Cells written by name pass by the row's group key.
+    table.invalidateGroups();
     for (const QString& fault : faults)
         m_faults << QString("%1: %2 \"%3\", %4").arg(origin, table.schema().name, table.nameOf(row), fault);
 }

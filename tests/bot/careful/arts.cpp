@@ -88,7 +88,8 @@ bool canAttend(const M_JiaoXue& course)
 BingQiType ownWeapon()
 {
     if (const SectProfile* sect = isNormalMode() ? profileOf(hero()->f_menpai) : nullptr) {
-        const auto isStarter = [&](const M_PeiFang& recipe) { return recipe.f_tuzhi == QString(sect->starterWeapon); };
+        const QString starter(sect->starterWeapon);
+        const auto isStarter = [&](const M_PeiFang& recipe) { return recipe.f_tuzhi == starter; };
         return GetBingQiType(M_PeiFang::FindEntity(isStarter)->f_chanwutype);
     }
     const Row<M_XingNang> weapon = findGear(hero()->f_wq1_uid);
