@@ -10,15 +10,23 @@
 #include "staging/lives.h"
 #include "tour/Tour.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+
 namespace liunian {
 namespace {
 
+// The views are compiled on the loader's thread, one after another, so how long the bag waits for its turn is a matter
+// of the machine's own time and load, not of the game's clock.
 void waitUntilBuilt(Tour& tour, const QString& view)
 {
-    for (int turn = 0; !ScreenView::isKept(view, tour.view()); ++turn) {
-        if (turn > 300)
+    QElapsedTimer waited;
+    waited.start();
+    while (!ScreenView::isKept(view, tour.view())) {
+        if (waited.elapsed() > 60'000)
             throw Tour::Lost{"the view " + view + " is not built ahead"};
         tour.wait(0.1);
+        QThread::msleep(5);
     }
 }
 
