@@ -68,6 +68,7 @@ int play()
     findViewFilesAhead();
     readDesignDataAhead();
     GameView view(initialSize(), &StartLayer::staticMetaObject);
+    openTitleFaces();
     launchTitle();
     Clock::advance(0); // The very first frame shows the title.
 
