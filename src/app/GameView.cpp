@@ -7,11 +7,13 @@
 #include "engine/files.h"
 #include "engine/log.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
+#include <optional>
 
 namespace liunian {
 
-GameView::GameView(QSize size)
+GameView::GameView(QSize size, const QMetaObject* firstScreen)
 {
     engine()->addImportPath(sharePath("qml"));
     engine()->setOutputWarningsToStandardError(false);
@@ -29,7 +31,15 @@ GameView::GameView(QSize size)
     resize(size);
     App::instance().setCanvasScale(std::min(size.width() / 1080.0, size.height() / 1920.0));
     setInitialProperties({{"width", size.width()}, {"height", size.height()}});
-    setSource(QUrl::fromLocalFile(sharePath("qml/app/Root.qml")));
+    const QUrl root = QUrl::fromLocalFile(sharePath("qml/app/Root.qml"));
+    std::optional<QQmlComponent> rootTypes;
+    if (firstScreen) {
+        // The root's types first, so that the first screen's are read while the root is made and the design data
+        // awaited, rather than after.
+        rootTypes.emplace(engine(), root);
+        readViewAhead(*engine(), *firstScreen);
+    }
+    setSource(root);
     for (const QQmlError& error : errors())
         logError(error.toString());
 }

@@ -12,7 +12,8 @@ public:
     // Logged once the window has been drawn, which is how the launch is timed.
     static constexpr const char* firstFrameNote = "The first frame is on screen";
 
-    explicit GameView(QSize size);
+    // The view of `firstScreen`, the kind of screen that the first frame shows, is read while the window's own is made.
+    explicit GameView(QSize size, const QMetaObject* firstScreen = nullptr);
 
 private:
     void afterFirstFrame();

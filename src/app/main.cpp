@@ -3,6 +3,7 @@
 #include "app/Sound.h"
 #include "app/pictures.h"
 #include "app/tuning.h"
+#include "app/views.h"
 #include "engine/Clock.h"
 #include "engine/files.h"
 #include "engine/random.h"
@@ -10,6 +11,7 @@
 #include "shell/Ads.h"
 #include "shell/DeveloperDoor.h"
 #include "shell/launch.h"
+#include "shell/screens/StartLayer.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -63,8 +65,10 @@ int play()
 #ifdef LIUNIAN_DEVELOPER
     DeveloperDoor::unlock();
 #endif
+    findViewFilesAhead();
     readDesignDataAhead();
-    GameView view(initialSize());
+    GameView view(initialSize(), &StartLayer::staticMetaObject);
+    openTitleFaces();
     launchTitle();
     Clock::advance(0); // The very first frame shows the title.
 

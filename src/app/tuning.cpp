@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QTextLayout>
 #include <QThreadPool>
 
 #ifdef __GLIBC__
@@ -53,6 +54,22 @@ void tuneProcess()
         font.setHintingPreference(QFont::PreferNoHinting);
         QFontMetricsF(font).horizontalAdvance("流年 Version 1.0");
     });
+}
+
+void openTitleFaces()
+{
+    // The title's two brush buttons and its version line. A size that is missing here is opened as the title is made.
+    const std::pair<int, const char*> words[] = {{68, "踏入江湖"}, {52, "经脉"}, {32, "Version"}};
+    for (const auto& [pixels, text] : words) {
+        QFont font("Liunian Numerals");
+        font.setPixelSize(pixels);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        // Laid out as a text item would: the words' script asks for a face of its own.
+        QTextLayout layout(QString::fromUtf8(text), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+    }
 }
 
 void addNumerals()

@@ -6,6 +6,11 @@ namespace liunian {
 // Call it once, right after the application object is made.
 void tuneProcess();
 
+// Opens, on this thread, the faces of the title's words at their sizes. Each face that a thread opens at a new size is
+// looked up through the system's font configuration, which the title would otherwise do as it is made; called before
+// the title waits for its data, the look-ups fall in that wait, or else only come a little sooner.
+void openTitleFaces();
+
 // The game's own numerals, which come before the brush face that writes everything else. Adding them lays out every
 // text on screen anew, so the game adds them after its first frame; what was laid out before is written in the face
 // alone.

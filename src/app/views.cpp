@@ -5,21 +5,30 @@
 #include <QDirIterator>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <future>
 
 namespace liunian {
 namespace {
 
+QMap<QString, QString> findFiles()
+{
+    QMap<QString, QString> byName;
+    for (QDirIterator found(sharePath("qml"), {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); found.hasNext();) {
+        const QFileInfo file = found.nextFileInfo();
+        byName.insert(file.baseName(), file.filePath());
+    }
+    return byName;
+}
+
+std::future<QMap<QString, QString>>& filesFoundAhead()
+{
+    static std::future<QMap<QString, QString>> finding;
+    return finding;
+}
+
 const QMap<QString, QString>& filesByName()
 {
-    static const QMap<QString, QString> files = [] {
-        QMap<QString, QString> byName;
-        for (QDirIterator found(sharePath("qml"), {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
-             found.hasNext();) {
-            const QFileInfo file = found.nextFileInfo();
-            byName.insert(file.baseName(), file.filePath());
-        }
-        return byName;
-    }();
+    static const QMap<QString, QString> files = filesFoundAhead().valid() ? filesFoundAhead().get() : findFiles();
     return files;
 }
 
@@ -52,6 +61,17 @@ QString viewFileOf(const QMetaObject& screenType)
             return file;
     }
     return {};
+}
+
+void findViewFilesAhead()
+{
+    filesFoundAhead() = std::async(std::launch::async, findFiles);
+}
+
+void readViewAhead(QQmlEngine& engine, const QMetaObject& screenType)
+{
+    if (const QString file = viewFileOf(screenType); !file.isEmpty())
+        new QQmlComponent(&engine, QUrl::fromLocalFile(file), QQmlComponent::Asynchronous, &engine);
 }
 
 void preloadViews(QQmlEngine& engine)
