@@ -9,6 +9,8 @@
 #include "staging/fights.h"
 #include "staging/talk.h"
 
+#include <QPointer>
+
 namespace liunian::dungeons {
 
 Row<M_ShiJian> campRow(AffairType type)
@@ -26,10 +28,12 @@ FuBenPage* page()
     return qobject_cast<FuBenPage*>(GamePage::current());
 }
 
+// A closed window is deleted on the clock's next step, so it is held by a pointer that knows.
 void winLittleGame(LittleGameWindow& window)
 {
+    const QPointer<LittleGameWindow> held(&window);
     window.startGame();
-    for (int guard = 0; guard < 20000 && !window.isClosed(); ++guard) {
+    for (int guard = 0; guard < 20000 && held && !window.isClosed(); ++guard) {
         const QVariantMap game = window.game();
         if (window.kind() == "LittleGame01") {
             const float centre = (game["zoneLeft"].toFloat() + game["zoneRight"].toFloat()) / 2;
