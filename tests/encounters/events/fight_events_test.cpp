@@ -55,6 +55,11 @@ struct Story {
     const char* fightChoice;
 };
 
+void PrintTo(const Story& story, std::ostream* out)
+{
+    *out << enumName(story.kind).toStdString() << " " << story.fightChoice;
+}
+
 class EveryFightEvent : public FightEvents, public testing::WithParamInterface<std::tuple<Story, bool>> {};
 
 TEST_P(EveryFightEvent, PlaysToItsEndResumesTheYearAndLeavesNobodyBehind)

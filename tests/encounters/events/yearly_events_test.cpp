@@ -73,6 +73,13 @@ struct Path {
     int fight = 0;
 };
 
+void PrintTo(const Path& path, std::ostream* out)
+{
+    *out << enumName(path.kind).toStdString() << " " << path.choice;
+    if (path.fight)
+        *out << (path.fight == 1 ? " won" : " lost");
+}
+
 class EveryYearlyEvent : public YearlyEvents, public testing::WithParamInterface<Path> {};
 
 TEST_P(EveryYearlyEvent, PlaysThroughItsConversationAndResumesTheYear)

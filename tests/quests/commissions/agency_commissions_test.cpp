@@ -207,6 +207,11 @@ struct HuntCase {
     QString chivalryLine;
 };
 
+void PrintTo(const HuntCase& hunt, std::ostream* out)
+{
+    *out << enumName(hunt.type).toStdString() << " " << hunt.giver.toStdString();
+}
+
 class Hunts : public Commissions, public testing::WithParamInterface<HuntCase> {};
 
 TEST_P(Hunts, TheQuarryIsFoughtOrLetGoForHisBribe)

@@ -321,6 +321,11 @@ struct Prize {
     QStringList oneOf; // Of the goods it adds; empty for a manual.
 };
 
+void PrintTo(const Prize& prize, std::ostream* out)
+{
+    *out << "ring " << prize.ring;
+}
+
 class TenthRings : public RingOfErrands, public testing::WithParamInterface<Prize> {};
 
 TEST_P(TenthRings, PayTheirPrize)

@@ -212,6 +212,11 @@ struct DeadlyFight {
     const char* start;
 };
 
+void PrintTo(const DeadlyFight& fight, std::ostream* out)
+{
+    *out << fight.start;
+}
+
 class BaiYuFeiDeadlyFight : public BaiYuFei, public testing::WithParamInterface<DeadlyFight> {};
 
 TEST_P(BaiYuFeiDeadlyFight, EndsTheLifeWhenLost)
