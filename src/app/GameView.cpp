@@ -13,7 +13,7 @@
 
 namespace liunian {
 
-GameView::GameView(QSize size, const QMetaObject* firstScreen)
+GameView::GameView(QSize size, const QMetaObject* firstScreen, const std::function<void()>& meanwhile)
 {
     engine()->addImportPath(sharePath("qml"));
     engine()->setOutputWarningsToStandardError(false);
@@ -35,10 +35,13 @@ GameView::GameView(QSize size, const QMetaObject* firstScreen)
     std::optional<QQmlComponent> rootTypes;
     if (firstScreen) {
         // The root's types first, so that the first screen's are read while the root is made and the design data
-        // awaited, rather than after.
-        rootTypes.emplace(engine(), root);
+        // awaited, rather than after. Both are read on the engine's own thread, and this one waits for the root's
+        // after doing what it can meanwhile.
+        rootTypes.emplace(engine(), root, QQmlComponent::Asynchronous);
         readViewAhead(*engine(), *firstScreen);
     }
+    if (meanwhile)
+        meanwhile();
     setSource(root);
     for (const QQmlError& error : errors())
         logError(error.toString());

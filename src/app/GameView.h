@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QQuickView>
+#include <functional>
 
 namespace liunian {
 
@@ -13,7 +14,9 @@ public:
     static constexpr const char* firstFrameNote = "The first frame is on screen";
 
     // The view of `firstScreen`, the kind of screen that the first frame shows, is read while the window's own is made.
-    explicit GameView(QSize size, const QMetaObject* firstScreen = nullptr);
+    // `meanwhile` is called while the engine's thread reads the window's view.
+    explicit GameView(QSize size, const QMetaObject* firstScreen = nullptr,
+                      const std::function<void()>& meanwhile = {});
 
 private:
     void afterFirstFrame();

@@ -67,8 +67,7 @@ int play()
 #endif
     findViewFilesAhead();
     readDesignDataAhead();
-    GameView view(initialSize(), &StartLayer::staticMetaObject);
-    openTitleFaces();
+    GameView view(initialSize(), &StartLayer::staticMetaObject, openTitleFaces);
     launchTitle();
     Clock::advance(0); // The very first frame shows the title.
 

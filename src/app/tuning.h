@@ -7,8 +7,8 @@ namespace liunian {
 void tuneProcess();
 
 // Opens, on this thread, the faces of the title's words at their sizes. Each face that a thread opens at a new size is
-// looked up through the system's font configuration, which the title would otherwise do as it is made; called before
-// the title waits for its data, the look-ups fall in that wait, or else only come a little sooner.
+// looked up through the system's font configuration, which the title would otherwise do as it is made; called while the
+// window's view is read on the engine's thread, the look-ups fall in that wait.
 void openTitleFaces();
 
 // The game's own numerals, which come before the brush face that writes everything else. Adding them lays out every

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <zstd.h>
 
@@ -439,6 +440,7 @@ void write(Stretch& stretch, bool isAgainstDesign)
 constexpr size_t rowsInAStretch = 256;
 constexpr unsigned mostWriters = 6;
 constexpr unsigned mostReaders = 4;
+constexpr size_t framesForAThread = 4;
 
 // Calls `each` for every index below `count` on this thread and on up to `most` - 1 others, each of which is worth
 // starting only for at least `leastEach` indices.
@@ -606,6 +608,36 @@ QByteArray pack(const QByteArrayList& pieces)
     return block;
 }
 
+// Where each frame lies in the packed bytes and in the rows, if every frame tells its size.
+struct FramePlace {
+    QByteArrayView packed;
+    char* rows;
+    size_t size;
+};
+
+std::optional<std::vector<FramePlace>> framePlaces(QByteArrayView packed, QByteArray& payload)
+{
+    std::vector<FramePlace> places;
+    size_t filled = 0;
+    while (!packed.isEmpty()) {
+        const size_t length = ZSTD_findFrameCompressedSize(packed.data(), size_t(packed.size()));
+        if (ZSTD_isError(length))
+            throw Malformed();
+        const unsigned long long size = ZSTD_getFrameContentSize(packed.data(), length);
+        if (size == ZSTD_CONTENTSIZE_UNKNOWN)
+            return std::nullopt;
+        if (size == ZSTD_CONTENTSIZE_ERROR || size > size_t(payload.size()) - filled)
+            throw Malformed();
+        places.push_back({packed.first(qsizetype(length)), payload.data() + filled, size_t(size)});
+        filled += size_t(size);
+        packed = packed.sliced(qsizetype(length));
+    }
+    if (filled != size_t(payload.size()))
+        throw Malformed();
+    return places;
+}
+
+// The frames are unpacked side by side: the design data alone has a few dozen, and the title waits for them.
 QByteArray unpack(QByteArrayView packed)
 {
     Reader in(packed, formatVersion);
@@ -613,10 +645,22 @@ QByteArray unpack(QByteArrayView packed)
     in.read(&size);
     if (size > largestUnpacked)
         throw Malformed();
-    const qsizetype start = sizeof size;
+    const QByteArrayView frames = packed.sliced(sizeof size);
     QByteArray payload(qsizetype(size), Qt::Uninitialized);
-    const size_t unpacked =
-        ZSTD_decompress(payload.data(), size, packed.constData() + start, size_t(packed.size() - start));
+    if (const auto places = framePlaces(frames, payload)) {
+        std::atomic<bool> isMalformed = false;
+        shareAmongThreads(places->size(), mostReaders, framesForAThread, [&](size_t at) {
+            const FramePlace& place = (*places)[at];
+            const size_t unpacked =
+                ZSTD_decompress(place.rows, place.size, place.packed.data(), size_t(place.packed.size()));
+            if (ZSTD_isError(unpacked) || unpacked != place.size)
+                isMalformed = true;
+        });
+        if (isMalformed)
+            throw Malformed();
+        return payload;
+    }
+    const size_t unpacked = ZSTD_decompress(payload.data(), size, frames.data(), size_t(frames.size()));
     if (ZSTD_isError(unpacked) || unpacked != size)
         throw Malformed();
     return payload;

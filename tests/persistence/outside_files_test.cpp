@@ -130,6 +130,10 @@ TEST_F(OutsideFiles, WhatIsNoSaveIsRefusedAtOnceAndMarksNothing)
          "存档已损坏，无法读取"},
         {"more unpacked than any world", [&] { ASSERT_TRUE(replaceFile(path, packed("\0", 1u << 31))); },
          "存档已损坏，无法读取"},
+        {"rows that unpack to more than they claim", [&] { ASSERT_TRUE(replaceFile(path, packed("rows", 3))); },
+         "存档已损坏，无法读取"},
+        {"rows that unpack to less than they claim", [&] { ASSERT_TRUE(replaceFile(path, packed("rows", 5))); },
+         "存档已损坏，无法读取"},
         {"a newer version",
          [&] {
              QByteArray block = "rows to come";
