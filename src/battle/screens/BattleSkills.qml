@@ -19,19 +19,6 @@ Item {
     height: 386
     onWeaponChanged: firstIndex = 0
 
-    component Arrow: Tap {
-        width: 116
-        height: 216
-
-        Picture {
-            anchors.centerIn: parent
-            anchors.horizontalCenterOffset: -70
-            width: 180
-            height: 180
-            path: "Effects/pointer"
-        }
-    }
-
     InkButton {
         objectName: "battle.undo"
         x: 20
@@ -95,14 +82,14 @@ Item {
                 }
             }
         }
-        Arrow {
+        SkillArrow {
             objectName: "battle.previous"
             anchors { right: window.left; verticalCenter: window.verticalCenter }
             rotation: 180
             visible: root.firstIndex > 0
             onTapped: --root.firstIndex
         }
-        Arrow {
+        SkillArrow {
             objectName: "battle.next"
             anchors { left: window.right; verticalCenter: window.verticalCenter }
             visible: root.firstIndex < root.moveCount - root.places

@@ -9,20 +9,6 @@ Item {
     required property var screen
     readonly property var game: root.screen.game
 
-    // Words over the ground, on paper of their own so that they read over mist as over a vault, the dungeon's state alike.
-    component Caption: Rectangle {
-        property alias markup: words.markup
-        property alias size: words.size
-
-        width: words.implicitWidth + 64; height: words.implicitHeight + 20
-        radius: height / 2
-        color: Qt.alpha(Theme.paperLight, 0.9)
-        border { color: Theme.gold; width: 2 }
-        visible: words.markup !== ""
-
-        Label { id: words; anchors.centerIn: parent; wrapMode: Text.NoWrap }
-    }
-
     Backdrop { path: root.screen.background }
     Rectangle { anchors.fill: parent; color: Qt.alpha(Theme.night, 0.35) }
     MouseArea { anchors.fill: parent }
@@ -73,7 +59,7 @@ Item {
         id: timingBar
 
         Item {
-            Caption {
+            GameCaption {
                 anchors.horizontalCenter: parent.horizontalCenter; y: 320
                 markup: "第 " + root.game.stage + " / " + root.game.stages + " 关   " + (root.game.result || "")
                 size: 46
@@ -160,7 +146,7 @@ Item {
         id: buttons
 
         Item {
-            Caption {
+            GameCaption {
                 anchors.horizontalCenter: parent.horizontalCenter; y: 290
                 markup: "第 " + root.game.round + " / " + root.game.rounds + " 轮"
                 size: 46
@@ -211,7 +197,7 @@ Item {
         id: tiles
 
         Item {
-            Caption {
+            GameCaption {
                 anchors.horizontalCenter: parent.horizontalCenter; y: 240
                 markup: root.game.times
                 size: 52
@@ -260,7 +246,7 @@ Item {
                     }
                 }
             }
-            Caption {
+            GameCaption {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 220 }
                 markup: root.game.hint || ""
                 size: 42

@@ -10,15 +10,6 @@ Panel {
     readonly property var attributes: screen.attributes
     property bool isHero: true
 
-    component Attribute: Label {
-        required property var attribute
-        property string separator: " "
-
-        horizontalAlignment: Text.AlignHCenter
-        markup: "<b>" + attribute.name + "</b>" + separator + attribute.text
-        size: 36
-    }
-
     InkScroll {
         anchors { fill: parent; margins: 24; leftMargin: 30; rightMargin: 18 }
         spacing: 12
@@ -44,23 +35,23 @@ Panel {
                         width: 260
                         values: root.attributes.map(attribute => attribute.total)
                     }
-                    Attribute {
+                    HeroAttribute {
                         anchors { horizontalCenter: square.horizontalCenter; bottom: square.top }
                         attribute: root.attributes[0]
                     }
-                    Attribute {
+                    HeroAttribute {
                         anchors { verticalCenter: square.verticalCenter; left: parent.left; right: square.left }
                         attribute: root.attributes[1]
                         separator: "\n"
                         fits: true
                     }
-                    Attribute {
+                    HeroAttribute {
                         anchors { verticalCenter: square.verticalCenter; left: square.right; right: parent.right }
                         attribute: root.attributes[2]
                         separator: "\n"
                         fits: true
                     }
-                    Attribute {
+                    HeroAttribute {
                         anchors { horizontalCenter: square.horizontalCenter; top: square.bottom }
                         attribute: root.attributes[3]
                     }

@@ -12,39 +12,6 @@ Item {
 
     Behavior on presence { NumberAnimation { duration: 160 } }
 
-    // A way to another page.
-    component Gate: Tap {
-        id: gate
-
-        property string icon
-        property string text
-        property bool locked: false
-        property bool alert: false
-
-        Layout.fillWidth: true
-        implicitHeight: 180
-
-        Rectangle {
-            id: disc
-
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 132
-            height: 132
-            radius: 66
-            color: gate.locked ? Theme.paperDark : Theme.paperLight
-            border { color: gate.locked ? Theme.inkFaint : Theme.ink; width: 3 }
-
-            Picture { anchors { fill: parent; margins: 16 } path: gate.icon; opacity: gate.locked ? 0.3 : 1 }
-            Picture { x: 80; y: 78; width: 58; height: 58; visible: gate.locked; path: "Icon/nav/lock" }
-            RedDot { anchors.margins: 2; visible: gate.alert }
-        }
-        Label {
-            anchors { horizontalCenter: parent.horizontalCenter; top: disc.bottom; topMargin: 2 }
-            markup: gate.text
-            color: gate.locked ? Theme.inkFaint : Theme.ink
-        }
-    }
-
     Backdrop { path: "Scenery/place/" + root.screen.identity.home }
 
     // Mist rises from the foot of the page, so that the figures lie on quiet paper.
@@ -102,27 +69,27 @@ Item {
             Layout.fillHeight: false
             spacing: 0
 
-            Gate {
+            HeroGate {
                 objectName: "hero.activity"
                 icon: "Icon/nav/activity"
                 text: "活动"
                 onTapped: root.screen.showHuoDong()
             }
-            Gate {
+            HeroGate {
                 objectName: "hero.bag"
                 icon: "Icon/nav/bag"
                 text: "行囊"
                 alert: root.screen.hasNewItems
                 onTapped: root.screen.showXingNang()
             }
-            Gate {
+            HeroGate {
                 objectName: "hero.arts"
                 icon: "Icon/nav/arts"
                 text: "武功"
                 locked: root.locks.arts
                 onTapped: root.screen.showWuGong()
             }
-            Gate {
+            HeroGate {
                 objectName: "hero.sect"
                 visible: root.screen.hasSectButton
                 icon: root.screen.identity.emblem
@@ -130,14 +97,14 @@ Item {
                 locked: root.locks.sect
                 onTapped: root.screen.showMenPai()
             }
-            Gate {
+            HeroGate {
                 objectName: "hero.world"
                 icon: "Icon/nav/map"
                 text: "江湖"
                 locked: root.locks.world
                 onTapped: root.screen.showJiangHu()
             }
-            Gate {
+            HeroGate {
                 objectName: "hero.team"
                 icon: "Icon/nav/team"
                 text: "队友"

@@ -11,16 +11,6 @@ ColumnLayout {
 
     signal effectAsked(var effect)
 
-    component Lock: InkButton {
-        required property int aspect
-
-        objectName: "seclusion.lock" + aspect
-        Layout.preferredWidth: 280
-        selected: root.invention.locks[aspect]
-        text: selected ? "已锁定" : "锁定"
-        onTapped: root.screen.suoding(aspect)
-    }
-
     spacing: Theme.gap
 
     RowLayout {
@@ -36,17 +26,17 @@ ColumnLayout {
         Label { markup: root.invention.style }
         Picture { Layout.preferredWidth: 76; Layout.preferredHeight: 76; path: root.invention.stylePicture }
         Item { Layout.fillWidth: true }
-        Lock { aspect: 0 }
+        AspectLock { screen: root.screen; invention: root.invention; aspect: 0 }
     }
     RowLayout {
         Label { Layout.fillWidth: true; markup: root.invention.area }
-        Lock { aspect: 1 }
+        AspectLock { screen: root.screen; invention: root.invention; aspect: 1 }
     }
     RowLayout {
         Label { markup: "特殊效果：" }
         WuGongBuffText { effect: root.invention.effect; onTapped: root.effectAsked(effect) }
         Item { Layout.fillWidth: true }
-        Lock { aspect: 2 }
+        AspectLock { screen: root.screen; invention: root.invention; aspect: 2 }
     }
 
     Divider { Layout.fillWidth: true }

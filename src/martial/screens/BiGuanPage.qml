@@ -7,22 +7,6 @@ PageFrame {
 
     required property var screen
 
-    // A panel that exists while its value is not empty. It reads `kept`, which never turns empty beneath it.
-    component Shown: Loader {
-        property var value
-        property var kept
-
-        width: parent.width
-        active: false
-        visible: active
-        onValueChanged: {
-            const isShown = Object.keys(value).length > 0
-            if (isShown)
-                kept = value
-            active = isShown
-        }
-    }
-
     title: "闭关"
     backdrop: "Scenery/seclusion"
     actions: [
@@ -69,13 +53,13 @@ PageFrame {
             width: parent.width - 88
 
             ArtConditions { width: panels.width; visible: !root.screen.isCreating && !root.screen.isImproving; screen: root.screen }
-            Shown {
+            ShownPanel {
                 id: drafting
 
                 value: root.screen.draft
                 sourceComponent: ArtDraft { screen: root.screen; draft: drafting.kept }
             }
-            Shown {
+            ShownPanel {
                 id: improving
 
                 value: root.screen.invention

@@ -8,21 +8,10 @@ WindowFrame {
     required property var screen
     readonly property var art: screen.art
 
-    // A button under its caption.
-    component Action: Column {
-        id: action
-
-        property string caption
-
-        spacing: 8
-
-        Label { anchors.horizontalCenter: parent.horizontalCenter; height: 46; markup: action.caption; size: 36 }
-    }
-
     title: art.kind
     onDismissed: screen.dismiss()
     actions: [
-        Action {
+        ArtAction {
             visible: root.screen.forgetText !== ""
             caption: root.screen.pillText
 
@@ -33,7 +22,7 @@ WindowFrame {
                 onTapped: root.screen.yiwang()
             }
         },
-        Action {
+        ArtAction {
             visible: root.screen.isKnown
             caption: root.screen.cost
 

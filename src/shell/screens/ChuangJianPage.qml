@@ -5,16 +5,6 @@ import ui
 StartFrame {
     id: root
 
-    component Arrow: Tap {
-        property alias rotated: mark.rotation
-
-        width: 120
-        height: parent.height
-        repeats: true
-
-        Picture { id: mark; anchors.centerIn: parent; width: 64; height: 64; path: "Icon/nav/back" }
-    }
-
     title: "此生何人"
     actions: [
         InkButton { width: 300; text: "随机容貌"; onTapped: root.screen.randomFace() },
@@ -85,7 +75,7 @@ StartFrame {
                 height: 130
                 visible: part.count > 0
 
-                Arrow { onTapped: root.screen.previousPart(selector.index) }
+                StepArrow { onTapped: root.screen.previousPart(selector.index) }
                 Row {
                     anchors.centerIn: parent
                     spacing: 18
@@ -97,7 +87,7 @@ StartFrame {
                         color: Theme.inkSoft
                     }
                 }
-                Arrow {
+                StepArrow {
                     objectName: "creation.next" + selector.index
                     anchors.right: parent.right
                     rotated: 180

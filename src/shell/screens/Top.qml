@@ -6,38 +6,6 @@ Item {
 
     required property var screen
 
-    // A figure of the bar. While an advert is on offer, the whole of it is the button that asks for one.
-    component Figure: Tap {
-        id: figure
-
-        property string icon
-        property string text
-        property bool hasPlus: false
-
-        height: 130
-        dimsWhenDisabled: false
-
-        Row {
-            y: 14
-            spacing: 8
-
-            Picture { path: figure.icon; width: 52; height: 52 }
-            Label { id: words; markup: figure.text; size: 34; anchors.verticalCenter: parent.verticalCenter }
-            // A long sum keeps the room for itself.
-            Plus { visible: figure.hasPlus && words.x + words.width + width < figure.width; y: 5 }
-        }
-    }
-
-    component Plus: Rectangle {
-        width: 42
-        height: 42
-        radius: 21
-        color: Theme.gold
-
-        Rectangle { anchors.centerIn: parent; width: 22; height: 4; color: Theme.paperLight }
-        Rectangle { anchors.centerIn: parent; width: 4; height: 22; color: Theme.paperLight }
-    }
-
     Rectangle {
         objectName: "top.bar"
         width: parent.width
@@ -60,7 +28,7 @@ Item {
         Avatar { anchors.fill: parent; path: root.screen.portrait }
     }
 
-    Figure {
+    TopFigure {
         objectName: "top.gold"
         x: 166
         y: 12
@@ -74,7 +42,7 @@ Item {
         Label { x: 6; y: 76; markup: root.screen.difficulty; size: Theme.small; color: Theme.inkSoft }
     }
 
-    Figure {
+    TopFigure {
         objectName: "top.actionPoints"
         x: 496
         y: 12
@@ -104,7 +72,7 @@ Item {
                     border { color: Theme.jadeDeep; width: 2 }
                 }
             }
-            Plus { visible: root.screen.offersActionPoints }
+            TopPlus { visible: root.screen.offersActionPoints }
         }
     }
 

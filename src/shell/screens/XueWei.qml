@@ -29,18 +29,6 @@ Item {
         return Qt.point(figure.x + along(0) * figure.factor, figure.y + along(1) * figure.factor)
     }
 
-    component Line: Rectangle {
-        property point from
-        property point to
-
-        x: from.x
-        y: from.y - height / 2
-        width: Math.hypot(to.x - from.x, to.y - from.y)
-        transformOrigin: Item.Left
-        rotation: Math.atan2(to.y - from.y, to.x - from.x) * 180 / Math.PI
-        antialiasing: true
-    }
-
     Picture {
         id: figure
 
@@ -68,13 +56,13 @@ Item {
             // The line into a dot lies beneath the dot before it.
             z: -index / 100 + 1
 
-            Line {
+            MeridianLine {
                 from: root.placeOf(acupoint.index - 1)
                 to: acupoint.place
                 height: acupoint.info.isOpen ? 10 : 5
                 color: acupoint.info.isOpen ? Theme.gold : Qt.alpha(Theme.ink, 0.45)
             }
-            Line {
+            MeridianLine {
                 from: Qt.point(tag.x + (acupoint.isLeft ? tag.width : 0), tag.y + tag.height / 2)
                 to: acupoint.place
                 height: acupoint.info.isChosen ? 4 : 2
