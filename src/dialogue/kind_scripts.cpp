@@ -3,24 +3,43 @@
 #include "engine/Registry.h"
 #include "engine/handlers.h"
 
+#include <QHash>
+
 namespace liunian {
 namespace {
 
-QList<std::pair<QString, int>> declaredSteps(const QString& title)
+using Names = QList<std::pair<QString, int>>;
+
+// Every title's steps at once, since asking every family for its kinds makes an object of each kind.
+QHash<QString, Names> declaredByTitle()
 {
     QList<DeclaredKind> kinds = DeclaredScript::all();
     for (const RegistryBase* family : RegistryBase::all())
         kinds << family->declared();
-    QList<std::pair<QString, int>> names;
+    QHash<QString, Names> byTitle;
     for (const DeclaredKind& kind : std::as_const(kinds)) {
-        if (kind.script.conversations.value(0) != title)
-            continue;
+        Names& names = byTitle[kind.script.conversations.value(0)];
         for (const ScriptStep& step : kind.script.steps) {
             if (!names.contains(std::pair(step.name, step.number)))
                 names << std::pair(step.name, step.number);
         }
     }
-    return names;
+    return byTitle;
+}
+
+// The kinds are those of the build, so each reading of the scripts finds them as the last did; they are looked at
+// again only when a kind comes or goes.
+Names declaredSteps(const QString& title)
+{
+    static quint64 builtAt = 0;
+    static bool isBuilt = false;
+    static QHash<QString, Names> byTitle;
+    if (!isBuilt || builtAt != RegistryBase::revision()) {
+        byTitle = declaredByTitle();
+        builtAt = RegistryBase::revision();
+        isBuilt = true;
+    }
+    return byTitle.value(title);
 }
 
 const StepNames names(declaredSteps);

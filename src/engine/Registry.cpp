@@ -17,6 +17,12 @@ std::multimap<QString, QString>& otherKeys()
     return keys;
 }
 
+quint64& revisionCount()
+{
+    static quint64 count = 0;
+    return count;
+}
+
 QList<DeclaredKind>& otherScripts()
 {
     static QList<DeclaredKind> scripts;
@@ -39,6 +45,7 @@ const std::multimap<QString, QString>& MessageKeys::all()
 DeclaredScript::DeclaredScript(const QString& family, const QString& name, KindScript script)
 {
     otherScripts() << DeclaredKind{family, name, std::move(script)};
+    ++revisionCount();
 }
 
 const QList<DeclaredKind>& DeclaredScript::all()
@@ -49,11 +56,23 @@ const QList<DeclaredKind>& DeclaredScript::all()
 RegistryBase::RegistryBase(QString family) : m_family(std::move(family))
 {
     families() << this;
+    changed();
 }
 
 RegistryBase::~RegistryBase()
 {
     families().removeOne(this);
+    changed();
+}
+
+quint64 RegistryBase::revision()
+{
+    return revisionCount();
+}
+
+void RegistryBase::changed()
+{
+    ++revisionCount();
 }
 
 const QList<const RegistryBase*>& RegistryBase::all()

@@ -51,6 +51,12 @@ public:
 
     // Every family of the game.
     static const QList<const RegistryBase*>& all();
+    // Counts every change to what the families and the declared scripts hold, so that what is built from them can
+    // tell when it must be built again: in the game never after start-up, in the tests when a kind comes or goes.
+    static quint64 revision();
+
+protected:
+    static void changed();
 
 private:
     QString m_family;
@@ -68,9 +74,17 @@ public:
     }
 
     // False, and nothing changes, if the kind is registered already.
-    bool add(Key key, Factory make) { return m_kinds.emplace(key, std::move(make)).second; }
+    bool add(Key key, Factory make)
+    {
+        changed();
+        return m_kinds.emplace(key, std::move(make)).second;
+    }
     // For a kind that lives only as long as a test.
-    void remove(Key key) { m_kinds.erase(key); }
+    void remove(Key key)
+    {
+        changed();
+        m_kinds.erase(key);
+    }
 
     bool contains(Key key) const { return m_kinds.contains(key); }
     // A kind has been met in play: an event run, an affair made, a quest given, a scene loaded.

@@ -5,6 +5,7 @@
 #include "encounters/affairs/GameAffair.h"
 #include "encounters/events/EventResult.h"
 #include "encounters/stakes.h"
+#include "engine/handlers.h"
 #include "engine/rich_text.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
@@ -142,6 +143,25 @@ TEST_F(Affairs, TheUndoRestoresTheLossAndStillEndsTheAffair)
     EXPECT_FALSE(DB::canUndo());
     GameAffair::nextYear();
     EXPECT_FALSE(Wager::row());
+}
+
+// The steps that scripts find are kept from one reading of them to the next, so a kind that comes or goes must reach
+// them at once.
+TEST_F(Affairs, TheStepsOfAConversationFollowTheKindsThatDeclareThem)
+{
+    class Declaring : public Wager {
+        KindScript script() const override { return {.conversations = {"Wager"}, .steps = {{"下注", 1}, {"认输", 2}}}; }
+    };
+    constexpr auto type = AffairType(1001);
+    const QList<std::pair<QString, int>> declared{{"下注", 1}, {"认输", 2}};
+    EXPECT_TRUE(StepNames::of("Wager").isEmpty());
+    {
+        const AffairKind<Declaring> kind(type);
+        EXPECT_EQ(StepNames::of("Wager"), declared);
+        EXPECT_EQ(StepNames::of("Wager"), declared);
+    }
+    affairKinds().remove(type);
+    EXPECT_TRUE(StepNames::of("Wager").isEmpty());
 }
 
 } // namespace
