@@ -76,24 +76,22 @@ public:
     }
     GroupKey& operator+=(const QString& suffix) { return *this = *this + suffix; }
 
-    void clear() = delete;
-    void swap(QString&) = delete;
-    template <class... Any>
-    void append(Any&&...) = delete;
-    template <class... Any>
-    void prepend(Any&&...) = delete;
-    template <class... Any>
-    void insert(Any&&...) = delete;
-    template <class... Any>
-    void remove(Any&&...) = delete;
-    template <class... Any>
-    void replace(Any&&...) = delete;
-    template <class... Any>
-    void fill(Any&&...) = delete;
-    template <class... Any>
-    void resize(Any&&...) = delete;
-    void chop(qsizetype) = delete;
-    void truncate(qsizetype) = delete;
+    // QString's changers in place, whatever their arguments.
+#define LIUNIAN_NO_CHANGE_IN_PLACE(changer)                                                                            \
+    template <class... Any>                                                                                            \
+    void changer(Any&&...) = delete;
+    LIUNIAN_NO_CHANGE_IN_PLACE(clear)
+    LIUNIAN_NO_CHANGE_IN_PLACE(swap)
+    LIUNIAN_NO_CHANGE_IN_PLACE(append)
+    LIUNIAN_NO_CHANGE_IN_PLACE(prepend)
+    LIUNIAN_NO_CHANGE_IN_PLACE(insert)
+    LIUNIAN_NO_CHANGE_IN_PLACE(remove)
+    LIUNIAN_NO_CHANGE_IN_PLACE(replace)
+    LIUNIAN_NO_CHANGE_IN_PLACE(fill)
+    LIUNIAN_NO_CHANGE_IN_PLACE(resize)
+    LIUNIAN_NO_CHANGE_IN_PLACE(chop)
+    LIUNIAN_NO_CHANGE_IN_PLACE(truncate)
+#undef LIUNIAN_NO_CHANGE_IN_PLACE
 };
 
 // The base of every generated row class. Filters and comparisons take `const T&`.
