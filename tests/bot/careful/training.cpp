@@ -44,12 +44,17 @@ bool learnTrades(Diary& diary)
 
 } // namespace
 
+// Once for each set of injuries within their term: a wound taken after this year's visit is seen to as well, and a
+// visit that the purse could not pay for is not made again for the same wounds.
 bool seeDoctor(Diary& diary)
 {
-    const auto isFresh = [](const Row<M_ShangBing>& injury) { return injury->f_nianxian > 0; };
+    QStringList fresh;
+    for (const Row<M_ShangBing>& injury : ShangBing::current()) {
+        if (injury->f_nianxian > 0)
+            fresh << injury->f_name + ":" + enumName(injury->f_chengdu);
+    }
     const Row<M_Npc> doctor = M_Npc::GetEntity("胡青藤");
-    if (std::ranges::none_of(ShangBing::current(), isFresh) || !hasActionPoints() || !canVisit(doctor) ||
-        !diary.isNew("doctor"))
+    if (fresh.isEmpty() || !hasActionPoints() || !canVisit(doctor) || !diary.isNew("doctor for " + fresh.join(' ')))
         return false;
     visit(doctor, {"疗伤", "请大夫医治"});
     return true;

@@ -1,6 +1,8 @@
+#include "frame/GameWindow.h"
 #include "life/bag_items.h"
 #include "life/characters.h"
 #include "life/hero.h"
+#include "martial/screens/WuGongDetailWindow.h"
 #include "shell/GamePage.h"
 #include "staging/lives.h"
 #include "tour/Tour.h"
@@ -55,6 +57,10 @@ const TourChapter arts("arts", [](Tour& tour) {
     tour.shot("arts-book-styles");
     tour.tap("book.art4");
     tour.shot("arts-book-detail");
+    tour.tap("window.close");
+    // An art that no book holds tells the story that hands it on.
+    GameWindow::Show<WuGongDetailWindow>(M_GWuGong::GetEntity("小无相功"));
+    tour.shot("arts-book-story");
 });
 
 const TourChapter seclusion("seclusion", [](Tour& tour) {

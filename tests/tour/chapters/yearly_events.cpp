@@ -1,4 +1,5 @@
 #include "encounters/events/GameEvent.h"
+#include "life/ShangBing.h"
 #include "life/hero.h"
 #include "staging/goods.h"
 #include "staging/lives.h"
@@ -49,6 +50,17 @@ const TourChapter yearlyEvents("yearly-events", [](Tour& tour) {
     GameEvent::begin(Events::破庙);
     tour.listen();
     tour.shot("event-temple");
+
+    GameEvent::ClearEvent();
+    hero()->f_xiayi = 60;
+    hero()->f_mingsheng = 60;
+    ShangBing::AddShangBing();
+    GameEvent::begin(Events::赠药);
+    tour.wait(1);
+    tour.tap("dialogue.advance");
+    tour.wait(1);
+    tour.shot("event-medicine");
+    tour.choose("多谢");
 });
 
 } // namespace
