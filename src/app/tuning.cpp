@@ -1,10 +1,12 @@
 #include "app/tuning.h"
 
 #include "engine/files.h"
+#include "engine/rich_text.h"
 
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <QThreadPool>
@@ -64,12 +66,16 @@ void openTitleFaces()
         QFont font("Liunian Numerals");
         font.setPixelSize(pixels);
         font.setHintingPreference(QFont::PreferNoHinting);
-        // Laid out as a text item would: the words' script asks for a face of its own.
-        QTextLayout layout(QString::fromUtf8(text), font);
+        // Laid out as a text item would, after the same translation of markup: the words' script asks for a face of its
+        // own.
+        QTextLayout layout(toHtml(QString::fromUtf8(text)), font);
         layout.beginLayout();
         layout.createLine();
         layout.endLayout();
     }
+    // The first text item to be laid out also asks for the weight of the application's own face, which is not the
+    // game's.
+    QFontInfo(QFont()).weight();
 }
 
 void addNumerals()
