@@ -8,6 +8,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QThreadPool>
 
@@ -72,6 +74,10 @@ void openTitleFaces()
         layout.beginLayout();
         layout.createLine();
         layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            for (const quint32 glyph : run.glyphIndexes())
+                run.rawFont().alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing);
+        }
     }
     // The first text item to be laid out also asks for the weight of the application's own face, which is not the
     // game's.
