@@ -9,18 +9,40 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <optional>
 
 namespace liunian {
 
-GameView::GameView(QSize size, const QMetaObject* firstScreen, const std::function<void()>& meanwhile)
+QQmlEngine* GameView::startEngine(const QMetaObject* firstScreen)
 {
-    engine()->addImportPath(sharePath("qml"));
-    engine()->setOutputWarningsToStandardError(false);
-    connect(engine(), &QQmlEngine::warnings, this, [](const QList<QQmlError>& warnings) {
+    auto* engine = new QQmlEngine;
+    engine->addImportPath(sharePath("qml"));
+    engine->setOutputWarningsToStandardError(false);
+    connect(engine, &QQmlEngine::warnings, engine, [](const QList<QQmlError>& warnings) {
         for (const QQmlError& warning : warnings)
             logError(warning.toString());
     });
+    if (firstScreen) {
+        // The root's types first, then the first screen's: the engine's own thread reads both while this one makes
+        // the window and awaits the design data. Both are kept with the engine.
+        new QQmlComponent(engine, rootFile(), QQmlComponent::Asynchronous, engine);
+        readViewAhead(*engine, *firstScreen);
+    }
+    return engine;
+}
+
+QUrl GameView::rootFile()
+{
+    return QUrl::fromLocalFile(sharePath("qml/app/Root.qml"));
+}
+
+GameView::GameView(QSize size, const QMetaObject* firstScreen, const std::function<void()>& meanwhile)
+    : GameView(startEngine(firstScreen), size, meanwhile)
+{
+}
+
+GameView::GameView(QQmlEngine* engine, QSize size, const std::function<void()>& meanwhile) : QQuickView(engine, nullptr)
+{
+    engine->setParent(this);
     connect(this, &QQuickWindow::afterAnimating, &PictureItem::drawWaiting);
     connect(this, &QQuickWindow::frameSwapped, this, &GameView::afterFirstFrame, Qt::SingleShotConnection);
     keepPicturesOnDisk(true);
@@ -31,18 +53,9 @@ GameView::GameView(QSize size, const QMetaObject* firstScreen, const std::functi
     resize(size);
     App::instance().setCanvasScale(std::min(size.width() / 1080.0, size.height() / 1920.0));
     setInitialProperties({{"width", size.width()}, {"height", size.height()}});
-    const QUrl root = QUrl::fromLocalFile(sharePath("qml/app/Root.qml"));
-    std::optional<QQmlComponent> rootTypes;
-    if (firstScreen) {
-        // The root's types first, so that the first screen's are read while the root is made and the design data
-        // awaited, rather than after. Both are read on the engine's own thread, and this one waits for the root's
-        // after doing what it can meanwhile.
-        rootTypes.emplace(engine(), root, QQmlComponent::Asynchronous);
-        readViewAhead(*engine(), *firstScreen);
-    }
     if (meanwhile)
         meanwhile();
-    setSource(root);
+    setSource(rootFile());
     for (const QQmlError& error : errors())
         logError(error.toString());
 }

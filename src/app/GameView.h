@@ -19,6 +19,11 @@ public:
                       const std::function<void()>& meanwhile = {});
 
 private:
+    // The engine is made before the window, so that its thread begins to read the window's view meanwhile.
+    static QQmlEngine* startEngine(const QMetaObject* firstScreen);
+    static QUrl rootFile();
+    GameView(QQmlEngine* engine, QSize size, const std::function<void()>& meanwhile);
+
     void afterFirstFrame();
 };
 

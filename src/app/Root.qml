@@ -1,14 +1,15 @@
 import QtQuick
 import liunian
-import ui
 
 // Scales the logical canvas to the window. The canvas is 1080 wide, and grows in height on a tall screen.
+// The root is read before anything else can be shown, so it does without the theme, which is read with the first screen;
+// its two colours are the theme's night and paper.
 Rectangle {
     id: root
 
     readonly property real factor: Math.min(width / 1080, height / 1920)
 
-    color: Theme.night
+    color: "#161e21"
     onFactorChanged: resized.restart()
 
     Shortcut { sequences: ["Escape", "Back"]; onActivated: App.stage.pressBack() }
@@ -22,7 +23,7 @@ Rectangle {
         width: 1080
         height: Math.min(2400, Math.round(root.height / root.factor))
         scale: root.factor
-        color: Theme.paper
+        color: "#efe6d2"
         clip: true
 
         StackHost { stack: App.stage.scenes }

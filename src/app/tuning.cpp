@@ -1,11 +1,15 @@
 #include "app/tuning.h"
 
 #include "engine/files.h"
+#include "engine/rich_text.h"
 
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QThreadPool>
 
@@ -64,12 +68,20 @@ void openTitleFaces()
         QFont font("Liunian Numerals");
         font.setPixelSize(pixels);
         font.setHintingPreference(QFont::PreferNoHinting);
-        // Laid out as a text item would: the words' script asks for a face of its own.
-        QTextLayout layout(QString::fromUtf8(text), font);
+        // Laid out as a text item would, after the same translation of markup: the words' script asks for a face of its
+        // own.
+        QTextLayout layout(toHtml(QString::fromUtf8(text)), font);
         layout.beginLayout();
         layout.createLine();
         layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            for (const quint32 glyph : run.glyphIndexes())
+                run.rawFont().alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing);
+        }
     }
+    // The first text item to be laid out also asks for the weight of the application's own face, which is not the
+    // game's.
+    QFontInfo(QFont()).weight();
 }
 
 void addNumerals()

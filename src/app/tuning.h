@@ -6,9 +6,10 @@ namespace liunian {
 // Call it once, right after the application object is made.
 void tuneProcess();
 
-// Opens, on this thread, the faces of the title's words at their sizes. Each face that a thread opens at a new size is
-// looked up through the system's font configuration, which the title would otherwise do as it is made; called while the
-// window's view is read on the engine's thread, the look-ups fall in that wait.
+// Opens, on this thread, the faces of the title's words at their sizes, and draws their letters once. Each face that a
+// thread opens at a new size is looked up through the system's font configuration, and each letter is drawn the first
+// time it is shown, which the title would otherwise do as it is made and first drawn; called while the window's view is
+// read on the engine's thread, that work falls in the wait.
 void openTitleFaces();
 
 // The game's own numerals, which come before the brush face that writes everything else. Adding them lays out every
