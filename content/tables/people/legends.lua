@@ -7,7 +7,7 @@ local scenarios = {
   { zhujue = "乔云龙", npcname = "乔云龙", jubenname = "飞龙乘云", old = 20, difficult = "普通", reward = 300 },
   { zhujue = "令狐浪", npcname = "令狐浪", jubenname = "浪子求凰", old = 27, difficult = "普通", reward = 400 },
   { zhujue = "白湘", npcname = "白湘", jubenname = "一剑霜寒", old = 18, difficult = "困难", reward = 600 },
-  { zhujue = "白羽飞", npcname = "白羽飞出山", jubenname = "雪夜归刀", old = 28, difficult = "困难", reward = 800 },
+  { zhujue = "白羽飞", npcname = "白羽飞出山", jubenname = "雪夜归刀", old = 20, difficult = "普通", reward = 800 },
   { zhujue = "萧若兰", npcname = "萧若兰1", jubenname = "风雪故人", old = 20, difficult = "噩梦", reward = 0 },
 }
 for index, scenario in ipairs(scenarios) do
@@ -55,26 +55,30 @@ cast.fighter { "王雨烟", "女", "拳", 1200, shown = "丁雪如", xiayi = 40 
 cast.fighter { "天竺国师", "男", "拳", 12000, shown = "车迟/王子", changzhangtype = "体魄", xiayi = -45,
   touxiang = "NV_番僧" }
 
--- 白羽飞 as his scenario takes him up at 28, with his master's saber. He has a row of his own: 白羽飞1 is the boy of
--- the main story's first chapter, fitted to a power of 550, and grown from that he began at 4,500, far under what his
--- first chapter advises and where his score marks begin (7,000). Built at the hero mode's level from this row's growth
--- he begins near 6,000.
-cast.fighter { "白羽飞出山", "男", "刀", 7700, shown = "丁云昊", changzhangtype = "膂力身法", zuizhongzhi = 999,
+-- 白羽飞 as his scenario takes him up at 20, five years after his master vanished, with his master's saber. He has a
+-- row of his own: 白羽飞1 is the boy of the main story's first chapter, fitted to a power of 550, and grown from that
+-- he began at 4,500, far under what his first chapter advises and where his score marks begin (7,000). Built at the
+-- hero mode's level from this row's growth he begins near 5,600, his attributes a shade under those of the man of 28
+-- that he was first fitted as. From 20 he has the years that his story asks before the killers come at 48: a careful
+-- player ends his first chapter at about 22, the stronghold and the snow in his early thirties, and reaches the
+-- manor in his forties.
+cast.fighter { "白羽飞出山", "男", "刀", 5800, shown = "丁云昊", changzhangtype = "膂力身法", zuizhongzhi = 999,
   xiayi = 37, type = "普通", wugongtype = "白飞羽", touxiang = "NV_丁云昊" }
 
 -- 白羽飞. Each chapter's foes are fitted, by outcomes, to the power that it advises. Two blades at once are worth far
 -- more than their ratings: the pairs in the snow come to under half of it between them, and the cliff's pair to a
 -- quarter, so that the careful player at four fifths of the advice comes down alive. The gang's eldest stands at three
--- quarters, as the hero meets him worn by the stronghold; the manor's lord alone near the whole of it, and his guests
--- make a great fight for a hero with companions. The lord fences with a fan, but his art is the hidden weapon: the
--- peacock feathers that he takes up for the last fight are his own kind of weapon, not one that he cannot use.
+-- quarters, as the hero meets him worn by the stronghold; his guests make a great fight for a hero with companions,
+-- and the manor's lord, with the peacock feathers in hand, stands as strong as a hero who has fought his way through
+-- the manor to him. The lord fences with a fan, but his art is the hidden weapon: the feathers that he takes up for
+-- the last fight are his own kind of weapon, not one that he cannot use.
 cast.fighters({ xiayi = -65 }, {
   { "申老二", "男", "刀", 1200 },
   { "屠老三", "男", "棍", 1100, changzhangtype = "体魄" },
   { "沙老大", "男", "刀", 15000, changzhangtype = "膂力" },
   { "孟飞", "男", "枪", 7600 },
   { "贺平", "男", "暗器", 6800 },
-  { "柳如风", "男", "暗器", 46000, changzhangtype = "身法" },
+  { "柳如风", "男", "暗器", 51000, changzhangtype = "身法" },
   { "灵山上人", "男", "棍", 24000, shown = "灵山/上人" },
   { "古道长", "男", "剑", 22000 },
   { "华非凡", "男", "拳", 20000 },

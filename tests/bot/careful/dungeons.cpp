@@ -77,6 +77,10 @@ namespace {
 // strengthens them all.
 constexpr float guardsBand = 1.25f;
 constexpr float chiefsBand = 1.32f;
+// In a story's run the guards that can be slipped past are fought only by a party that stands well above them: a
+// side at the mean of three such guards wins about one fight in four, one at twice the room's power nearly all, and
+// every lost fight wears the run down, while slipping past succeeds three times in four.
+constexpr float slipBand = 2.0f;
 
 int strengthOf(const M_FuBenDetail& room, float band)
 {
@@ -151,8 +155,8 @@ bool leadsOut(const Rows<M_FuBenDataBase>& steps)
 QString bestChoice(const QVariantList& choices)
 {
     const Row<M_FuBenDetail> room = currentRoom();
-    const bool isOutmatched = room && partyPower() < guardsOf(*room);
     const Row<M_FuBen> run = GameFuBen::current();
+    const bool isOutmatched = room && partyPower() < (isCampRun(run) ? guardsOf(*room) : strengthOf(*room, slipBand));
     const bool isBeforeChief = room && isChiefsRoom(roomAt(room->f_index + 1));
     const bool isRested = run && run->f_zhuangtai >= (isBeforeChief ? 100 : rested);
     QString fallback;

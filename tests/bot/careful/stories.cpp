@@ -4,6 +4,7 @@
 
 #include "bot/careful/habits.h"
 #include "bot/careful/ways.h"
+#include "life/number_tables.h"
 
 #include <QRegularExpression>
 
@@ -88,11 +89,22 @@ bool followLingHu(Diary& diary)
 }
 
 // 白羽飞 goes alone against two on the cliff and in the snow, to the death; two blades at once are worth far more than
-// their ratings, so he waits for the whole of the strength that the chapter advises while its years allow.
+// their ratings, so he waits while its years allow for four fifths of the strength that the chapter advises, raised
+// as the difficulty raises the pair (on 困难 nearly the whole of it).
 bool isAloneAgainstTwo(const M_RenWu& chapter)
 {
     return chapter.f_questtype == QuestType::侠客_白羽飞1 || chapter.f_questtype == QuestType::侠客_白羽飞3;
 }
+
+int aloneAgainstTwoNeeds(int advised)
+{
+    const float percent = GetPercent(option()->f_diffcult);
+    return int(float(advised) * 0.8f * percent * percent);
+}
+
+// The years before the killers in which the manor is tried even by a party under its advice: little is gained by
+// waiting, since he grows slowly by then.
+constexpr int manorYearsToTry = 4;
 
 } // namespace
 
@@ -114,15 +126,18 @@ bool followStory(Diary& diary)
         return false;
     // A chapter that leads into a stronghold has its guards to be fought first, three at a time, and in one room they
     // cannot be slipped past: they are drawn up to half again above that room's power, which lies at four fifths of
-    // the advice, and the difficulty strengthens them. A party that goes in weaker loses there year after year, and
-    // spends on it the days in which it would have grown.
-    const bool isStronghold =
-        chapter->f_questtype == QuestType::侠客_白羽飞2 || chapter->f_questtype == QuestType::侠客_白羽飞4;
+    // the advice, and the difficulty strengthens them. A party that goes into the lair weaker loses there year after
+    // year, and spends on it the days in which it would have grown. The manor's guards stand above any party that he
+    // gathers by his forties and its unavoidable room is won only now and then, so he goes in at its advice, or with
+    // a few years left before the killers, and tries again every year.
+    const bool isLair = chapter->f_questtype == QuestType::侠客_白羽飞2;
+    const bool isManor = chapter->f_questtype == QuestType::侠客_白羽飞4;
     const int advised = advisedPower(chapter->f_detail);
-    const bool isReady = isStronghold                  ? partyPower() >= advised * 7 / 5
-                         : isAloneAgainstTwo(*chapter) ? heroPowerInHand() >= advised
+    const bool isReady = isLair                        ? partyPower() >= advised * 7 / 5
+                         : isManor                     ? partyPower() >= advised
+                         : isAloneAgainstTwo(*chapter) ? heroPowerInHand() >= aloneAgainstTwoNeeds(advised)
                                                        : std::max(partyPower(), hero()->f_gongli) >= advised * 4 / 5;
-    if (!isReady && chapter->f_qixian > 1)
+    if (!isReady && chapter->f_qixian > (isManor ? manorYearsToTry : 1))
         return false;
     return diary.isNew("chapter " + chapter->f_name) && visit(giver, {});
 }

@@ -37,7 +37,7 @@ local appointment = {}
 function appointment.opening()
   call("ShowScenery", "ground/inn")
   narrate "雪夜，渡口的小酒馆里只剩最后一桌客人。"
-  say "十三年了，你还背着你师父那口刀。"
+  say "五年了，你还背着你师父那口刀。"
   me "他走的时候没带上。我替他收着。"
   say "今早有人在柜上压了封信，指名给你。送信的戴着斗笠，我没看清脸。"
   narrate "信上只有一行字：[em6]欲知出云下落，三月初三，独赴酆都黄泉路。[/em6]"
