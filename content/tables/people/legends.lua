@@ -3,17 +3,20 @@
 
 local cast = use "people/cast"
 
+-- Listed by what it takes to open them: the 普通 scenarios first, the dearer first clear the later.
 local scenarios = {
   { zhujue = "乔云龙", npcname = "乔云龙", jubenname = "飞龙乘云", old = 20, difficult = "普通", reward = 300 },
   { zhujue = "令狐浪", npcname = "令狐浪", jubenname = "浪子求凰", old = 27, difficult = "普通", reward = 400 },
-  { zhujue = "白湘", npcname = "白湘", jubenname = "一剑霜寒", old = 18, difficult = "困难", reward = 600 },
-  { zhujue = "白羽飞", npcname = "白羽飞出山", jubenname = "雪夜归刀", old = 20, difficult = "普通", reward = 800 },
+  { zhujue = "白湘", npcname = "白湘", jubenname = "一剑霜寒", old = 18, difficult = "困难", reward = 600,
+    index = 4 },
+  { zhujue = "白羽飞", npcname = "白羽飞出山", jubenname = "雪夜归刀", old = 20, difficult = "普通", reward = 500,
+    index = 3 },
   { zhujue = "萧若兰", npcname = "萧若兰1", jubenname = "风雪故人", old = 20, difficult = "噩梦", reward = 0 },
 }
 for index, scenario in ipairs(scenarios) do
   local playable = scenario.zhujue ~= "萧若兰"
   scenario.name = scenario.zhujue
-  scenario.index = index
+  scenario.index = scenario.index or index
   scenario.isshow = true
   scenario.iscanplay = playable
   scenario.isdifficultunlock = playable
