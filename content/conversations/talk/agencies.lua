@@ -77,6 +77,7 @@ function escort.terms()
   say "这趟镖送到[em6][var=weituo_target][/em6]手上。规矩你懂：押金[em6][var=weituo_yajin][/em6]，货到人回，押金原数奉还。"
   return ask("镖车就在后院。什么时候动身？", {
     { effort.label("交押金，这就动身"), function()
+      if not var.enoughgold then return say "押金得先交齐，[em6][var=weituo_yajin][/em6]，一文不能少。年底前凑齐了再来。" end
       if not effort.can() then return end
       call("QuestMessage", "运镖押金")
       say "好！镖旗插上，路上报厉风的字号。"

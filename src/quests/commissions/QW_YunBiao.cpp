@@ -88,6 +88,7 @@ public:
 
         info.variables = {{"weituo_target", destination()},
                           {"weituo_yajin", moneyText(row->f_intparam1)},
+                          {"enoughgold", true},
                           {"mission_step", int(Terms)},
                           {"mission_jueseid", int(Role::Giver)}};
     }
@@ -130,6 +131,8 @@ private:
         if (role == Role::Giver) {
             info.variables["weituo_target"] = destination();
             info.variables["weituo_yajin"] = moneyText(renwu()->f_intparam1);
+            // The deposit was within the purse when the cart was taken on, but the purse may have been spent since.
+            info.variables["enoughgold"] = hero()->f_gold >= renwu()->f_intparam1;
         } else if (role == Role::Opponent && step() == Road) {
             info.variables["weituo_shoumai_cost1"] = moneyText(roundToInt(smallBribe * float(pay())));
             info.variables["weituo_shoumai_cost2"] = moneyText(roundToInt(largeBribe * float(pay())));

@@ -138,6 +138,24 @@ TEST_F(Commissions, TheDepositIsAShareOfTheBasePayUpToWhatTheHeroHas)
     }
 }
 
+TEST_F(Commissions, ADepositSpentSinceTheCartWasTakenOnMustBeFoundBeforeItLeaves)
+{
+    const Row<M_RenWu> row = take(QuestType::运镖, "百里行烈", 2);
+    const int deposit = row->f_intparam1;
+    ASSERT_GT(deposit, 0);
+    hero()->f_gold = deposit - 1;
+    const int points = hero()->f_xingdongli;
+    visit("百里行烈", {"交押金"});
+    EXPECT_EQ(hero()->f_gold, deposit - 1);
+    EXPECT_EQ(hero()->f_xingdongli, points);
+    EXPECT_EQ(commission(QuestType::运镖)->f_step, row->f_step);
+
+    hero()->f_gold = deposit;
+    visit("百里行烈", {"交押金"});
+    EXPECT_EQ(hero()->f_gold, 0);
+    EXPECT_EQ(hero()->f_xingdongli, points - 1);
+}
+
 TEST_F(Commissions, ALostOrAbandonedOrLapsedEscortKeepsTheDeposit)
 {
     visit("百里行烈", {"接镖", "一车布匹", "交押金"});
