@@ -459,7 +459,9 @@ void write(Stretch& stretch, bool isAgainstDesign)
     }
 }
 
-constexpr size_t rowsInAStretch = 256;
+// A save writes again every stretch in which a row changed, and most saves change a row or two here and there.
+constexpr size_t rowsInAStretch = 64;
+constexpr size_t rowsForAThread = 2048;
 constexpr unsigned mostWriters = 6;
 constexpr unsigned mostReaders = 4;
 constexpr size_t framesForAThread = 4;
@@ -740,7 +742,8 @@ QByteArrayList TableStore::rows(Scope scope) const
     }
 
     // The game waits while its rows are written, so a great change is shared among several threads.
-    shareAmongThreads(changed.size(), mostWriters, 8, [&](size_t at) { write(*changed[at], isAgainstDesign); });
+    shareAmongThreads(changed.size(), mostWriters, rowsForAThread / rowsInAStretch,
+                      [&](size_t at) { write(*changed[at], isAgainstDesign); });
 
     Writer out;
     out.count(chosen.size());
