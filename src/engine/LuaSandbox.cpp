@@ -3,11 +3,13 @@
 #include "engine/files.h"
 
 #include <QDirIterator>
+#include <QHash>
 #include <QScopeGuard>
 #include <lua.hpp>
 
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 
 namespace liunian {
 namespace {
@@ -54,6 +56,37 @@ int callFunction(lua_State* state)
 int loadChunk(lua_State* state, const QByteArray& source, const QByteArray& name)
 {
     return luaL_loadbufferx(state, source.constData(), source.size(), name.constData(), "t");
+}
+
+int appendBytes(lua_State*, const void* bytes, size_t size, void* chunk)
+{
+    static_cast<QByteArray*>(chunk)->append(static_cast<const char*>(bytes), qsizetype(size));
+    return 0;
+}
+
+// A file's text and what it compiles to, kept from one reading of the folder to the next: the game reads its scripts
+// again at every start, and compiling them is most of that. A compiled chunk holds code and constants only; each
+// reading runs it afresh in a new state. It is made here from the text, never read from outside, and a file whose text
+// has changed is compiled again.
+struct Compiled {
+    QByteArray source;
+    QByteArray chunk;
+};
+
+int loadFile(lua_State* state, const QString& path, const QByteArray& source, const QByteArray& name)
+{
+    static std::mutex sharing;
+    static QHash<QString, Compiled> compiled;
+    const std::lock_guard lock(sharing);
+    if (const auto kept = compiled.constFind(path); kept != compiled.cend() && kept->source == source)
+        return luaL_loadbufferx(state, kept->chunk.constData(), kept->chunk.size(), name.constData(), "b");
+    if (const int status = loadChunk(state, source, name); status != LUA_OK)
+        return status;
+    Compiled& made = compiled[path];
+    made = {source, {}};
+    // With its lines and names, which the messages of faults give.
+    lua_dump(state, appendBytes, &made.chunk, /*strip=*/0);
+    return LUA_OK;
 }
 
 int quantifiersOf(const char* pattern, size_t size)
@@ -253,9 +286,10 @@ int LuaSandbox::use(lua_State* state)
     if (m_filesRunning.contains(file))
         return luaL_error(state, "'%s' uses itself", name);
     QByteArray source;
-    if (const Status status = readFile(m_folder + '/' + file, source); !status)
+    const QString path = m_folder + '/' + file;
+    if (const Status status = readFile(path, source); !status)
         return luaL_error(state, "%s", qUtf8Printable(status.message()));
-    if (loadChunk(state, source, '@' + file.toUtf8()) != LUA_OK)
+    if (loadFile(state, path, source, '@' + file.toUtf8()) != LUA_OK)
         return lua_error(state);
 
     m_filesRunning.insert(file);

@@ -53,6 +53,8 @@ RowBase* Table::appendCopyOf(const RowBase& row)
 
 RowBase* Table::adopt(RowBase* row)
 {
+    if (m_isResetDue)
+        copyDesignRows();
     row->m_index = static_cast<int>(m_rows.size());
     m_rows.emplace_back(row);
     invalidateNames();
@@ -82,6 +84,7 @@ void Table::replaceRows(std::vector<RowPointer> rows)
 {
     for (const RowPointer& row : m_rows)
         row->m_index = -1;
+    m_isResetDue = false;
     m_rows = std::move(rows);
     int index = 0;
     for (const RowPointer& row : m_rows)
@@ -97,6 +100,8 @@ const QString& Table::nameOf(const RowBase& row) const
 
 RowBase* Table::find(const QString& name) const
 {
+    if (m_isResetDue)
+        copyDesignRows();
     if (std::exchange(m_isIndexStale, false)) {
         m_firstByName.clear();
         m_firstByName.reserve(static_cast<qsizetype>(m_rows.size()));
@@ -117,7 +122,7 @@ const std::vector<RowBase*>& Table::group(const QString& key) const
     auto group = m_groups.find(key);
     if (group == m_groups.end()) {
         std::vector<RowBase*> members;
-        for (const RowPointer& row : m_rows) {
+        for (const RowPointer& row : rows()) {
             if (groupKeyOf(*row) == key)
                 members.push_back(row.data());
         }
@@ -143,7 +148,7 @@ std::vector<RowPointer> Table::copiesOf(const std::vector<RowPointer>& rows) con
 
 void Table::keepAsDesign()
 {
-    m_designRows = copiesOf(m_rows);
+    m_designRows = copiesOf(rows());
     m_designByName.clear();
 }
 
@@ -165,7 +170,21 @@ const RowBase* Table::designRow(const QString& name, int place) const
 
 void Table::resetToDesign()
 {
-    replaceRows(copiesOf(m_designRows));
+    if (m_isResetDue)
+        return;
+    replaceRows({});
+    m_isResetDue = true;
+}
+
+void Table::copyDesignRows() const
+{
+    m_isResetDue = false;
+    m_rows = copiesOf(m_designRows);
+    int index = 0;
+    for (const RowPointer& row : m_rows)
+        row->m_index = index++;
+    m_isIndexStale = true;
+    m_groups.clear();
 }
 
 RowBase* detail::standInForMissingRow(const Table& table)

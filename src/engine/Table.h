@@ -65,7 +65,12 @@ public:
     Q_DISABLE_COPY_MOVE(Table)
 
     const TableSchema& schema() const { return m_schema; }
-    const std::vector<RowPointer>& rows() const { return m_rows; }
+    const std::vector<RowPointer>& rows() const
+    {
+        if (m_isResetDue)
+            copyDesignRows();
+        return m_rows;
+    }
 
     RowBase* append();
     RowBase* appendCopyOf(const RowBase& row);
@@ -89,6 +94,8 @@ public:
 
     // Makes the present rows those that resetToDesign() brings back.
     void keepAsDesign();
+    // The old rows are gone at once; the copies of the design's are made when the rows are next needed, so that a table
+    // that nobody reads before the next reset, or before a snapshot brings its rows, costs nothing.
     void resetToDesign();
     // The first design row of that name, or none. Looking at the design row in the same place first saves a search.
     const RowBase* designRow(const QString& name, int place = -1) const;
@@ -97,9 +104,12 @@ private:
     RowBase* adopt(RowBase* row);
     const QString& groupKeyOf(const RowBase& row) const;
     std::vector<RowPointer> copiesOf(const std::vector<RowPointer>& rows) const;
+    void copyDesignRows() const;
 
     TableSchema m_schema;
-    std::vector<RowPointer> m_rows;
+    // Filled when first asked for after a reset, which is not a change that anyone sees.
+    mutable std::vector<RowPointer> m_rows;
+    mutable bool m_isResetDue = false;
     std::vector<RowPointer> m_designRows;
     mutable QHash<QString, RowBase*> m_firstByName;
     mutable bool m_isIndexStale = true;

@@ -359,10 +359,12 @@ void writeRows(Writer& out, const Table& table, size_t from, size_t to, bool isA
     }
 }
 
-// What was written of a stretch of one table's rows, with copies of the rows as they were then.
+// What was written of a stretch of one table's rows, with copies of the rows as they were then. The copies keep the
+// texts, lists and maps of the rows alive; their cells' bytes, side by side, are what the rows are compared with.
 struct WrittenStretch {
     std::vector<const RowBase*> rows;
     std::vector<RowPointer> copies;
+    std::vector<char> cells;
     QByteArray bytes;
 };
 
@@ -381,11 +383,17 @@ struct Layout {
             else
                 spans.emplace_back(offset, size);
         }
+        for (const auto& [offset, size] : spans) {
+            cellBytes += size;
+            rowEnd = std::max(rowEnd, size_t(offset) + size);
+        }
     }
 
     RowPointer blank;
     std::vector<CellPlace> places;
     std::vector<std::pair<std::ptrdiff_t, size_t>> spans;
+    size_t cellBytes = 0; // Of the spans together.
+    size_t rowEnd = 0;    // Where the last of them ends.
 };
 
 // A stretch of one table's rows, written apart from the others, after the table's head if it is the first.
@@ -407,16 +415,26 @@ bool isAsWritten(const Stretch& stretch)
     const WrittenStretch* before = stretch.before;
     if (!before || before->rows.size() != stretch.to - stretch.from)
         return false;
+    const std::vector<RowPointer>& rows = stretch.table->rows();
+    const Layout& layout = *stretch.layout;
+    // Every save looks at every row, each in a block of its own: the next few are fetched while one is compared.
+    constexpr size_t rowsAhead = 4;
+    constexpr size_t cacheLine = 64;
+    const char* copied = before->cells.data();
     for (size_t at = stretch.from; at < stretch.to; ++at) {
-        const RowBase& row = *stretch.table->rows()[at];
-        const RowBase& copy = *before->copies[at - stretch.from];
+        if (at + rowsAhead < stretch.to) {
+            const auto* const ahead = reinterpret_cast<const char*>(rows[at + rowsAhead].data());
+            for (size_t line = 0; line < layout.rowEnd; line += cacheLine)
+                __builtin_prefetch(ahead + line);
+        }
+        const RowBase& row = *rows[at];
         if (before->rows[at - stretch.from] != &row)
             return false;
         const auto* const bytes = reinterpret_cast<const char*>(&row);
-        const auto* const copied = reinterpret_cast<const char*>(&copy);
-        for (const auto& [offset, size] : stretch.layout->spans) {
-            if (std::memcmp(bytes + offset, copied + offset, size) != 0)
+        for (const auto& [offset, size] : layout.spans) {
+            if (std::memcmp(bytes + offset, copied, size) != 0)
                 return false;
+            copied += size;
         }
     }
     return true;
@@ -430,14 +448,20 @@ void write(Stretch& stretch, bool isAgainstDesign)
     stretch.now.bytes = out.finish();
     if (!isAgainstDesign)
         return;
+    stretch.now.cells.reserve((stretch.to - stretch.from) * stretch.layout->cellBytes);
     for (size_t at = stretch.from; at < stretch.to; ++at) {
         const RowBase& row = *table.rows()[at];
         stretch.now.rows.push_back(&row);
-        stretch.now.copies.emplace_back(table.schema().clone(row));
+        const RowPointer& copy = stretch.now.copies.emplace_back(table.schema().clone(row));
+        const auto* const bytes = reinterpret_cast<const char*>(copy.data());
+        for (const auto& [offset, size] : stretch.layout->spans)
+            stretch.now.cells.insert(stretch.now.cells.end(), bytes + offset, bytes + offset + size);
     }
 }
 
-constexpr size_t rowsInAStretch = 256;
+// A save writes again every stretch in which a row changed, and most saves change a row or two here and there.
+constexpr size_t rowsInAStretch = 64;
+constexpr size_t rowsForAThread = 2048;
 constexpr unsigned mostWriters = 6;
 constexpr unsigned mostReaders = 4;
 constexpr size_t framesForAThread = 4;
@@ -718,7 +742,8 @@ QByteArrayList TableStore::rows(Scope scope) const
     }
 
     // The game waits while its rows are written, so a great change is shared among several threads.
-    shareAmongThreads(changed.size(), mostWriters, 8, [&](size_t at) { write(*changed[at], isAgainstDesign); });
+    shareAmongThreads(changed.size(), mostWriters, rowsForAThread / rowsInAStretch,
+                      [&](size_t at) { write(*changed[at], isAgainstDesign); });
 
     Writer out;
     out.count(chosen.size());

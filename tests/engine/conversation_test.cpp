@@ -137,5 +137,34 @@ TEST_F(Conversations, ABrokenFileLeavesTheOthersWorking)
     EXPECT_EQ(conversations().titles(), QStringList{"Fine"});
 }
 
+// The game reads its scripts again at every start: what a life left in them must be gone, and a text that changed must
+// be read as it now is.
+TEST_F(Conversations, ScriptsReadAgainStartAfreshAndAsTheyNowAre)
+{
+    const QByteArray counting = R"(
+local tally = use "tally"
+local count = 0
+conversation("Count", function()
+  count = count + 1
+  tally.seen = tally.seen + 1
+  say(count .. " " .. tally.seen)
+end)
+conversation("Fault", function()
+  say()
+end))";
+    for (int reading = 0; reading < 2; ++reading) {
+        ASSERT_TRUE(load({{"a.lua", counting}, {"tally.lua", "return { seen = 0 }"}}));
+        for (const char* line : {"1 1", "2 2"}) {
+            conversations().start("Count");
+            EXPECT_EQ(conversations().line().text, line);
+        }
+        conversations().start("Fault");
+        EXPECT_THAT(takeErrors().toStdString(), HasSubstr("a.lua:10: a line has no text"));
+    }
+    ASSERT_TRUE(load({{"a.lua", "conversation('Count', function() say 'changed' end)"}}));
+    conversations().start("Count");
+    EXPECT_EQ(conversations().line().text, "changed");
+}
+
 } // namespace
 } // namespace liunian

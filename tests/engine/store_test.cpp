@@ -4,6 +4,8 @@
 #include "support/GameTest.h"
 #include "tables/describe.h"
 
+#include <functional>
+
 namespace liunian {
 namespace {
 
@@ -31,6 +33,33 @@ TEST_F(Store, AHandleOutlivesItsRowAndKnowsIt)
     EXPECT_FALSE(second);
     second.Delete();
     EXPECT_TRUE(M_Mail::GetEntity("b"));
+}
+
+// A reset leaves the design's rows to be copied when they are next needed, through whichever way that is.
+TEST_F(Store, ATableResetReadsAsItsDesignThroughEveryWayIn)
+{
+    const Row<M_XingNang> designed = M_XingNang::GetEntity(0);
+    const QString name = designed->f_name;
+    const QString owner = designed->f_juesename;
+    const size_t designRows = M_XingNang::table().rows().size();
+    const Rows<M_XingNang> owned = itemsOf(owner);
+    ASSERT_FALSE(owned.empty());
+    const std::pair<const char*, std::function<void()>> waysIn[] = {
+        {"by name", [&] { EXPECT_EQ(M_XingNang::GetEntity(name)->f_juesename, owner); }},
+        {"by group", [&] { EXPECT_EQ(itemsOf(owner).size(), owned.size()); }},
+        {"a new row", [&] { EXPECT_EQ(M_XingNang::NewEntity()->Index(), int(designRows)); }},
+        {"every row", [&] { EXPECT_EQ(M_XingNang::FindEntities().size(), designRows); }},
+    };
+    for (const auto& [way, wayIn] : waysIn) {
+        SCOPED_TRACE(way);
+        const Row<M_XingNang> before = M_XingNang::GetEntity(name);
+        before->f_juesename = "别人";
+        M_XingNang::NewEntity();
+        tableStore().resetToDesign();
+        tableStore().resetToDesign();
+        EXPECT_TRUE(before.isDeleted());
+        wayIn();
+    }
 }
 
 TEST_F(Store, LookupByNameFindsTheFirstMatchThroughEveryChange)

@@ -12,6 +12,10 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/number_tables.h"
+#include "life/power_windows.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace liunian {
 namespace {
@@ -31,7 +35,21 @@ struct Manual {
     Rows<M_NpcGongLi> guards;
 };
 
-std::optional<Manual> stealable(const Row<M_JiaoXue>& lesson)
+// The templates of a thief's power and of a guard's, looked up once for all the manuals.
+struct Strengths {
+    Rows<M_NpcGongLi> ofThieves = templatesIn(relativeToHero(0.8f, 1.1f));
+    Rows<M_NpcGongLi> ofGuards = templatesIn(relativeToHero(1.25f, 1.65f));
+};
+
+Rows<M_NpcGongLi> templatesWhere(const Rows<M_NpcGongLi>& templates, const TemplateFilter& filter)
+{
+    Rows<M_NpcGongLi> chosen;
+    std::ranges::copy_if(templates, std::back_inserter(chosen),
+                         [&](const Row<M_NpcGongLi>& row) { return filter(*row); });
+    return chosen;
+}
+
+std::optional<Manual> stealable(const Row<M_JiaoXue>& lesson, const Strengths& strengths)
 {
     using enum MenPai;
     const Row<M_Npc> teacher = M_Npc::GetEntity(lesson->f_juesename);
@@ -45,10 +63,9 @@ std::optional<Manual> stealable(const Row<M_JiaoXue>& lesson)
         return area.f_didian == home->f_didian && area.f_isdefault;
     })
                                   : Row<M_Area>();
-    Manual manual{
-        lesson, gate,
-        templatesIn(relativeToHero(0.8f, 1.1f), [&](const M_NpcGongLi& row) { return row.f_menpai != sect; }),
-        templatesIn(relativeToHero(1.25f, 1.65f), [&](const M_NpcGongLi& row) { return row.f_menpai == sect; })};
+    Manual manual{lesson, gate,
+                  templatesWhere(strengths.ofThieves, [&](const M_NpcGongLi& row) { return row.f_menpai != sect; }),
+                  templatesWhere(strengths.ofGuards, [&](const M_NpcGongLi& row) { return row.f_menpai == sect; })};
     if (!gate || manual.thieves.empty() || manual.guards.empty())
         return std::nullopt;
     return manual;
@@ -74,8 +91,9 @@ private:
     bool cast() override
     {
         _manuals.clear();
+        const Strengths strengths;
         for (const Row<M_JiaoXue>& lesson : M_JiaoXue::FindEntities()) {
-            if (auto manual = stealable(lesson))
+            if (auto manual = stealable(lesson, strengths))
                 _manuals.push_back(*manual);
         }
         return _manuals.size() >= 3;
