@@ -360,7 +360,8 @@ void writeRows(Writer& out, const Table& table, size_t from, size_t to, bool isA
 }
 
 // What was written of a stretch of one table's rows, with copies of the rows as they were then. The copies keep the
-// texts, lists and maps of the rows alive; their cells' bytes, side by side, are what the rows are compared with.
+// texts, lists and maps of the rows alive; the rows' blocks of cells as they were then, side by side, are what the rows
+// are compared with.
 struct WrittenStretch {
     std::vector<const RowBase*> rows;
     std::vector<RowPointer> copies;
@@ -372,28 +373,20 @@ struct WrittenStretch {
 struct Layout {
     explicit Layout(const Table& table) : blank(table.schema().create()), places(cellPlaces(table.schema(), *blank))
     {
-        // Cells that lie side by side are compared in one go; the padding between others is left out.
-        std::vector<std::pair<std::ptrdiff_t, size_t>> cells;
-        for (const CellPlace& place : places)
-            cells.emplace_back(place.offset, place.size);
-        std::ranges::sort(cells);
-        for (const auto& [offset, size] : cells) {
-            if (!spans.empty() && spans.back().first + std::ptrdiff_t(spans.back().second) == offset)
-                spans.back().second += size;
-            else
-                spans.emplace_back(offset, size);
+        for (const CellPlace& place : places) {
+            cellsFrom = std::min(cellsFrom, size_t(place.offset));
+            cellsTo = std::max(cellsTo, size_t(place.offset) + place.size);
         }
-        for (const auto& [offset, size] : spans) {
-            cellBytes += size;
-            rowEnd = std::max(rowEnd, size_t(offset) + size);
-        }
+        cellsFrom = std::min(cellsFrom, cellsTo);
     }
 
     RowPointer blank;
     std::vector<CellPlace> places;
-    std::vector<std::pair<std::ptrdiff_t, size_t>> spans;
-    size_t cellBytes = 0; // Of the spans together.
-    size_t rowEnd = 0;    // Where the last of them ends.
+    // The block of a row that holds its cells, from the first to the end of the last, with whatever padding lies
+    // between them. The row's place and its count of handles lie before it.
+    size_t cellsFrom = SIZE_MAX;
+    size_t cellsTo = 0;
+    size_t cellBytes() const { return cellsTo - cellsFrom; }
 };
 
 // A stretch of one table's rows, written apart from the others, after the table's head if it is the first.
@@ -424,18 +417,16 @@ bool isAsWritten(const Stretch& stretch)
     for (size_t at = stretch.from; at < stretch.to; ++at) {
         if (at + rowsAhead < stretch.to) {
             const auto* const ahead = reinterpret_cast<const char*>(rows[at + rowsAhead].data());
-            for (size_t line = 0; line < layout.rowEnd; line += cacheLine)
+            for (size_t line = 0; line < layout.cellsTo; line += cacheLine)
                 __builtin_prefetch(ahead + line);
         }
         const RowBase& row = *rows[at];
         if (before->rows[at - stretch.from] != &row)
             return false;
-        const auto* const bytes = reinterpret_cast<const char*>(&row);
-        for (const auto& [offset, size] : layout.spans) {
-            if (std::memcmp(bytes + offset, copied, size) != 0)
-                return false;
-            copied += size;
-        }
+        // Padding that a copy of a whole row wrote over only makes the stretch be written again.
+        if (std::memcmp(reinterpret_cast<const char*>(&row) + layout.cellsFrom, copied, layout.cellBytes()) != 0)
+            return false;
+        copied += layout.cellBytes();
     }
     return true;
 }
@@ -448,14 +439,14 @@ void write(Stretch& stretch, bool isAgainstDesign)
     stretch.now.bytes = out.finish();
     if (!isAgainstDesign)
         return;
-    stretch.now.cells.reserve((stretch.to - stretch.from) * stretch.layout->cellBytes);
+    const Layout& layout = *stretch.layout;
+    stretch.now.cells.reserve((stretch.to - stretch.from) * layout.cellBytes());
     for (size_t at = stretch.from; at < stretch.to; ++at) {
         const RowBase& row = *table.rows()[at];
         stretch.now.rows.push_back(&row);
-        const RowPointer& copy = stretch.now.copies.emplace_back(table.schema().clone(row));
-        const auto* const bytes = reinterpret_cast<const char*>(copy.data());
-        for (const auto& [offset, size] : stretch.layout->spans)
-            stretch.now.cells.insert(stretch.now.cells.end(), bytes + offset, bytes + offset + size);
+        stretch.now.copies.emplace_back(table.schema().clone(row));
+        const auto* const bytes = reinterpret_cast<const char*>(&row);
+        stretch.now.cells.insert(stretch.now.cells.end(), bytes + layout.cellsFrom, bytes + layout.cellsTo);
     }
 }
 

@@ -164,6 +164,39 @@ TEST_F(Slots, EveryChangeSinceTheLastSaveComesBack)
         EXPECT_TRUE(after[column] == before[column]) << column.toStdString();
 }
 
+// A row is compared with what was last saved of it as one block of memory: the cells that lie at either end of it,
+// each changed alone in its save, must reach the disk.
+TEST_F(Slots, ACellAtEitherEndOfItsRowComesBackChangedAlone)
+{
+    DB::InitDB();
+    const auto placeOf = [](const Column& column, RowBase& row) {
+        return static_cast<char*>(column.cell(row)) - reinterpret_cast<char*>(&row);
+    };
+    for (const bool isLast : {true, false}) {
+        ASSERT_TRUE(DB::Save());
+        for (Table* table : tableStore().tables()) {
+            if (!table->schema().isSaved || table->rows().empty() || table->schema().columns.size() < 2)
+                continue;
+            RowBase& row = *table->rows()[table->rows().size() / 2];
+            // The name, which comes first, is never changed here.
+            const auto& columns = table->schema().columns;
+            const auto end =
+                std::ranges::max_element(columns.begin() + 1, columns.end(), {}, [&](const Column& column) {
+                    return isLast ? placeOf(column, row) : -placeOf(column, row);
+                });
+            alter(*end, row);
+        }
+        const Cells before = savedCells();
+        ASSERT_TRUE(DB::Save());
+
+        relaunch();
+        ASSERT_TRUE(DB::Load(1));
+        const Cells after = savedCells();
+        for (const QString& column : before.keys())
+            EXPECT_TRUE(after[column] == before[column]) << column.toStdString() << (isLast ? " last" : " first");
+    }
+}
+
 // A row of a design name is saved as what differs from the first design row of that name.
 TEST_F(Slots, RowsOfDesignNamesComeBackWithEveryChangeAndNoMore)
 {
