@@ -11,7 +11,8 @@ constexpr int firstYouthAge = 15;
 // These layers are drawn a second time for children, under the same path in a folder of their own.
 bool hasChildVersion(Slot slot)
 {
-    return QList{Slot::武器, Slot::脸型, Slot::眼睛, Slot::嘴巴, Slot::眉毛, Slot::衣服}.contains(slot);
+    static constexpr Slot childish[] = {Slot::武器, Slot::脸型, Slot::眼睛, Slot::嘴巴, Slot::眉毛, Slot::衣服};
+    return std::ranges::find(childish, slot) != std::end(childish);
 }
 
 const std::vector<Slot>& slotsOf(TouXiangPartType type)
@@ -44,9 +45,23 @@ QString pictureFor(Slot slot, const QStringList& imageNames)
     return first ? first->f_path : QString();
 }
 
-QString tint(int grey, int alpha)
+// Appends "~RRGGBBAA". Every portrait on a screen is composed afresh each time it is shown, so this is written out by
+// hand rather than formatted.
+void appendTint(QString& path, int grey, int alpha)
 {
-    return QString::asprintf("~%02x%02x%02x%02x", grey, grey, grey, alpha);
+    if (grey < 0 || grey > 255 || alpha < 0 || alpha > 255) {
+        path += QString::asprintf("~%02x%02x%02x%02x", grey, grey, grey, alpha);
+        return;
+    }
+    constexpr char16_t digits[] = u"0123456789abcdef";
+    const auto hex = [&](int value) {
+        path += QChar(digits[value >> 4]);
+        path += QChar(digits[value & 15]);
+    };
+    path += u'~';
+    for (int channel = 0; channel < 3; ++channel)
+        hex(grey);
+    hex(alpha);
 }
 
 } // namespace
@@ -94,26 +109,31 @@ void PortraitLayers::show(TouXiangPartType type, const Row<M_OstrelTouXiangBuWei
 
 QString PortraitLayers::path(int old) const
 {
-    QStringList pictures;
+    QString pictures;
+    pictures.reserve(640);
     for (size_t position = 0; position < m_layers.size(); ++position) {
         const auto& [file, isWhite] = m_layers[position];
         const auto slot = static_cast<Slot>(position);
         const bool isBeard = slot == Slot::胡子上 || slot == Slot::胡子下;
         if (file.isEmpty() || (isBeard && old < firstBeardAge))
             continue;
+        const int wrinkles = slot == Slot::皱纹 ? getZhouWenColor(old) : 0;
+        if (slot == Slot::皱纹 && wrinkles <= 0)
+            continue;
 
-        const QString picture = (old < firstYouthAge && hasChildVersion(slot) ? "Texture/child/" : "Texture/") + file;
+        if (!pictures.isEmpty())
+            pictures += u'|';
+        pictures +=
+            old < firstYouthAge && hasChildVersion(slot) ? QStringView(u"Texture/child/") : QStringView(u"Texture/");
+        pictures += file;
         if (slot == Slot::皱纹) {
-            if (const int alpha = getZhouWenColor(old); alpha > 0)
-                pictures << picture + tint(255, alpha);
-        } else if (!isWhite || slot == Slot::发饰前 || slot == Slot::发饰后) {
-            pictures << picture;
-        } else {
+            appendTint(pictures, 255, wrinkles);
+        } else if (isWhite && slot != Slot::发饰前 && slot != Slot::发饰后) {
             const bool isStubble = m_isShaven && slot == Slot::头发;
-            pictures << picture + tint(isStubble ? getHeShangColor(old) : getHairColor(old), 255);
+            appendTint(pictures, isStubble ? getHeShangColor(old) : getHairColor(old), 255);
         }
     }
-    return pictures.join('|');
+    return pictures;
 }
 
 } // namespace liunian
