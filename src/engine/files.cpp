@@ -176,6 +176,15 @@ Status replaceFile(const QString& path, const QByteArray& bytes)
     return Status::ok();
 }
 
+std::optional<FileStamp> stampOf(const QString& path)
+{
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileStamp{qint64(status.st_dev), qint64(status.st_ino), qint64(status.st_size),
+                     qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
 qint64 bytesWritten()
 {
     return writtenBytes;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <functional>
+#include <optional>
 
 namespace liunian {
 
@@ -25,6 +26,16 @@ constexpr qsizetype largestFile = 64 << 20;
 Status readFile(const QString& path, QByteArray& bytes, qsizetype largest = largestFile);
 // Replaces the file whole or not at all, and syncs it and its folder to the disk. Safe on any thread.
 Status replaceFile(const QString& path, const QByteArray& bytes);
+// Which file lies at a path, as far as a later look can tell: a file written again, or put in its place, has another.
+struct FileStamp {
+    qint64 device = 0;
+    qint64 inode = 0;
+    qint64 size = 0;
+    qint64 modified = 0; // In nanoseconds.
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+std::optional<FileStamp> stampOf(const QString& path);
 // What replaceFile() has written since the game started.
 qint64 bytesWritten();
 // Told between any two steps of writing a file, on the thread that writes it. Tests stop the game there, as a kill

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <mutex>
+
 namespace liunian::DB {
 namespace {
 
@@ -76,12 +78,63 @@ bool listInCatalogue(M_CunDangs& slot)
     return commitKeys();
 }
 
-// The rows are taken now; sealing and writing them is left to the writing thread.
+// The rows last written to a file, and how the file stood once they were. Many saves follow one that changed nothing
+// since: the rows are then the very pieces of the last, which those kept here hold in memory, so that no other piece
+// can take their place.
+struct Written {
+    QByteArrayList rows;
+    FileStamp file;
+};
+
+std::mutex writtenMutex;
+QHash<QString, Written>& lastWritten()
+{
+    // Never freed: the last files may be written while the program's statics are being torn down.
+    static auto* const written = new QHash<QString, Written>;
+    return *written;
+}
+
+// A piece that was not written again is the same block of bytes; the small pieces that are made afresh every time, such
+// as the heads of the tables, are compared by what they hold.
+bool isSamePieces(const QByteArrayList& rows, const QByteArrayList& before)
+{
+    constexpr qsizetype smallPiece = 1 << 10;
+    return std::ranges::equal(rows, before, [](const QByteArray& piece, const QByteArray& old) {
+        return piece.size() == old.size() &&
+               (piece.constData() == old.constData() || (piece.size() < smallPiece && piece == old));
+    });
+}
+
+// The file is as these rows were last written to it, and nobody has touched it since.
+bool isOnDisk(const QString& path, const QByteArrayList& rows)
+{
+    const std::lock_guard lock(writtenMutex);
+    const auto written = lastWritten().constFind(path);
+    if (written == lastWritten().constEnd() || !isSamePieces(rows, written->rows))
+        return false;
+    return stampOf(path) == written->file;
+}
+
+// The rows are taken now; sealing and writing them is left to the writing thread, which leaves a file that already
+// holds them as it is.
 void addSnapshotWrite(FileQueue::Batch& batch, const QString& path)
 {
     batch.files << path;
-    batch.steps.emplace_back(
-        [path, rows = tableStore().rows()] { return replaceFile(path, TableStore::sealRows(rows)); });
+    batch.steps.emplace_back([path, rows = tableStore().rows()] {
+        if (isOnDisk(path, rows))
+            return Status::ok();
+        {
+            // Whatever happens to the file now, it is not known to hold these rows or the last.
+            const std::lock_guard lock(writtenMutex);
+            lastWritten().remove(path);
+        }
+        const Status status = replaceFile(path, TableStore::sealRows(rows));
+        if (const std::optional<FileStamp> file = stampOf(path); status && file) {
+            const std::lock_guard lock(writtenMutex);
+            lastWritten().insert(path, {rows, *file});
+        }
+        return status;
+    });
 }
 
 // A file name of our own making: anything else in a key file, which may come from anywhere, could lead outside the

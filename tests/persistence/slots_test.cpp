@@ -197,6 +197,37 @@ TEST_F(Slots, ACellAtEitherEndOfItsRowComesBackChangedAlone)
     }
 }
 
+// Many saves follow one that changed nothing since: the file that holds the life already is left alone, unless it has
+// gone or another was put in its place.
+TEST_F(Slots, ASaveThatChangedNothingLeavesOnlyItsOwnFileAlone)
+{
+    hero()->f_old = 20;
+    ASSERT_TRUE(DB::Save() && DB::finishSaving());
+    const QString path = DB::getSavePath(slot(1));
+    const std::optional<FileStamp> written = stampOf(path);
+    ASSERT_TRUE(written);
+    ASSERT_TRUE(DB::Save() && DB::finishSaving());
+    EXPECT_EQ(stampOf(path), written);
+
+    const auto isSavedAt = [&](int old) {
+        relaunch();
+        return DB::Load(1) && hero()->f_old == old;
+    };
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(DB::Save() && DB::finishSaving());
+    EXPECT_TRUE(isSavedAt(20));
+    ASSERT_TRUE(DB::Save() && DB::finishSaving());
+    ASSERT_TRUE(replaceFile(path, "put here by someone else"));
+    ASSERT_TRUE(DB::Save() && DB::finishSaving());
+    EXPECT_TRUE(isSavedAt(20));
+
+    hero()->f_old = 21;
+    ASSERT_TRUE(DB::Save() && DB::finishSaving());
+    EXPECT_NE(stampOf(path), written);
+    EXPECT_TRUE(isSavedAt(21));
+    EXPECT_THAT(m_told, testing::IsEmpty());
+}
+
 // A row of a design name is saved as what differs from the first design row of that name.
 TEST_F(Slots, RowsOfDesignNamesComeBackWithEveryChangeAndNoMore)
 {
