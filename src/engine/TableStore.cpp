@@ -693,6 +693,7 @@ Table* TableStore::table(const QString& name) const
 struct TableStore::Written {
     std::map<const Table*, std::vector<WrittenStretch>> stretches;
     std::map<const Table*, std::unique_ptr<const Layout>> layouts;
+    std::map<const Table*, std::pair<size_t, QByteArray>> heads; // With the count of rows each was written for.
 };
 
 QByteArrayList TableStore::rows(Scope scope) const
@@ -718,9 +719,15 @@ QByteArrayList TableStore::rows(Scope scope) const
     }
     for (Stretch& stretch : stretches) {
         if (stretch.from == 0) {
-            Writer head;
-            writeHead(head, *stretch.table);
-            stretch.head = head.finish();
+            // A table's head changes only with its count of rows.
+            auto& [rows, head] = m_written->heads[stretch.table];
+            if (head.isEmpty() || rows != stretch.table->rows().size()) {
+                Writer out;
+                writeHead(out, *stretch.table);
+                head = out.finish();
+                rows = stretch.table->rows().size();
+            }
+            stretch.head = head;
         }
         if (const auto found = m_written->stretches.find(stretch.table);
             isAgainstDesign && found != m_written->stretches.end() &&
@@ -739,17 +746,23 @@ QByteArrayList TableStore::rows(Scope scope) const
     Writer out;
     out.count(chosen.size());
     QByteArrayList pieces{out.finish()};
-    std::map<const Table*, std::vector<WrittenStretch>> written;
-    for (Stretch& stretch : stretches) {
+    pieces.reserve(qsizetype(1 + chosen.size() + stretches.size()));
+    for (const Stretch& stretch : stretches) {
         if (!stretch.head.isEmpty())
-            pieces.append(std::move(stretch.head));
-        WrittenStretch& now = stretch.isAsBefore ? *stretch.before : stretch.now;
-        pieces.append(now.bytes);
-        if (isAgainstDesign)
-            written[stretch.table].push_back(std::move(now));
+            pieces.append(stretch.head);
+        pieces.append(stretch.isAsBefore ? stretch.before->bytes : stretch.now.bytes);
     }
-    if (isAgainstDesign)
-        m_written->stretches = std::move(written);
+    if (!isAgainstDesign)
+        return pieces;
+    // A stretch that is as it was written stays where it lies; what was written of the others takes the place of what
+    // was written before.
+    for (Stretch& stretch : stretches) {
+        std::vector<WrittenStretch>& written = m_written->stretches[stretch.table];
+        if (stretch.from == 0)
+            written.resize(std::max<size_t>(1, (stretch.table->rows().size() + rowsInAStretch - 1) / rowsInAStretch));
+        if (!stretch.isAsBefore)
+            written[stretch.from / rowsInAStretch] = std::move(stretch.now);
+    }
     return pieces;
 }
 
