@@ -34,15 +34,15 @@ const std::vector<Slot>& slotsOf(TouXiangPartType type)
     return covered[static_cast<int>(type)];
 }
 
-QString pictureFor(Slot slot, const QStringList& imageNames)
+// Of the images that lie in the slot, the one that comes first in its table.
+QString pictureFor(Slot slot, const std::vector<Row<M_OstrelTouXiangParts>>& images)
 {
-    Row<M_OstrelTouXiangParts> first;
-    for (const QString& name : imageNames) {
-        const auto image = M_OstrelTouXiangParts::GetEntity(name);
-        if (image && image->f_weizhi == slot && (!first || image->Index() < first->Index()))
-            first = image;
+    const Row<M_OstrelTouXiangParts>* first = nullptr;
+    for (const Row<M_OstrelTouXiangParts>& image : images) {
+        if (image && image->f_weizhi == slot && (!first || image->Index() < (*first)->Index()))
+            first = &image;
     }
-    return first ? first->f_path : QString();
+    return first ? (*first)->f_path : QString();
 }
 
 // Appends "~RRGGBBAA". Every portrait on a screen is composed afresh each time it is shown, so this is written out by
@@ -100,7 +100,11 @@ int getHeShangColor(int old)
 void PortraitLayers::show(TouXiangPartType type, const Row<M_OstrelTouXiangBuWei>& part, bool preferWhite)
 {
     const bool isWhite = part && preferWhite && part->f_has_white;
-    const QStringList images = !part ? QStringList() : isWhite ? part->f_white_parts : part->f_normal_parts;
+    const QStringList names = !part ? QStringList() : isWhite ? part->f_white_parts : part->f_normal_parts;
+    std::vector<Row<M_OstrelTouXiangParts>> images;
+    images.reserve(size_t(names.size()));
+    for (const QString& name : names)
+        images.push_back(M_OstrelTouXiangParts::GetEntity(name));
     for (const Slot slot : slotsOf(type))
         m_layers[static_cast<size_t>(slot)] = {pictureFor(slot, images), isWhite};
     if (type == TouXiangPartType::头部)
