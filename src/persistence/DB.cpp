@@ -131,6 +131,11 @@ void addSnapshotWrite(FileQueue::Batch& batch, const QString& path)
         const Status status = replaceFile(path, TableStore::sealRows(rows));
         if (const std::optional<FileStamp> file = stampOf(path); status && file) {
             const std::lock_guard lock(writtenMutex);
+            // A life's file and the undo's are what is written again and again; the files of lives before need not
+            // keep their rows in memory.
+            constexpr qsizetype filesKept = 4;
+            if (lastWritten().size() >= filesKept)
+                lastWritten().clear();
             lastWritten().insert(path, {rows, *file});
         }
         return status;
