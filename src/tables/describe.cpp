@@ -2,19 +2,21 @@
 
 namespace liunian {
 
-EnumInfo describeEnum(const char* name, std::initializer_list<MemberEntry> members)
+EnumInfo describeEnum(const SchemaName& name, std::initializer_list<MemberEntry> members)
 {
-    EnumInfo info{name, {}};
+    EnumInfo info{name.text, {}};
+    info.members.reserve(members.size());
     for (const MemberEntry& member : members)
-        info.members.push_back({member.value, member.name});
+        info.members.push_back({member.value, member.name.text});
     return info;
 }
 
 std::vector<Column> describeColumns(std::initializer_list<ColumnEntry> columns)
 {
     std::vector<Column> described;
+    described.reserve(columns.size());
     for (const ColumnEntry& column : columns)
-        described.push_back({column.name, column.kind, column.cell, column.enumeration, column.isGroupKey});
+        described.push_back({column.name.text, column.kind, column.cell, column.enumeration, column.isGroupKey});
     return described;
 }
 

@@ -68,11 +68,11 @@ source '#include "tables/describe.h"\n#include "tables/tables.h"\n\nnamespace li
 
 for _, enum in ipairs(enums) do
   header("\n// %s\nenum class %s : int {", enum.meaning, enum.name)
-  source('\nconst EnumInfo& enumInfo(%s)\n{\n    static const EnumInfo info = describeEnum("%s", {', enum.name,
+  source('\nconst EnumInfo& enumInfo(%s)\n{\n    static const EnumInfo info = describeEnum(u"%s", {', enum.name,
     enum.name)
   for _, member in ipairs(enum.members) do
     header("    %s = %d,", member.name, member.number)
-    source('        {%d, "%s"},', member.number, member.name)
+    source('        {%d, u"%s"},', member.number, member.name)
   end
   header("};\nconst EnumInfo& enumInfo(%s);", enum.name)
   source "    });\n    return info;\n}"
@@ -80,11 +80,11 @@ end
 
 for _, entity in ipairs(entities) do
   header("\n// %s\nstruct %s final : Entity<%s> {", entity.meaning, entity.name, entity.name)
-  source("\nTable %s::s_table(describeTable<%s>(\"%s\", %s, {", entity.name, entity.name, entity.name, entity.saved)
+  source("\nTable %s::s_table(describeTable<%s>(u\"%s\", %s, {", entity.name, entity.name, entity.name, entity.saved)
   for _, column in ipairs(entity.columns) do
     local cell = describe(entity, column)
     header("    %s f_%s{}; // %s", cell.type, column[1], column[3])
-    source('    {"%s", ColumnKind::%s, cellOf<&%s::f_%s>%s},', column[1], cell.kind, entity.name, column[1],
+    source('    {u"%s", ColumnKind::%s, cellOf<&%s::f_%s>%s},', column[1], cell.kind, entity.name, column[1],
       cell.info or "")
   end
   header "\n    static Table& table() { return s_table; }\n\nprivate:\n    static Table s_table;\n};"

@@ -16,7 +16,6 @@
 #include "staging/sparring.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
 #include <QSGRendererInterface>
@@ -28,7 +27,6 @@ namespace liunian {
 namespace {
 
 constexpr int patienceMilliseconds = 30'000;
-constexpr int launches = 5;
 
 // On a busy machine the time waited grows, and the processor time hardly does.
 struct Cost {
@@ -45,7 +43,7 @@ double millisecondsOf(clockid_t clock)
 
 QString describe(const Cost& cost)
 {
-    return QString::asprintf("%4.0f ms (processor %4.0f)", cost.waited, cost.worked);
+    return QString::asprintf("%5.1f ms (processor %5.1f)", cost.waited, cost.worked);
 }
 
 void print(const QString& what, const QString& figure)
@@ -56,6 +54,8 @@ void print(const QString& what, const QString& figure)
 // Starts one of the programs beside the tour afresh, and times it until it notes its first frame.
 Cost launch(const QString& program, const QString& cacheFolder)
 {
+    // Fine enough for a launch of some 30 ms to be told from one a few percent longer.
+    constexpr timespec poll{.tv_sec = 0, .tv_nsec = 200'000};
     const QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", home.path());
@@ -63,32 +63,30 @@ Cost launch(const QString& program, const QString& cacheFolder)
     QProcess game;
     game.setProcessEnvironment(environment);
 
-    QElapsedTimer timer;
-    timer.start();
+    const double start = millisecondsOf(CLOCK_MONOTONIC);
     game.start(QCoreApplication::applicationDirPath() + '/' + program, {});
     clockid_t processorClock{};
     const bool hasStarted = game.waitForStarted() && clock_getcpuclockid(pid_t(game.processId()), &processorClock) == 0;
 
     QByteArray log;
     while (!readFile(home.filePath("liunian/outLog.txt"), log) || !log.contains(GameView::firstFrameNote)) {
-        if (!hasStarted || timer.hasExpired(patienceMilliseconds)) {
+        if (!hasStarted || millisecondsOf(CLOCK_MONOTONIC) - start > patienceMilliseconds) {
             logError(program + " does not start: " + game.errorString());
             return {};
         }
-        QThread::msleep(2);
+        nanosleep(&poll, nullptr);
     }
-    const Cost cost{double(timer.elapsed()), millisecondsOf(processorClock)};
+    const Cost cost{millisecondsOf(CLOCK_MONOTONIC) - start, millisecondsOf(processorClock)};
     game.kill();
     game.waitForFinished();
     return cost;
 }
 
-Cost medianOf(const std::function<Cost()>& measure)
+template <typename T, typename Key = std::identity>
+T medianOf(std::vector<T> values, Key key = {})
 {
-    std::array<Cost, launches> costs;
-    std::ranges::generate(costs, measure);
-    std::ranges::sort(costs, {}, &Cost::waited);
-    return costs[launches / 2];
+    std::ranges::sort(values, {}, key);
+    return values[values.size() / 2];
 }
 
 void pass(int milliseconds)
@@ -255,14 +253,48 @@ int framesAtRest(GameView& view, int milliseconds)
 
 void printLaunchTimes()
 {
-    print("launch to title, cold caches", describe(medianOf([] { return launch("liunian", QTemporaryDir().path()); })));
+    constexpr int coldLaunches = 5;
+    constexpr int rounds = 11;
+    const QString title = "liunian";
+    const QString empty = "liunian-empty-window";
+
+    std::vector<Cost> cold(coldLaunches);
+    std::ranges::generate(cold, [&] { return launch(title, QTemporaryDir().path()); });
+    print("launch to title, cold caches", describe(medianOf(cold, &Cost::waited)));
+
+    // Each round starts both programs, one right after the other, the one first that went second in the round before:
+    // the machine's load then weighs on both alike, and a round's ratio compares launches made under the same load.
     const QTemporaryDir cache;
-    launch("liunian", cache.path());
-    const Cost title = medianOf([&] { return launch("liunian", cache.path()); });
-    print("launch to title, warm caches", describe(title));
-    const Cost empty = medianOf([&] { return launch("liunian-empty-window", cache.path()); });
-    print("launch of an empty Qt Quick window", describe(empty));
-    print("title against the empty window", QString::asprintf("%.2f times", title.waited / empty.waited));
+    launch(title, cache.path());
+    launch(empty, cache.path());
+    std::vector<Cost> titles;
+    std::vector<Cost> empties;
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        Cost titleCost;
+        Cost emptyCost;
+        if (round % 2 == 0) {
+            titleCost = launch(title, cache.path());
+            emptyCost = launch(empty, cache.path());
+        } else {
+            emptyCost = launch(empty, cache.path());
+            titleCost = launch(title, cache.path());
+        }
+        titles.push_back(titleCost);
+        empties.push_back(emptyCost);
+        if (titleCost.waited > 0 && emptyCost.waited > 0)
+            ratios.push_back(titleCost.waited / emptyCost.waited);
+    }
+    const Cost titleMedian = medianOf(titles, &Cost::waited);
+    const Cost emptyMedian = medianOf(empties, &Cost::waited);
+    print("launch to title, warm caches", describe(titleMedian));
+    print("launch of an empty Qt Quick window", describe(emptyMedian));
+    if (ratios.empty() || emptyMedian.waited <= 0)
+        return;
+    const auto [fewest, most] = std::ranges::minmax(ratios);
+    print("title against the empty window",
+          QString::asprintf("%.2f times, the median of %zu rounds (%.2f-%.2f); %.2f between the medians",
+                            medianOf(ratios), ratios.size(), fewest, most, titleMedian.waited / emptyMedian.waited));
 }
 
 void printLateLifeFigures(QSize windowSize)

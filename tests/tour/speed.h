@@ -8,7 +8,7 @@
 namespace liunian {
 
 // Starts the game's own program afresh, with empty and with filled caches (of QML and of the title's pictures), and an
-// empty Qt Quick window of the same size to compare it with.
+// empty Qt Quick window of the same size to compare it with, the two in turn.
 void printLaunchTimes();
 
 // Plays in this process, with the renderer that the platform gives it (GL under a virtual display, if so asked), which
