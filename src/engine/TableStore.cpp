@@ -440,13 +440,19 @@ void write(Stretch& stretch, bool isAgainstDesign)
     if (!isAgainstDesign)
         return;
     const Layout& layout = *stretch.layout;
+    const WrittenStretch* const before = stretch.before;
     stretch.now.cells.reserve((stretch.to - stretch.from) * layout.cellBytes());
     for (size_t at = stretch.from; at < stretch.to; ++at) {
         const RowBase& row = *table.rows()[at];
+        const auto* const bytes = reinterpret_cast<const char*>(&row) + layout.cellsFrom;
+        // A row of the stretch that is as it was last written already has a copy that holds what its cells point to.
+        const size_t place = at - stretch.from;
+        const bool isAsBefore =
+            before && place < before->rows.size() && before->rows[place] == &row &&
+            std::memcmp(bytes, before->cells.data() + place * layout.cellBytes(), layout.cellBytes()) == 0;
         stretch.now.rows.push_back(&row);
-        stretch.now.copies.emplace_back(table.schema().clone(row));
-        const auto* const bytes = reinterpret_cast<const char*>(&row);
-        stretch.now.cells.insert(stretch.now.cells.end(), bytes + layout.cellsFrom, bytes + layout.cellsTo);
+        stretch.now.copies.push_back(isAsBefore ? before->copies[place] : RowPointer(table.schema().clone(row)));
+        stretch.now.cells.insert(stretch.now.cells.end(), bytes, bytes + layout.cellBytes());
     }
 }
 

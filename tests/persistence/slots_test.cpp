@@ -197,6 +197,22 @@ TEST_F(Slots, ACellAtEitherEndOfItsRowComesBackChangedAlone)
     }
 }
 
+// A save knows a text by where it lies, so what it compares with must keep each text it saw alive: a text let go of
+// and replaced by one of the same length would often lie in the very same place.
+TEST_F(Slots, ATextReplacedByOneOfItsLengthInEverySaveComesBack)
+{
+    const QStringList names{"一二", "三四", "五六", "七八", "九十"};
+    for (const QString& name : names) {
+        hero()->f_ming = QString();
+        hero()->f_ming = QString(name.constData(), name.size());
+        ++M_VandorDao::GetEntity(1)->f_gongli; // Another row of a stretch elsewhere changes too.
+        ASSERT_TRUE(DB::Save() && DB::finishSaving());
+    }
+    relaunch();
+    ASSERT_TRUE(DB::Load(1));
+    EXPECT_EQ(hero()->f_ming, names.back());
+}
+
 // Many saves follow one that changed nothing since: the file that holds the life already is left alone, unless it has
 // gone or another was put in its place.
 TEST_F(Slots, ASaveThatChangedNothingLeavesOnlyItsOwnFileAlone)
