@@ -12,6 +12,8 @@
 #include <QFile>
 
 #include <csignal>
+#include <functional>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,7 +23,6 @@ namespace liunian {
 namespace {
 
 using testing::ElementsAre;
-using Slots = SaveTest;
 using Cells = QMap<QString, QVariantList>;
 
 // Read column by column, so that the comparison does not rest on the snapshot code under test.
@@ -39,6 +40,26 @@ Cells savedCells()
     }
     return cells;
 }
+
+class Slots : public SaveTest {
+protected:
+    // Saves, starts the game again and loads the slot: every saved cell must come back as it was. What else the file
+    // must show is looked at once it is written.
+    void expectEveryCellBack(const std::string& what = {}, const std::function<void()>& whenWritten = {})
+    {
+        const Cells before = savedCells();
+        ASSERT_TRUE(DB::Save());
+        if (whenWritten) {
+            ASSERT_TRUE(DB::finishSaving());
+            whenWritten();
+        }
+        relaunch();
+        ASSERT_TRUE(DB::Load(1));
+        const Cells after = savedCells();
+        for (const QString& column : before.keys())
+            EXPECT_TRUE(after[column] == before[column]) << column.toStdString() << what;
+    }
+};
 
 void scribble(const Column& column, RowBase& row)
 {
@@ -102,14 +123,7 @@ TEST_F(Slots, EveryCellOfALivedInWorldComesBack)
                 scribble(column, *row);
         }
     }
-    const Cells before = savedCells();
-    ASSERT_TRUE(DB::Save());
-
-    relaunch();
-    ASSERT_TRUE(DB::Load(1));
-    const Cells after = savedCells();
-    for (const QString& column : before.keys())
-        EXPECT_TRUE(after[column] == before[column]) << column.toStdString();
+    expectEveryCellBack();
 }
 
 // Changed where it lies, as the game changes a cell: the row keeps its texts, lists and maps, and alters them.
@@ -154,14 +168,7 @@ TEST_F(Slots, EveryChangeSinceTheLastSaveComesBack)
     }
     ASSERT_TRUE(DB::Save());
     ++hero()->f_gongli; // A change that leaves every piece of the save as long as it was.
-    const Cells before = savedCells();
-    ASSERT_TRUE(DB::Save());
-
-    relaunch();
-    ASSERT_TRUE(DB::Load(1));
-    const Cells after = savedCells();
-    for (const QString& column : before.keys())
-        EXPECT_TRUE(after[column] == before[column]) << column.toStdString();
+    expectEveryCellBack();
 }
 
 // A row is compared with what was last saved of it as one block of memory: the cells that lie at either end of it,
@@ -186,14 +193,7 @@ TEST_F(Slots, ACellAtEitherEndOfItsRowComesBackChangedAlone)
                 });
             alter(*end, row);
         }
-        const Cells before = savedCells();
-        ASSERT_TRUE(DB::Save());
-
-        relaunch();
-        ASSERT_TRUE(DB::Load(1));
-        const Cells after = savedCells();
-        for (const QString& column : before.keys())
-            EXPECT_TRUE(after[column] == before[column]) << column.toStdString() << (isLast ? " last" : " first");
+        expectEveryCellBack(isLast ? " last" : " first");
     }
 }
 
@@ -258,17 +258,10 @@ TEST_F(Slots, RowsOfDesignNamesComeBackWithEveryChangeAndNoMore)
         scribble(columns.back(), *twin);
         table->remove(*table->rows()[2]);
     }
-    const Cells before = savedCells();
-    ASSERT_TRUE(DB::Save());
-    ASSERT_TRUE(DB::finishSaving());
-    EXPECT_LT(contentOf(DB::getSavePath(slot(1))).size(),
-              tableStore().snapshot(TableStore::Scope::AllTables).size() / 4);
-
-    relaunch();
-    ASSERT_TRUE(DB::Load(1));
-    const Cells after = savedCells();
-    for (const QString& column : before.keys())
-        EXPECT_TRUE(after[column] == before[column]) << column.toStdString();
+    expectEveryCellBack({}, [] {
+        EXPECT_LT(contentOf(DB::getSavePath(slot(1))).size(),
+                  tableStore().snapshot(TableStore::Scope::AllTables).size() / 4);
+    });
 }
 
 // Rows as the older layouts wrote them: a count in one byte, a text as its length and two bytes a character.
