@@ -3,6 +3,7 @@
 #include "life/world_update.h"
 #include "persistence/DB.h"
 #include "shell/new_game.h"
+#include "year/year.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,8 +10,8 @@
 #include "engine/service.h"
 #include "shell/Ads.h"
 #include "shell/DeveloperDoor.h"
-#include "shell/launch.h"
 #include "shell/screens/StartLayer.h"
+#include "shell/screens/launch.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -6,9 +6,9 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "frame/GameWindow.h"
+#include "frame/posts.h"
 #include "life/hero.h"
 #include "martial/JueSe.h"
-#include "shell/screens/LoadScene.h"
 
 namespace liunian::GameBattle {
 namespace {
@@ -100,7 +100,7 @@ void begin(const Fight& fight)
     if (fight.chosenSide > 0)
         GameWindow::Show<ChuZhanWindow>(fight.chosenSide);
     else
-        LoadScene::Load(Scene::BattleScene);
+        loadScene(Scene::BattleScene);
 }
 
 } // namespace

@@ -113,11 +113,6 @@ void showBracket()
 
 } // namespace
 
-int GetYear()
-{
-    return 4 - hero()->f_old % 5;
-}
-
 void CheckMission()
 {
     const Row<M_Npc> host = M_Npc::GetEntity(hostKey);

@@ -1,14 +1,13 @@
 // The martial tournament of every fifth year: its calendar, its host, and the steps that lead from bout to bout.
 #pragma once
 
+#include "life/tournament_calendar.h"
 #include "tables/tables.h"
 
 namespace liunian::WuLinDaHui {
 
 inline const QString hostKey = QStringLiteral("大会主持");
 
-// Years until the next tournament; 0 in the year of one.
-int GetYear();
 // The yearly check: posts the host, and enters the tournament in the chronicle once the hero's rank allows.
 void CheckMission();
 // The host's conversation.

@@ -1,6 +1,5 @@
 #include "battle/battle_growth.h"
 
-#include "economy/goals.h"
 #include "economy/prizes.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
@@ -8,8 +7,9 @@
 #include "life/GongLi.h"
 #include "life/attributes.h"
 #include "life/bag_items.h"
+#include "life/goals.h"
 #include "life/hero.h"
-#include "martial/masteries.h"
+#include "life/masteries.h"
 
 namespace liunian::GameBattle {
 namespace {

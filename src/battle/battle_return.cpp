@@ -3,13 +3,10 @@
 #include "battle/GameMRX.h"
 #include "battle/ScenesParam.h"
 #include "battle/battle_growth.h"
+#include "battle/conversation_fights.h"
 #include "battle/personal_fights.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
-#include "dialogue/fights.h"
-#include "encounters/affairs/GameAffair.h"
-#include "encounters/dungeons/GameMiJing.h"
-#include "encounters/events/GameEvent.h"
 #include "frame/GameResult.h"
 #include "frame/notice.h"
 #include "life/EXP.h"
@@ -64,17 +61,16 @@ void eventBack(const BattleInfo& info)
     if (info.isWin)
         rollLoot(lootGrades(info.npc->f_gongli));
     grow(info);
-    if (GameEvent::HasEvent())
-        GameEvent::ReceiveMsg(EventMsg(info.missionMsg, info.isWin));
-    else
-        GameAffair::ReceiveMsg({GameDialogue::Npc(), info.missionMsg, info.isWin});
+    if (encounterReturn())
+        encounterReturn()(info.missionMsg, info.isWin);
 }
 
 void mijingBack(const BattleInfo& info)
 {
     rewardWin(info);
     grow(info);
-    GameMiJing::BattleBack(EventMsg(info.missionMsg, info.isWin));
+    if (realmReturn())
+        realmReturn()(info.missionMsg, info.isWin);
 }
 
 void murenxiangBack(const BattleInfo& info)
@@ -112,6 +108,18 @@ void customBack(const BattleInfo& info)
 } // namespace
 
 std::function<void(const QString& returnMsg, bool isWin)>& dungeonReturn()
+{
+    static std::function<void(const QString&, bool)> receiver;
+    return receiver;
+}
+
+std::function<void(const QString& returnMsg, bool isWin)>& encounterReturn()
+{
+    static std::function<void(const QString&, bool)> receiver;
+    return receiver;
+}
+
+std::function<void(const QString& returnMsg, bool isWin)>& realmReturn()
 {
     static std::function<void(const QString&, bool)> receiver;
     return receiver;

@@ -1,9 +1,8 @@
 #include "battle/personal_fights.h"
 
 #include "battle/battle_growth.h"
+#include "battle/conversation_fights.h"
 #include "dialogue/GameQuest.h"
-#include "dialogue/fights.h"
-#include "economy/goals.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "frame/GameResult.h"
@@ -13,8 +12,9 @@
 #include "life/attributes.h"
 #include "life/bag_items.h"
 #include "life/display_texts.h"
+#include "life/goals.h"
 #include "life/hero.h"
-#include "martial/masteries.h"
+#include "life/masteries.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
 

@@ -3,11 +3,11 @@
 #include "dialogue/GameQuest.h"
 #include "dialogue/effort.h"
 #include "dialogue/screens/DialogPage.h"
-#include "encounters/affairs/GameAffair.h"
 #include "engine/ConversationRunner.h"
 #include "engine/Stage.h"
 #include "engine/service.h"
 #include "frame/adverts.h"
+#include "frame/posts.h"
 
 namespace liunian {
 namespace {
@@ -148,7 +148,7 @@ void GameDialogue::clearMisson()
 QuestDialogueInfo GameDialogue::collectMenu(const Row<M_Npc>& npc)
 {
     QuestDialogueInfo info = GameQuest::CheckNPC(npc);
-    GameAffair::CheckNPC(npc, info);
+    addAffairEntries(npc, info);
     return info;
 }
 
@@ -161,5 +161,9 @@ void GameDialogue::sendToQuests(const QString& message, const QString& param)
     if (answer.tempNpc)
         SetNPC(answer.tempNpc);
 }
+
+namespace {
+const Answer<posts::OpenConversation> conversations(GameDialogue::StartConversation);
+} // namespace
 
 } // namespace liunian

@@ -2,7 +2,7 @@
 // conversation and writes its variables before the first line.
 #pragma once
 
-#include "dialogue/quest_records.h"
+#include "frame/quest_records.h"
 
 namespace liunian::GameDialogue {
 

@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/service.h"
 #include "frame/notice.h"
+#include "frame/posts.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/number_tables.h"
@@ -142,5 +143,11 @@ bool GameQuest::nextYear()
     dropEndedQuests();
     return hasLapsed;
 }
+
+namespace {
+const Answer<posts::PostToQuests> questMessages(GameQuest::ReceiveMsg);
+const Answer<posts::CreateQuest> questCreation(GameQuest::CreateQuest);
+const Answer<posts::HasQuestKind> questKinds(GameQuest::hasKind);
+} // namespace
 
 } // namespace liunian

@@ -2,7 +2,7 @@
 // create quests while it is being called.
 #pragma once
 
-#include "dialogue/quest_records.h"
+#include "frame/quest_records.h"
 
 namespace liunian::GameQuest {
 

@@ -2,8 +2,8 @@
 // loading a save or taking back a loss replaces every row.
 #pragma once
 
-#include "dialogue/quest_records.h"
 #include "engine/Registry.h"
+#include "frame/quest_records.h"
 
 #include <memory>
 

@@ -4,7 +4,6 @@
 #include "dialogue/GameQuest.h"
 #include "dialogue/effort.h"
 #include "dialogue/emphasis.h"
-#include "economy/goals.h"
 #include "economy/life_skills.h"
 #include "economy/prizes.h"
 #include "engine/handlers.h"
@@ -13,6 +12,7 @@
 #include "frame/GameResult.h"
 #include "life/EXP.h"
 #include "life/bag_items.h"
+#include "life/goals.h"
 #include "life/hero.h"
 
 namespace liunian {

@@ -1,14 +1,16 @@
 #include "dialogue/gifts.h"
+#include "economy/ItemChoice.h"
+#include "life/portraits.h"
 
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
 #include "dialogue/effort.h"
 #include "dialogue/introduction.h"
 #include "economy/bag.h"
-#include "economy/goals.h"
 #include "engine/handlers.h"
 #include "engine/service.h"
 #include "frame/GameResult.h"
+#include "life/goals.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 
@@ -155,6 +157,67 @@ void GameDialogue::SongLiBack(bool hasSong)
         StartConversation(Npc(), {"SongLi", {{"gift_is_held_out", false}, {"gift_was_given", hasSong}}});
     else
         BackToStart();
+}
+
+namespace {
+
+template <class Filter>
+Rows<M_XingNang> heroItemsWhere(Filter filter)
+{
+    return M_XingNang::FindEntities(
+        [&](const M_XingNang& item) { return item.f_juesename == heroKey && filter(item); });
+}
+
+std::vector<ItemChoice::Tab> giftTabs(const M_Npc& npc)
+{
+    std::vector<ItemChoice::Tab> tabs;
+    for (const ItemType kind : likedKinds(npc)) {
+        const auto isWelcome = [&](const M_XingNang& item) { return item.f_type == kind && likes(npc, item); };
+        tabs.push_back({enumName(kind), heroItemsWhere(isWelcome)});
+    }
+    const auto isTrifle = [&](const M_XingNang& item) {
+        return bagTabOf(item.f_type) == BagTab::Other && !likes(npc, item);
+    };
+    tabs.push_back({"其他", heroItemsWhere(isTrifle)});
+    return tabs;
+}
+
+QString tasteOf(const M_Npc& npc, bool likesAnything)
+{
+    if (!likesAnything)
+        return "别无所好，送什么都是一份心意。";
+    if (npc.f_likerare == ItemRare::一阶)
+        return "不计贵贱，只看合不合心意。";
+    return "眼界颇高，" + enumName(npc.f_likerare) + "以上的才算合意。";
+}
+
+bool offerGift(const Row<M_Npc>& npc, const Row<M_XingNang>& gift)
+{
+    GameResult::Begin();
+    if (dueWish(*npc)) {
+        GameResult::Append(fullName(npc) + "心事重重，不愿接受你的礼物", ResultType::NORMAL);
+        return false;
+    }
+    giveGift(npc, gift);
+    DB::Save();
+    return true;
+}
+
+} // namespace
+
+ItemChoice GameDialogue::giftChoice(const Row<M_Npc>& npc)
+{
+    ItemChoice choice;
+    choice.title = "送礼";
+    choice.verb = "赠送";
+    choice.portrait = portraitOf(*npc);
+    choice.tabs = giftTabs(*npc);
+    choice.hint = fullName(npc) + tasteOf(*npc, choice.tabs.size() > 1);
+    choice.emptyText = "行囊里没有这样的礼物";
+    choice.staysOpen = true;
+    choice.act = [npc](const Row<M_XingNang>& item) { return offerGift(npc, item); };
+    choice.leave = SongLiBack;
+    return choice;
 }
 
 } // namespace liunian

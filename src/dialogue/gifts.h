@@ -1,6 +1,7 @@
 // Gifts to the character talked to, and the wishes that a character confides once the friendship is close enough.
 #pragma once
 
+#include "economy/ItemChoice.h"
 #include "tables/tables.h"
 
 namespace liunian::GameDialogue {
@@ -11,6 +12,8 @@ bool likes(const M_Npc& npc, const M_XingNang& gift);
 // Hands over one piece: raises the intimacy, plays the sound, appends the line to the current result and writes
 // "islike" and "liwuname". Does not save.
 void giveGift(const Row<M_Npc>& npc, const Row<M_XingNang>& gift);
+// The bag's presents for the character talked to, one at a time. Leaving resumes the conversation.
+ItemChoice giftChoice(const Row<M_Npc>& npc);
 
 // The character's first wish that is due and not fulfilled, or none; `isNew` leaves out those that the hero has
 // taken on already. Wishes without a quest class never fall due.

@@ -5,7 +5,6 @@
 #include "dialogue/emphasis.h"
 #include "dialogue/gifts.h"
 #include "dialogue/marrow_washing.h"
-#include "dialogue/sect_duel.h"
 #include "dialogue/training.h"
 #include "life/characters.h"
 #include "life/display_texts.h"
@@ -137,6 +136,23 @@ QString merchantGreeting(const M_Npc& npc)
                "当你在门派里的地位提高时，供应的东西也会变得更加丰富。";
     }
     return "欢迎，有什么事吗？";
+}
+
+// A sect's leader may challenge the steward of each rival sect to a duel once a year.
+void writeDuelOffer(const M_Npc& npc)
+{
+    const bool isRival = hero()->f_diwei == DiWei::掌门 && npc.f_isguanshiren && npc.f_menpai != hero()->f_menpai;
+    const Row<M_MenPaiGuanXi> relation =
+        isRival ? M_MenPaiGuanXi::FindEntity([&](const M_MenPaiGuanXi& row) { return row.f_menpai == npc.f_menpai; })
+                : nullptr;
+    setVariable("showbiwu", bool(relation));
+    if (!relation)
+        return;
+    SetVariables({{},
+                  {{"zhujuemenpai", ToShowString(hero()->f_menpai)},
+                   {"duishoumenpai", ToShowString(npc.f_menpai)},
+                   {"hasbiwu", relation->f_hasbiwu},
+                   {"isfanpai", relation->f_isfanpai}}});
 }
 
 } // namespace

@@ -15,8 +15,8 @@
 #include "life/bag_items.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "life/masteries.h"
 #include "life/number_tables.h"
-#include "martial/masteries.h"
 
 namespace liunian {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
-#include "encounters/affairs/GameAffair.h"
 #include "engine/Registry.h"
 #include "engine/handlers.h"
+#include "frame/posts.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 
@@ -56,7 +56,7 @@ void QusetMsg(const QString& message)
 
 void AffairMsg(const QString& message)
 {
-    SetVariables(GameAffair::ReceiveMsg({Npc(), message}));
+    SetVariables(postToAffairs({Npc(), message}));
 }
 
 void CheckQuest()
@@ -73,7 +73,7 @@ const HostFunctions hostFunctions{{"TX", ShowTX}, {"QM", QusetMsg}, {"AM", Affai
 const Handlers handlers{
     {"QuestMessage", [](const QString& message) { sendToQuests(message); }},
     {"QuestMessage2", [](const QString& message) { sendToQuests(message, variable("mission_param").toString()); }},
-    {"AffairMessage", [](const QString& message) { SetVariables(GameAffair::ReceiveMsg(QuestMsg(message))); }},
+    {"AffairMessage", [](const QString& message) { SetVariables(postToAffairs(QuestMsg(message))); }},
     {"CheckQuest", CheckQuest},
     {"ShowTouXiang", ShowTouXiang},
     {"ShowTouXiangByVariable", [](const QString& name) { ShowTouXiang(variable(name).toString()); }},

@@ -6,11 +6,11 @@
 #include "dialogue/GameQuest.h"
 #include "dialogue/Requirements.h"
 #include "dialogue/introduction.h"
-#include "economy/goals.h"
 #include "economy/life_skills.h"
 #include "engine/handlers.h"
 #include "frame/GameResult.h"
 #include "life/display_texts.h"
+#include "life/goals.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 

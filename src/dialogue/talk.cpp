@@ -1,16 +1,15 @@
 // What a tap on a character leads to, and what a script may ask about the one it has been opened with.
 
 #include "dialogue/GameDialogue.h"
-#include "dialogue/fights.h"
 #include "dialogue/gathering.h"
 #include "dialogue/introduction.h"
 #include "dialogue/place_hosts.h"
 #include "dialogue/training.h"
 #include "engine/handlers.h"
+#include "frame/posts.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/world_update.h"
-#include "shell/GamePage.h"
 
 namespace liunian {
 namespace {
@@ -65,6 +64,18 @@ void DescribePartner()
 
 const Handlers handlers{{"DescribePartner", DescribePartner}};
 
+constexpr int mostBeasts = 3;
+
+// A beast or a band of them on the map, which the hero may fight.
+void YeGuaiStart(const Row<M_Npc>& spot)
+{
+    clearMisson();
+    StartConversation(spot, {"YeGuai",
+                             {{"yeguainame", fullName(spot)},
+                              {"tuijiangongli", spot->f_gongli},
+                              {"yeguaiqty", std::min(mostBeasts, spot->f_exp)}}});
+}
+
 } // namespace
 
 PlaceHost::PlaceHost(const QString& key, std::function<void(const Row<M_Npc>&)> talk)
@@ -90,7 +101,7 @@ void GameDialogue::TalkTo(const Row<M_Npc>& npc)
     case 挑水:
     case 打扫: return DaZaStart(npc);
     case 练功: return LianGongStart(npc);
-    case 练武: return GamePage::ShowWuGong();
+    case 练武: return openArtsPage();
     case 野怪: return YeGuaiStart(npc);
     case 委托人: return JiGouStart(npc);
     case 任务NPC红:

@@ -11,7 +11,7 @@
 #include "life/GongLi.h"
 #include "life/attributes.h"
 #include "life/hero.h"
-#include "martial/masteries.h"
+#include "life/masteries.h"
 
 namespace liunian {
 namespace {

@@ -3,9 +3,9 @@
 #include "dialogue/GameDialogue.h"
 #include "dialogue/introduction.h"
 #include "engine/handlers.h"
+#include "frame/posts.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
-#include "shell/GameTutor.h"
 
 namespace liunian {
 namespace {
@@ -36,13 +36,13 @@ void DuiYouTutorTalkStart()
 template <TutorListen topic>
 void startTutor()
 {
-    GameTutor::StartTutor(topic);
+    startTutorial(topic);
 }
 
 void StartXingNangTutor()
 {
     ZhuJue::showXingNangButton();
-    GameTutor::StartTutor(TutorListen::行囊);
+    startTutorial(TutorListen::行囊);
 }
 
 const Handlers handlers{
@@ -51,7 +51,7 @@ const Handlers handlers{
     {"StartRenWuTutor", startTutor<TutorListen::门派任务>},
     {"StartDuiYouTutor", startTutor<TutorListen::队友>},
     {"StarZhuanQianTutor", startTutor<TutorListen::赚钱>},
-    {"TutorNext", GameTutor::Next},
+    {"TutorNext", nextTutorialStep},
     {"DuiYouTutorTalk", DuiYouTutorTalk},
     {"DuiYouTutorTalkStart", DuiYouTutorTalkStart},
 };

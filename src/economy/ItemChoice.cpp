@@ -1,16 +1,14 @@
 #include "economy/ItemChoice.h"
 
-#include "dialogue/GameQuest.h"
-#include "dialogue/gifts.h"
 #include "economy/bag.h"
 #include "economy/engraving.h"
 #include "economy/screens/MingKePage.h"
 #include "economy/screens/SongLiWindow.h"
 #include "frame/GameResult.h"
 #include "frame/GameWindow.h"
+#include "frame/posts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/portraits.h"
 
 namespace liunian {
 
@@ -21,43 +19,6 @@ Rows<M_XingNang> heroItemsWhere(Filter filter)
 {
     return M_XingNang::FindEntities(
         [&](const M_XingNang& item) { return item.f_juesename == heroKey && filter(item); });
-}
-
-std::vector<ItemChoice::Tab> giftTabs(const M_Npc& npc)
-{
-    std::vector<ItemChoice::Tab> tabs;
-    for (const ItemType kind : GameDialogue::likedKinds(npc)) {
-        const auto isWelcome = [&](const M_XingNang& item) {
-            return item.f_type == kind && GameDialogue::likes(npc, item);
-        };
-        tabs.push_back({enumName(kind), heroItemsWhere(isWelcome)});
-    }
-    const auto isTrifle = [&](const M_XingNang& item) {
-        return bagTabOf(item.f_type) == BagTab::Other && !GameDialogue::likes(npc, item);
-    };
-    tabs.push_back({"其他", heroItemsWhere(isTrifle)});
-    return tabs;
-}
-
-QString tasteOf(const M_Npc& npc, bool likesAnything)
-{
-    if (!likesAnything)
-        return "别无所好，送什么都是一份心意。";
-    if (npc.f_likerare == ItemRare::一阶)
-        return "不计贵贱，只看合不合心意。";
-    return "眼界颇高，" + enumName(npc.f_likerare) + "以上的才算合意。";
-}
-
-bool offerGift(const Row<M_Npc>& npc, const Row<M_XingNang>& gift)
-{
-    GameResult::Begin();
-    if (GameDialogue::dueWish(*npc)) {
-        GameResult::Append(fullName(npc) + "心事重重，不愿接受你的礼物", ResultType::NORMAL);
-        return false;
-    }
-    GameDialogue::giveGift(npc, gift);
-    DB::Save();
-    return true;
 }
 
 ItemChoice handIn(const QString& label, const Rows<M_XingNang>& items)
@@ -72,21 +33,6 @@ ItemChoice handIn(const QString& label, const Rows<M_XingNang>& items)
 
 } // namespace
 
-ItemChoice ItemChoice::gift(const Row<M_Npc>& npc)
-{
-    ItemChoice choice;
-    choice.title = "送礼";
-    choice.verb = "赠送";
-    choice.portrait = portraitOf(*npc);
-    choice.tabs = giftTabs(*npc);
-    choice.hint = fullName(npc) + tasteOf(*npc, choice.tabs.size() > 1);
-    choice.emptyText = "行囊里没有这样的礼物";
-    choice.staysOpen = true;
-    choice.act = [npc](const Row<M_XingNang>& item) { return offerGift(npc, item); };
-    choice.leave = GameDialogue::SongLiBack;
-    return choice;
-}
-
 ItemChoice ItemChoice::sectOrder(const Row<M_PeiFang>& recipe)
 {
     const auto isOrdered = [&](const M_XingNang& item) {
@@ -96,7 +42,7 @@ ItemChoice ItemChoice::sectOrder(const Row<M_PeiFang>& recipe)
     choice.quantityNeeded = recipe->f_chanwuqty;
     choice.act = [qty = recipe->f_chanwuqty](const Row<M_XingNang>& item) {
         takeFromStack(item, qty);
-        GameQuest::ReceiveMsg(QuestMsg("门派生产选择确认"));
+        postToQuests(QuestMsg("门派生产选择确认"));
         return true;
     };
     return choice;
@@ -106,7 +52,7 @@ ItemChoice ItemChoice::forQuest(const Rows<M_XingNang>& items, const QString& ti
 {
     ItemChoice choice = handIn(title, items);
     choice.act = [message](const Row<M_XingNang>& item) {
-        GameQuest::ReceiveMsg(QuestMsg(message, item->f_name));
+        postToQuests(QuestMsg(message, item->f_name));
         return true;
     };
     return choice;

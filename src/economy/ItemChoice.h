@@ -8,8 +8,6 @@
 namespace liunian {
 
 struct ItemChoice {
-    // Presents for the character talked to, one at a time. Leaving resumes the conversation.
-    static ItemChoice gift(const Row<M_Npc>& npc);
     // The product that the sect has ordered: takes it, then sends "门派生产选择确认".
     static ItemChoice sectOrder(const Row<M_PeiFang>& recipe);
     // One of these rows: sends `message` with the row's name, and leaves it to the quest to take it.

@@ -1,12 +1,12 @@
 #include "economy/goal_rewards.h"
 
-#include "dialogue/GameDialogue.h"
 #include "economy/prizes.h"
 #include "economy/titles.h"
 #include "engine/Screen.h"
 #include "engine/handlers.h"
 #include "engine/service.h"
 #include "frame/GameResult.h"
+#include "frame/posts.h"
 #include "life/bag_items.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
@@ -54,7 +54,7 @@ void offerTitles(const Row<M_MuBiao>& goal)
             QString("<size=60>  [em7]%1+%2[/em7]</size>").arg(enumName(title->f_shuxingtype)).arg(title->f_value);
     }
     service<TitleChoice>() = {goal, offers};
-    GameDialogue::StartConversation(nullptr, info);
+    openConversation(nullptr, info);
 }
 
 const Handlers handlers{{"SelectChengHao", SelectChengHao}};

@@ -1,7 +1,6 @@
 #include "economy/item_use.h"
 
 #include "economy/bag.h"
-#include "economy/goals.h"
 #include "economy/item_cell.h"
 #include "economy/requirements.h"
 #include "economy/training.h"
@@ -12,6 +11,7 @@
 #include "life/ShangBing.h"
 #include "life/attributes.h"
 #include "life/characters.h"
+#include "life/goals.h"
 #include "life/hero.h"
 
 namespace liunian {

@@ -1,11 +1,11 @@
 #include "economy/prizes.h"
 
 #include "economy/equipment.h"
-#include "economy/goals.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "frame/GameResult.h"
 #include "life/bag_items.h"
+#include "life/goals.h"
 #include "life/hero.h"
 
 #include <algorithm>

@@ -1,16 +1,16 @@
 #include "economy/production.h"
 
-#include "dialogue/GameQuest.h"
-#include "economy/goals.h"
 #include "economy/life_skills.h"
 #include "economy/materials.h"
 #include "economy/prizes.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "frame/GameResult.h"
+#include "frame/posts.h"
 #include "frame/sound.h"
 #include "life/EXP.h"
 #include "life/bag_items.h"
+#include "life/goals.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 
@@ -145,7 +145,7 @@ bool produce(const Row<M_PeiFang>& recipe)
     --hero()->f_xingdongli;
     practiseLifeSkill(enumName(craft));
     DB::Save();
-    GameQuest::ReceiveMsg(QuestMsg("生产"));
+    postToQuests(QuestMsg("生产"));
     return true;
 }
 

@@ -1,15 +1,15 @@
 #include "economy/trade.h"
 
-#include "dialogue/GameQuest.h"
 #include "economy/bag.h"
-#include "economy/goals.h"
 #include "economy/item_cell.h"
 #include "economy/prices.h"
 #include "economy/prizes.h"
 #include "frame/GameResult.h"
+#include "frame/posts.h"
 #include "frame/sound.h"
 #include "life/bag_items.h"
 #include "life/display_texts.h"
+#include "life/goals.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
@@ -144,7 +144,7 @@ void Counter::deal(const Row<M_XingNang>& item, int qty) const
     else
         sell(item, qty);
     DB::Save();
-    GameQuest::ReceiveMsg(QuestMsg(isPurchase ? "购买" : "出售"));
+    postToQuests(QuestMsg(isPurchase ? "购买" : "出售"));
 }
 
 void Counter::buy(const Row<M_XingNang>& item, int qty) const

@@ -1,8 +1,8 @@
 #include "encounters/stakes.h"
 
 #include "dialogue/GameQuest.h"
-#include "encounters/events/EventResult.h"
 #include "engine/numbers.h"
+#include "frame/EventResult.h"
 #include "frame/GameResult.h"
 #include "frame/adverts.h"
 #include "frame/notice.h"

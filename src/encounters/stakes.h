@@ -9,7 +9,7 @@
 // A loss of the kind's own is written `outcome.losing(); apply it; outcome.lost("…");`.
 #pragma once
 
-#include "dialogue/quest_records.h"
+#include "frame/quest_records.h"
 
 namespace liunian {
 

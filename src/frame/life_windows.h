@@ -1,5 +1,6 @@
 // The windows that the year, the story and the quests open and that belong to the shell above them: the end of a life,
-// and the year's rumours. A rule asks for one here; the window's own file says once, at start-up, how it opens.
+// the year's rumours and a cleared story. A rule asks for one here; the window's own file says once, at start-up, how
+// it opens.
 #pragma once
 
 #include <functional>
@@ -7,8 +8,9 @@
 namespace liunian {
 
 enum class LifeWindow {
-    EndOfLife,       // Its argument: whether the hero retires rather than dies.
-    RumoursOfTheYear // Its argument: whether the year's turn opened it rather than the player.
+    EndOfLife,        // Its argument: whether the hero retires rather than dies.
+    RumoursOfTheYear, // Its argument: whether the year's turn opened it rather than the player.
+    StoryCleared      // The preset hero's story is cleared. No argument.
 };
 
 void showLifeWindow(LifeWindow window, bool argument = false);

@@ -1,11 +1,11 @@
 #include "life/GongLi.h"
 
-#include "economy/goals.h"
 #include "engine/log.h"
 #include "engine/numbers.h"
 #include "life/attributes.h"
 #include "life/bag_items.h"
 #include "life/characters.h"
+#include "life/goals.h"
 #include "life/hero.h"
 
 #include <algorithm>

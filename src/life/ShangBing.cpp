@@ -1,11 +1,11 @@
 #include "life/ShangBing.h"
 
-#include "dialogue/GameQuest.h"
-#include "encounters/events/EventResult.h"
 #include "engine/random.h"
+#include "frame/EventResult.h"
 #include "frame/GameResult.h"
 #include "frame/GameWindow.h"
 #include "frame/notice.h"
+#include "frame/posts.h"
 #include "life/GongLi.h"
 #include "life/attributes.h"
 #include "life/display_texts.h"
@@ -61,7 +61,7 @@ void shiftGrade(M_ShangBing& injury, int grades)
 
 void CreateMission(const Row<M_ShangBing>& injury)
 {
-    GameQuest::CreateQuest({.questType = QuestType::伤病, .shangBing = injury});
+    createQuest({.questType = QuestType::伤病, .shangBing = injury});
 }
 
 Row<M_ShangBing> injuryAt(group spot)
@@ -178,7 +178,7 @@ void ChiYao(const Row<M_GItem>& pill)
         shiftGrade(*injury, -1);
     else
         ZhiYu(injury);
-    GameQuest::ReceiveMsg(QuestMsg("服用丹药"));
+    postToQuests(QuestMsg("服用丹药"));
 }
 
 void ZhiYu(const Row<M_ShangBing>& injury)

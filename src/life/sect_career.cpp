@@ -1,20 +1,20 @@
 #include "life/sect_career.h"
 
-#include "battle/WuLinDaHui.h"
-#include "dialogue/GameQuest.h"
-#include "economy/goals.h"
 #include "engine/numbers.h"
 #include "frame/DS.h"
 #include "frame/GameResult.h"
 #include "frame/notice.h"
+#include "frame/posts.h"
 #include "life/EXP.h"
 #include "life/ZhuJue.h"
 #include "life/bag_items.h"
 #include "life/display_texts.h"
+#include "life/goals.h"
 #include "life/hero.h"
 #include "life/number_tables.h"
 #include "life/sects.h"
 #include "life/steward_talk.h"
+#include "life/tournament_calendar.h"
 
 namespace liunian::ZhuJue {
 namespace {
@@ -170,7 +170,7 @@ bool CheckShengJi()
 
 void ZhangMenShiLian()
 {
-    talkWithSteward(GameQuest::CreateQuest({.questType = QuestType::掌门试炼}));
+    talkWithSteward(createQuest({.questType = QuestType::掌门试炼}));
 }
 
 void GetFengLu()

@@ -28,7 +28,4 @@ bool CheckMianBi();
 // Serves so many units of that penalty.
 void faceTheWall(int units);
 
-// The year's last step: a member's choice of duties, a leader's policy meeting, or else just a save.
-void SelectMenPaiRenWu();
-
 } // namespace liunian::ZhuJue

@@ -2,7 +2,7 @@
 // the cap of the sect's level.
 #pragma once
 
-#include "dialogue/quest_records.h"
+#include "frame/quest_records.h"
 #include "tables/tables.h"
 
 // The sect levels that unlock something, and the highest.

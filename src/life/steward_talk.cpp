@@ -1,13 +1,13 @@
 #include "life/steward_talk.h"
 
-#include "dialogue/GameDialogue.h"
+#include "frame/posts.h"
 #include "life/hero.h"
 
 namespace liunian {
 
 void talkWithSteward(const QuestDialogueInfo& info)
 {
-    GameDialogue::StartConversation(heroSteward(), info);
+    openConversation(heroSteward(), info);
 }
 
 } // namespace liunian

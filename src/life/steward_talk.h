@@ -1,7 +1,7 @@
 // Every conversation about the hero's sect is held with its steward.
 #pragma once
 
-#include "dialogue/quest_records.h"
+#include "frame/quest_records.h"
 
 namespace liunian {
 

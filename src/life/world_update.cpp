@@ -1,6 +1,5 @@
 #include "life/world_update.h"
 
-#include "encounters/dungeons/tower_floors.h"
 #include "engine/random.h"
 #include "life/bag_items.h"
 #include "life/character_growth.h"
@@ -13,31 +12,8 @@
 namespace liunian {
 namespace {
 
-constexpr int towerAttemptsPerYear = 3;
 constexpr int cultivationsPerYear = 2;
 constexpr int cultivationPlaces = 4;
-
-void ageHero(M_ZhuJue& zhuJue)
-{
-    zhuJue.f_old += 1;
-    zhuJue.f_vandordaotimes = towerAttemptsPerYear;
-    GameMiJing::CheckNewLevel();
-    GameMiJing::RandomNext();
-    renewCultivation(zhuJue);
-    zhuJue.f_xingdongli = zhuJue.f_maxxingdongli;
-    // Word spreads slowly: one grade a year, however strong the hero has become.
-    if (zhuJue.f_gongli > GetMaxGongLi(zhuJue.f_dengji) && zhuJue.f_dengji < Dengji::绝世高人)
-        zhuJue.f_dengji = Dengji(int(zhuJue.f_dengji) + 1);
-}
-
-void emptyShops()
-{
-    QSet<QString> owners;
-    M_Shop::ForEachEntity([&](const M_Shop& good) { owners.insert(good.f_juesename); });
-    auto stock = M_XingNang::FindEntities([&](const M_XingNang& item) { return owners.contains(item.f_juesename); });
-    for (auto item = stock.rbegin(); item != stock.rend(); ++item)
-        item->Delete();
-}
 
 void stock(const M_Shop& good)
 {
@@ -74,27 +50,6 @@ void openAdultDistricts()
         if (area.f_unlocktype == UnlockDiQuType::年龄 && area.f_unlockvalue == Age::comingOfAge)
             area.f_islock = false;
     });
-}
-
-QStringList updateWorld()
-{
-    ageHero(*hero());
-    M_MenPaiGuanXi::ForEachEntity([](M_MenPaiGuanXi& rival) { rival.f_hasbiwu = false; });
-    M_XingNang::ForEachEntity([](M_XingNang& item) {
-        if (item.f_isnew && item.f_juesename != heroKey)
-            item.f_isnew = false;
-    });
-
-    const QStringList risen = growCharacters();
-
-    M_CaiJi::ForEachEntity([](M_CaiJi& spot) { spot.f_caijinum = spot.f_caijimax; });
-    emptyShops();
-    restockShops();
-    if (hero()->f_old == Age::comingOfAge && isNormalMode()) {
-        openAdultDistricts();
-        ZhuJue::openSectToHero();
-    }
-    return risen;
 }
 
 } // namespace liunian

@@ -7,8 +7,8 @@
 #include "life/characters.h"
 #include "life/hero.h"
 #include "life/number_tables.h"
+#include "life/portraits.h"
 #include "martial/chains.h"
-#include "shell/portraits.h"
 
 #include <QRegularExpression>
 

@@ -10,7 +10,7 @@
 #include "life/bag_items.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
-#include "martial/masteries.h"
+#include "life/masteries.h"
 #include "persistence/DB.h"
 
 namespace liunian {

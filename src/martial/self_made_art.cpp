@@ -1,10 +1,10 @@
 #include "martial/self_made_art.h"
 
-#include "dialogue/GameDialogue.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "frame/GameResult.h"
 #include "frame/notice.h"
+#include "frame/posts.h"
 #include "life/GongLi.h"
 #include "life/characters.h"
 #include "life/hero.h"
@@ -234,7 +234,7 @@ void askToForget()
     if (isBaiXiang())
         GameResult::Post("不能遗忘此武功", ResultType::NORMAL);
     else
-        GameDialogue::StartConversation(nullptr, {"BiGuan", {{"ischuangzao", false}}});
+        openConversation(nullptr, {"BiGuan", {{"ischuangzao", false}}});
 }
 
 void yiWangZiChuang()

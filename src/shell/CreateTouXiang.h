@@ -1,7 +1,7 @@
 // The live preview of character creation: a portrait that is changed one part at a time.
 #pragma once
 
-#include "shell/PortraitLayers.h"
+#include "life/PortraitLayers.h"
 
 namespace liunian {
 

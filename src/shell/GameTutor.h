@@ -1,13 +1,10 @@
 // The tutorials, which lead the player from control to control with a spotlight.
 #pragma once
 
+#include "frame/posts.h"
 #include "tables/tables.h"
 
 namespace liunian {
-
-#ifndef Q_MOC_RUN
-enum class TutorListen { 练功, 行囊, 门派任务, 战斗, 队友, 赚钱, 铭刻, 闭关, 无 };
-#endif
 
 namespace GameTutor {
 

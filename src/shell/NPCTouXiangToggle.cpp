@@ -1,7 +1,7 @@
 #include "shell/NPCTouXiangToggle.h"
 
 #include "engine/random.h"
-#include "shell/portraits.h"
+#include "life/portraits.h"
 
 namespace liunian {
 

@@ -2,8 +2,6 @@
 
 #include "battle/ScenesParam.h"
 #include "dialogue/reconciliation.h"
-#include "dialogue/sect_membership.h"
-#include "dialogue/year_chain.h"
 #include "encounters/affairs/GameAffair.h"
 #include "encounters/events/GameEvent.h"
 #include "engine/Stage.h"
@@ -11,6 +9,7 @@
 #include "engine/random.h"
 #include "frame/GameResult.h"
 #include "frame/notice.h"
+#include "frame/posts.h"
 #include "life/ZhuJue.h"
 #include "life/bag_items.h"
 #include "life/characters.h"
@@ -19,11 +18,13 @@
 #include "life/number_tables.h"
 #include "life/power_windows.h"
 #include "life/sects.h"
-#include "martial/screens/WuGongPage.h"
 #include "persistence/DB.h"
 #include "shell/Ads.h"
 #include "shell/screens/JieSuanWindow.h"
 #include "shell/screens/LoadScene.h"
+#include "year/sect_membership.h"
+#include "year/year.h"
+#include "year/year_talks.h"
 
 namespace liunian {
 namespace {
@@ -130,7 +131,7 @@ void Ads::RewardAction(AdsType type)
     case AdsType::真气: return loadWaitingFight(true);
     case AdsType::高手: return fightAgainWithAlly();
     case AdsType::丹药: return givePill("十全大补丸");
-    case AdsType::洗髓丹: givePill("忘尘丹"); return WuGongPage::YiWangConfirm(false);
+    case AdsType::洗髓丹: givePill("忘尘丹"); return keepForgottenArt();
     case AdsType::事件负面: return GameEvent::CancelResult();
     case AdsType::和解: return GameDialogue::HeJieAdsBack(true);
     case AdsType::面壁: return liftWallFacing();
@@ -159,7 +160,7 @@ void Ads::DeclineAction(AdsType type)
 {
     switch (type) {
     case AdsType::真气: return loadWaitingFight(false);
-    case AdsType::洗髓丹: return WuGongPage::YiWangConfirm(false);
+    case AdsType::洗髓丹: return keepForgottenArt();
     case AdsType::延长寿命: return GameDialogue::GameOver();
     default: return;
     }

@@ -1,6 +1,7 @@
 // The beginning of a life of the player's own making.
 #pragma once
 
+#include "life/world_update.h"
 #include "tables/tables.h"
 
 #include <functional>
@@ -8,7 +9,7 @@
 
 namespace liunian {
 
-inline constexpr int startingAge = 10;
+inline constexpr int startingAge = Age::start;
 
 // What the player chooses in character creation.
 struct NewHero {

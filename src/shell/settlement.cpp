@@ -3,10 +3,10 @@
 #include "engine/numbers.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/launch.h"
 #include "shell/meridians.h"
 #include "shell/new_life.h"
 #include "shell/scenarios.h"
+#include "shell/screens/launch.h"
 
 namespace liunian {
 namespace {

@@ -11,6 +11,7 @@
 #include "shell/GamePage.h"
 #include "shell/screens/HelpWindow.h"
 #include "shell/screens/LoadScene.h"
+#include "year/year.h"
 
 namespace liunian {
 namespace {

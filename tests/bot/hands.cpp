@@ -9,7 +9,7 @@
 #include "engine/rich_text.h"
 #include "engine/service.h"
 #include "shell/GameTutor.h"
-#include "shell/launch.h"
+#include "shell/screens/launch.h"
 #include "staging/tutorials.h"
 
 namespace liunian::bot {

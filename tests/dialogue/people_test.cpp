@@ -1,5 +1,5 @@
+#include "battle/conversation_fights.h"
 #include "dialogue/TalkTest.h"
-#include "dialogue/fights.h"
 #include "dialogue/gifts.h"
 #include "dialogue/screens/DialogPage.h"
 #include "engine/Stage.h"

@@ -1,11 +1,11 @@
 #include "dialogue/GameQuest.h"
 #include "economy/EconomyTest.h"
 #include "economy/goal_rewards.h"
-#include "economy/goals.h"
 #include "economy/mail.h"
 #include "economy/screens/YouJianPage.h"
 #include "economy/titles.h"
 #include "life/attributes.h"
+#include "life/goals.h"
 #include "shell/GamePage.h"
 
 namespace liunian {

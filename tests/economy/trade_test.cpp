@@ -1,3 +1,4 @@
+#include "dialogue/gifts.h"
 #include "economy/EconomyTest.h"
 #include "economy/bulk_sale.h"
 #include "economy/item_cell.h"
@@ -134,7 +135,7 @@ TEST_F(Trade, GiftsAreSortedByTasteAndTheLastOneCannotBeGivenTwice)
     const auto poorTea = giveItem(someItem(ItemType::茶类));
     giveItem(someItem(ItemType::茶类, ItemRare::四阶));
 
-    SongLiWindow& window = *GameWindow::Show<SongLiWindow>(ItemChoice::gift(smith));
+    SongLiWindow& window = *GameWindow::Show<SongLiWindow>(GameDialogue::giftChoice(smith));
     window.selectItem(0);
     window.actionClick();
     window.actionClick();

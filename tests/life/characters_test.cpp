@@ -1,4 +1,5 @@
 #include "life/characters.h"
+#include "year/year.h"
 
 #include "life/GongLi.h"
 #include "life/bag_items.h"

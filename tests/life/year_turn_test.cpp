@@ -1,4 +1,5 @@
 #include "life/ZhuJue.h"
+#include "year/year.h"
 
 #include "engine/Clock.h"
 #include "engine/ConversationRunner.h"

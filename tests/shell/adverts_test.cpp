@@ -26,6 +26,7 @@
 #include "staging/lives.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
+#include "year/year.h"
 
 #include <ranges>
 

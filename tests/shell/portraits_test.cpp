@@ -1,4 +1,4 @@
-#include "shell/portraits.h"
+#include "life/portraits.h"
 
 #include "engine/files.h"
 #include "life/hero.h"

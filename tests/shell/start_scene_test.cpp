@@ -13,7 +13,6 @@
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "shell/GamePage.h"
-#include "shell/launch.h"
 #include "shell/scenarios.h"
 #include "shell/screens/ChuangJianPage.h"
 #include "shell/screens/CunDangWindow.h"
@@ -22,8 +21,10 @@
 #include "shell/screens/MoShiPage.h"
 #include "shell/screens/OutLog.h"
 #include "shell/screens/VandorZhuanPage.h"
+#include "shell/screens/launch.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
+#include "year/year.h"
 
 namespace liunian {
 namespace {

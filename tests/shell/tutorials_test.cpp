@@ -12,6 +12,7 @@
 #include "staging/talk.h"
 #include "staging/tutorials.h"
 #include "support/GameTest.h"
+#include "year/year.h"
 
 namespace liunian {
 namespace {

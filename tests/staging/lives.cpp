@@ -8,9 +8,9 @@
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "shell/Ads.h"
-#include "shell/launch.h"
 #include "shell/new_life.h"
 #include "shell/screens/LoadScene.h"
+#include "shell/screens/launch.h"
 
 namespace liunian {
 namespace {

@@ -6,6 +6,7 @@
 #include "life/hero.h"
 #include "quests/story/storyline.h"
 #include "staging/lives.h"
+#include "year/year.h"
 
 namespace liunian {
 

@@ -1,4 +1,4 @@
-#include "shell/portraits.h"
+#include "life/portraits.h"
 #include "support/GameTest.h"
 #include "tools/generators/NPCTouXiangCreate.h"
 #include "tools/generators/character_faces.h"

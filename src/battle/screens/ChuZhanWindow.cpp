@@ -3,8 +3,8 @@
 #include "battle/ScenesParam.h"
 #include "frame/GameResult.h"
 #include "life/hero.h"
+#include "life/portraits.h"
 #include "martial/JueSe.h"
-#include "shell/portraits.h"
 #include "shell/screens/LoadScene.h"
 
 namespace liunian {

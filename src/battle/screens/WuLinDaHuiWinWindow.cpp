@@ -3,7 +3,7 @@
 #include "frame/sound.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
-#include "shell/portraits.h"
+#include "life/portraits.h"
 
 namespace liunian {
 

@@ -1,7 +1,7 @@
 #include "battle/screens/WuLinDaHuiWindow.h"
 
 #include "life/hero.h"
-#include "shell/portraits.h"
+#include "life/portraits.h"
 
 namespace liunian {
 

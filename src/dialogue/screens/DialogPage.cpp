@@ -5,8 +5,8 @@
 #include "engine/Stage.h"
 #include "engine/handlers.h"
 #include "life/hero.h"
+#include "life/portraits.h"
 #include "shell/character_detail.h"
-#include "shell/portraits.h"
 #include "shell/screens/LoadScene.h"
 
 #include <QRegularExpression>

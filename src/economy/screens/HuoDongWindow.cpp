@@ -1,7 +1,7 @@
 #include "economy/screens/HuoDongWindow.h"
 
+#include "life/portraits.h"
 #include "shell/GameTutor.h"
-#include "shell/portraits.h"
 
 namespace liunian {
 

@@ -1,8 +1,8 @@
 // The directory of one activity. Each row takes the hero to the character with whom that business is done.
 #pragma once
 
-#include "economy/destinations.h"
 #include "economy/screens/HuoDongList.h"
+#include "shell/destinations.h"
 
 namespace liunian {
 

@@ -8,8 +8,8 @@
 #include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "life/portraits.h"
 #include "persistence/DB.h"
-#include "shell/portraits.h"
 
 namespace liunian {
 

@@ -1,8 +1,8 @@
 // The goals page: the current rung of every ladder with its reward, and the title that the hero shows.
 #pragma once
 
-#include "economy/goals.h"
 #include "engine/Screen.h"
+#include "life/goals.h"
 
 namespace liunian {
 

@@ -1,4 +1,4 @@
-// The window in which the player picks an item: `GameWindow::Show<SongLiWindow>(ItemChoice::gift(npc))`.
+// The window in which the player picks an item: `GameWindow::Show<SongLiWindow>(GameDialogue::giftChoice(npc))`.
 #pragma once
 
 #include "economy/ItemChoice.h"

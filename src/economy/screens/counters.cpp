@@ -2,6 +2,7 @@
 // workshop, and the choice of a gift.
 
 #include "dialogue/GameDialogue.h"
+#include "dialogue/gifts.h"
 #include "economy/screens/JiaoYiWindow.h"
 #include "economy/screens/ShengchanWindow.h"
 #include "economy/screens/SongLiWindow.h"
@@ -24,7 +25,7 @@ const Handlers handlers{
     {"MaiMai", [] { leaveFor<JiaoYiWindow>(Npc(), TradeMode::Shop); }},
     {"JiaoYi", [] { leaveFor<JiaoYiWindow>(Npc(), TradeMode::Merchant); }},
     {"ShengChan", [] { leaveFor<ShengchanWindow>(Npc()->f_shengchantype); }},
-    {"SongLi", [] { leaveFor<SongLiWindow>(ItemChoice::gift(Npc())); }},
+    {"SongLi", [] { leaveFor<SongLiWindow>(GameDialogue::giftChoice(Npc())); }},
 };
 
 } // namespace

@@ -8,9 +8,9 @@
 // affair that cannot be cast weighs nothing. Until it is settled the hero may walk away and come back.
 #pragma once
 
-#include "dialogue/quest_records.h"
 #include "encounters/casting.h"
 #include "engine/Registry.h"
+#include "frame/quest_records.h"
 
 #include <memory>
 

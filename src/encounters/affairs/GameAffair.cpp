@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/service.h"
+#include "frame/posts.h"
 #include "persistence/DB.h"
 
 namespace liunian::GameAffair {
@@ -143,5 +144,10 @@ void CancelResult()
     ReceiveMsg(QuestMsg(closingMessage));
     refreshHero();
 }
+
+namespace {
+const Answer<posts::PostToAffairs> affairMessages(GameAffair::ReceiveMsg);
+const Answer<posts::AddAffairEntries> affairEntries(GameAffair::CheckNPC);
+} // namespace
 
 } // namespace liunian::GameAffair

@@ -1,7 +1,7 @@
 // The affairs of the year: encounters that stand on the map, and modifiers of prices, rewards and yields.
 #pragma once
 
-#include "dialogue/quest_records.h"
+#include "frame/quest_records.h"
 
 namespace liunian::GameAffair {
 

@@ -1,9 +1,9 @@
 // A visit to the challenge tower: the keeper's conversation, the fight for a floor, and the way back from it.
 #pragma once
 
-#include "dialogue/quest_records.h"
 #include "encounters/dungeons/tower_floors.h"
 #include "encounters/events/EventMsg.h"
+#include "frame/quest_records.h"
 
 namespace liunian::GameMiJing {
 

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "battle/ScenesParam.h"
-#include "dialogue/quest_records.h"
 #include "encounters/dungeons/GameFuBen.h"
 #include "engine/Registry.h"
+#include "frame/quest_records.h"
 
 namespace liunian {
 

@@ -3,10 +3,10 @@
 // (encounters/casting.h), and `stage()` opens it with that cast.
 #pragma once
 
-#include "dialogue/quest_records.h"
 #include "encounters/casting.h"
 #include "encounters/events/EventMsg.h"
 #include "engine/Registry.h"
+#include "frame/quest_records.h"
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include "engine/log.h"
 #include "engine/service.h"
 #include "frame/adverts.h"
-#include "life/ZhuJue.h"
+#include "frame/posts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 
@@ -104,7 +104,7 @@ QuestDialogueInfo ReceiveMsg(const EventMsg& msg)
     QuestDialogueInfo answer = event->ReceiveMsg(msg);
     if (event->isFinish()) {
         DB::disarmBackUp();
-        ZhuJue::NextYearDialogue(ZhuJue::PromotionStep);
+        resumeYear(ZhuJue::PromotionStep);
         ClearEvent();
     }
     return answer;

@@ -1,8 +1,8 @@
 // The random event that may open a year. At most one runs, in memory only; the year's chain waits until it has ended.
 #pragma once
 
-#include "dialogue/quest_records.h"
 #include "encounters/events/EventMsg.h"
+#include "frame/quest_records.h"
 
 namespace liunian::GameEvent {
 

@@ -2,11 +2,11 @@
 // an item that goes to the hero at once or nothing. It cannot be lost.
 #include "encounters/minigames/LittleGame.h"
 
-#include "economy/goals.h"
 #include "engine/random.h"
 #include "frame/GameResult.h"
 #include "frame/sound.h"
 #include "life/bag_items.h"
+#include "life/goals.h"
 #include "life/rarity_colours.h"
 
 namespace liunian {

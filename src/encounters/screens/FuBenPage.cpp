@@ -2,8 +2,8 @@
 
 #include "encounters/dungeons/GameFuBen.h"
 #include "frame/notice.h"
+#include "life/portraits.h"
 #include "shell/GamePage.h"
-#include "shell/portraits.h"
 
 namespace liunian {
 namespace {

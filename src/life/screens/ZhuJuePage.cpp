@@ -10,6 +10,7 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/number_tables.h"
+#include "life/portraits.h"
 #include "life/screens/figures.h"
 #include "life/sects.h"
 #include "life/world_update.h"
@@ -17,8 +18,8 @@
 #include "shell/Ads.h"
 #include "shell/GamePage.h"
 #include "shell/GameTutor.h"
-#include "shell/portraits.h"
 #include "shell/screens/HelpWindow.h"
+#include "year/year.h"
 
 namespace liunian {
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/handlers.h"
 #include "engine/service.h"
 #include "frame/GameWindow.h"
+#include "frame/posts.h"
 #include "life/hero.h"
 #include "martial/art_display.h"
 #include "martial/art_training.h"
@@ -126,5 +127,10 @@ void WuGongPage::showLianSuo()
     if (!isClosed() && !heroChains().empty())
         GameWindow::Show<LianSuoWindow>();
 }
+
+namespace {
+const Answer<posts::OpenArtsPage> artsPage(GamePage::ShowWuGong);
+const Answer<posts::KeepForgottenArt> keptArt([] { WuGongPage::YiWangConfirm(false); });
+} // namespace
 
 } // namespace liunian

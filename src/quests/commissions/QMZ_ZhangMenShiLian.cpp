@@ -2,11 +2,11 @@
 // sect alone against three, and to beat another sect's leader. It has no term, and a lost fight may be tried again.
 
 #include "dialogue/emphasis.h"
-#include "economy/goals.h"
 #include "encounters/cast.h"
 #include "frame/DS.h"
 #include "life/characters.h"
 #include "life/display_texts.h"
+#include "life/goals.h"
 #include "life/hero.h"
 #include "life/number_tables.h"
 #include "persistence/ID.h"

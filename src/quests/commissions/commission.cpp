@@ -2,13 +2,13 @@
 
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
-#include "economy/goals.h"
 #include "economy/prizes.h"
 #include "engine/handlers.h"
 #include "engine/numbers.h"
 #include "frame/notice.h"
 #include "life/characters.h"
 #include "life/display_texts.h"
+#include "life/goals.h"
 #include "life/power_windows.h"
 
 namespace liunian {

@@ -3,7 +3,7 @@
 // scouts a fighter.
 #pragma once
 
-#include "dialogue/quest_records.h"
+#include "frame/quest_records.h"
 #include "life/power_windows.h"
 
 namespace liunian {

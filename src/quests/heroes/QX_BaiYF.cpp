@@ -10,9 +10,9 @@
 #include "encounters/minigames/LittleGame.h"
 #include "frame/GameResult.h"
 #include "frame/notice.h"
+#include "frame/posts.h"
 #include "life/GongLi.h"
 #include "life/ShangBing.h"
-#include "life/ZhuJue.h"
 #include "life/bag_items.h"
 #include "life/characters.h"
 #include "life/display_texts.h"
@@ -161,7 +161,7 @@ private:
     {
         const Row<M_Npc> killer = npc(assassinKey);
         if (!killer)
-            return ZhuJue::NextYearDialogue(ZhuJue::PromotionStep);
+            return resumeYear(ZhuJue::PromotionStep);
         ScenesParam::IsDeadBattle() = true;
         GameBattle::Quest_1v3(killer, termMessage + "战斗");
     }
@@ -171,7 +171,7 @@ private:
         if (!isWin)
             return endLife();
         clearAssassins();
-        ZhuJue::NextYearDialogue(ZhuJue::PromotionStep);
+        resumeYear(ZhuJue::PromotionStep);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "encounters/cast.h"
 #include "frame/GameResult.h"
 #include "frame/GameWindow.h"
+#include "frame/life_windows.h"
 #include "frame/notice.h"
 #include "life/GongLi.h"
 #include "life/bag_items.h"
@@ -10,7 +11,6 @@
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
-#include "shell/screens/TongGuanWindow.h"
 
 namespace liunian {
 
@@ -43,7 +43,7 @@ void HeroChapter::clear()
     renwu()->f_valid = false;
     DB::Save();
     HeroChanged();
-    GameWindow::Show<TongGuanWindow>();
+    showLifeWindow(LifeWindow::StoryCleared);
 }
 
 int yearsUntilAge(int age)

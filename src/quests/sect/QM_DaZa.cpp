@@ -4,12 +4,12 @@
 #include "dialogue/emphasis.h"
 #include "engine/random.h"
 #include "frame/GameResult.h"
+#include "frame/posts.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/sects.h"
 #include "quests/sect/SectQuest.h"
 #include "quests/sect/sect_grounds.h"
-#include "shell/GameTutor.h"
 
 namespace liunian {
 namespace {
@@ -91,7 +91,7 @@ class QM_DaZa : public SectQuest {
 
     bool handOver() override
     {
-        GameTutor::Next();
+        nextTutorialStep();
         return true;
     }
 

@@ -1,8 +1,8 @@
 #include "quests/sect/QM_ShengChan.h"
 
 #include "dialogue/emphasis.h"
+#include "economy/ItemChoice.h"
 #include "economy/life_skills.h"
-#include "economy/screens/SongLiWindow.h"
 #include "engine/random.h"
 #include "engine/service.h"
 #include "frame/GameResult.h"
@@ -126,7 +126,7 @@ void QM_ShengChan::hear(const QuestMsg& msg, QuestDialogueInfo&)
         else
             advance(handedOut, progressNote());
     } else if (msg.message == "门派生产选择") {
-        GameWindow::Show<SongLiWindow>(ItemChoice::sectOrder(recipeOf(goods()->f_name)));
+        openItemChoice(ItemChoice::sectOrder(recipeOf(goods()->f_name)));
     } else if (msg.message == "门派生产选择确认") {
         complete("已交付" + goods()->f_chnname);
         openReport();

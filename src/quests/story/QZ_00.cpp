@@ -3,10 +3,10 @@
 
 #include "dialogue/emphasis.h"
 #include "frame/DS.h"
+#include "life/world_update.h"
 #include "persistence/DB.h"
 #include "quests/story/StoryQuest.h"
 #include "quests/story/storyline.h"
-#include "shell/new_life.h"
 
 namespace liunian {
 namespace {
@@ -18,8 +18,8 @@ public:
         createCountdown(request, "练功", 10)->f_detail = "刻苦练功，目标在" + inJournal("20岁") + "时达到" +
                                                          inJournal(QString::number(recommendedPower(0))) + "功力。";
         DB::Save();
-        DS::setEvent(DS_Event::zhuxianrenwu, startingAge);
-        DS::setEvent(DS_Event::nianling, startingAge);
+        DS::setEvent(DS_Event::zhuxianrenwu, Age::start);
+        DS::setEvent(DS_Event::nianling, Age::start);
     }
 
     KindScript script() const override

@@ -2,7 +2,6 @@
 
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
-#include "economy/goals.h"
 #include "economy/prizes.h"
 #include "engine/handlers.h"
 #include "engine/log.h"
@@ -10,6 +9,7 @@
 #include "frame/notice.h"
 #include "life/bag_items.h"
 #include "life/display_texts.h"
+#include "life/goals.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 

@@ -2,9 +2,9 @@
 
 #include "frame/GameWindow.h"
 #include "life/display_texts.h"
+#include "life/portraits.h"
 #include "persistence/DB.h"
 #include "shell/new_life.h"
-#include "shell/portraits.h"
 #include "shell/scenarios.h"
 #include "shell/screens/ChuangJianPage.h"
 #include "shell/screens/DecisionWindow.h"

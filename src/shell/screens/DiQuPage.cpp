@@ -6,10 +6,10 @@
 #include "engine/ConversationRunner.h"
 #include "frame/GameResult.h"
 #include "life/hero.h"
+#include "life/portraits.h"
 #include "life/sects.h"
 #include "shell/GameTutor.h"
 #include "shell/districts.h"
-#include "shell/portraits.h"
 #include "shell/screens/JiangHuPage.h"
 
 namespace liunian {

@@ -4,9 +4,9 @@
 #include "dialogue/party.h"
 #include "frame/GameWindow.h"
 #include "life/hero.h"
+#include "life/portraits.h"
 #include "life/rarity_colours.h"
 #include "shell/GamePage.h"
-#include "shell/portraits.h"
 #include "shell/screens/HelpWindow.h"
 
 namespace liunian {

@@ -9,6 +9,7 @@
 #include "shell/GameTutor.h"
 #include "shell/screens/JiYaoWindow.h"
 #include "shell/screens/TapTapWindow.h"
+#include "year/year.h"
 
 namespace liunian {
 

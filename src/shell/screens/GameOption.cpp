@@ -6,8 +6,8 @@
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "shell/debug_kit.h"
-#include "shell/launch.h"
 #include "shell/screens/CommonWindow.h"
+#include "shell/screens/launch.h"
 
 namespace liunian {
 namespace {

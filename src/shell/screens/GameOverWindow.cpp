@@ -4,9 +4,9 @@
 #include "frame/GameWindow.h"
 #include "frame/life_windows.h"
 #include "life/hero.h"
+#include "life/portraits.h"
 #include "persistence/DB.h"
 #include "shell/life_review.h"
-#include "shell/portraits.h"
 #include "shell/screens/JieSuanWindow.h"
 
 namespace liunian {

@@ -4,6 +4,7 @@
 #include "frame/life_windows.h"
 #include "life/ZhuJue.h"
 #include "shell/GameTutor.h"
+#include "year/year.h"
 
 namespace liunian {
 namespace {

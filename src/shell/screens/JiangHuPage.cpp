@@ -7,10 +7,10 @@
 #include "frame/GameWindow.h"
 #include "frame/notice.h"
 #include "life/hero.h"
+#include "life/portraits.h"
 #include "life/sects.h"
 #include "quests/commissions/escort_ride.h"
 #include "shell/GamePage.h"
-#include "shell/portraits.h"
 #include "shell/world_map.h"
 
 #include <QLineF>

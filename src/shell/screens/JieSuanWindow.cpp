@@ -4,9 +4,9 @@
 #include "engine/numbers.h"
 #include "frame/GameResult.h"
 #include "shell/Ads.h"
-#include "shell/launch.h"
 #include "shell/meridians.h"
 #include "shell/screens/StartLayer.h"
+#include "shell/screens/launch.h"
 
 namespace liunian {
 namespace {

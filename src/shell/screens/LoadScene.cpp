@@ -1,6 +1,7 @@
 #include "shell/screens/LoadScene.h"
 
 #include "engine/Stage.h"
+#include "frame/posts.h"
 #include "life/hero.h"
 #include "shell/Ads.h"
 
@@ -77,5 +78,9 @@ bool LoadScene::isCovering()
 {
     return overlay<LoadScene>().m_isCovering || stage().isChangingScene();
 }
+
+namespace {
+const Answer<posts::LoadScene> scenes([](Scene scene) { LoadScene::Load(scene); });
+} // namespace
 
 } // namespace liunian

@@ -6,11 +6,11 @@
 #include "life/bag_items.h"
 #include "life/characters.h"
 #include "life/hero.h"
+#include "life/portraits.h"
 #include "life/rarity_colours.h"
 #include "life/screens/figures.h"
 #include "martial/art_display.h"
 #include "shell/character_detail.h"
-#include "shell/portraits.h"
 
 namespace liunian {
 

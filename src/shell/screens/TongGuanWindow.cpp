@@ -1,13 +1,18 @@
 #include "shell/screens/TongGuanWindow.h"
 
 #include "frame/GameWindow.h"
+#include "frame/life_windows.h"
 #include "life/hero.h"
+#include "life/portraits.h"
 #include "shell/life_review.h"
-#include "shell/portraits.h"
 #include "shell/scenarios.h"
 #include "shell/screens/JieSuanWindow.h"
 
 namespace liunian {
+
+namespace {
+const LifeWindowOpener opener(LifeWindow::StoryCleared, [](bool) { GameWindow::Show<TongGuanWindow>(); });
+} // namespace
 
 TongGuanWindow::TongGuanWindow()
     : m_title("「" + scenarioOf(option()->f_zhujue)->f_jubenname + "」"), m_portrait(heroPortrait()),

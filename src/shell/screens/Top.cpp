@@ -5,10 +5,10 @@
 #include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "life/portraits.h"
 #include "shell/Ads.h"
 #include "shell/GamePage.h"
 #include "shell/GameTutor.h"
-#include "shell/portraits.h"
 #include "shell/screens/GameOption.h"
 
 namespace liunian {

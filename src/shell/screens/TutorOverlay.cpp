@@ -5,10 +5,12 @@
 #include "engine/ConversationRunner.h"
 #include "engine/Stage.h"
 #include "frame/GameResult.h"
+#include "frame/posts.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
-#include "shell/portraits.h"
+#include "life/portraits.h"
 #include "shell/tutorial_endings.h"
+#include "year/year.h"
 
 namespace liunian {
 namespace {
@@ -179,5 +181,10 @@ QString GameTutor::awaitedControl()
     const auto* tutor = findScreen<TutorOverlay>();
     return tutor ? tutor->awaitedControl() : QString();
 }
+
+namespace {
+const Answer<posts::StartTutorial> tutorials(GameTutor::StartTutor);
+const Answer<posts::NextTutorialStep> tutorialSteps(GameTutor::Next);
+} // namespace
 
 } // namespace liunian

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/Screen.h"
-#include "shell/tutorial_pages.h"
+#include "shell/screens/tutorial_pages.h"
 
 namespace liunian {
 

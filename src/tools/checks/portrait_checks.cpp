@@ -1,8 +1,8 @@
 // Everyone has a picture, and the hero can be given every look that a life may lead to.
 
+#include "life/PortraitLayers.h"
+#include "life/portraits.h"
 #include "life/sects.h"
-#include "shell/PortraitLayers.h"
-#include "shell/portraits.h"
 #include "tools/checks/Checker.h"
 #include "tools/generators/portrait_catalogue.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/log.h"
 #include "engine/random.h"
-#include "shell/PortraitLayers.h"
-#include "shell/portraits.h"
+#include "life/PortraitLayers.h"
+#include "life/portraits.h"
 #include "tools/generators/portrait_catalogue.h"
 
 #include <map>

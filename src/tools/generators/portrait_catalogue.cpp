@@ -2,7 +2,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
-#include "shell/PortraitLayers.h"
+#include "life/PortraitLayers.h"
 
 #include <QDir>
 

@@ -2,7 +2,7 @@
 
 #include "engine/numbers.h"
 #include "life/characters.h"
-#include "shell/portraits.h"
+#include "life/portraits.h"
 #include "tools/generators/NPCLayer.h"
 
 namespace liunian {

@@ -1,7 +1,7 @@
 #include "tools/screens/WeaponTrial.h"
 
 #include "life/characters.h"
-#include "shell/portraits.h"
+#include "life/portraits.h"
 
 namespace liunian {
 

@@ -5,13 +5,13 @@
 #include "economy/bag.h"
 #include "economy/equipment.h"
 #include "economy/goal_rewards.h"
-#include "economy/goals.h"
 #include "economy/item_cell.h"
 #include "economy/item_use.h"
 #include "economy/screens/ItemDetailWindow.h"
 #include "economy/screens/MuBiaoPage.h"
 #include "economy/screens/XingNangPage.h"
 #include "life/bag_items.h"
+#include "life/goals.h"
 
 namespace liunian::bot {
 

@@ -6,7 +6,7 @@
 #include "economy/life_skills.h"
 #include "life/ShangBing.h"
 #include "life/attributes.h"
-#include "martial/masteries.h"
+#include "life/masteries.h"
 
 namespace liunian::bot {
 

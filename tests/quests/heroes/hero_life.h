@@ -9,13 +9,14 @@
 #include "life/ZhuJue.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
-#include "shell/launch.h"
 #include "shell/scenarios.h"
 #include "shell/screens/CunDangWindow.h"
 #include "shell/screens/DecisionWindow.h"
 #include "shell/screens/VandorZhuanPage.h"
+#include "shell/screens/launch.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
+#include "year/year.h"
 
 namespace liunian {
 

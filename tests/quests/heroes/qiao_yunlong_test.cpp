@@ -5,6 +5,7 @@
 #include "shell/screens/TongGuanWindow.h"
 #include "staging/fights.h"
 #include "staging/talk.h"
+#include "year/year.h"
 
 namespace liunian {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "shell/DeveloperDoor.h"
-#include "shell/launch.h"
+#include "shell/screens/launch.h"
 #include "staging/lives.h"
 #include "tables/tables.h"
 #include "tools/passes.h"

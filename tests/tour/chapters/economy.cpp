@@ -1,13 +1,14 @@
 #include "dialogue/GameDialogue.h"
+#include "dialogue/gifts.h"
 #include "economy/bag.h"
 #include "economy/equipment.h"
-#include "economy/goals.h"
 #include "economy/screens/JiaoYiWindow.h"
 #include "economy/screens/ShengchanWindow.h"
 #include "economy/screens/SongLiWindow.h"
 #include "economy/titles.h"
 #include "frame/GameWindow.h"
 #include "life/bag_items.h"
+#include "life/goals.h"
 #include "life/hero.h"
 #include "shell/GamePage.h"
 #include "staging/goods.h"
@@ -93,7 +94,7 @@ const TourChapter trade("trade", [](Tour& tour) {
 
     smith->f_l_jiu = smith->f_l_qi = true;
     GameDialogue::TalkTo(smith);
-    GameWindow::Show<SongLiWindow>(ItemChoice::gift(smith));
+    GameWindow::Show<SongLiWindow>(GameDialogue::giftChoice(smith));
     tour.tap("choice.cell0");
     tour.wait(4);
     tour.shot("trade-gift");

@@ -9,6 +9,7 @@
 #include "life/sect_career.h"
 #include "staging/lives.h"
 #include "tour/Tour.h"
+#include "year/year.h"
 
 namespace liunian {
 namespace {

@@ -5,7 +5,6 @@
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
 #include "dialogue/screens/DialogPage.h"
-#include "economy/destinations.h"
 #include "frame/GameWindow.h"
 #include "life/bag_items.h"
 #include "life/characters.h"
@@ -13,8 +12,9 @@
 #include "life/sect_career.h"
 #include "shell/GamePage.h"
 #include "shell/GameTutor.h"
-#include "shell/launch.h"
+#include "shell/destinations.h"
 #include "shell/screens/TutorOverlay.h"
+#include "shell/screens/launch.h"
 #include "staging/lives.h"
 #include "tour/Tour.h"
 

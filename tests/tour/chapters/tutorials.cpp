@@ -3,7 +3,6 @@
 #include "battle/screens/BattleScene.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/screens/DialogPage.h"
-#include "dialogue/year_chain.h"
 #include "encounters/events/GameEvent.h"
 #include "engine/Stage.h"
 #include "engine/handlers.h"
@@ -13,6 +12,8 @@
 #include "shell/screens/TutorOverlay.h"
 #include "staging/lives.h"
 #include "tour/Tour.h"
+#include "year/year.h"
+#include "year/year_talks.h"
 
 namespace liunian {
 namespace {

@@ -1,11 +1,11 @@
 // A teammate has an eye on a weapon that the hero carries unused, and offers its own in exchange.
 
-#include "economy/goals.h"
 #include "encounters/events/DrawnEvent.h"
 #include "encounters/events/companions/companions.h"
 #include "encounters/stakes.h"
 #include "engine/random.h"
 #include "life/bag_items.h"
+#include "life/goals.h"
 #include "life/hero.h"
 
 namespace liunian {

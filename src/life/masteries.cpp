@@ -1,4 +1,4 @@
-#include "martial/masteries.h"
+#include "life/masteries.h"
 
 #include "frame/GameResult.h"
 #include "life/attributes.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "shell/GameTutor.h"
-#include "shell/TutorBattlePoint.h"
+#include "shell/screens/TutorBattlePoint.h"
 
 #include <functional>
 

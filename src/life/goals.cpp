@@ -1,6 +1,6 @@
-#include "economy/goals.h"
+#include "life/goals.h"
 
-#include "dialogue/GameQuest.h"
+#include "frame/posts.h"
 #include "life/hero.h"
 
 namespace liunian {
@@ -25,9 +25,9 @@ void updateGoals(MuBiaoType kind, const std::optional<QString>& param, Progress 
 bool canBePursued(MuBiaoType kind)
 {
     switch (kind) {
-    case MuBiaoType::六扇门: return GameQuest::hasKind(QuestType::抓捕);
-    case MuBiaoType::长风镖局: return GameQuest::hasKind(QuestType::运镖);
-    case MuBiaoType::追魂阁: return GameQuest::hasKind(QuestType::行刺);
+    case MuBiaoType::六扇门: return hasQuestKind(QuestType::抓捕);
+    case MuBiaoType::长风镖局: return hasQuestKind(QuestType::运镖);
+    case MuBiaoType::追魂阁: return hasQuestKind(QuestType::行刺);
     default: return true;
     }
 }

@@ -1,4 +1,4 @@
-#include "dialogue/quest_records.h"
+#include "frame/quest_records.h"
 
 namespace liunian {
 

@@ -1,6 +1,5 @@
-#include "shell/tutorial_pages.h"
+#include "shell/screens/tutorial_pages.h"
 
-#include "economy/destinations.h"
 #include "economy/item_use.h"
 #include "economy/screens/ItemDetailWindow.h"
 #include "economy/screens/XingNangPage.h"
@@ -9,6 +8,7 @@
 #include "martial/screens/WuGongDetailWindow.h"
 #include "martial/screens/WuGongPage.h"
 #include "shell/GamePage.h"
+#include "shell/destinations.h"
 #include "shell/districts.h"
 
 namespace liunian {

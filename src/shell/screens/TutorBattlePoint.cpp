@@ -1,4 +1,4 @@
-#include "shell/TutorBattlePoint.h"
+#include "shell/screens/TutorBattlePoint.h"
 
 #include "battle/screens/BattleContent.h"
 

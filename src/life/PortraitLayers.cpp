@@ -1,4 +1,4 @@
-#include "shell/PortraitLayers.h"
+#include "life/PortraitLayers.h"
 
 namespace liunian {
 namespace {

@@ -1,8 +1,8 @@
-#include "dialogue/sect_duel.h"
+#include "battle/sect_duel.h"
 
 #include "battle/GameBattle.h"
+#include "battle/conversation_fights.h"
 #include "dialogue/GameDialogue.h"
-#include "dialogue/fights.h"
 #include "engine/handlers.h"
 #include "engine/random.h"
 #include "frame/GameResult.h"
@@ -115,20 +115,6 @@ void strengthenSect(M_MenPaiInfo& sect)
 const Handlers handlers{{"BiWu", BiWu}};
 
 } // namespace
-
-void GameDialogue::writeDuelOffer(const M_Npc& npc)
-{
-    const bool isRival = hero()->f_diwei == DiWei::掌门 && npc.f_isguanshiren && npc.f_menpai != hero()->f_menpai;
-    const Row<M_MenPaiGuanXi> relation = isRival ? relationTo(npc.f_menpai) : nullptr;
-    setVariable("showbiwu", bool(relation));
-    if (!relation)
-        return;
-    SetVariables({{},
-                  {{"zhujuemenpai", ToShowString(hero()->f_menpai)},
-                   {"duishoumenpai", ToShowString(npc.f_menpai)},
-                   {"hasbiwu", relation->f_hasbiwu},
-                   {"isfanpai", relation->f_isfanpai}}});
-}
 
 void GameDialogue::BiWuBack(bool isWin)
 {

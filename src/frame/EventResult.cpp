@@ -1,4 +1,4 @@
-#include "encounters/events/EventResult.h"
+#include "frame/EventResult.h"
 
 #include "engine/service.h"
 #include "frame/GameResult.h"

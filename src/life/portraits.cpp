@@ -1,8 +1,7 @@
-#include "shell/portraits.h"
+#include "life/portraits.h"
 
+#include "life/PortraitLayers.h"
 #include "life/hero.h"
-#include "shell/PortraitLayers.h"
-#include "shell/scenarios.h"
 
 namespace liunian {
 namespace {
@@ -25,7 +24,7 @@ QString compose(const Look& look)
 
 QString presetPortrait(GameZhuJue preset)
 {
-    const auto scenario = scenarioOf(preset);
+    const auto scenario = M_VandorJuBen::FindEntity([=](const M_VandorJuBen& row) { return row.f_zhujue == preset; });
     const auto character = scenario ? M_Npc::GetEntity(scenario->f_npcname) : nullptr;
     return character ? portraitOf(*character) : QString();
 }

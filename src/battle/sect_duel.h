@@ -6,7 +6,4 @@
 
 namespace liunian::GameDialogue {
 
-// Tells the script whether the character can be challenged for a sect, and on what terms the two sects stand.
-void writeDuelOffer(const M_Npc& npc);
-
 } // namespace liunian::GameDialogue

@@ -1,20 +1,20 @@
 // What the conversations of a sect call: joining it, its gifts, its yearly duties and policy, and its penalty.
 
-#include "dialogue/sect_membership.h"
+#include "year/sect_membership.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
-#include "dialogue/year_chain.h"
 #include "engine/handlers.h"
 #include "engine/log.h"
 #include "frame/GameResult.h"
 #include "frame/adverts.h"
 #include "frame/notice.h"
-#include "life/ZhuJue.h"
 #include "life/hero.h"
 #include "life/sect_career.h"
 #include "life/sect_leadership.h"
-#include "life/sect_offers.h"
 #include "life/sects.h"
+#include "year/sect_offers.h"
+#include "year/year.h"
+#include "year/year_talks.h"
 
 namespace liunian {
 namespace {

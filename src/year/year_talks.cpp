@@ -1,21 +1,21 @@
 // What the conversations around the turn of the year call: its confirmation, the childhood questions, the steps of the
 // year-end chain, and the end of a life.
 
-#include "dialogue/year_chain.h"
+#include "year/year_talks.h"
 
 #include "dialogue/GameDialogue.h"
 #include "engine/handlers.h"
 #include "frame/DS.h"
 #include "frame/life_windows.h"
 #include "frame/notice.h"
+#include "frame/posts.h"
 #include "frame/sound.h"
 #include "life/StartQuestion.h"
-#include "life/ZhuJue.h"
 #include "life/hero.h"
 #include "life/sect_career.h"
 #include "life/sect_leadership.h"
 #include "persistence/DB.h"
-#include "shell/GameTutor.h"
+#include "year/year.h"
 
 namespace liunian {
 namespace {
@@ -77,9 +77,9 @@ void GameDialogue::MenPaiRenWuEnd()
     if (hero()->f_diwei != DiWei::掌门)
         return;
     if (!option()->f_mingke_tutor && sectInfo()->f_lv >= SectLevel::engraving)
-        GameTutor::StartTutor(TutorListen::铭刻);
+        startTutorial(TutorListen::铭刻);
     else if (!option()->f_biguan_tutor && sectInfo()->f_lv >= SectLevel::seclusion)
-        GameTutor::StartTutor(TutorListen::闭关);
+        startTutorial(TutorListen::闭关);
 }
 
 void GameDialogue::GameOver()

@@ -1,4 +1,4 @@
-#include "dialogue/fights.h"
+#include "battle/conversation_fights.h"
 
 #include "battle/GameBattle.h"
 #include "dialogue/GameDialogue.h"
@@ -12,8 +12,6 @@ namespace liunian {
 namespace {
 
 using namespace GameDialogue;
-
-constexpr int mostBeasts = 3;
 
 template <void (*beginFight)(const Row<M_Npc>&)>
 void leaveFor()
@@ -29,15 +27,6 @@ const Handlers handlers{
 };
 
 } // namespace
-
-void GameDialogue::YeGuaiStart(const Row<M_Npc>& spot)
-{
-    clearMisson();
-    StartConversation(spot, {"YeGuai",
-                             {{"yeguainame", fullName(spot)},
-                              {"tuijiangongli", spot->f_gongli},
-                              {"yeguaiqty", std::min(mostBeasts, spot->f_exp)}}});
-}
 
 void GameDialogue::QieCuoBack(bool isWin, const Row<M_Npc>& npc)
 {

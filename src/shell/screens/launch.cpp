@@ -1,4 +1,4 @@
-#include "shell/launch.h"
+#include "shell/screens/launch.h"
 
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"

@@ -6,8 +6,6 @@
 
 namespace liunian::GameDialogue {
 
-void YeGuaiStart(const Row<M_Npc>& spot);
-
 void QieCuoBack(bool isWin, const Row<M_Npc>& npc);
 void XiJiBack(bool isWin, const Row<M_Npc>& npc);
 void YeGuaiBack(bool isWin, const Row<M_Npc>& npc);

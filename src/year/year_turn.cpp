@@ -1,8 +1,9 @@
-#include "life/ZhuJue.h"
+// The turn of the year itself: the confirmation, the update of the world and what the new year opens first.
+
+#include "year/year.h"
 
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
-#include "dialogue/year_chain.h"
 #include "encounters/affairs/GameAffair.h"
 #include "encounters/events/GameEvent.h"
 #include "engine/Clock.h"
@@ -18,6 +19,7 @@
 #include "life/steward_talk.h"
 #include "life/world_update.h"
 #include "persistence/DB.h"
+#include "year/year_talks.h"
 
 namespace liunian::ZhuJue {
 namespace {

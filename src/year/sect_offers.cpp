@@ -1,10 +1,9 @@
-#include "life/sect_offers.h"
+#include "year/sect_offers.h"
 
 #include "dialogue/GameQuest.h"
 #include "engine/Registry.h"
 #include "engine/random.h"
 #include "frame/notice.h"
-#include "life/ZhuJue.h"
 #include "life/hero.h"
 #include "life/sect_career.h"
 #include "life/sect_leadership.h"
@@ -13,6 +12,7 @@
 #include "persistence/DB.h"
 #include "quests/sect/QM_CaiJi.h"
 #include "quests/sect/QM_ShengChan.h"
+#include "year/year.h"
 
 namespace liunian {
 namespace {

@@ -1,4 +1,4 @@
-#include "economy/destinations.h"
+#include "shell/destinations.h"
 
 #include "dialogue/GameQuest.h"
 #include "engine/rich_text.h"

@@ -1,4 +1,6 @@
-#include "life/ZhuJue.h"
+// The chain of steps that follows the turn of a year, each of which may open a conversation that resumes it.
+
+#include "year/year.h"
 
 #include "battle/WuLinDaHui.h"
 #include "dialogue/GameDialogue.h"
@@ -6,6 +8,7 @@
 #include "encounters/affairs/GameAffair.h"
 #include "encounters/events/GameEvent.h"
 #include "frame/life_windows.h"
+#include "frame/posts.h"
 #include "life/hero.h"
 #include "life/sect_career.h"
 #include "life/world_update.h"
@@ -59,5 +62,9 @@ void NextYearDialogue(int step)
     if (step <= SectOfferStep)
         SelectMenPaiRenWu();
 }
+
+namespace {
+const Answer<posts::ResumeYear> resumer(NextYearDialogue);
+} // namespace
 
 } // namespace liunian::ZhuJue

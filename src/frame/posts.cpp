@@ -1,0 +1,71 @@
+#include "frame/posts.h"
+
+#include "engine/log.h"
+
+namespace liunian {
+namespace {
+
+template <class Post, class... Args>
+auto ask(Args&&... args)
+{
+    using Result = std::invoke_result_t<std::function<typename Post::Call>, Args...>;
+    const auto& answer = answerOf<Post>();
+    if (!answer) {
+        logError(QString("Nothing answers the call %1").arg(Post::name));
+        return Result();
+    }
+    return answer(std::forward<Args>(args)...);
+}
+
+} // namespace
+
+void resumeYear(int step)
+{
+    ask<posts::ResumeYear>(step);
+}
+void openConversation(const Row<M_Npc>& npc, const QuestDialogueInfo& info)
+{
+    ask<posts::OpenConversation>(npc, info);
+}
+QuestDialogueInfo postToQuests(const QuestMsg& msg)
+{
+    return ask<posts::PostToQuests>(msg);
+}
+QuestDialogueInfo createQuest(const QuestInfo& request)
+{
+    return ask<posts::CreateQuest>(request);
+}
+bool hasQuestKind(QuestType type)
+{
+    return ask<posts::HasQuestKind>(type);
+}
+QuestDialogueInfo postToAffairs(const QuestMsg& msg)
+{
+    return ask<posts::PostToAffairs>(msg);
+}
+void addAffairEntries(const Row<M_Npc>& npc, QuestDialogueInfo& info)
+{
+    ask<posts::AddAffairEntries>(npc, info);
+}
+void startTutorial(TutorListen topic)
+{
+    ask<posts::StartTutorial>(topic);
+}
+void nextTutorialStep()
+{
+    ask<posts::NextTutorialStep>();
+}
+void openArtsPage()
+{
+    ask<posts::OpenArtsPage>();
+}
+void keepForgottenArt()
+{
+    ask<posts::KeepForgottenArt>();
+}
+void loadScene(Scene scene)
+{
+    ask<posts::LoadScene>(scene);
+}
+
+} // namespace liunian

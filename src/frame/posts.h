@@ -1,0 +1,109 @@
+// What a rule asks of a part of the game that lies above it: the year's chain, the conversations, the quests and
+// affairs, the tutorials and the scenes. The rule sees only the call declared here; the part that answers it says once,
+// at start-up, how: `const Answer<ResumeYear> answer(ZhuJue::NextYearDialogue);`. A call that nobody answers is a
+// fault.
+#pragma once
+
+#include "frame/quest_records.h"
+
+#include <functional>
+
+namespace liunian {
+
+// The tutorials that a rule may start; the shell shows them.
+#ifndef Q_MOC_RUN
+enum class TutorListen { 练功, 行囊, 门派任务, 战斗, 队友, 赚钱, 铭刻, 闭关, 无 };
+#endif
+
+namespace ZhuJue {
+// The steps of the chain of conversations that follows the turn of a year.
+enum ChainStep { EventStep, PromotionStep, WallFacingStep, RumourStep, SectOfferStep };
+} // namespace ZhuJue
+
+// Goes on with the chain of steps after the turn of a year, from the numbered step on.
+void resumeYear(int step);
+// Opens a conversation with a character, or with nobody.
+void openConversation(const Row<M_Npc>& npc, const QuestDialogueInfo& info);
+
+// Every live quest hears the message; the answer is what the one that knew its key said.
+QuestDialogueInfo postToQuests(const QuestMsg& msg);
+QuestDialogueInfo createQuest(const QuestInfo& request);
+// Whether the game has a class for the type of quest.
+bool hasQuestKind(QuestType type);
+// The same for the live affairs; the second adds their entries to a character's menu.
+QuestDialogueInfo postToAffairs(const QuestMsg& msg);
+void addAffairEntries(const Row<M_Npc>& npc, QuestDialogueInfo& info);
+
+void startTutorial(TutorListen topic);
+// The tutorial that is showing moves on by a step.
+void nextTutorialStep();
+void openArtsPage();
+// Shows again the art that the player was about to forget, who has kept it after all.
+void keepForgottenArt();
+void loadScene(Scene scene);
+
+namespace posts {
+struct ResumeYear {
+    using Call = void(int);
+    static constexpr const char* name = "resumeYear";
+};
+struct OpenConversation {
+    using Call = void(const Row<M_Npc>&, const QuestDialogueInfo&);
+    static constexpr const char* name = "openConversation";
+};
+struct PostToQuests {
+    using Call = QuestDialogueInfo(const QuestMsg&);
+    static constexpr const char* name = "postToQuests";
+};
+struct CreateQuest {
+    using Call = QuestDialogueInfo(const QuestInfo&);
+    static constexpr const char* name = "createQuest";
+};
+struct HasQuestKind {
+    using Call = bool(QuestType);
+    static constexpr const char* name = "hasQuestKind";
+};
+struct PostToAffairs {
+    using Call = QuestDialogueInfo(const QuestMsg&);
+    static constexpr const char* name = "postToAffairs";
+};
+struct AddAffairEntries {
+    using Call = void(const Row<M_Npc>&, QuestDialogueInfo&);
+    static constexpr const char* name = "addAffairEntries";
+};
+struct StartTutorial {
+    using Call = void(TutorListen);
+    static constexpr const char* name = "startTutorial";
+};
+struct NextTutorialStep {
+    using Call = void();
+    static constexpr const char* name = "nextTutorialStep";
+};
+struct OpenArtsPage {
+    using Call = void();
+    static constexpr const char* name = "openArtsPage";
+};
+struct KeepForgottenArt {
+    using Call = void();
+    static constexpr const char* name = "keepForgottenArt";
+};
+struct LoadScene {
+    using Call = void(Scene);
+    static constexpr const char* name = "loadScene";
+};
+} // namespace posts
+
+template <class Post>
+std::function<typename Post::Call>& answerOf()
+{
+    static std::function<typename Post::Call> answer;
+    return answer;
+}
+
+// Said once, by the part of the game that answers the call.
+template <class Post>
+struct Answer {
+    explicit Answer(std::function<typename Post::Call> answer) { answerOf<Post>() = std::move(answer); }
+};
+
+} // namespace liunian
