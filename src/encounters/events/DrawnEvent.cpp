@@ -22,10 +22,16 @@ QuestDialogueInfo DrawnEvent::ReceiveMsg(const EventMsg& msg)
     return answer;
 }
 
+const DrawnEvent::Keys& DrawnEvent::keys() const
+{
+    static const Keys none;
+    return none;
+}
+
 KindScript DrawnEvent::script() const
 {
     return {.conversations = {_script.conversation},
-            .answers = QStringList(_script.choices) << closingMessage,
+            .answers = QStringList(_script.shapeKeys) << keys().keys() << closingMessage,
             .steps = QList<ScriptStep>{{"opening", Opening}} + _script.steps};
 }
 

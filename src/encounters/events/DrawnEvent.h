@@ -3,6 +3,7 @@
 #pragma once
 
 #include "encounters/events/EventClass.h"
+#include "engine/KeyTable.h"
 
 namespace liunian {
 
@@ -17,16 +18,19 @@ protected:
 
     struct Script {
         QString conversation;
-        // The keys that its choices send, besides the closing one.
-        QStringList choices;
+        // The keys that the shape of the event answers for the kind, as a fight event does its fight's.
+        QStringList shapeKeys;
         // Its steps after the opening.
         QList<ScriptStep> steps;
     };
 
     explicit DrawnEvent(Script script) : _script(std::move(script)) {}
 
-    // Every message but the closing one.
-    virtual void react(const EventMsg& msg, QuestDialogueInfo& answer) = 0;
+    using Keys = KeyTable<DrawnEvent, const EventMsg&, QuestDialogueInfo&>;
+    // The keys that the kind's choices send, besides the closing one, each with the member that answers it.
+    virtual const Keys& keys() const;
+    // Every message but the closing one. The kind's table answers it, unless the shape of the event does.
+    virtual void react(const EventMsg& msg, QuestDialogueInfo& answer) { keys().answer(*this, msg.message, msg, answer); }
 
     // A lookalike of a character, who is deleted when the event ends.
     Row<M_Npc> castStranger(const Row<M_Npc>& model);

@@ -15,7 +15,6 @@ public:
     E_ZhanDouTutor()
         : DrawnEvent(
               {.conversation = "ZhanDouTutor",
-               .choices = {"战斗教学演示开始", "战斗教学演示", "战斗教学练习开始", "战斗教学练习", "战斗教学结束"},
                .steps = {{"demonstrated", Demonstrated}, {"practised", Practised}}})
     {
     }
@@ -32,21 +31,30 @@ private:
 
     static QVariantMap names() { return {{"zhujuename", fullName(hero())}}; }
 
-    void react(const EventMsg& msg, QuestDialogueInfo&) override
+    const Keys& keys() const override
     {
-        if (msg.message == "战斗教学演示开始")
-            GameBattle::Event_Tutor(tutor(), M_Npc::GetEntity("霍青木高手"), "战斗教学演示");
-        else if (msg.message == "战斗教学演示")
-            openAt(Demonstrated, tutor(), names());
-        else if (msg.message == "战斗教学练习开始") {
-            GameBattle::Event_1v1(M_Npc::GetEntity("名士家仆"), "战斗教学练习");
-            // A lesson is the player's to play, however the last fight was played.
-            ScenesParam::battleParams()->isByHand = true;
-        } else if (msg.message == "战斗教学练习")
-            openAt(Practised, tutor(), names());
-        else if (msg.message == "战斗教学结束")
-            finish();
+        static const Keys table{
+            {"战斗教学演示开始", &E_ZhanDouTutor::demonstrate},
+            {"战斗教学演示", &E_ZhanDouTutor::afterDemonstration},
+            {"战斗教学练习开始", &E_ZhanDouTutor::practise},
+            {"战斗教学练习", &E_ZhanDouTutor::afterPractice},
+            {"战斗教学结束", &E_ZhanDouTutor::end},
+        };
+        return table;
     }
+
+    void demonstrate() { GameBattle::Event_Tutor(tutor(), M_Npc::GetEntity("霍青木高手"), "战斗教学演示"); }
+    void afterDemonstration() { openAt(Demonstrated, tutor(), names()); }
+
+    void practise()
+    {
+        GameBattle::Event_1v1(M_Npc::GetEntity("名士家仆"), "战斗教学练习");
+        // A lesson is the player's to play, however the last fight was played.
+        ScenesParam::battleParams()->isByHand = true;
+    }
+
+    void afterPractice() { openAt(Practised, tutor(), names()); }
+    void end() { finish(); }
 };
 
 const UndrawnEventKind<E_ZhanDouTutor> kind(GameEvent::battleLesson);

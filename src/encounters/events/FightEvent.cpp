@@ -12,9 +12,9 @@ QString returnKeyOf(const QString& choice, const QString& returnKey)
 
 } // namespace
 
-FightEvent::FightEvent(QString conversation, Fight fight, QStringList choices)
+FightEvent::FightEvent(QString conversation, Fight fight)
     : DrawnEvent({.conversation = std::move(conversation),
-                  .choices = choices << fight.choice << returnKeyOf(fight.choice, fight.returnKey),
+                  .shapeKeys = {fight.choice, returnKeyOf(fight.choice, fight.returnKey)},
                   .steps = {{"success", Success}, {"failure", Failure}}}),
       _fight{fight.choice, returnKeyOf(fight.choice, fight.returnKey)}
 {
@@ -32,7 +32,7 @@ void FightEvent::react(const EventMsg& msg, QuestDialogueInfo& answer)
     else if (msg.message == _fight.returnKey)
         settleFight(msg.boolParam);
     else
-        choose(msg.message, answer);
+        keys().answer(*this, msg.message, msg, answer);
 }
 
 void FightEvent::settleFight(bool isWin)

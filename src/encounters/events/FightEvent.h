@@ -17,8 +17,8 @@ protected:
         QString returnKey; // What the battle sends back; `choice` + "战斗" if left empty.
     };
 
-    // `choices` are the keys of the conversation's other choices.
-    FightEvent(QString conversation, Fight fight, QStringList choices = {});
+    // The keys of the conversation's other choices are the kind's `keys()`.
+    FightEvent(QString conversation, Fight fight);
 
     // Whom the hero fights, and whose defeat the result names: the speaker, unless the class has another in mind.
     virtual Row<M_Npc> foe() const { return speaker(); }
@@ -27,8 +27,6 @@ protected:
     // Both find the result open, with who beat whom as its first line.
     virtual void win(Outcome&) {}
     virtual void lose(Outcome& outcome) = 0;
-    // Any other choice.
-    virtual void choose(const QString&, QuestDialogueInfo&) {}
     // When a defeat offers the advert.
     virtual Outcome::Undo undoRule() const { return Outcome::Undo::AfterLoss; }
 

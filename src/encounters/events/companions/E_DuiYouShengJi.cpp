@@ -16,7 +16,7 @@ namespace {
 
 class E_DuiYouShengJi : public FightEvent {
 public:
-    E_DuiYouShengJi() : FightEvent("Event_DuiYouShengJi", {"请教"}, {"不便透露"}) {}
+    E_DuiYouShengJi() : FightEvent("Event_DuiYouShengJi", {"请教"}) {}
 
 private:
     static constexpr int highestLevel = 9;
@@ -59,10 +59,14 @@ private:
         rebuildArts(pupil, ArtPreference::MostUseful);
     }
 
-    void choose(const QString& choice, QuestDialogueInfo& answer) override
+    const Keys& keys() const override
     {
-        if (choice != "不便透露")
-            return;
+        static const Keys table{{"不便透露", &E_DuiYouShengJi::keepSecret}};
+        return table;
+    }
+
+    void keepSecret(QuestDialogueInfo& answer)
+    {
         Outcome outcome;
         outcome.losing();
         growApart(*speaker(), 50);

@@ -11,7 +11,7 @@ namespace {
 
 class E_DuiYouWenDa : public DrawnEvent {
 public:
-    E_DuiYouWenDa() : DrawnEvent({.conversation = "Event_DuiYouWenDa", .choices = {"善", "恶"}}) {}
+    E_DuiYouWenDa() : DrawnEvent({.conversation = "Event_DuiYouWenDa"}) {}
 
 private:
     bool cast() override
@@ -23,11 +23,14 @@ private:
     int weight() const override { return 2 * int(_teammates.size()) + 15; }
     void stage() override { open(pick(_teammates)); }
 
-    void react(const EventMsg& msg, QuestDialogueInfo&) override
+    const Keys& keys() const override
     {
-        if (msg.message == "善" || msg.message == "恶")
-            answerConscience(msg.message == "善", 15);
+        static const Keys table{{"善", &E_DuiYouWenDa::sideWithGood}, {"恶", &E_DuiYouWenDa::sideWithEvil}};
+        return table;
     }
+
+    void sideWithGood() { answerConscience(true, 15); }
+    void sideWithEvil() { answerConscience(false, 15); }
 
     Rows<M_Npc> _teammates;
 };

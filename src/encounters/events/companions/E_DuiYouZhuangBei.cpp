@@ -13,7 +13,7 @@ namespace {
 
 class E_DuiYouZhuangBei : public DrawnEvent {
 public:
-    E_DuiYouZhuangBei() : DrawnEvent({.conversation = "Event_DuiYouZhuangBei", .choices = {"交换", "不换"}}) {}
+    E_DuiYouZhuangBei() : DrawnEvent({.conversation = "Event_DuiYouZhuangBei"}) {}
 
 private:
     struct ChangeInfo {
@@ -59,22 +59,25 @@ private:
                                                {"jiaohuanitem", M_XingNang::GetEntity(_offer.DuiYouItem)->f_showname}});
     }
 
-    void react(const EventMsg& msg, QuestDialogueInfo& answer) override
+    const Keys& keys() const override
     {
-        const Row<M_Npc> teammate = speaker();
-        if (msg.message == "交换")
-            swap(teammate);
-        else if (msg.message == "不换") {
-            Outcome outcome;
-            outcome.losing();
-            growApart(*teammate, 25);
-            outcome.lost(apartLine(teammate));
-            outcome.offerUndo(answer);
-        }
+        static const Keys table{{"交换", &E_DuiYouZhuangBei::swap}, {"不换", &E_DuiYouZhuangBei::keep}};
+        return table;
     }
 
-    void swap(const Row<M_Npc>& teammate) const
+    void keep(QuestDialogueInfo& answer)
     {
+        const Row<M_Npc> teammate = speaker();
+        Outcome outcome;
+        outcome.losing();
+        growApart(*teammate, 25);
+        outcome.lost(apartLine(teammate));
+        outcome.offerUndo(answer);
+    }
+
+    void swap() const
+    {
+        const Row<M_Npc> teammate = speaker();
         const Row<M_XingNang> theirs = M_XingNang::GetEntity(_offer.DuiYouItem);
         const Row<M_XingNang> ours = M_XingNang::GetEntity(_offer.ZhuJueItem);
         if (!theirs || !ours || ours->f_juesename != heroKey || theirs->f_juesename != teammate->f_name)

@@ -15,7 +15,7 @@ namespace {
 
 class E_LiWu : public DrawnEvent {
 public:
-    E_LiWu() : DrawnEvent({.conversation = "Event_LiWu", .choices = {"收下礼物"}}) {}
+    E_LiWu() : DrawnEvent({.conversation = "Event_LiWu"}) {}
 
 private:
     static constexpr int fondness = 200;
@@ -61,10 +61,14 @@ private:
     }
 
     // The present is the last that happens: accepting it resumes the year.
-    void react(const EventMsg& msg, QuestDialogueInfo&) override
+    const Keys& keys() const override
     {
-        if (msg.message != "收下礼物")
-            return;
+        static const Keys table{{"收下礼物", &E_LiWu::accept}};
+        return table;
+    }
+
+    void accept()
+    {
         const Row<M_GItem> present = M_GItem::GetEntity(_present);
         const Outcome outcome;
         outcome.gain("获得了「" + present->f_chnname + "」");

@@ -11,7 +11,7 @@ namespace {
 
 class E_MaoDun : public DrawnEvent {
 public:
-    E_MaoDun() : DrawnEvent({.conversation = "Event_MaoDun", .choices = {"帮助A", "帮助B"}}) {}
+    E_MaoDun() : DrawnEvent({.conversation = "Event_MaoDun"}) {}
 
 private:
     static constexpr int perTeammate = 20;
@@ -50,11 +50,17 @@ private:
                     {"npcname2", _npc2}});
     }
 
-    void react(const EventMsg& msg, QuestDialogueInfo& answer) override
+    const Keys& keys() const override
     {
-        if (msg.message != "帮助A" && msg.message != "帮助B")
-            return;
-        const bool isA = msg.message == "帮助A";
+        static const Keys table{{"帮助A", &E_MaoDun::helpFirst}, {"帮助B", &E_MaoDun::helpSecond}};
+        return table;
+    }
+
+    void helpFirst(QuestDialogueInfo& answer) { help(true, answer); }
+    void helpSecond(QuestDialogueInfo& answer) { help(false, answer); }
+
+    void help(bool isA, QuestDialogueInfo& answer)
+    {
         const Row<M_Npc> helped = M_Npc::GetEntity(isA ? _npc1 : _npc2);
         const Row<M_Npc> offended = M_Npc::GetEntity(isA ? _npc2 : _npc1);
         Outcome outcome;

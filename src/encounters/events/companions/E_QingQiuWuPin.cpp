@@ -13,9 +13,7 @@ namespace {
 
 class E_QingQiuWuPin : public DrawnEvent {
 public:
-    E_QingQiuWuPin() : DrawnEvent({.conversation = "Event_QingQiuWuPin", .choices = {"请求物品同意", "请求物品拒绝"}})
-    {
-    }
+    E_QingQiuWuPin() : DrawnEvent({.conversation = "Event_QingQiuWuPin"}) {}
 
 private:
     static constexpr int leastItems = 6;
@@ -58,24 +56,34 @@ private:
              {{"wupiname", "[em" + grade + "]" + designName(*item) + "[/em" + grade + "]"}, {"wupinkey", _item}});
     }
 
-    void react(const EventMsg& msg, QuestDialogueInfo& answer) override
+    const Keys& keys() const override
+    {
+        static const Keys table{{"请求物品同意", &E_QingQiuWuPin::give}, {"请求物品拒绝", &E_QingQiuWuPin::refuse}};
+        return table;
+    }
+
+    void give()
     {
         const Row<M_XingNang> item = M_XingNang::GetEntity(_item);
+        if (!item || item->f_juesename != heroKey)
+            return;
         const Row<M_Npc> asker = speaker();
-        if (msg.message == "请求物品同意" && item && item->f_juesename == heroKey) {
-            const Outcome outcome;
-            const int above = int(item->f_rare) - int(asker->f_likerare);
-            asker->f_qinmidu += 50 + 25 * std::max(0, above);
-            outcome.gain(closerLine(asker));
-            outcome.note("失去了" + designName(*item), ResultType::BAD);
-            takeFromStack(item, 1);
-        } else if (msg.message == "请求物品拒绝") {
-            Outcome outcome;
-            outcome.losing();
-            asker->f_qinmidu -= 50;
-            outcome.lost(apartLine(asker));
-            outcome.offerUndo(answer);
-        }
+        const Outcome outcome;
+        const int above = int(item->f_rare) - int(asker->f_likerare);
+        asker->f_qinmidu += 50 + 25 * std::max(0, above);
+        outcome.gain(closerLine(asker));
+        outcome.note("失去了" + designName(*item), ResultType::BAD);
+        takeFromStack(item, 1);
+    }
+
+    void refuse(QuestDialogueInfo& answer)
+    {
+        const Row<M_Npc> asker = speaker();
+        Outcome outcome;
+        outcome.losing();
+        asker->f_qinmidu -= 50;
+        outcome.lost(apartLine(asker));
+        outcome.offerUndo(answer);
     }
 
     Rows<M_XingNang> _items;

@@ -11,7 +11,7 @@ namespace {
 
 class E_YiXingDuiYou : public DrawnEvent {
 public:
-    E_YiXingDuiYou() : DrawnEvent({.conversation = "Event_YiXingDuiYou", .choices = {"同意入队"}}) {}
+    E_YiXingDuiYou() : DrawnEvent({.conversation = "Event_YiXingDuiYou"}) {}
 
 private:
     static constexpr int lastAge = 39;
@@ -36,10 +36,14 @@ private:
         open(suitor, {{"chenghu", GetChengHu(hero()->f_sex)}, {"xingming", fullName(suitor)}});
     }
 
-    void react(const EventMsg& msg, QuestDialogueInfo&) override
+    const Keys& keys() const override
     {
-        if (msg.message != "同意入队")
-            return;
+        static const Keys table{{"同意入队", &E_YiXingDuiYou::join}};
+        return table;
+    }
+
+    void join()
+    {
         const Outcome outcome;
         outcome.gain(fullName(speaker()) + "成为了你的队友");
         speaker()->f_isteammate = true;

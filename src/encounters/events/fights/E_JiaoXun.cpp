@@ -17,7 +17,7 @@ namespace {
 
 class E_JiaoXun : public FightEvent {
 public:
-    E_JiaoXun() : FightEvent("Event_JiaoXun", {"出手战斗", "事件教训"}, {"求饶"}) {}
+    E_JiaoXun() : FightEvent("Event_JiaoXun", {"出手战斗", "事件教训"}) {}
 
 private:
     bool cast() override
@@ -36,10 +36,14 @@ private:
 
     void startFight(const QString& returnKey) override { GameBattle::Event_3v3(speaker(), returnKey); }
 
-    void choose(const QString& choice, QuestDialogueInfo& answer) override
+    const Keys& keys() const override
     {
-        if (choice != "求饶")
-            return;
+        static const Keys table{{"求饶", &E_JiaoXun::beg}};
+        return table;
+    }
+
+    void beg(QuestDialogueInfo& answer)
+    {
         Outcome outcome;
         outcome.loseGold(_toll);
         outcome.offerUndo(answer);

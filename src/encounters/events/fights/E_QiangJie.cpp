@@ -16,7 +16,7 @@ namespace {
 
 class E_QiangJie : public FightEvent {
 public:
-    E_QiangJie() : FightEvent("Event_QiangJie", {"出手战斗", "事件抢劫"}, {"交出"}) {}
+    E_QiangJie() : FightEvent("Event_QiangJie", {"出手战斗", "事件抢劫"}) {}
 
 private:
     static constexpr int untouchable = 55000;
@@ -49,10 +49,14 @@ private:
 
     void startFight(const QString& returnKey) override { GameBattle::Event_3v3(speaker(), returnKey); }
 
-    void choose(const QString& choice, QuestDialogueInfo& answer) override
+    const Keys& keys() const override
     {
-        if (choice != "交出")
-            return;
+        static const Keys table{{"交出", &E_QiangJie::yield}};
+        return table;
+    }
+
+    void yield(QuestDialogueInfo& answer)
+    {
         Outcome outcome;
         handOver(outcome);
         outcome.offerUndo(answer);

@@ -13,7 +13,7 @@ namespace {
 
 class E_QuanJie : public FightEvent {
 public:
-    E_QuanJie() : FightEvent("Event_QuanJie", {"不听劝"}, {"听劝"}) {}
+    E_QuanJie() : FightEvent("Event_QuanJie", {"不听劝"}) {}
 
 private:
     static constexpr int freeRepentance = 50;
@@ -35,12 +35,16 @@ private:
     int weight() const override { return -hero()->f_xiayi; }
     void stage() override { open(pick(_monks)); }
 
-    void choose(const QString& choice, QuestDialogueInfo&) override
+    const Keys& keys() const override
     {
-        if (choice == "听劝") {
-            hero()->f_xiayi += freeRepentance;
-            GameResult::Post(QString("侠义值 +%1").arg(freeRepentance), ResultType::GOOD);
-        }
+        static const Keys table{{"听劝", &E_QuanJie::repent}};
+        return table;
+    }
+
+    void repent()
+    {
+        hero()->f_xiayi += freeRepentance;
+        GameResult::Post(QString("侠义值 +%1").arg(freeRepentance), ResultType::GOOD);
     }
 
     void win(Outcome& outcome) override

@@ -14,7 +14,7 @@ namespace {
 
 class E_TiaoZhan : public FightEvent {
 public:
-    E_TiaoZhan() : FightEvent("Event_TiaoZhan", {"挑战"}, {"拒绝挑战"}) {}
+    E_TiaoZhan() : FightEvent("Event_TiaoZhan", {"挑战"}) {}
 
 private:
     // A famous hero, a stranger of about the same strength, and a title still to be won.
@@ -43,13 +43,17 @@ private:
         return drawableTitles(gradeByStanding.at(int(hero()->f_dengji)));
     }
 
-    void choose(const QString& choice, QuestDialogueInfo& answer) override
+    const Keys& keys() const override
     {
-        if (choice == "拒绝挑战") {
-            Outcome outcome;
-            outcome.loseFame(10, 0.18f);
-            outcome.offerUndo(answer);
-        }
+        static const Keys table{{"拒绝挑战", &E_TiaoZhan::decline}};
+        return table;
+    }
+
+    void decline(QuestDialogueInfo& answer)
+    {
+        Outcome outcome;
+        outcome.loseFame(10, 0.18f);
+        outcome.offerUndo(answer);
     }
 
     void win(Outcome& outcome) override { outcome.gain(grantTitle(M_ChengHao::GetEntity(_ChengHao))); }

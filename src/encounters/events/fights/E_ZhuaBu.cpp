@@ -14,7 +14,7 @@ namespace {
 
 class E_ZhuaBu : public FightEvent {
 public:
-    E_ZhuaBu() : FightEvent("Event_ZhuaBu", {"抓捕"}, {"越狱"}) {}
+    E_ZhuaBu() : FightEvent("Event_ZhuaBu", {"抓捕"}) {}
 
 private:
     static constexpr int escapeEffort = 2;
@@ -34,12 +34,16 @@ private:
     // The cell is still to come: the advert spares the hero the escape, wounded or not.
     Outcome::Undo undoRule() const override { return Outcome::Undo::AfterRisk; }
 
-    void choose(const QString& choice, QuestDialogueInfo&) override
+    const Keys& keys() const override
     {
-        if (choice == "越狱") {
-            hero()->f_xingdongli -= escapeEffort;
-            GameResult::Post(QString("行动力 -%1").arg(escapeEffort), ResultType::BAD);
-        }
+        static const Keys table{{"越狱", &E_ZhuaBu::escape}};
+        return table;
+    }
+
+    void escape()
+    {
+        hero()->f_xingdongli -= escapeEffort;
+        GameResult::Post(QString("行动力 -%1").arg(escapeEffort), ResultType::BAD);
     }
 
     Rows<M_Npc> _constables;

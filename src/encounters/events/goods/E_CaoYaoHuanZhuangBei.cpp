@@ -16,7 +16,7 @@ namespace {
 
 class E_CaoYaoHuanZhuangBei : public DrawnEvent {
 public:
-    E_CaoYaoHuanZhuangBei() : DrawnEvent({.conversation = "Event_CaoYaoHuanZhuangBei", .choices = {"交换", "赠送"}}) {}
+    E_CaoYaoHuanZhuangBei() : DrawnEvent({.conversation = "Event_CaoYaoHuanZhuangBei"}) {}
 
 private:
     struct Deal {
@@ -74,13 +74,22 @@ private:
                                 {"zhuangbeiname", M_GItem::GetEntity(recipe->f_chanwuname)->f_chnname}});
     }
 
-    void react(const EventMsg& msg, QuestDialogueInfo& answer) override
+    const Keys& keys() const override
+    {
+        static const Keys table{{"交换", &E_CaoYaoHuanZhuangBei::trade}, {"赠送", &E_CaoYaoHuanZhuangBei::give}};
+        return table;
+    }
+
+    void trade(QuestDialogueInfo& answer) { handOver(true, answer); }
+    void give(QuestDialogueInfo& answer) { handOver(false, answer); }
+
+    void handOver(bool isTrade, QuestDialogueInfo& answer)
     {
         const Row<M_XingNang> herb = M_XingNang::GetEntity(_herb);
-        if ((msg.message != "交换" && msg.message != "赠送") || !herb || herb->f_juesename != heroKey)
+        if (!herb || herb->f_juesename != heroKey)
             return;
         Outcome outcome;
-        if (msg.message == "交换") {
+        if (isTrade) {
             const Row<M_PeiFang> recipe = M_PeiFang::GetEntity(_recipe);
             awardGear(recipe);
             outcome.gain("得到了「" + M_GItem::GetEntity(recipe->f_chanwuname)->f_chnname + "」");

@@ -18,7 +18,6 @@ class E_ShengChanDaoJu : public DrawnEvent {
 public:
     E_ShengChanDaoJu()
         : DrawnEvent({.conversation = "Event_ShengChanDaoJu",
-                      .choices = {"交纳"},
                       .steps = {{"made", Made}, {"spoilt", Spoilt}}})
     {
     }
@@ -81,10 +80,16 @@ private:
               {"cailiao", QString::number(_qty) + GetDanWei(material->f_type) + material->f_chnname}});
     }
 
-    void react(const EventMsg& msg, QuestDialogueInfo& answer) override
+    const Keys& keys() const override
+    {
+        static const Keys table{{"交纳", &E_ShengChanDaoJu::handIn}};
+        return table;
+    }
+
+    void handIn(QuestDialogueInfo& answer)
     {
         const Row<M_XingNang> stack = M_XingNang::GetEntity(_stack);
-        if (msg.message != "交纳" || !stack || stack->f_qty < _qty)
+        if (!stack || stack->f_qty < _qty)
             return;
         const Row<M_PeiFang> recipe = M_PeiFang::GetEntity(_recipe);
         const QString material = M_GItem::GetEntity(recipe->f_cailiao2)->f_chnname;

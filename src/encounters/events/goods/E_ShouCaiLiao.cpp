@@ -13,7 +13,7 @@ namespace {
 
 class E_ShouCaiLiao : public DrawnEvent {
 public:
-    E_ShouCaiLiao() : DrawnEvent({.conversation = "Event_ShouCaiLiao", .choices = {"卖出"}}) {}
+    E_ShouCaiLiao() : DrawnEvent({.conversation = "Event_ShouCaiLiao"}) {}
 
 private:
     static constexpr int leastLot = 5;
@@ -46,10 +46,16 @@ private:
                              {"jiage", moneyText(_gold)}});
     }
 
-    void react(const EventMsg& msg, QuestDialogueInfo&) override
+    const Keys& keys() const override
+    {
+        static const Keys table{{"卖出", &E_ShouCaiLiao::sell}};
+        return table;
+    }
+
+    void sell()
     {
         const Row<M_XingNang> stack = M_XingNang::GetEntity(_stack);
-        if (msg.message != "卖出" || !stack || stack->f_juesename != heroKey || stack->f_qty < _qty)
+        if (!stack || stack->f_juesename != heroKey || stack->f_qty < _qty)
             return;
         const Outcome outcome;
         takeFromStack(stack, _qty);

@@ -13,7 +13,7 @@ namespace {
 
 class E_JianBaoFu : public FightEvent {
 public:
-    E_JianBaoFu() : FightEvent("Event_JianBaoFu", {"抢包袱"}, {"打开包袱", "归还银两"}) {}
+    E_JianBaoFu() : FightEvent("Event_JianBaoFu", {"抢包袱"}) {}
 
 private:
     // What the bundle may hold, by the hero's standing; a hero must hold at least its most.
@@ -45,16 +45,23 @@ private:
         open(owner, {{"money", moneyText(2 * _money)}, {"money2", moneyText(_money)}});
     }
 
-    void choose(const QString& choice, QuestDialogueInfo& answer) override
+    const Keys& keys() const override
     {
-        if (choice == "打开包袱") {
-            hero()->f_gold += _money;
-            Outcome().gain("获得了" + moneyText(_money));
-        } else if (choice == "归还银两") {
-            Outcome outcome;
-            pay(outcome);
-            outcome.offerUndo(answer);
-        }
+        static const Keys table{{"打开包袱", &E_JianBaoFu::keep}, {"归还银两", &E_JianBaoFu::giveBack}};
+        return table;
+    }
+
+    void keep()
+    {
+        hero()->f_gold += _money;
+        Outcome().gain("获得了" + moneyText(_money));
+    }
+
+    void giveBack(QuestDialogueInfo& answer)
+    {
+        Outcome outcome;
+        pay(outcome);
+        outcome.offerUndo(answer);
     }
 
     void lose(Outcome& outcome) override

@@ -14,7 +14,6 @@ class E_PoMiao : public DrawnEvent {
 public:
     E_PoMiao()
         : DrawnEvent({.conversation = "Event_PoMiao",
-                      .choices = {"住", "走"},
                       .steps = {{"quiet", Quiet}, {"robbed", Robbed}, {"delayed", Delayed}}})
     {
     }
@@ -34,22 +33,29 @@ private:
     int weight() const override { return std::min(50, 3 * int(goods().size()) + 20); }
     void stage() override { open(nullptr); }
 
-    void react(const EventMsg& msg, QuestDialogueInfo& answer) override
+    const Keys& keys() const override
     {
-        if (msg.message == "住") {
-            answer.variables["step"] = Quiet;
-            if (randomInt(0, 100) <= 49)
-                steal(answer);
-        } else if (msg.message == "走") {
-            answer.variables["step"] = Quiet;
-            if (randomInt(0, 100) < 30) {
-                Outcome outcome;
-                outcome.losing();
-                hero()->f_xingdongli -= 1;
-                outcome.lost("行动力 -1");
-                answer.variables["step"] = Delayed;
-                outcome.offerUndo(answer);
-            }
+        static const Keys table{{"住", &E_PoMiao::stay}, {"走", &E_PoMiao::leave}};
+        return table;
+    }
+
+    void stay(QuestDialogueInfo& answer)
+    {
+        answer.variables["step"] = Quiet;
+        if (randomInt(0, 100) <= 49)
+            steal(answer);
+    }
+
+    void leave(QuestDialogueInfo& answer)
+    {
+        answer.variables["step"] = Quiet;
+        if (randomInt(0, 100) < 30) {
+            Outcome outcome;
+            outcome.losing();
+            hero()->f_xingdongli -= 1;
+            outcome.lost("行动力 -1");
+            answer.variables["step"] = Delayed;
+            outcome.offerUndo(answer);
         }
     }
 

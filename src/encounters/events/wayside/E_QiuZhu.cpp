@@ -14,7 +14,7 @@ namespace {
 
 class E_QiuZhu : public DrawnEvent {
 public:
-    E_QiuZhu() : DrawnEvent({.conversation = "Event_QiuZhu", .choices = {"帮助", "据为己有"}}) {}
+    E_QiuZhu() : DrawnEvent({.conversation = "Event_QiuZhu"}) {}
 
 private:
     static constexpr int reward = 500;
@@ -45,26 +45,33 @@ private:
         open(stranger);
     }
 
-    void react(const EventMsg& msg, QuestDialogueInfo& answer) override
+    const Keys& keys() const override
     {
-        if (msg.message == "帮助") {
-            hero()->f_gold += reward;
-            Outcome().gain("得到了" + moneyText(reward));
-        } else if (msg.message == "据为己有") {
-            Outcome outcome;
-            Rows<M_GItem> left = goods();
-            for (int taken = 0; taken < goodsTaken && !left.empty(); ++taken) {
-                const Row<M_GItem> item = pick(left);
-                std::erase(left, item);
-                AddToXingNang(item, heroKey, 1);
-                outcome.gain("得到了" + item->f_chnname);
-            }
-            outcome.losing();
-            const int loss = XiaYi(hero(), false, 10, 0.3f);
-            hero()->f_xiayi -= loss;
-            outcome.lost(QString("侠义值 -%1").arg(loss));
-            outcome.offerUndo(answer);
+        static const Keys table{{"帮助", &E_QiuZhu::help}, {"据为己有", &E_QiuZhu::keep}};
+        return table;
+    }
+
+    void help()
+    {
+        hero()->f_gold += reward;
+        Outcome().gain("得到了" + moneyText(reward));
+    }
+
+    void keep(QuestDialogueInfo& answer)
+    {
+        Outcome outcome;
+        Rows<M_GItem> left = goods();
+        for (int taken = 0; taken < goodsTaken && !left.empty(); ++taken) {
+            const Row<M_GItem> item = pick(left);
+            std::erase(left, item);
+            AddToXingNang(item, heroKey, 1);
+            outcome.gain("得到了" + item->f_chnname);
         }
+        outcome.losing();
+        const int loss = XiaYi(hero(), false, 10, 0.3f);
+        hero()->f_xiayi -= loss;
+        outcome.lost(QString("侠义值 -%1").arg(loss));
+        outcome.offerUndo(answer);
     }
 
     Rows<M_Npc> _people;

@@ -60,8 +60,6 @@ private:
         return npc;
     }
 
-    void react(const EventMsg&, QuestDialogueInfo&) override {}
-
     Rows<M_XingNang> _rumours;
     Rows<M_Npc> _people;
 };

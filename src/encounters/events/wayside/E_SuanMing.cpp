@@ -14,7 +14,6 @@ class E_SuanMing : public DrawnEvent {
 public:
     E_SuanMing()
         : DrawnEvent({.conversation = "Event_SuanMing",
-                      .choices = {"求平安", "不理会"},
                       .steps = {{"spared", Spared}, {"struck", Struck}}})
     {
     }
@@ -30,24 +29,31 @@ private:
     int weight() const override { return 40; }
     void stage() override { open(fortuneTeller()); }
 
-    void react(const EventMsg& msg, QuestDialogueInfo& answer) override
+    const Keys& keys() const override
     {
-        if (msg.message == "求平安") {
-            Outcome outcome;
-            outcome.losing();
-            hero()->f_gold -= fee;
-            outcome.lost("失去了" + moneyText(fee));
-            outcome.offerUndo(answer);
-        } else if (msg.message == "不理会") {
-            const int step = randomInt(Spared, Struck + 1);
-            answer.variables["step"] = step;
-            if (step != Struck)
-                return;
-            Outcome outcome;
-            outcome.losing();
-            answer.variables["buwei"] = enumName(ShangBing::AddShangBing().BuWei);
-            outcome.offerUndo(answer, Outcome::Undo::AfterRisk);
-        }
+        static const Keys table{{"求平安", &E_SuanMing::pay}, {"不理会", &E_SuanMing::ignore}};
+        return table;
+    }
+
+    void pay(QuestDialogueInfo& answer)
+    {
+        Outcome outcome;
+        outcome.losing();
+        hero()->f_gold -= fee;
+        outcome.lost("失去了" + moneyText(fee));
+        outcome.offerUndo(answer);
+    }
+
+    void ignore(QuestDialogueInfo& answer)
+    {
+        const int step = randomInt(Spared, Struck + 1);
+        answer.variables["step"] = step;
+        if (step != Struck)
+            return;
+        Outcome outcome;
+        outcome.losing();
+        answer.variables["buwei"] = enumName(ShangBing::AddShangBing().BuWei);
+        outcome.offerUndo(answer, Outcome::Undo::AfterRisk);
     }
 };
 

@@ -10,7 +10,7 @@ namespace {
 
 class E_TongMenWenDa : public DrawnEvent {
 public:
-    E_TongMenWenDa() : DrawnEvent({.conversation = "Event_TongMenWenDa", .choices = {"救", "不救"}}) {}
+    E_TongMenWenDa() : DrawnEvent({.conversation = "Event_TongMenWenDa"}) {}
 
 private:
     bool cast() override
@@ -27,11 +27,14 @@ private:
     int weight() const override { return 25; }
     void stage() override { open(pick(_elders), {{"zhujue", fullName(hero())}}); }
 
-    void react(const EventMsg& msg, QuestDialogueInfo&) override
+    const Keys& keys() const override
     {
-        if (msg.message == "救" || msg.message == "不救")
-            answerConscience(msg.message == "救", 10);
+        static const Keys table{{"救", &E_TongMenWenDa::rescue}, {"不救", &E_TongMenWenDa::walkOn}};
+        return table;
     }
+
+    void rescue() { answerConscience(true, 10); }
+    void walkOn() { answerConscience(false, 10); }
 
     Rows<M_Npc> _elders;
 };

@@ -13,7 +13,7 @@ namespace {
 
 class E_ZengYao : public DrawnEvent {
 public:
-    E_ZengYao() : DrawnEvent({.conversation = "Event_ZengYao", .choices = {"收下丹药"}}) {}
+    E_ZengYao() : DrawnEvent({.conversation = "Event_ZengYao"}) {}
 
 private:
     static UseType cureFor(const M_ShangBing& injury)
@@ -66,10 +66,14 @@ private:
     }
 
     // Taking the medicine is the last that happens: it resumes the year.
-    void react(const EventMsg& msg, QuestDialogueInfo&) override
+    const Keys& keys() const override
     {
-        if (msg.message != "收下丹药")
-            return;
+        static const Keys table{{"收下丹药", &E_ZengYao::accept}};
+        return table;
+    }
+
+    void accept()
+    {
         const Row<M_GItem> cure = M_GItem::GetEntity(_medicine);
         Outcome().gain("获得了「" + cure->f_chnname + "」");
         AddToXingNang(cure, heroKey, 1);

@@ -1,0 +1,107 @@
+// The message keys that a kind answers, each with the member that answers it. The one table declares the keys to the
+// content check and dispatches them, so that a key can be neither declared and left unanswered nor answered and left
+// undeclared:
+//
+//   const Keys& keys() const override
+//   {
+//       static const Keys table{{"切磋战斗开始", &A_QieCuo::startBout}, {"切磋战斗", &A_QieCuo::settleBout}};
+//       return table;
+//   }
+//
+// A member takes the message's arguments, the first of them, the last of them, or none.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace liunian {
+
+template <class Base, class... Args>
+class KeyTable {
+public:
+    using Answer = std::function<void(Base&, Args...)>;
+
+    struct Entry {
+        template <class Kind, class... Takes>
+        Entry(QString key, void (Kind::*member)(Takes...)) : key(std::move(key)), answer(adapt<Kind>(member))
+        {
+        }
+        template <class Kind, class... Takes>
+        Entry(QString key, void (Kind::*member)(Takes...) const) : key(std::move(key)), answer(adapt<Kind>(member))
+        {
+        }
+
+        QString key;
+        Answer answer;
+    };
+
+    KeyTable() = default;
+    KeyTable(std::initializer_list<Entry> entries) : m_entries(entries) {}
+
+    QStringList keys() const
+    {
+        QStringList keys;
+        for (const Entry& entry : m_entries)
+            keys << entry.key;
+        return keys;
+    }
+
+    bool contains(const QString& key) const { return find(key) != nullptr; }
+
+    // False for a key that the table lacks; otherwise its member has answered.
+    bool answer(Base& kind, const QString& key, Args... args) const
+    {
+        const Entry* entry = find(key);
+        if (!entry)
+            return false;
+        entry->answer(kind, std::forward<Args>(args)...);
+        return true;
+    }
+
+private:
+    const Entry* find(const QString& key) const
+    {
+        for (const Entry& entry : m_entries) {
+            if (entry.key == key)
+                return &entry;
+        }
+        return nullptr;
+    }
+
+    template <class Kind, class Member>
+    static Answer adapt(Member member)
+    {
+        static_assert(std::is_base_of_v<Base, Kind>, "a kind answers only its own family's keys");
+        return [member](Base& base, Args... args) {
+            Kind& kind = static_cast<Kind&>(base);
+            if constexpr (std::is_invocable_v<Member, Kind&, Args...>)
+                std::invoke(member, kind, std::forward<Args>(args)...);
+            else if constexpr (std::is_invocable_v<Member, Kind&>)
+                std::invoke(member, kind);
+            else if constexpr (sizeof...(Args) == 2)
+                callWithOne(member, kind, args...);
+            else
+                static_assert(sizeof(Member) == 0, "the member takes what the message does not carry");
+        };
+    }
+
+    template <class Member, class Kind, class First, class Second>
+    static void callWithOne(Member member, Kind& kind, First&& first, Second&& second)
+    {
+        if constexpr (std::is_invocable_v<Member, Kind&, First>)
+            std::invoke(member, kind, std::forward<First>(first));
+        else if constexpr (std::is_invocable_v<Member, Kind&, Second>)
+            std::invoke(member, kind, std::forward<Second>(second));
+        else
+            static_assert(sizeof(Member) == 0, "the member takes what the message does not carry");
+    }
+
+    std::vector<Entry> m_entries;
+};
+
+} // namespace liunian
