@@ -129,10 +129,16 @@ private:
     // A family whose kinds have no conversations is asked nothing, and makes nothing to ask.
     static KindScript scriptOf(const Factory& make)
     {
-        if constexpr (requires(const Made& made) { made.script(); })
-            return make()->script();
-        else
+        if constexpr (requires(const Made& made) { made.script(); }) {
+            const auto made = make();
+            KindScript script = made->script();
+            // A family whose kinds answer their keys from a table declares them from it.
+            if constexpr (requires { made->answerKeys(); })
+                script.answers << made->answerKeys();
+            return script;
+        } else {
             return {};
+        }
     }
 
     std::function<QString(Key)> m_nameOf;

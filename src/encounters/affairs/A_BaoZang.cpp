@@ -48,7 +48,7 @@ public:
     KindScript script() const override
     {
         return {{"A_BaoZang"},
-                {"宝藏传闻寻宝", foundKey, emptyKey, closingMessage},
+                {closingMessage},
                 {{"opening", Opening}, {"found", Found}, {"nothing", Nothing}}};
     }
 
@@ -91,25 +91,34 @@ private:
         openConversation(info, "A_BaoZang", {{"step", Opening}});
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo&) override
+    const Keys& keys() const override
     {
-        if (msg.message == "宝藏传闻寻宝") {
-            search();
-        } else if (msg.message == foundKey) {
-            QuestDialogueInfo info{"A_BaoZang", {{"step", Found}}};
-            --hero()->f_xingdongli;
-            HeroChanged();
-            GameDialogue::StartConversation(character(), info);
-        } else if (msg.message == emptyKey) {
-            Outcome outcome;
-            outcome.losing();
-            --hero()->f_xingdongli;
-            outcome.lost("行动力 -1");
-            QuestDialogueInfo info{"A_BaoZang", {{"step", Nothing}}};
-            outcome.offerUndo(info, Outcome::Undo::AfterRisk);
-            HeroChanged();
-            GameDialogue::StartConversation(character(), info);
-        }
+        static const Keys table{
+            {"宝藏传闻寻宝", &A_BaoZang::search},
+            {foundKey, &A_BaoZang::dig},
+            {emptyKey, &A_BaoZang::digInVain},
+        };
+        return table;
+    }
+
+    void dig()
+    {
+        QuestDialogueInfo info{"A_BaoZang", {{"step", Found}}};
+        --hero()->f_xingdongli;
+        HeroChanged();
+        GameDialogue::StartConversation(character(), info);
+    }
+
+    void digInVain()
+    {
+        Outcome outcome;
+        outcome.losing();
+        --hero()->f_xingdongli;
+        outcome.lost("行动力 -1");
+        QuestDialogueInfo info{"A_BaoZang", {{"step", Nothing}}};
+        outcome.offerUndo(info, Outcome::Undo::AfterRisk);
+        HeroChanged();
+        GameDialogue::StartConversation(character(), info);
     }
 
     void clearStage() override { Delete(character(), true); }

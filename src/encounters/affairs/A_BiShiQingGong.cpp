@@ -36,7 +36,7 @@ public:
     KindScript script() const override
     {
         return {{"A_BiShiQingGong"},
-                {"比试轻功比", mainRoad, narrowPath, mainRoad + "结果", narrowPath + "结果", closingMessage},
+                {closingMessage},
                 {{"challenge", Challenge}, {"titled", Titled}, {"untitled", Untitled}, {"hurt", Hurt}}};
     }
 
@@ -88,37 +88,59 @@ private:
             {{"step", Challenge}, {"chenghao", shiJian()->f_strparam1}, {"cannarrow", ShangBing::CanAddShangBing()}});
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo&) override
+    const Keys& keys() const override
     {
-        if (msg.message == "比试轻功比") {
-            --hero()->f_xingdongli;
-            DB::Save();
-            HeroChanged();
-        } else if (msg.message == mainRoad) {
-            LittleGames::openNumberedButtons("lg3_back1", {{4, 9}, {4, 9}, {5, 9}},
-                                             {BattleType::事件, nullptr, mainRoad + "结果"});
-        } else if (msg.message == narrowPath && ShangBing::CanAddShangBing()) {
-            LittleGames::openNumberedButtons("lg3_back1", {{3, 4}, {4, 3}},
-                                             {BattleType::事件, nullptr, narrowPath + "结果"});
-        } else if (msg.message == mainRoad + "结果") {
-            settle();
-            if (msg.boolParam && randomInt(0, 100) <= 54)
-                talk(Titled, getReward());
-            else
-                talk(Untitled);
-        } else if (msg.message == narrowPath + "结果") {
-            settle();
-            if (msg.boolParam) {
-                talk(Titled, getReward());
-                return;
-            }
-            Outcome outcome;
-            outcome.injure();
-            QuestDialogueInfo info{"A_BiShiQingGong", {{"step", Hurt}}};
-            outcome.offerUndo(info);
-            refreshHero();
-            GameDialogue::StartConversation(character(), info);
+        static const Keys table{
+            {"比试轻功比", &A_BiShiQingGong::accept},
+            {mainRoad, &A_BiShiQingGong::takeMainRoad},
+            {narrowPath, &A_BiShiQingGong::takeNarrowPath},
+            {mainRoad + "结果", &A_BiShiQingGong::afterMainRoad},
+            {narrowPath + "结果", &A_BiShiQingGong::afterNarrowPath},
+        };
+        return table;
+    }
+
+    void accept()
+    {
+        --hero()->f_xingdongli;
+        DB::Save();
+        HeroChanged();
+    }
+
+    void takeMainRoad()
+    {
+        LittleGames::openNumberedButtons("lg3_back1", {{4, 9}, {4, 9}, {5, 9}},
+                                         {BattleType::事件, nullptr, mainRoad + "结果"});
+    }
+
+    void takeNarrowPath()
+    {
+        if (ShangBing::CanAddShangBing())
+            LittleGames::openNumberedButtons("lg3_back1", {{3, 4}, {4, 3}}, {BattleType::事件, nullptr, narrowPath + "结果"});
+    }
+
+    void afterMainRoad(const QuestMsg& msg)
+    {
+        settle();
+        if (msg.boolParam && randomInt(0, 100) <= 54)
+            talk(Titled, getReward());
+        else
+            talk(Untitled);
+    }
+
+    void afterNarrowPath(const QuestMsg& msg)
+    {
+        settle();
+        if (msg.boolParam) {
+            talk(Titled, getReward());
+            return;
         }
+        Outcome outcome;
+        outcome.injure();
+        QuestDialogueInfo info{"A_BiShiQingGong", {{"step", Hurt}}};
+        outcome.offerUndo(info);
+        refreshHero();
+        GameDialogue::StartConversation(character(), info);
     }
 
     void talk(int step, const QString& title = {})

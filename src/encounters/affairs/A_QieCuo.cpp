@@ -26,7 +26,6 @@ public:
     A_QieCuo()
         : MenuAffair({.label = "以武会友",
                       .conversation = "A_QieCuo",
-                      .answers = {"切磋战斗开始", "切磋战斗", "切磋后入队"},
                       .steps = {{"joining", Joining}, {"success", Success}, {"failure", Failure}}})
     {
     }
@@ -54,15 +53,18 @@ private:
         return {{"duishou", fullName(npc)}, {"scenery", sceneryAt(npc)}, {"step", Opening}};
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo&) override
+    const Keys& keys() const override
     {
-        if (msg.message == "切磋战斗开始")
-            GameBattle::Event_1v1(character(), "切磋战斗");
-        else if (msg.message == "切磋战斗")
-            settleBout(msg.boolParam);
-        else if (msg.message == "切磋后入队")
-            join();
+        static const Keys table{
+            {"切磋战斗开始", &A_QieCuo::startBout},
+            {"切磋战斗", &A_QieCuo::afterBout},
+            {"切磋后入队", &A_QieCuo::join},
+        };
+        return table;
     }
+
+    void startBout() { GameBattle::Event_1v1(character(), "切磋战斗"); }
+    void afterBout(const QuestMsg& msg) { settleBout(msg.boolParam); }
 
     void settleBout(bool isWin)
     {

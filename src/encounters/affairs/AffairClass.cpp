@@ -36,6 +36,12 @@ void AffairClass::Check(const Row<M_Npc>& npc, QuestDialogueInfo& info) const
         meet(npc, info);
 }
 
+const AffairClass::Keys& AffairClass::keys() const
+{
+    static const Keys none;
+    return none;
+}
+
 void AffairClass::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
 {
     if (msg.message != closingMessage) {

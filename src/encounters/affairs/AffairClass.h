@@ -9,6 +9,7 @@
 #pragma once
 
 #include "encounters/casting.h"
+#include "engine/KeyTable.h"
 #include "engine/Registry.h"
 #include "frame/quest_records.h"
 
@@ -45,8 +46,10 @@ public:
     // Every year turn, before the row counts down: for what an affair of several years keeps beside its row.
     virtual void passYear() {}
 
-    // The conversations, message keys and steps that the kind's scripts may count on.
+    // The conversations, message keys and steps that the kind's scripts may count on. The keys that the kind's table
+    // answers are declared by the table.
     virtual KindScript script() const { return {}; }
+    QStringList answerKeys() const { return keys().keys(); }
 
 protected:
     // Sets the stage, and makes the row with createRow().
@@ -57,8 +60,12 @@ protected:
     // Names a conversation or adds a menu entry for a character that it concerns. It is also asked for characters
     // whom nobody is talking to, so it changes nothing but `info`.
     virtual void meet(const Row<M_Npc>&, QuestDialogueInfo&) const {}
-    // Every message but the closing one. All live affairs hear it, so keys must be the kind's own.
-    virtual void react(const QuestMsg&, QuestDialogueInfo&) {}
+    using Keys = KeyTable<AffairClass, const QuestMsg&, QuestDialogueInfo&>;
+    // The keys that the kind answers, each with the member that answers it. All live affairs hear every message, so
+    // keys must be the kind's own.
+    virtual const Keys& keys() const;
+    // Every message but the closing one: the kind's table answers it, unless the shape of the affair does.
+    virtual void react(const QuestMsg& msg, QuestDialogueInfo& info) { keys().answer(*this, msg.message, msg, info); }
     // Removes what the affair has put into the world, when it ends or runs out.
     virtual void clearStage() {}
 

@@ -19,7 +19,7 @@ const Handlers handlers{{"ReadPartnerPlace", [] {
 KindScript MenuAffair::script() const
 {
     return {.conversations = {_entry.conversation},
-            .answers = QStringList(_entry.answers) << closingMessage,
+            .answers = {closingMessage},
             .steps = QList<ScriptStep>{{"opening", Opening}} + _entry.steps};
 }
 

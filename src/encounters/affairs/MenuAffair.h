@@ -18,8 +18,6 @@ protected:
     struct Entry {
         QString label;        // As the menu shows it.
         QString conversation; // What the entry runs.
-        // The keys that its choices send and the fights return, besides the closing one.
-        QStringList answers;
         // Its steps after the opening, by the names under which the script knows them.
         QList<ScriptStep> steps;
     };

@@ -54,23 +54,31 @@ struct Camp {
 
 class A_Camp : public AffairClass {
 public:
-    explicit A_Camp(Camp camp) : m_camp(std::move(camp)) {}
+    explicit A_Camp(Camp camp) : m_camp(std::move(camp)), m_keys(keysOf(m_camp)) {}
 
     KindScript script() const override
     {
-        QStringList answers{key("创建副本"), key("进入副本"), key("结束")};
-        if (m_camp.isDepot)
-            answers << "东厂为民除害"
-                    << "东厂抢夺宝物"
-                    << "东厂继续副本";
         QList<ScriptStep> steps{{"opening", Opening}};
         if (m_camp.isDepot)
             steps << ScriptStep{"conscience", depotLeaderBargains};
-        return {{m_camp.conversation}, answers, steps};
+        return {{m_camp.conversation}, {}, steps};
     }
 
 private:
-    QString key(const QString& what) const { return m_camp.keyPrefix + what; }
+    // Every camp builds, enters and finishes its run; the depot's leader also bargains for his life.
+    static Keys keysOf(const Camp& camp)
+    {
+        const QString prefix = camp.keyPrefix;
+        if (!camp.isDepot)
+            return {{prefix + "创建副本", &A_Camp::build},
+                    {prefix + "进入副本", &A_Camp::enter},
+                    {prefix + "结束", &A_Camp::finish}};
+        return {{prefix + "创建副本", &A_Camp::build},        {prefix + "进入副本", &A_Camp::enter},
+                {prefix + "结束", &A_Camp::finish},           {"东厂为民除害", &A_Camp::spareThePeople},
+                {"东厂抢夺宝物", &A_Camp::seizeTheTreasure}, {"东厂继续副本", &A_Camp::goOnWithTheRun}};
+    }
+
+    const Keys& keys() const override { return m_keys; }
 
     bool cast() override
     {
@@ -118,32 +126,34 @@ private:
         openConversation(info, m_camp.conversation, variables);
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo&) override
+    void enter() { FuBenPage::show(); }
+
+    void finish()
     {
-        if (msg.message == key("创建副本")) {
-            build();
-        } else if (msg.message == key("进入副本")) {
-            FuBenPage::show();
-        } else if (msg.message == key("结束")) {
-            clearStage();
-            shiJian()->f_isfinish = true;
-            DB::Save();
-        } else if (m_camp.isDepot && msg.message == "东厂为民除害") {
-            GameResult::Begin();
-            const int gain = XiaYi(hero(), true, 8, 0.25f);
-            hero()->f_xiayi += gain;
-            if (gain >= 1)
-                GameResult::Append("侠义值 +" + QString::number(gain), ResultType::GOOD);
-        } else if (m_camp.isDepot && msg.message == "东厂抢夺宝物") {
-            GameResult::Begin();
-            const int loss = XiaYi(hero(), false, 8, 0.25f);
-            hero()->f_xiayi -= loss;
-            if (loss >= 1)
-                GameResult::Append("侠义值 -" + QString::number(loss), ResultType::BAD);
-        } else if (m_camp.isDepot && msg.message == "东厂继续副本") {
-            GameFuBen::PlayBack(EventMsg("DongChangBOSS10", true));
-        }
+        clearStage();
+        shiJian()->f_isfinish = true;
+        DB::Save();
     }
+
+    void spareThePeople()
+    {
+        GameResult::Begin();
+        const int gain = XiaYi(hero(), true, 8, 0.25f);
+        hero()->f_xiayi += gain;
+        if (gain >= 1)
+            GameResult::Append("侠义值 +" + QString::number(gain), ResultType::GOOD);
+    }
+
+    void seizeTheTreasure()
+    {
+        GameResult::Begin();
+        const int loss = XiaYi(hero(), false, 8, 0.25f);
+        hero()->f_xiayi -= loss;
+        if (loss >= 1)
+            GameResult::Append("侠义值 -" + QString::number(loss), ResultType::BAD);
+    }
+
+    void goOnWithTheRun() { GameFuBen::PlayBack(EventMsg("DongChangBOSS10", true)); }
 
     bool ownsTheRun() const
     {
@@ -174,7 +184,7 @@ private:
         const QString name = camp->f_xing + camp->f_ming;
         const Row<M_ShiJian> row = shiJian();
         const Row<M_FuBen> run = GameFuBen::createRun(
-            {name, key("结束"), FuBenYuan::Affair, row->f_name, row->f_qixian, row->f_strparam2, row->f_intparam1});
+            {name, m_camp.keyPrefix + "结束", FuBenYuan::Affair, row->f_name, row->f_qixian, row->f_strparam2, row->f_intparam1});
         const int g = hero()->f_gongli;
         const int s = hero()->f_shenfa + hero()->f_shenfa_plus;
         const QString guards =
@@ -238,6 +248,7 @@ private:
     }
 
     Camp m_camp;
+    Keys m_keys;
 };
 
 const AffairKind<A_Camp>

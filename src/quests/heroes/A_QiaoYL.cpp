@@ -50,8 +50,7 @@ public:
     A_QiaoYL1()
         : FightAffair({.conversation = "A_QiaoYL1",
                        .fights = {{"乔云龙1战斗开始", "乔云龙1战斗", 2, 3}},
-                       .steps = {{"challenge", 1}, {"success", 2}, {"failure", 3}},
-                       .choices = {"乔云龙1P01"}})
+                       .steps = {{"challenge", 1}, {"success", 2}, {"failure", 3}}})
     {
     }
 
@@ -76,10 +75,14 @@ private:
     QStringList madeCast() const override { return {}; }
     QVariantMap openingVariables() const override { return {{"bangpai", ToShowString(MenPai::丐帮)}}; }
 
-    void choose(const QString& message, QuestDialogueInfo&) override
+    const Keys& keys() const override
     {
-        if (message != "乔云龙1P01")
-            return;
+        static const Keys table{{"乔云龙1P01", &A_QiaoYL1::askAfterTheRaid}};
+        return table;
+    }
+
+    void askAfterTheRaid() const
+    {
         QVariantMap variables = openingVariables();
         variables["step"] = 1;
         variables["xingdongli"] = hero()->f_xingdongli;
@@ -118,8 +121,7 @@ public:
     A_QiaoYL2()
         : FightAffair({.conversation = "A_QiaoYL2",
                        .fights = {{"乔云龙2战斗开始", "乔云龙2战斗", 1, 2}},
-                       .steps = {{"success", 1}, {"failure", 2}},
-                       .choices = {"乔云龙2武功"}})
+                       .steps = {{"success", 1}, {"failure", 2}}})
     {
     }
 
@@ -149,10 +151,14 @@ private:
     QVariantMap openingVariables() const override { return {{"bangpai", ToShowString(MenPai::丐帮)}}; }
     Row<M_Npc> shownAtOpening() const override { return M_Npc::GetEntity(QString("辽国王爷")); }
 
-    void choose(const QString& message, QuestDialogueInfo&) override
+    const Keys& keys() const override
     {
-        if (message != "乔云龙2武功")
-            return;
+        static const Keys table{{"乔云龙2武功", &A_QiaoYL2::learnThePalm}};
+        return table;
+    }
+
+    void learnThePalm()
+    {
         GameResult::Begin();
         hero()->f_zhuxian_point = 2;
         openPalmTo(9, "九");

@@ -44,14 +44,17 @@ const std::vector<ItemRare> prizeGrades{ItemRare::三阶, ItemRare::四阶, Item
 
 class A_Kao : public AffairClass {
 public:
-    explicit A_Kao(Exam exam) : _exam(exam) {}
+    explicit A_Kao(Exam exam)
+        : _exam(exam), _keys{{answerKey(1), &A_Kao::judge},
+                             {answerKey(2), &A_Kao::judge},
+                             {answerKey(3), &A_Kao::judge},
+                             {answerKey(4), &A_Kao::judge}}
+    {
+    }
 
     KindScript script() const override
     {
-        QStringList keys;
-        for (int slot = 1; slot <= 4; ++slot)
-            keys << answerKey(slot);
-        return {{_exam.title}, keys, {{"asking", Asking}, {"right", Right}, {"wrong", Wrong}}};
+        return {{_exam.title}, {}, {{"asking", Asking}, {"right", Right}, {"wrong", Wrong}}};
     }
 
 private:
@@ -119,11 +122,12 @@ private:
         openConversation(info, _exam.title, variables);
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    // The answer in each of the four slots.
+    const Keys& keys() const override { return _keys; }
+
+    void judge(const QuestMsg& msg, QuestDialogueInfo& info)
     {
         const QString prefix = QString(_exam.kao) + "答案";
-        if (!msg.message.startsWith(prefix))
-            return;
         // An answer that is not judged is heard as a wrong one, and settles nothing.
         info.variables["step"] = Wrong;
         if (_isJudged)
@@ -211,6 +215,7 @@ private:
     void clearStage() override { Delete(character(), true); }
 
     Exam _exam;
+    Keys _keys;
     Rows<M_Npc> _examiners;
     Rows<M_Area> _areas;
     bool _isJudged = false;

@@ -82,7 +82,6 @@ public:
                                  {"seized", Seized},
                                  {"escaped", Escaped},
                                  {"failure", Failure}},
-                       .choices = {"偷秘笈赞成"},
                        .costsActionPoint = false})
     {
     }
@@ -154,10 +153,14 @@ private:
     }
 
     // Stealing by night. Now and then there is no chance at all, and the thief waits for another night.
-    void choose(const QString& choice, QuestDialogueInfo& info) override
+    const Keys& keys() const override
     {
-        if (choice != "偷秘笈赞成")
-            return;
+        static const Keys table{{"偷秘笈赞成", &A_TouMiJi::agree}};
+        return table;
+    }
+
+    void agree(QuestDialogueInfo& info)
+    {
         hero()->f_xingdongli -= 1;
         const int roll = randomInt(0, 100);
         if (roll < 30) {

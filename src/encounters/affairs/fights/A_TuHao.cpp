@@ -17,8 +17,7 @@ public:
     A_TuHao()
         : FightAffair({.conversation = "A_TuHao",
                        .fights = {{"土豪抢劫战斗开始", "土豪抢劫战斗"}},
-                       .steps = {{"success", 1}, {"failure", 2}},
-                       .choices = {"土豪杀死"}})
+                       .steps = {{"success", 1}, {"failure", 2}}})
     {
     }
 
@@ -75,10 +74,14 @@ private:
     }
 
     // After the robbery, the rich man himself. He stays where he lies until the affair ends.
-    void choose(const QString& choice, QuestDialogueInfo&) override
+    const Keys& keys() const override
     {
-        if (choice != "土豪杀死")
-            return;
+        static const Keys table{{"土豪杀死", &A_TuHao::kill}};
+        return table;
+    }
+
+    void kill()
+    {
         const int loss = XiaYi(hero(), false, 5, 0.18f);
         hero()->f_xiayi -= loss;
         if (loss > 0) {

@@ -26,7 +26,7 @@ Rows<M_Area> areasOf(std::initializer_list<const char*> keys)
 
 KindScript FightAffair::script() const
 {
-    QStringList answers = _plan.choices;
+    QStringList answers;
     for (const Fight& fight : _plan.fights)
         answers << fight.choice << fight.returnKey;
     return {.conversations = {_plan.conversation},
@@ -74,7 +74,7 @@ void FightAffair::react(const QuestMsg& msg, QuestDialogueInfo& info)
         if (msg.message == fight.returnKey)
             return returnFrom(fight, msg.boolParam);
     }
-    choose(msg.message, info);
+    keys().answer(*this, msg.message, msg, info);
 }
 
 void FightAffair::returnFrom(const Fight& fight, bool isWin)

@@ -35,8 +35,6 @@ protected:
         QList<Fight> fights;
         // Its steps besides the opening, by the names under which the script knows them.
         QList<ScriptStep> steps;
-        // The keys of its other choices.
-        QStringList choices;
         // Whether the fight's return costs an action point, win or lose. No floor: the script offers the fight only
         // while one is left.
         bool costsActionPoint = true;
@@ -59,9 +57,6 @@ protected:
     virtual Row<M_Npc> settleFight(const Fight& fight, bool isWin, Outcome& outcome, QVariantMap& variables) = 0;
     // When the advert is offered after a fight: by default only after a defeat that lost something it takes back.
     virtual std::optional<Outcome::Undo> undoAfter(const Fight&, bool isWin) const;
-    // Any other choice of the conversation.
-    virtual void choose(const QString&, QuestDialogueInfo&) {}
-
     // The backdrop of the place where the affair's own character stands.
     QString scenery() const;
     Row<M_Npc> npc(const QString& key) const { return M_Npc::GetEntity(key); }

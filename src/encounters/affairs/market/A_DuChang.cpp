@@ -32,7 +32,7 @@ public:
     KindScript script() const override
     {
         return {{"A_DuChang"},
-                {"赌场赌大", "赌场赌小", "赌场胜", "赌场负"},
+                {},
                 {{"opening", Opening}, {"won", Won}, {"lost", Lost}}};
     }
 
@@ -67,32 +67,49 @@ private:
         openConversation(info, "A_DuChang", variables);
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    const Keys& keys() const override
     {
-        if (msg.message == "赌场赌大" || msg.message == "赌场赌小") {
-            const bool isBig = msg.message == "赌场赌大";
-            const bool isRight = chance(50);
-            info.variables.insert({{"result", isBig == isRight ? "大" : "小"}, {"step", isRight ? Won : Lost}});
-        } else if (msg.message == "赌场胜" || msg.message == "赌场负") {
-            // A bet counts once it is settled, whether or not the dice were cast for it.
-            if (--betsLeft() < 1)
-                settle();
-            if (msg.message == "赌场胜") {
-                hero()->f_gold += stake;
-                GameResult::Begin();
-                GameResult::Append("获得了1贯", ResultType::GOOD);
-                withdrawUndo(info);
-            } else {
-                Outcome outcome;
-                outcome.losing();
-                hero()->f_gold -= stake;
-                outcome.lost("失去了1贯");
-                outcome.offerUndo(info, Outcome::Undo::AfterRisk);
-            }
-            info.variables.insert(purse());
-            refreshHero();
-            DB::Save();
+        static const Keys table{
+            {"赌场赌大", &A_DuChang::betBig},
+            {"赌场赌小", &A_DuChang::betSmall},
+            {"赌场胜", &A_DuChang::win},
+            {"赌场负", &A_DuChang::lose},
+        };
+        return table;
+    }
+
+    void betBig(QuestDialogueInfo& info) { bet(true, info); }
+    void betSmall(QuestDialogueInfo& info) { bet(false, info); }
+
+    static void bet(bool isBig, QuestDialogueInfo& info)
+    {
+        const bool isRight = chance(50);
+        info.variables.insert({{"result", isBig == isRight ? "大" : "小"}, {"step", isRight ? Won : Lost}});
+    }
+
+    void win(QuestDialogueInfo& info) { settleBet(true, info); }
+    void lose(QuestDialogueInfo& info) { settleBet(false, info); }
+
+    void settleBet(bool isWon, QuestDialogueInfo& info)
+    {
+        // A bet counts once it is settled, whether or not the dice were cast for it.
+        if (--betsLeft() < 1)
+            settle();
+        if (isWon) {
+            hero()->f_gold += stake;
+            GameResult::Begin();
+            GameResult::Append("获得了1贯", ResultType::GOOD);
+            withdrawUndo(info);
+        } else {
+            Outcome outcome;
+            outcome.losing();
+            hero()->f_gold -= stake;
+            outcome.lost("失去了1贯");
+            outcome.offerUndo(info, Outcome::Undo::AfterRisk);
         }
+        info.variables.insert(purse());
+        refreshHero();
+        DB::Save();
     }
 };
 

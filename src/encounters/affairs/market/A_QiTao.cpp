@@ -21,7 +21,7 @@ constexpr int largeAlms = 2000;
 
 class A_QiTao : public AffairClass {
 public:
-    KindScript script() const override { return {{"A_QiTao"}, {"乞讨施舍1", "乞讨施舍2"}}; }
+    KindScript script() const override { return {{"A_QiTao"}}; }
 
 private:
     bool cast() override
@@ -64,11 +64,17 @@ private:
         openConversation(info, "A_QiTao", {{"money1", small}, {"money2", large}, {"scenery", sceneryOf(*npc)}});
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    const Keys& keys() const override
     {
-        const bool isSmall = msg.message == "乞讨施舍1";
-        if (!isSmall && msg.message != "乞讨施舍2")
-            return;
+        static const Keys table{{"乞讨施舍1", &A_QiTao::giveLittle}, {"乞讨施舍2", &A_QiTao::giveMuch}};
+        return table;
+    }
+
+    void giveLittle(QuestDialogueInfo& info) { give(true, info); }
+    void giveMuch(QuestDialogueInfo& info) { give(false, info); }
+
+    void give(bool isSmall, QuestDialogueInfo& info)
+    {
         // A hero in debt gives nothing, and is not paid for it.
         const int amount = isSmall ? std::clamp(hero()->f_gold, 0, smallAlms) : largeAlms;
         int& xiayi = hero()->f_xiayi;

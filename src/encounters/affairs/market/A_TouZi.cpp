@@ -21,7 +21,7 @@ class A_TouZi : public Stall {
 public:
     KindScript script() const override
     {
-        return {{"A_TouZi"}, {"投资借", "投资结果"}, {{"asking", Asking}, {"repaid", Repaid}, {"cheated", Cheated}}};
+        return {{"A_TouZi"}, {}, {{"asking", Asking}, {"repaid", Repaid}, {"cheated", Cheated}}};
     }
 
 private:
@@ -49,28 +49,35 @@ private:
         openConversation(info, "A_TouZi", variables);
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    const Keys& keys() const override
     {
-        if (msg.message == "投资借") {
-            Outcome outcome;
-            outcome.losing();
-            hero()->f_gold -= loan() * guan;
-            outcome.lost(QString("失去了%1贯").arg(loan()));
+        static const Keys table{{"投资借", &A_TouZi::lend}, {"投资结果", &A_TouZi::reckon}};
+        return table;
+    }
+
+    void lend()
+    {
+        Outcome outcome;
+        outcome.losing();
+        hero()->f_gold -= loan() * guan;
+        outcome.lost(QString("失去了%1贯").arg(loan()));
+        refreshHero();
+    }
+
+    void reckon(QuestDialogueInfo& info)
+    {
+        if (chance(50)) {
+            info.variables.insert({{"step", Repaid}, {"huibao", QString("%1贯").arg(2 * loan())}});
+            hero()->f_gold += 2 * loan() * guan;
             refreshHero();
-        } else if (msg.message == "投资结果") {
-            if (chance(50)) {
-                info.variables.insert({{"step", Repaid}, {"huibao", QString("%1贯").arg(2 * loan())}});
-                hero()->f_gold += 2 * loan() * guan;
-                refreshHero();
-                GameResult::Begin();
-                GameResult::Append(QString("获得了%1贯").arg(2 * loan()), ResultType::GOOD);
-                withdrawUndo(info);
-            } else {
-                info.variables["step"] = Cheated;
-                offerUndoOfStake(info);
-            }
-            settle();
+            GameResult::Begin();
+            GameResult::Append(QString("获得了%1贯").arg(2 * loan()), ResultType::GOOD);
+            withdrawUndo(info);
+        } else {
+            info.variables["step"] = Cheated;
+            offerUndoOfStake(info);
         }
+        settle();
     }
 };
 

@@ -43,7 +43,7 @@ QString counted(int count, const M_GItem& item)
 
 class A_XiaoHuanDa : public Stall {
 public:
-    KindScript script() const override { return {{"A_XiaoHuanDa"}, {"小换大交换"}}; }
+    KindScript script() const override { return {{"A_XiaoHuanDa"}}; }
 
 private:
     bool cast() override
@@ -86,10 +86,14 @@ private:
         openConversation(info, "A_XiaoHuanDa", variables);
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    const Keys& keys() const override
     {
-        if (msg.message != "小换大交换")
-            return;
+        static const Keys table{{"小换大交换", &A_XiaoHuanDa::exchange}};
+        return table;
+    }
+
+    void exchange(QuestDialogueInfo& info)
+    {
         const Row<M_XingNang> pile = findStack(heroKey, shiJian()->f_strparam1);
         const bool isEnough = pile && pile->f_qty >= asked();
         info.variables["itemenough"] = isEnough;

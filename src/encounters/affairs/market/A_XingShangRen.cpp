@@ -21,7 +21,7 @@ constexpr std::array wares{防具, 拳套, 刀, 剑, 枪, 棍, 暗器};
 
 class A_XingShangRen : public Stall {
 public:
-    KindScript script() const override { return {{"A_XingShangRen"}, {"行商人买下"}}; }
+    KindScript script() const override { return {{"A_XingShangRen"}}; }
 
 private:
     bool cast() override
@@ -65,10 +65,14 @@ private:
         openConversation(info, "A_XingShangRen", variables);
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo&) override
+    const Keys& keys() const override
     {
-        if (msg.message != "行商人买下")
-            return;
+        static const Keys table{{"行商人买下", &A_XingShangRen::buy}};
+        return table;
+    }
+
+    void buy()
+    {
         const Row<M_GItem> item = offered();
         GameResult::Begin();
         const int roll = randomInt(0, 100);

@@ -30,7 +30,6 @@ public:
               {.conversation = "A_ShaoNianDaHui",
                .startKey = "少年大会战斗开始",
                .returnKey = "少年大会战斗",
-               .choices = {"少年大会奖品"},
                .steps = {{"round1", 1}, {"round2", 2}, {"round3", 3}, {"bout_over", Finished}, {"defeated", Defeated}}})
     {
     }
@@ -126,10 +125,14 @@ private:
         return character();
     }
 
-    void choose(const QString& message, QuestDialogueInfo&) override
+    const Keys& keys() const override
     {
-        if (message != "少年大会奖品")
-            return;
+        static const Keys table{{"少年大会奖品", &A_ShaoNianDaHui::claimPrize}};
+        return table;
+    }
+
+    void claimPrize()
+    {
         GameResult::Begin(true);
         switch (step()) {
         case Finished: grandPrize(); break;

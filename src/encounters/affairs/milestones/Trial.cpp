@@ -11,7 +11,7 @@ namespace liunian {
 
 KindScript Trial::script() const
 {
-    return {{_plan.conversation}, QStringList{_plan.startKey, _plan.returnKey} << _plan.choices, _plan.steps};
+    return {{_plan.conversation}, QStringList{_plan.startKey, _plan.returnKey}, _plan.steps};
 }
 
 void Trial::react(const QuestMsg& msg, QuestDialogueInfo& info)
@@ -28,7 +28,7 @@ void Trial::react(const QuestMsg& msg, QuestDialogueInfo& info)
         refreshHero();
         GameDialogue::StartConversation(shown, {_plan.conversation, variables});
     } else {
-        choose(msg.message, info);
+        keys().answer(*this, msg.message, msg, info);
     }
 }
 

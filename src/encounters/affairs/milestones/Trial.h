@@ -17,7 +17,6 @@ protected:
         QString conversation;
         QString startKey;    // A choice that starts the bout.
         QString returnKey;   // What the bout sends back.
-        QStringList choices; // The keys of its other choices.
         // The steps of the conversation, by the names under which the script knows them.
         QList<ScriptStep> steps;
     };
@@ -28,9 +27,6 @@ protected:
     virtual Row<M_Npc> foe(const Row<M_Npc>& speaker) const = 0;
     // Moves the row on after a bout, and fills the conversation that follows. Returns who is shown in it.
     virtual Row<M_Npc> settleBout(const Row<M_Npc>& foe, bool isWin, QVariantMap& variables) = 0;
-    // Any other choice of the conversation.
-    virtual void choose(const QString&, QuestDialogueInfo&) {}
-
     void react(const QuestMsg& msg, QuestDialogueInfo& info) final;
 
     // Owns a title, with its line, unless it was won before.

@@ -43,7 +43,7 @@ Rows<M_CaiJi> spotsFor(const Gathering& gathering)
 
 class A_BangMangCaiJi : public Helping {
 public:
-    KindScript script() const override { return {{"A_BangMangCaiJi"}, {"帮忙采集结果"}}; }
+    KindScript script() const override { return {{"A_BangMangCaiJi"}}; }
 
 private:
     bool cast() override
@@ -85,10 +85,14 @@ private:
                           {"scenery", sceneryOf(*npc)}});
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    const Keys& keys() const override
     {
-        if (msg.message != "帮忙采集结果")
-            return;
+        static const Keys table{{"帮忙采集结果", &A_BangMangCaiJi::gather}};
+        return table;
+    }
+
+    void gather(QuestDialogueInfo& info)
+    {
         const Row<M_CaiJi> spot = M_CaiJi::GetEntity(shiJian()->f_strparam2);
         const int most = spot ? spot->f_qtymax : 1;
         const int drawn = spot ? randomInt(spot->f_qtymin, spot->f_qtymax + 1) : 1;

@@ -35,7 +35,7 @@ QString verbFor(ItemType goods)
 
 class A_BangMangShengChan : public Helping {
 public:
-    KindScript script() const override { return {{"A_BangMangShengChan"}, {"帮忙生产结果"}}; }
+    KindScript script() const override { return {{"A_BangMangShengChan"}}; }
 
 private:
     bool cast() override
@@ -82,10 +82,14 @@ private:
                           {"scenery", sceneryOf(*npc)}});
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    const Keys& keys() const override
     {
-        if (msg.message != "帮忙生产结果")
-            return;
+        static const Keys table{{"帮忙生产结果", &A_BangMangShengChan::make}};
+        return table;
+    }
+
+    void make(QuestDialogueInfo& info)
+    {
         const Row<M_PeiFang> made = recipe();
         Outcome outcome;
         if (made->f_chanwutype == ItemType::丹药)

@@ -37,7 +37,6 @@ public:
     A_ShiYao()
         : MenuAffair({.label = "试药",
                       .conversation = "A_ShiYao",
-                      .answers = {"试药服下丹药"},
                       .steps = {{"gain", Gain}, {"loss", Loss}}})
     {
     }
@@ -66,10 +65,14 @@ private:
 
     QVariantMap entryVariables(const Row<M_Npc>&) const override { return {{"chenghu", GetChengHu(hero()->f_sex)}}; }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    const Keys& keys() const override
     {
-        if (msg.message != "试药服下丹药")
-            return;
+        static const Keys table{{"试药服下丹药", &A_ShiYao::takePill}};
+        return table;
+    }
+
+    void takePill(QuestDialogueInfo& info)
+    {
         // Agility may be raised from nothing; the others only while there is something to work on.
         std::vector<Attribute> open = attributes();
         std::erase_if(open, [](const Attribute& a) {

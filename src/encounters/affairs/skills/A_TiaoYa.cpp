@@ -68,7 +68,7 @@ public:
     KindScript script() const override
     {
         return {{"A_TiaoYa"},
-                {"跳崖跳下山崖"},
+                {},
                 {{"opening", Opening}, {"taught", Taught}, {"found", Found}, {"hurt", Hurt}}};
     }
 
@@ -113,9 +113,15 @@ private:
         openConversation(info, "A_TiaoYa", {{"scenery", sceneryOf(*npc)}, {"step", Opening}});
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    const Keys& keys() const override
     {
-        if (msg.message != "跳崖跳下山崖" || hero()->f_xingdongli < 1)
+        static const Keys table{{"跳崖跳下山崖", &A_TiaoYa::jump}};
+        return table;
+    }
+
+    void jump(QuestDialogueInfo& info)
+    {
+        if (hero()->f_xingdongli < 1)
             return;
         Outcome outcome;
         hero()->f_xingdongli -= 1;
