@@ -24,18 +24,20 @@ public:
     }
 
     void Check(const Row<M_Npc>&, QuestDialogueInfo&) override {}
-    KindScript script() const override { return {.answers = {"武林大会开始", "武林大会结束"}}; }
-
-    void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo&) override
+    const Keys& keys() const override
     {
-        if (msg.message == "武林大会开始") {
-            WuLinDaHui::Start();
-        } else if (msg.message == "武林大会结束") {
-            renwu()->f_step = 1;
-            renwu()->f_detail = "今届武林大会已圆满结束。";
-            renwu()->f_qixian = yearsBetween;
-            DB::Save();
-        }
+        static const Keys table{{"武林大会开始", &QDH_WuLinDaHui::open}, {"武林大会结束", &QDH_WuLinDaHui::close}};
+        return table;
+    }
+
+    void open() const { WuLinDaHui::Start(); }
+
+    void close() const
+    {
+        renwu()->f_step = 1;
+        renwu()->f_detail = "今届武林大会已圆满结束。";
+        renwu()->f_qixian = yearsBetween;
+        DB::Save();
     }
 
     bool NextYear() override

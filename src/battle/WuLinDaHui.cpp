@@ -157,4 +157,16 @@ const PlaceHost placeHost(hostKey, TalkStart);
 
 } // namespace
 
+namespace {
+
+// The host's conversation enters the hero, which creates the tournament's quest; once is enough.
+const GameQuest::StandingAnswer entry("WLDH_START", [] {
+    const bool isEntered = bool(M_RenWu::FindEntity(
+        [](const M_RenWu& quest) { return quest.f_questtype == QuestType::武林大会 && !quest.f_isfinish; }));
+    if (!isEntered)
+        GameQuest::CreateQuest({QuestType::武林大会});
+});
+
+} // namespace
+
 } // namespace liunian::WuLinDaHui

@@ -1,5 +1,7 @@
 #include "dialogue/GameQuest.h"
 
+#include "engine/Registry.h"
+
 #include "dialogue/Quest.h"
 #include "engine/log.h"
 #include "engine/service.h"
@@ -119,9 +121,45 @@ QuestDialogueInfo GameQuest::CreateQuest(const QuestInfo& request)
     return info;
 }
 
+namespace {
+
+std::map<QString, std::function<void()>>& standingAnswers()
+{
+    static std::map<QString, std::function<void()>> answers;
+    return answers;
+}
+
+} // namespace
+
+bool GameQuest::isHeard(const QString& key)
+{
+    if (standingAnswers().contains(key))
+        return true;
+    for (const auto& [family, known] : MessageKeys::all()) {
+        if (family == "quest" && known == key)
+            return true;
+    }
+    bool isHeard = false;
+    forEachValidQuest([&](Quest& quest) {
+        const KindScript script = quest.script();
+        isHeard = isHeard || quest.keys().contains(key) || script.answers.contains(key) || script.returns.contains(key);
+    });
+    return isHeard;
+}
+
+GameQuest::StandingAnswer::StandingAnswer(const QString& key, std::function<void()> answer)
+{
+    MessageKeys("quest", {key});
+    standingAnswers()[key] = std::move(answer);
+}
+
 QuestDialogueInfo GameQuest::ReceiveMsg(const QuestMsg& msg)
 {
     QuestDialogueInfo info;
+    if (const auto standing = standingAnswers().find(msg.message); standing != standingAnswers().end()) {
+        standing->second();
+        return info;
+    }
     forEachValidQuest([&](Quest& quest) { quest.ReceiveMsg(msg, info); });
     dropEndedQuests();
     return info;

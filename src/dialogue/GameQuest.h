@@ -20,6 +20,16 @@ QuestDialogueInfo CreateQuest(const QuestInfo& request);
 // Whether a story chapter of this type has its row, live or cleared and awaiting the settlement.
 bool hasChapter(QuestType type);
 QuestDialogueInfo ReceiveMsg(const QuestMsg& msg);
+
+// Whether a live quest knows the key, or something that answers for all quests. A key that a script sends and nothing
+// hears is a fault of the script or of the kind that it means.
+bool isHeard(const QString& key);
+
+// A key that something other than a live quest answers, because the answer begins one: the tournament's host answers
+// "WLDH_START" before the tournament's quest exists. It is declared to the content check as the quests' own.
+struct StandingAnswer {
+    StandingAnswer(const QString& key, std::function<void()> answer);
+};
 // The quests' conversation and menu entries for a character.
 QuestDialogueInfo CheckNPC(const Row<M_Npc>& npc);
 // Ages every quest by a year; true if any has lapsed unfinished.

@@ -24,4 +24,10 @@ void Quest::openStep(QuestDialogueInfo& info, const MenuEntry& step, bool asEntr
         info.tempNpc = face;
 }
 
+const Quest::Keys& Quest::keys() const
+{
+    static const Keys none;
+    return none;
+}
+
 } // namespace liunian

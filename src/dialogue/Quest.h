@@ -2,6 +2,7 @@
 // loading a save or taking back a loss replaces every row.
 #pragma once
 
+#include "engine/KeyTable.h"
 #include "engine/Registry.h"
 #include "frame/quest_records.h"
 
@@ -24,12 +25,23 @@ public:
     virtual void Init(const Row<M_RenWu>& row) { _renwuID = row->f_name; }
     // Offers a menu entry or a conversation, if the character concerns the quest at its present step.
     virtual void Check(const Row<M_Npc>& npc, QuestDialogueInfo& info) = 0;
-    virtual void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info) = 0;
+    // By default the kind's table answers the message, if it has the key.
+    virtual void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
+    {
+        keys().answer(*this, msg.message, msg, info);
+    }
     // True if the quest has just lapsed unfinished.
     virtual bool NextYear() = 0;
 
-    // The conversations, message keys and steps that the kind's scripts may count on.
+    // The conversations, message keys and steps that the kind's scripts may count on. The keys that the kind's table
+    // answers are declared by the table.
     virtual KindScript script() const { return {}; }
+    QStringList answerKeys(SentBy sender) const { return keys().keys(sender); }
+
+    using Keys = KeyTable<Quest, const QuestMsg&, QuestDialogueInfo&>;
+    // The keys that the kind answers, each with the member that answers it. Every live quest hears every message, so
+    // keys must be the kind's own.
+    virtual const Keys& keys() const;
 
 protected:
     Row<M_RenWu> renwu() const { return _renwuID.isEmpty() ? nullptr : M_RenWu::GetEntity(_renwuID); }

@@ -2,8 +2,10 @@
 
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
+#include "engine/ConversationRunner.h"
 #include "engine/Registry.h"
 #include "engine/handlers.h"
+#include "engine/log.h"
 #include "frame/posts.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
@@ -27,35 +29,23 @@ void ShowTX(const QString& name)
         ShowTouXiang((name.startsWith("v:") ? variable(name.sliced(2)).toString() : name).trimmed());
 }
 
-bool isTournamentEntered()
+// A script's message that no live quest or affair hears would be lost without a word.
+void reportIfUnheard(const QString& family, const QString& message, bool isHeard)
 {
-    return bool(M_RenWu::FindEntity(
-        [](const M_RenWu& quest) { return quest.f_questtype == QuestType::武林大会 && !quest.f_isfinish; }));
+    if (!isHeard)
+        logError(QString("No live %1 hears \"%2\", sent by the conversation %3")
+                     .arg(family, message, conversations().title()));
 }
 
-void QusetMsg(const QString& message)
+void toQuests(const QString& message, const QString& param = {})
 {
-    // The steps of a sect quest's conversation at which the steward, and a fellow disciple, hear how it went.
-    constexpr int stewardsStep = 10;
-    constexpr int disciplesStep = 11;
-
-    if (message == "MP_FIN1") {
-        setVariable("mission_step", stewardsStep);
-        setVariable("zhujuename", GetNiCheng(hero()));
-        SetNPC(heroSteward());
-    } else if (message == "MP_FIN2") {
-        setVariable("mission_step", disciplesStep);
-        ShowTouXiang(enumName(hero()->f_menpai) + "弟子1");
-    } else if (message == "WLDH_START") {
-        if (!isTournamentEntered())
-            GameQuest::CreateQuest({QuestType::武林大会});
-    } else {
-        sendToQuests(message);
-    }
+    reportIfUnheard("quest", message, GameQuest::isHeard(message));
+    sendToQuests(message, param);
 }
 
 void AffairMsg(const QString& message)
 {
+    reportIfUnheard("affair", message, affairsHear(message));
     SetVariables(postToAffairs({Npc(), message}));
 }
 
@@ -65,15 +55,17 @@ void CheckQuest()
     SetVariables(collectMenu(Npc()));
 }
 
-// What QM answers before the quests hear it.
-const MessageKeys answeredHere("quest", {"MP_FIN1", "MP_FIN2", "WLDH_START"});
-
-const HostFunctions hostFunctions{{"TX", ShowTX}, {"QM", QusetMsg}, {"AM", AffairMsg}};
+const HostFunctions hostFunctions{
+    {"TX", ShowTX}, {"QM", [](const QString& message) { toQuests(message); }}, {"AM", AffairMsg}};
 
 const Handlers handlers{
-    {"QuestMessage", [](const QString& message) { sendToQuests(message); }},
-    {"QuestMessage2", [](const QString& message) { sendToQuests(message, variable("mission_param").toString()); }},
-    {"AffairMessage", [](const QString& message) { SetVariables(postToAffairs(QuestMsg(message))); }},
+    {"QuestMessage", [](const QString& message) { toQuests(message); }},
+    {"QuestMessage2", [](const QString& message) { toQuests(message, variable("mission_param").toString()); }},
+    {"AffairMessage",
+     [](const QString& message) {
+         reportIfUnheard("affair", message, affairsHear(message));
+         SetVariables(postToAffairs(QuestMsg(message)));
+     }},
     {"CheckQuest", CheckQuest},
     {"ShowTouXiang", ShowTouXiang},
     {"ShowTouXiangByVariable", [](const QString& name) { ShowTouXiang(variable(name).toString()); }},

@@ -78,6 +78,7 @@ Status ConversationRunner::load(const QString& folder)
     m_scripts.clear();
     m_origins.clear();
     m_branches.clear();
+    m_extents.clear();
     m_lua = std::make_unique<LuaSandbox>(folder);
     defineLanguage();
     defineVariables();
@@ -133,12 +134,31 @@ void ConversationRunner::defineVariables()
 }
 
 // Takes a title and either a function or a conversation in steps: `{ run = function, branches = { [step] = ... } }`.
+namespace {
+
+// The lines of the function on top of the stack, which it leaves there; nothing for one that is not written in a file.
+std::optional<ConversationRunner::Extent> extentOf(lua_State* state)
+{
+    if (!lua_isfunction(state, -1))
+        return std::nullopt;
+    lua_Debug function;
+    lua_pushvalue(state, -1);
+    lua_getinfo(state, ">S", &function);
+    if (function.source[0] != '@')
+        return std::nullopt;
+    return ConversationRunner::Extent{QString::fromUtf8(function.source + 1), function.linedefined,
+                                      function.lastlinedefined};
+}
+
+} // namespace
+
 int ConversationRunner::declare(lua_State* state)
 {
     const char* title = luaL_checkstring(state, 1);
     if (m_scripts.contains(title))
         return luaL_error(state, "two conversations are titled '%s'", title);
     QList<int> steps;
+    QList<Extent> extents;
     if (lua_istable(state, 2)) {
         lua_getfield(state, 2, "branches");
         luaL_checktype(state, -1, LUA_TTABLE);
@@ -146,6 +166,8 @@ int ConversationRunner::declare(lua_State* state)
             if (!lua_isinteger(state, -2))
                 return luaL_error(state, "a branch of '%s' is not a step", title);
             steps << int(lua_tointeger(state, -2));
+            if (const auto extent = extentOf(state))
+                extents << *extent;
         }
         std::ranges::sort(steps);
         lua_getfield(state, 2, "run");
@@ -153,6 +175,11 @@ int ConversationRunner::declare(lua_State* state)
     }
     luaL_checktype(state, 2, LUA_TFUNCTION);
     lua_settop(state, 2);
+    if (extents.isEmpty()) {
+        if (const auto extent = extentOf(state))
+            extents << *extent;
+    }
+    m_extents.insert(title, extents);
     m_scripts.insert(title, luaL_ref(state, LUA_REGISTRYINDEX));
     m_origins.insert(title, LuaSandbox::where(state, /*outermost=*/true));
     if (!steps.isEmpty())

@@ -28,6 +28,14 @@ public:
     QString origin(const QString& title) const { return m_origins.value(title); }
     // The steps for which a conversation in steps has a branch; empty for any other conversation.
     QList<int> branches(const QString& title) const { return m_branches.value(title); }
+    // The lines that a conversation's functions span, as "file" and the first and last line: the one function, or
+    // each branch of a conversation in steps.
+    struct Extent {
+        QString file;
+        int first = 0;
+        int last = 0;
+    };
+    QList<Extent> extents(const QString& title) const { return m_extents.value(title); }
 
     // Replaces the running conversation, and runs the new one up to its first line. Called from a handler, that
     // happens after the handler has returned. An unknown title is logged and opens nothing.
@@ -74,6 +82,7 @@ private:
     QMap<QString, int> m_scripts; // References into Lua's registry.
     QMap<QString, QString> m_origins;
     QMap<QString, QList<int>> m_branches;
+    QMap<QString, QList<Extent>> m_extents;
     QVariantMap m_variables;
 
     lua_State* m_thread = nullptr;

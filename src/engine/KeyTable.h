@@ -8,7 +8,8 @@
 //       return table;
 //   }
 //
-// A member takes the message's arguments, the first of them, the last of them, or none.
+// A member takes the message's arguments, the first of them, the last of them, or none. A key that the game itself
+// sends, and no script, says so: `{"切磋战斗", &A_QieCuo::afterBout, SentBy::Game}`.
 #pragma once
 
 #include <QString>
@@ -21,6 +22,9 @@
 
 namespace liunian {
 
+// Who sends a key: a conversation, or the game itself, as a fight, a mini-game or a rule does when it reports back.
+enum class SentBy { Script, Game };
+
 template <class Base, class... Args>
 class KeyTable {
 public:
@@ -28,26 +32,45 @@ public:
 
     struct Entry {
         template <class Kind, class... Takes>
-        Entry(QString key, void (Kind::*member)(Takes...)) : key(std::move(key)), answer(adapt<Kind>(member))
+        Entry(QString key, void (Kind::*member)(Takes...), SentBy sender = SentBy::Script)
+            : key(std::move(key)), answer(adapt<Kind>(member)), sender(sender)
         {
         }
         template <class Kind, class... Takes>
-        Entry(QString key, void (Kind::*member)(Takes...) const) : key(std::move(key)), answer(adapt<Kind>(member))
+        Entry(QString key, void (Kind::*member)(Takes...) const, SentBy sender = SentBy::Script)
+            : key(std::move(key)), answer(adapt<Kind>(member)), sender(sender)
         {
         }
 
         QString key;
         Answer answer;
+        SentBy sender;
     };
 
     KeyTable() = default;
     KeyTable(std::initializer_list<Entry> entries) : m_entries(entries) {}
+    explicit KeyTable(std::vector<Entry> entries) : m_entries(std::move(entries)) {}
+    // The keys of a shape that several kinds share, followed by one kind's own.
+    KeyTable(const KeyTable& shared, const KeyTable& own) : m_entries(shared.m_entries)
+    {
+        m_entries.insert(m_entries.end(), own.m_entries.begin(), own.m_entries.end());
+    }
 
     QStringList keys() const
     {
         QStringList keys;
         for (const Entry& entry : m_entries)
             keys << entry.key;
+        return keys;
+    }
+
+    QStringList keys(SentBy sender) const
+    {
+        QStringList keys;
+        for (const Entry& entry : m_entries) {
+            if (entry.sender == sender)
+                keys << entry.key;
+        }
         return keys;
     }
 

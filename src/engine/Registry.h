@@ -4,6 +4,8 @@
 // answers and the steps it sets. The content check holds the scripts to that.
 #pragma once
 
+#include "engine/KeyTable.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,10 +26,13 @@ struct ScriptStep {
 struct KindScript {
     // The titles of the kind's conversations. The steps belong to the first.
     QStringList conversations;
-    // The message keys that the kind answers, whether they come from a script or from a fight.
+    // The message keys that the kind answers from a script.
     QStringList answers;
     // Every step that the kind sets. Each must have a branch in the conversation, and each branch a step.
     QList<ScriptStep> steps;
+    // The keys that the game itself sends the kind: a fight's or a mini-game's way back, a rule's report. No script
+    // needs to send them.
+    QStringList returns;
 };
 
 // A kind as the content check sees it.
@@ -133,8 +138,10 @@ private:
             const auto made = make();
             KindScript script = made->script();
             // A family whose kinds answer their keys from a table declares them from it.
-            if constexpr (requires { made->answerKeys(); })
-                script.answers << made->answerKeys();
+            if constexpr (requires { made->answerKeys(SentBy::Script); }) {
+                script.answers << made->answerKeys(SentBy::Script);
+                script.returns << made->answerKeys(SentBy::Game);
+            }
             return script;
         } else {
             return {};

@@ -43,6 +43,10 @@ QuestDialogueInfo postToAffairs(const QuestMsg& msg)
 {
     return ask<posts::PostToAffairs>(msg);
 }
+bool affairsHear(const QString& key)
+{
+    return ask<posts::AffairsHear>(key);
+}
 void addAffairEntries(const Row<M_Npc>& npc, QuestDialogueInfo& info)
 {
     ask<posts::AddAffairEntries>(npc, info);

@@ -32,6 +32,8 @@ QuestDialogueInfo createQuest(const QuestInfo& request);
 bool hasQuestKind(QuestType type);
 // The same for the live affairs; the second adds their entries to a character's menu.
 QuestDialogueInfo postToAffairs(const QuestMsg& msg);
+// Whether a live affair knows the key, or something that answers for all affairs.
+bool affairsHear(const QString& key);
 void addAffairEntries(const Row<M_Npc>& npc, QuestDialogueInfo& info);
 
 void startTutorial(TutorListen topic);
@@ -66,6 +68,10 @@ struct HasQuestKind {
 struct PostToAffairs {
     using Call = QuestDialogueInfo(const QuestMsg&);
     static constexpr const char* name = "postToAffairs";
+};
+struct AffairsHear {
+    using Call = bool(const QString&);
+    static constexpr const char* name = "affairsHear";
 };
 struct AddAffairEntries {
     using Call = void(const Row<M_Npc>&, QuestDialogueInfo&);

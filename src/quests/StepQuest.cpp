@@ -70,7 +70,7 @@ void StepQuest::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
         if (msg.message == fight.start)
             return begin(fight, msg.npc);
     }
-    bool isOwn = _plot.choices.contains(msg.message);
+    bool isOwn = keys().contains(msg.message);
     for (const QuestFight& fight : _plot.fights) {
         if (msg.message == returnOf(fight)) {
             afterFight(fight, msg);
@@ -79,8 +79,7 @@ void StepQuest::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
     }
     if (!isOwn)
         return;
-    if (_plot.choices.contains(msg.message))
-        react(msg, info);
+    keys().answer(*this, msg.message, msg, info);
     withdrawOffer(info);
     if (renwu())
         DB::Save();
@@ -98,11 +97,13 @@ bool StepQuest::NextYear()
 
 KindScript StepQuest::script() const
 {
-    KindScript script{.conversations = {_plot.conversation}, .answers = _plot.choices};
+    KindScript script{.conversations = {_plot.conversation}};
     for (const QuestStage& stage : _plot.stages)
         script.steps << ScriptStep{stage.name, stage.shownStep()};
-    for (const QuestFight& fight : _plot.fights)
-        script.answers << fight.start << fight.returnedBy();
+    for (const QuestFight& fight : _plot.fights) {
+        script.answers << fight.start;
+        script.returns << fight.returnedBy();
+    }
     return script;
 }
 

@@ -62,7 +62,6 @@ struct QuestPlot {
     QString conversation;
     std::vector<QuestStage> stages;
     std::vector<QuestFight> fights;
-    QStringList choices; // The script's other keys, which the class's `react` answers.
 };
 
 // Starts a quest's fight in its shape, with the return key that it names.
@@ -138,8 +137,6 @@ protected:
     virtual void settle(const QuestFight&, bool /*isWin*/, const Row<M_Npc>& /*foe*/, QVariantMap& /*variables*/) {}
     // The conversation after a fight has opened.
     virtual void told(const QuestFight&, bool /*isWin*/) {}
-    // The script's other keys.
-    virtual void react(const QuestMsg&, QuestDialogueInfo&) {}
     // The term has run out: by default nothing more than the end.
     virtual void lapse() {}
     // The key by which a fight comes back. A quest whose fights may run beside those of another of its kind makes

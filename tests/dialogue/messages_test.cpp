@@ -14,6 +14,9 @@ public:
     void Create(const QuestInfo&, QuestDialogueInfo&) override { createRow(rumour)->f_valid = true; }
     void Check(const Row<M_Npc>&, QuestDialogueInfo& info) override { offer(info, {"rumour", "NothingToSay"}); }
 
+    // The tests send it, as the game would.
+    KindScript script() const override { return {.returns = {"ask"}}; }
+
     void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info) override
     {
         info.variables["asked"] = QString(msg.npc->f_name);
@@ -72,6 +75,18 @@ TEST_F(Messages, AreAboutWhoeverWasShownLastExceptTheHostess)
 
     GameDialogue::Reset();
     EXPECT_FALSE(GameDialogue::Npc());
+}
+
+TEST_F(Messages, AKeyThatNoLiveQuestOrAffairHearsIsAFault)
+{
+    GameQuest::CreateQuest({rumour});
+    meet("谷虚");
+    host("QM", "ask");
+    EXPECT_EQ(takeErrors(), "");
+    host("QM", "nobody hears this");
+    EXPECT_TRUE(takeErrors().contains(R"(No live quest hears "nobody hears this")"));
+    host("AM", "nor this");
+    EXPECT_TRUE(takeErrors().contains(R"(No live affair hears "nor this")"));
 }
 
 TEST_F(Messages, TheTournamentIsEnteredOnlyOnce)

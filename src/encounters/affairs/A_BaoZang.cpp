@@ -47,9 +47,7 @@ class A_BaoZang : public AffairClass {
 public:
     KindScript script() const override
     {
-        return {{"A_BaoZang"},
-                {closingMessage},
-                {{"opening", Opening}, {"found", Found}, {"nothing", Nothing}}};
+        return {{"A_BaoZang"}, {closingMessage}, {{"opening", Opening}, {"found", Found}, {"nothing", Nothing}}};
     }
 
 private:
@@ -95,8 +93,8 @@ private:
     {
         static const Keys table{
             {"宝藏传闻寻宝", &A_BaoZang::search},
-            {foundKey, &A_BaoZang::dig},
-            {emptyKey, &A_BaoZang::digInVain},
+            {foundKey, &A_BaoZang::dig, SentBy::Game},
+            {emptyKey, &A_BaoZang::digInVain, SentBy::Game},
         };
         return table;
     }

@@ -94,8 +94,8 @@ private:
             {"比试轻功比", &A_BiShiQingGong::accept},
             {mainRoad, &A_BiShiQingGong::takeMainRoad},
             {narrowPath, &A_BiShiQingGong::takeNarrowPath},
-            {mainRoad + "结果", &A_BiShiQingGong::afterMainRoad},
-            {narrowPath + "结果", &A_BiShiQingGong::afterNarrowPath},
+            {mainRoad + "结果", &A_BiShiQingGong::afterMainRoad, SentBy::Game},
+            {narrowPath + "结果", &A_BiShiQingGong::afterNarrowPath, SentBy::Game},
         };
         return table;
     }
@@ -116,7 +116,8 @@ private:
     void takeNarrowPath()
     {
         if (ShangBing::CanAddShangBing())
-            LittleGames::openNumberedButtons("lg3_back1", {{3, 4}, {4, 3}}, {BattleType::事件, nullptr, narrowPath + "结果"});
+            LittleGames::openNumberedButtons("lg3_back1", {{3, 4}, {4, 3}},
+                                             {BattleType::事件, nullptr, narrowPath + "结果"});
     }
 
     void afterMainRoad(const QuestMsg& msg)

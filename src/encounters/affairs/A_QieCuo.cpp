@@ -57,7 +57,7 @@ private:
     {
         static const Keys table{
             {"切磋战斗开始", &A_QieCuo::startBout},
-            {"切磋战斗", &A_QieCuo::afterBout},
+            {"切磋战斗", &A_QieCuo::afterBout, SentBy::Game},
             {"切磋后入队", &A_QieCuo::join},
         };
         return table;

@@ -49,7 +49,7 @@ public:
     // The conversations, message keys and steps that the kind's scripts may count on. The keys that the kind's table
     // answers are declared by the table.
     virtual KindScript script() const { return {}; }
-    QStringList answerKeys() const { return keys().keys(); }
+    QStringList answerKeys(SentBy sender) const { return keys().keys(sender); }
 
 protected:
     // Sets the stage, and makes the row with createRow().

@@ -2,6 +2,7 @@
 
 #include "encounters/affairs/AffairClass.h"
 #include "encounters/stakes.h"
+#include "engine/Registry.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/service.h"
@@ -147,6 +148,19 @@ void CancelResult()
 
 namespace {
 const Answer<posts::PostToAffairs> affairMessages(GameAffair::ReceiveMsg);
+const Answer<posts::AffairsHear> affairKeys([](const QString& key) {
+    for (const auto& [family, known] : MessageKeys::all()) {
+        if (family == "affair" && known == key)
+            return true;
+    }
+    bool isHeard = false;
+    forEachValidAffair([&](const AffairClass& affair) {
+        const KindScript script = affair.script();
+        isHeard = isHeard || script.answers.contains(key) || script.returns.contains(key) ||
+                  affair.answerKeys(SentBy::Script).contains(key) || affair.answerKeys(SentBy::Game).contains(key);
+    });
+    return isHeard;
+});
 const Answer<posts::AddAffairEntries> affairEntries(GameAffair::CheckNPC);
 } // namespace
 

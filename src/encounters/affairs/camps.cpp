@@ -72,10 +72,13 @@ private:
         if (!camp.isDepot)
             return {{prefix + "创建副本", &A_Camp::build},
                     {prefix + "进入副本", &A_Camp::enter},
-                    {prefix + "结束", &A_Camp::finish}};
-        return {{prefix + "创建副本", &A_Camp::build},        {prefix + "进入副本", &A_Camp::enter},
-                {prefix + "结束", &A_Camp::finish},           {"东厂为民除害", &A_Camp::spareThePeople},
-                {"东厂抢夺宝物", &A_Camp::seizeTheTreasure}, {"东厂继续副本", &A_Camp::goOnWithTheRun}};
+                    {prefix + "结束", &A_Camp::finish, SentBy::Game}};
+        return {{prefix + "创建副本", &A_Camp::build},
+                {prefix + "进入副本", &A_Camp::enter},
+                {prefix + "结束", &A_Camp::finish, SentBy::Game},
+                {"东厂为民除害", &A_Camp::spareThePeople},
+                {"东厂抢夺宝物", &A_Camp::seizeTheTreasure},
+                {"东厂继续副本", &A_Camp::goOnWithTheRun}};
     }
 
     const Keys& keys() const override { return m_keys; }
@@ -183,8 +186,8 @@ private:
             return;
         const QString name = camp->f_xing + camp->f_ming;
         const Row<M_ShiJian> row = shiJian();
-        const Row<M_FuBen> run = GameFuBen::createRun(
-            {name, m_camp.keyPrefix + "结束", FuBenYuan::Affair, row->f_name, row->f_qixian, row->f_strparam2, row->f_intparam1});
+        const Row<M_FuBen> run = GameFuBen::createRun({name, m_camp.keyPrefix + "结束", FuBenYuan::Affair, row->f_name,
+                                                       row->f_qixian, row->f_strparam2, row->f_intparam1});
         const int g = hero()->f_gongli;
         const int s = hero()->f_shenfa + hero()->f_shenfa_plus;
         const QString guards =

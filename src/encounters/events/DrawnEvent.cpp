@@ -31,8 +31,9 @@ const DrawnEvent::Keys& DrawnEvent::keys() const
 KindScript DrawnEvent::script() const
 {
     return {.conversations = {_script.conversation},
-            .answers = QStringList(_script.shapeKeys) << keys().keys() << closingMessage,
-            .steps = QList<ScriptStep>{{"opening", Opening}} + _script.steps};
+            .answers = QStringList(_script.shapeKeys) << keys().keys(SentBy::Script) << closingMessage,
+            .steps = QList<ScriptStep>{{"opening", Opening}} + _script.steps,
+            .returns = QStringList(_script.shapeReturns) << keys().keys(SentBy::Game)};
 }
 
 namespace {

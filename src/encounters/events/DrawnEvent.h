@@ -18,8 +18,10 @@ protected:
 
     struct Script {
         QString conversation;
-        // The keys that the shape of the event answers for the kind, as a fight event does its fight's.
+        // The keys that the shape of the event answers for the kind, as a fight event does its fight's: those that the
+        // script sends, and those that the game sends back.
         QStringList shapeKeys;
+        QStringList shapeReturns;
         // Its steps after the opening.
         QList<ScriptStep> steps;
     };
@@ -30,7 +32,10 @@ protected:
     // The keys that the kind's choices send, besides the closing one, each with the member that answers it.
     virtual const Keys& keys() const;
     // Every message but the closing one. The kind's table answers it, unless the shape of the event does.
-    virtual void react(const EventMsg& msg, QuestDialogueInfo& answer) { keys().answer(*this, msg.message, msg, answer); }
+    virtual void react(const EventMsg& msg, QuestDialogueInfo& answer)
+    {
+        keys().answer(*this, msg.message, msg, answer);
+    }
 
     // A lookalike of a character, who is deleted when the event ends.
     Row<M_Npc> castStranger(const Row<M_Npc>& model);

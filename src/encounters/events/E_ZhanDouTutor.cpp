@@ -14,8 +14,7 @@ class E_ZhanDouTutor : public DrawnEvent {
 public:
     E_ZhanDouTutor()
         : DrawnEvent(
-              {.conversation = "ZhanDouTutor",
-               .steps = {{"demonstrated", Demonstrated}, {"practised", Practised}}})
+              {.conversation = "ZhanDouTutor", .steps = {{"demonstrated", Demonstrated}, {"practised", Practised}}})
     {
     }
 
@@ -35,9 +34,9 @@ private:
     {
         static const Keys table{
             {"战斗教学演示开始", &E_ZhanDouTutor::demonstrate},
-            {"战斗教学演示", &E_ZhanDouTutor::afterDemonstration},
+            {"战斗教学演示", &E_ZhanDouTutor::afterDemonstration, SentBy::Game},
             {"战斗教学练习开始", &E_ZhanDouTutor::practise},
-            {"战斗教学练习", &E_ZhanDouTutor::afterPractice},
+            {"战斗教学练习", &E_ZhanDouTutor::afterPractice, SentBy::Game},
             {"战斗教学结束", &E_ZhanDouTutor::end},
         };
         return table;

@@ -14,7 +14,8 @@ QString returnKeyOf(const QString& choice, const QString& returnKey)
 
 FightEvent::FightEvent(QString conversation, Fight fight)
     : DrawnEvent({.conversation = std::move(conversation),
-                  .shapeKeys = {fight.choice, returnKeyOf(fight.choice, fight.returnKey)},
+                  .shapeKeys = {fight.choice},
+                  .shapeReturns = {returnKeyOf(fight.choice, fight.returnKey)},
                   .steps = {{"success", Success}, {"failure", Failure}}}),
       _fight{fight.choice, returnKeyOf(fight.choice, fight.returnKey)}
 {

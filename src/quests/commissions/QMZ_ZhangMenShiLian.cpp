@@ -74,7 +74,6 @@ QuestPlot trialPlot()
         .fights = {{.start = "掌门试炼1", .after = AfterDuel},
                    {.start = "掌门试炼2", .sides = Sides::AgainstThree, .after = AfterRaid},
                    {.start = "掌门试炼3", .after = AfterChallenge}},
-        .choices = {"开始试炼2", "开始试炼3", "报告试炼3", "接任掌门"},
     };
 }
 
@@ -153,16 +152,15 @@ private:
         }
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    const Keys& keys() const override
     {
-        if (msg.message == "开始试炼2")
-            beginRaid(info);
-        else if (msg.message == "开始试炼3")
-            beginChallenge();
-        else if (msg.message == "报告试炼3")
-            hearLastReport(info);
-        else if (msg.message == "接任掌门")
-            succeed(info);
+        static const Keys table{
+            {"开始试炼2", &QMZ_ZhangMenShiLian::beginRaid},
+            {"开始试炼3", &QMZ_ZhangMenShiLian::beginChallenge},
+            {"报告试炼3", &QMZ_ZhangMenShiLian::hearLastReport},
+            {"接任掌门", &QMZ_ZhangMenShiLian::succeed},
+        };
+        return table;
     }
 
     void beginRaid(QuestDialogueInfo& info) const

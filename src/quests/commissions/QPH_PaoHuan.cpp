@@ -45,7 +45,6 @@ QuestPlot ringPlot()
         .stages = {{Offer, "offer"}, {Errand, "errand"}, {Done, "done"}, {Retry, "retry"}, {Helped, "helped"}},
         .fights = {{.start = "跑环切磋", .after = Done, .afterLoss = Retry},
                    {.start = "跑环教训", .sides = Sides::CompanionsVsMany, .after = Done, .afterLoss = Retry}},
-        .choices = {"跑环奖励", "跑环交物品", "跑环交物品确认", "跑环交钱", "帮忙采集", "帮忙生产", "打探身手"},
     };
 }
 
@@ -210,39 +209,65 @@ private:
                             inJournal(fullName(giver())) + "报告。");
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    const Keys& keys() const override
     {
-        const int now = step();
-        if (msg.message == "跑环奖励")
-            claim(info);
-        else if (errandKind() == Goods && now == Errand)
-            bringGoods(msg, info);
-        else if (msg.message == "帮忙采集" && errandKind() == Gathering && now == Errand)
+        static const Keys table{
+            {"跑环奖励", &QPH_PaoHuan::claim},
+            {"跑环交物品", &QPH_PaoHuan::chooseGoods},
+            {"跑环交物品确认", &QPH_PaoHuan::handInGoods, SentBy::Game},
+            {"跑环交钱", &QPH_PaoHuan::payForGoods},
+            {"帮忙采集", &QPH_PaoHuan::helpGather},
+            {"帮忙生产", &QPH_PaoHuan::helpMake},
+            {"打探身手", &QPH_PaoHuan::goScouting},
+        };
+        return table;
+    }
+
+    bool isOnErrand(int kind) const { return errandKind() == kind && step() == Errand; }
+
+    void helpGather(QuestDialogueInfo& info)
+    {
+        if (isOnErrand(Gathering))
             lendAHand(info, 0.6f);
-        else if (msg.message == "帮忙生产" && errandKind() == Production && now == Errand)
+    }
+
+    void helpMake(QuestDialogueInfo& info)
+    {
+        if (isOnErrand(Production))
             lendAHand(info, 1.0f);
-        else if (msg.message == "打探身手" && errandKind() == Scouting && now == Errand)
+    }
+
+    void goScouting()
+    {
+        if (isOnErrand(Scouting))
             scout();
     }
 
-    void bringGoods(const QuestMsg& msg, QuestDialogueInfo& info)
+    void chooseGoods()
     {
-        if (msg.message == "跑环交物品") {
+        if (isOnErrand(Goods))
             openItemChoice(ItemChoice::forQuest(goodsOffered(*renwu()), renwu()->f_strparam1, "跑环交物品确认"));
-        } else if (msg.message == "跑环交物品确认") {
-            const Row<M_XingNang> stack = M_XingNang::GetEntity(msg.stringParam);
-            if (!stack)
-                return;
-            takeFromStack(stack, renwu()->f_intparam3);
-            renwu()->f_step = Done;
-            QuestDialogueInfo next;
-            goOn(next, Done);
-            tell(Done, target(), next.variables);
-        } else if (msg.message == "跑环交钱") {
-            hero()->f_gold = std::max(0, hero()->f_gold - goodsPrice(*renwu()));
-            renwu()->f_step = Done;
-            goOn(info, Done);
-        }
+    }
+
+    void handInGoods(const QuestMsg& msg)
+    {
+        const Row<M_XingNang> stack = M_XingNang::GetEntity(msg.stringParam);
+        if (!isOnErrand(Goods) || !stack)
+            return;
+        takeFromStack(stack, renwu()->f_intparam3);
+        renwu()->f_step = Done;
+        QuestDialogueInfo next;
+        goOn(next, Done);
+        tell(Done, target(), next.variables);
+    }
+
+    void payForGoods(QuestDialogueInfo& info)
+    {
+        if (!isOnErrand(Goods))
+            return;
+        hero()->f_gold = std::max(0, hero()->f_gold - goodsPrice(*renwu()));
+        renwu()->f_step = Done;
+        goOn(info, Done);
     }
 
     void lendAHand(QuestDialogueInfo& info, float experience)

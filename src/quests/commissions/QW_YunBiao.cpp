@@ -43,8 +43,6 @@ QuestPlot escortPlot()
                     .sides = Sides::CompanionsVsMany,
                     .after = Robbed,
                     .costsEffort = false}},
-        .choices = {"放弃运镖", "运镖押金", "开始运镖", "运镖遇劫", "运镖小贿", "运镖大贿", "继续运镖", "运镖成功",
-                    "运镖失败", "运镖奖励"},
     };
 }
 
@@ -59,9 +57,9 @@ Row<M_Npc> drawRecipient()
     return pick(ordinaryCharacters({0, INT_MAX}, isReachable));
 }
 
-class QW_YunBIao : public Commission {
+class QW_YunBiao : public Commission {
 public:
-    QW_YunBIao() : Commission(escortAgency, escortPlot()) {}
+    QW_YunBiao() : Commission(escortAgency, escortPlot()) {}
 
     void Create(const QuestInfo& request, QuestDialogueInfo& info) override
     {
@@ -145,26 +143,22 @@ private:
 
     void settle(const QuestFight&, bool, const Row<M_Npc>&, QVariantMap&) override {}
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    const Keys& keys() const override
     {
-        const QString& key = msg.message;
-        if (key == "放弃运镖" || key == "运镖失败")
-            return finish(info);
-        if (key == "运镖押金")
-            return payDeposit();
-        if (key == "开始运镖")
-            return setOut();
-        if (key == "运镖遇劫")
-            return GameDialogue::QuestNPCStart(bandit());
-        if (key == "运镖小贿" || key == "运镖大贿")
-            return bribe(key == "运镖小贿" ? smallBribe : largeBribe, info);
-        if (key == "继续运镖")
-            return rideOnFromAmbush();
-        if (key == "运镖成功")
-            return deliver(info);
-        if (key == "运镖奖励")
-            return payOut(info);
+        static const Keys table{
+            {"放弃运镖", &QW_YunBiao::finish},      {"运镖押金", &QW_YunBiao::payDeposit},
+            {"开始运镖", &QW_YunBiao::setOut},      {"运镖遇劫", &QW_YunBiao::meetTheBandits, SentBy::Game},
+            {"运镖小贿", &QW_YunBiao::bribeLittle}, {"运镖大贿", &QW_YunBiao::bribeMuch},
+            {"继续运镖", &QW_YunBiao::rideOn},      {"运镖成功", &QW_YunBiao::deliver},
+            {"运镖失败", &QW_YunBiao::finish},      {"运镖奖励", &QW_YunBiao::payOut},
+        };
+        return table;
     }
+
+    void meetTheBandits() const { GameDialogue::QuestNPCStart(bandit()); }
+    void rideOn() const { rideOnFromAmbush(); }
+    void bribeLittle(QuestDialogueInfo& info) { bribe(smallBribe, info); }
+    void bribeMuch(QuestDialogueInfo& info) { bribe(largeBribe, info); }
 
     void finish(QuestDialogueInfo& info)
     {
@@ -250,7 +244,7 @@ private:
     }
 };
 
-const QuestKind<QW_YunBIao> kind(QuestType::运镖);
+const QuestKind<QW_YunBiao> kind(QuestType::运镖);
 
 } // namespace
 } // namespace liunian

@@ -60,13 +60,19 @@ QuestPlot huntPlot(const Hunt& hunt)
         .stages = {{Talk, "talk"}, {Hunting, "hunting"}, {Won, "won"}, {Lost, "lost"}, {Report, "report"}},
         .fights =
             {{.start = hunt.keys.fight, .returnKey = hunt.keys.back, .sides = Sides::WithCompanions, .after = Won}},
-        .choices = {hunt.keys.giveUp, hunt.keys.success, hunt.keys.bribe, hunt.keys.failure, hunt.keys.report},
     };
 }
 
 class HuntCommission : public Commission {
 public:
-    explicit HuntCommission(const Hunt& hunt) : Commission(hunt.agency, huntPlot(hunt)), _hunt(hunt) {}
+    explicit HuntCommission(const Hunt& hunt)
+        : Commission(hunt.agency, huntPlot(hunt)), _hunt(hunt), _keys{{hunt.keys.giveUp, &HuntCommission::close},
+                                                                      {hunt.keys.success, &HuntCommission::succeed},
+                                                                      {hunt.keys.bribe, &HuntCommission::takeBribe},
+                                                                      {hunt.keys.failure, &HuntCommission::close},
+                                                                      {hunt.keys.report, &HuntCommission::payOut}}
+    {
+    }
 
     void Create(const QuestInfo& request, QuestDialogueInfo& info) override
     {
@@ -147,18 +153,7 @@ private:
              {{"mission_jueseid", int(Role::Opponent)}, {"iswin", isWin}, {"xingdongli", hero()->f_xingdongli}});
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
-    {
-        const QString& key = msg.message;
-        if (key == _hunt.keys.giveUp || key == _hunt.keys.failure)
-            return close(info);
-        if (key == _hunt.keys.success)
-            return succeed(info);
-        if (key == _hunt.keys.bribe)
-            return takeBribe(info);
-        if (key == _hunt.keys.report)
-            return payOut(info);
-    }
+    const Keys& keys() const override { return _keys; }
 
     void succeed(QuestDialogueInfo& info) const
     {
@@ -196,6 +191,7 @@ private:
     }
 
     const Hunt& _hunt;
+    Keys _keys;
 };
 
 struct QW_ZhuaBu : HuntCommission {

@@ -119,20 +119,30 @@ protected:
 
     virtual void won(const QuestFight&, bool, const Row<M_Npc>&) {}
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) final
+    // Every chapter hears that the term has run out; each adds keys of its own.
+    const Keys& keys() const final
     {
-        if (msg.message == termMessage) {
-            QVariantMap variables = names();
-            variables["mission_step"] = 10;
-            GameDialogue::StartConversation(npc(firstFriend), {"ZX_BaiX03", variables});
-        } else if (msg.message == termMessage + "结束") {
-            endLife();
-        } else {
-            act(msg, info);
-        }
+        static const Keys shared{{termMessage, &BaiXiangChapter::hearTimeIsUp, SentBy::Game},
+                                 {termMessage + "结束", &BaiXiangChapter::retire}};
+        if (!_keys)
+            _keys.emplace(shared, chapterKeys());
+        return *_keys;
     }
 
-    virtual void act(const QuestMsg&, QuestDialogueInfo&) {}
+    virtual const Keys& chapterKeys() const
+    {
+        static const Keys none;
+        return none;
+    }
+
+    void hearTimeIsUp() const
+    {
+        QVariantMap variables = names();
+        variables["mission_step"] = 10;
+        GameDialogue::StartConversation(npc(firstFriend), {"ZX_BaiX03", variables});
+    }
+
+    void retire() const { endLife(); }
 
     void tellWithNames(int step, const Row<M_Npc>& speaker, QVariantMap variables = {}) const
     {
@@ -141,11 +151,9 @@ protected:
     }
 
 private:
-    static QuestPlot withTerm(QuestPlot plot)
-    {
-        plot.choices << termMessage << termMessage + "结束";
-        return plot;
-    }
+    static QuestPlot withTerm(QuestPlot plot) { return plot; }
+
+    mutable std::optional<Keys> _keys;
 };
 
 // The hero's own sword art, grown from the sword that she was taught as a girl: known at once at its top level.
@@ -204,8 +212,7 @@ QuestPlot capitalPlot()
                         .returnKey = "侠客BX01战斗",
                         .sides = Sides::WithAlly,
                         .after = 2,
-                        .isDeadly = true}},
-            .choices = {"侠客BX01闭关", "侠客BX01结束"}};
+                        .isDeadly = true}}};
 }
 
 class QX_BaiX01 : public BaiXiangChapter {
@@ -246,19 +253,26 @@ private:
         info.variables["zichuang"] = bool(ZiChuang::record());
     }
 
-    void act(const QuestMsg& msg, QuestDialogueInfo&) override
+    const Keys& chapterKeys() const override
     {
-        if (msg.message == "侠客BX01闭关") {
-            // Heard again after a reload, the art that she made stands: the story only goes on.
-            if (!ZiChuang::record())
-                makeOwnSwordArt();
-            hero()->f_zhuxian_point = std::max(hero()->f_zhuxian_point, 1);
-            HeroChanged();
-            tellWithNames(3, giver(), {{"jinian", ToChnNum(yearsUntilAge(lastAge))}});
-        } else if (msg.message == "侠客BX01结束") {
-            sendAway(giver());
-            end();
-        }
+        static const Keys table{{"侠客BX01闭关", &QX_BaiX01::goIntoSeclusion}, {"侠客BX01结束", &QX_BaiX01::close}};
+        return table;
+    }
+
+    void goIntoSeclusion()
+    {
+        // Heard again after a reload, the art that she made stands: the story only goes on.
+        if (!ZiChuang::record())
+            makeOwnSwordArt();
+        hero()->f_zhuxian_point = std::max(hero()->f_zhuxian_point, 1);
+        HeroChanged();
+        tellWithNames(3, giver(), {{"jinian", ToChnNum(yearsUntilAge(lastAge))}});
+    }
+
+    void close()
+    {
+        sendAway(giver());
+        end();
     }
 };
 
@@ -275,8 +289,7 @@ QuestPlot manualPlot()
                         .returnKey = "侠客BX02战斗",
                         .sides = Sides::WithCompanions,
                         .after = 3,
-                        .isDeadly = true}},
-            .choices = {"侠客BX02P2", "侠客BX02P4", "侠客BX02传功", "侠客BX02结束"}};
+                        .isDeadly = true}}};
 }
 
 class QX_BaiX02 : public BaiXiangChapter {
@@ -324,27 +337,37 @@ private:
         placeAt(giver(), "gs_lhyd");
     }
 
-    void act(const QuestMsg& msg, QuestDialogueInfo&) override
+    const Keys& chapterKeys() const override
     {
-        if (msg.message == "侠客BX02P2") {
-            sendAway(giver());
-            if (const Row<M_Npc> prince = npc(renwu()->f_strparam1)) {
-                prince->f_area = "sss_sm";
-                prince->f_isescape = false;
-            }
-            renwu()->f_step = 2;
-            renwu()->f_isnew = true;
-            renwu()->f_detail = "前往" + placeOf("sss_sm") + "找" + marked(fullName(npc(renwu()->f_strparam1))) +
-                                "取回被盗的武功秘籍。（推荐功力" + marked("9500") + "。）";
-        } else if (msg.message == "侠客BX02P4") {
-            bringBack();
-        } else if (msg.message == "侠客BX02传功") {
-            teachArt(manualArt, 3, 20, 3000);
-        } else if (msg.message == "侠客BX02结束") {
-            if (const Row<M_Npc> prince = npc(renwu()->f_strparam1))
-                prince->f_area.clear();
-            end();
+        static const Keys table{
+            {"侠客BX02P2", &QX_BaiX02::sendForThePrince},
+            {"侠客BX02P4", &QX_BaiX02::bringBack},
+            {"侠客BX02传功", &QX_BaiX02::learnTheManual},
+            {"侠客BX02结束", &QX_BaiX02::close},
+        };
+        return table;
+    }
+
+    void sendForThePrince()
+    {
+        sendAway(giver());
+        if (const Row<M_Npc> prince = npc(renwu()->f_strparam1)) {
+            prince->f_area = "sss_sm";
+            prince->f_isescape = false;
         }
+        renwu()->f_step = 2;
+        renwu()->f_isnew = true;
+        renwu()->f_detail = "前往" + placeOf("sss_sm") + "找" + marked(fullName(npc(renwu()->f_strparam1))) +
+                            "取回被盗的武功秘籍。（推荐功力" + marked("9500") + "。）";
+    }
+
+    void learnTheManual() { teachArt(manualArt, 3, 20, 3000); }
+
+    void close()
+    {
+        if (const Row<M_Npc> prince = npc(renwu()->f_strparam1))
+            prince->f_area.clear();
+        end();
     }
 };
 
@@ -363,8 +386,7 @@ QuestPlot poolPlot()
                         .returnKey = "侠客BX03战斗",
                         .after = 4,
                         .costsEffort = false,
-                        .isDeadly = true}},
-            .choices = {"侠客BX03入潭", "侠客BX03入潭结束", "侠客BX03结束"}};
+                        .isDeadly = true}}};
 }
 
 class QX_BaiX03 : public BaiXiangChapter {
@@ -404,23 +426,34 @@ private:
     Rows<M_Npc> foesOf(const QuestFight&, const Row<M_Npc>&) const override { return {giver()}; }
     Row<M_Npc> speakerAfter(const QuestFight&, bool, const Row<M_Npc>&) const override { return giver(); }
 
-    void act(const QuestMsg& msg, QuestDialogueInfo&) override
+    const Keys& chapterKeys() const override
     {
-        if (msg.message == "侠客BX03入潭") {
-            LittleGames::openTimingBar("baix_jiantu", "注入真气", {D1, D2, D3},
-                                       {BattleType::任务, nullptr, "侠客BX03入潭结束"}, "寒气入剑！");
-        } else if (msg.message == "侠客BX03入潭结束") {
-            --hero()->f_xingdongli;
-            if (msg.boolParam) {
-                coolSword();
-                tellWithNames(3, giver());
-            } else {
-                tellWithNames(2, giver());
-            }
-        } else if (msg.message == "侠客BX03结束") {
-            clear();
+        static const Keys table{
+            {"侠客BX03入潭", &QX_BaiX03::enterThePool},
+            {"侠客BX03入潭结束", &QX_BaiX03::afterThePool},
+            {"侠客BX03结束", &QX_BaiX03::close},
+        };
+        return table;
+    }
+
+    void enterThePool()
+    {
+        LittleGames::openTimingBar("baix_jiantu", "注入真气", {D1, D2, D3},
+                                   {BattleType::任务, nullptr, "侠客BX03入潭结束"}, "寒气入剑！");
+    }
+
+    void afterThePool(const QuestMsg& msg)
+    {
+        --hero()->f_xingdongli;
+        if (msg.boolParam) {
+            coolSword();
+            tellWithNames(3, giver());
+        } else {
+            tellWithNames(2, giver());
         }
     }
+
+    void close() { clear(); }
 
     // Sold or lost, the sword is not there to take the chill; the story goes on without it.
     static void coolSword()

@@ -81,19 +81,24 @@ protected:
         variables.insert(names());
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) final
+    // Every chapter hears the end of the years; each adds keys of its own.
+    const Keys& keys() const final
     {
-        if (msg.message == termMessage)
-            sendAssassin();
-        else if (msg.message == termMessage + "战斗开始")
-            fightAssassin();
-        else if (msg.message == termMessage + "战斗")
-            afterAssassin(msg.boolParam);
-        else
-            act(msg, info);
+        static const Keys shared{{termMessage, &BaiYFChapter::sendAssassin, SentBy::Game},
+                                 {termMessage + "战斗开始", &BaiYFChapter::fightAssassin},
+                                 {termMessage + "战斗", &BaiYFChapter::afterAssassinFight, SentBy::Game}};
+        if (!_keys)
+            _keys.emplace(shared, chapterKeys());
+        return *_keys;
     }
 
-    virtual void act(const QuestMsg&, QuestDialogueInfo&) {}
+    virtual const Keys& chapterKeys() const
+    {
+        static const Keys none;
+        return none;
+    }
+
+    void afterAssassinFight(const QuestMsg& msg) const { afterAssassin(msg.boolParam); }
 
     // The chapter is over: its giver goes, with its arts, and so does its row.
     void close()
@@ -134,13 +139,11 @@ protected:
     }
 
 private:
-    static QuestPlot withAssassin(QuestPlot plot)
-    {
-        plot.choices << termMessage << termMessage + "战斗开始" << termMessage + "战斗";
-        return plot;
-    }
+    mutable std::optional<Keys> _keys;
 
-    static void sendAssassin()
+    static QuestPlot withAssassin(QuestPlot plot) { return plot; }
+
+    void sendAssassin() const
     {
         clearAssassins();
         const Row<M_NpcGongLi> model = drawTemplate(PowerWindow::around(hero()->f_gongli, 1.25f, 1.75f));
@@ -157,7 +160,7 @@ private:
         GameDialogue::StartConversation(killer, {"ZX_BaiYF04", variables});
     }
 
-    static void fightAssassin()
+    void fightAssassin() const
     {
         const Row<M_Npc> killer = npc(assassinKey);
         if (!killer)
@@ -189,15 +192,13 @@ QuestPlot appointmentPlot()
                        {Stranger, "stranger"},
                        {Lesson, "lesson"},
                        {Waking, "waking"}},
-            .fights =
-                {{.start = "侠客BYF01战斗1开始",
-                  .returnKey = "侠客BYF01战斗1",
-                  .after = Stranger,
-                  .costsEffort = false,
-                  .isDeadly = true},
-                 {.start = "侠客BYF01战斗2开始", .returnKey = "侠客BYF01战斗2", .after = Lesson, .costsEffort = false}},
-            .choices = {"侠客BYF01跳上悬崖", "侠客BYF01跳上悬崖结果", "侠客BYF01学武", "侠客BYF01P5", "侠客BYF01P5GO",
-                        "侠客BYF01结束"}};
+            .fights = {
+                {.start = "侠客BYF01战斗1开始",
+                 .returnKey = "侠客BYF01战斗1",
+                 .after = Stranger,
+                 .costsEffort = false,
+                 .isDeadly = true},
+                {.start = "侠客BYF01战斗2开始", .returnKey = "侠客BYF01战斗2", .after = Lesson, .costsEffort = false}}};
 }
 
 class QX_BaiYF01 : public BaiYFChapter {
@@ -221,27 +222,41 @@ private:
     }
     Row<M_Npc> speakerAfter(const QuestFight&, bool, const Row<M_Npc>&) const override { return npc("柳如风"); }
 
-    void act(const QuestMsg& msg, QuestDialogueInfo&) override
+    const Keys& chapterKeys() const override
     {
-        if (msg.message == "侠客BYF01跳上悬崖") {
-            LittleGames::openNumberedButtons(
-                "lg3_back1", {{4, 6}, {5, 6.5f}},
-                ScenesParam::BattleInfo(BattleType::任务, nullptr, "侠客BYF01跳上悬崖结果"));
-        } else if (msg.message == "侠客BYF01跳上悬崖结果") {
-            --hero()->f_xingdongli;
-            if (msg.boolParam)
-                tell(Summit, nullptr, names());
-        } else if (msg.message == "侠客BYF01学武") {
-            teachArt("小无相功", 9, 20, 0);
-        } else if (msg.message == "侠客BYF01P5") {
-            ShangBing::blackout(BattleType::任务, "侠客BYF01P5GO");
-        } else if (msg.message == "侠客BYF01P5GO") {
-            // From now on the hero wears the face he woke with.
-            hero()->f_zhuxian_point = 1;
-            tell(Waking, npc("上官金鹏1"), names());
-        } else if (msg.message == "侠客BYF01结束") {
-            close();
-        }
+        static const Keys table{
+            {"侠客BYF01跳上悬崖", &QX_BaiYF01::climbTheCliff},
+            {"侠客BYF01跳上悬崖结果", &QX_BaiYF01::afterTheClimb, SentBy::Game},
+            {"侠客BYF01学武", &QX_BaiYF01::learnTheArt},
+            {"侠客BYF01P5", &QX_BaiYF01::faint},
+            {"侠客BYF01P5GO", &QX_BaiYF01::wake, SentBy::Game},
+            {"侠客BYF01结束", &QX_BaiYF01::close},
+        };
+        return table;
+    }
+
+    void climbTheCliff()
+    {
+        LittleGames::openNumberedButtons("lg3_back1", {{4, 6}, {5, 6.5f}},
+                                         ScenesParam::BattleInfo(BattleType::任务, nullptr, "侠客BYF01跳上悬崖结果"));
+    }
+
+    void afterTheClimb(const QuestMsg& msg)
+    {
+        --hero()->f_xingdongli;
+        if (msg.boolParam)
+            tell(Summit, nullptr, names());
+    }
+
+    void learnTheArt() { teachArt("小无相功", 9, 20, 0); }
+
+    void faint() { ShangBing::blackout(BattleType::任务, "侠客BYF01P5GO"); }
+
+    void wake()
+    {
+        // From now on the hero wears the face he woke with.
+        hero()->f_zhuxian_point = 1;
+        tell(Waking, npc("上官金鹏1"), names());
     }
 };
 
@@ -254,8 +269,8 @@ QuestPlot lairPlot()
     return {
         .conversation = "ZX_BaiYF02",
         .stages = {{Messenger, "messenger", Visit::Giver, /*asEntry=*/false, /*shown=*/0}, {Confession, "confession"}},
-        .fights = {{.start = "侠客BYF02战斗开始", .returnKey = "侠客BYF02战斗", .after = Confession, .isDeadly = true}},
-        .choices = {"侠客BYF02开始副本", "侠客BYF02进入副本", "侠客BYF02获得武器", "侠客BYF02结束"}};
+        .fights = {
+            {.start = "侠客BYF02战斗开始", .returnKey = "侠客BYF02战斗", .after = Confession, .isDeadly = true}}};
 }
 
 class QX_BaiYF02 : public BaiYFChapter {
@@ -281,35 +296,51 @@ private:
     int strengthOf(const QuestFight&) const override { return runState(); }
     Row<M_Npc> speakerAfter(const QuestFight&, bool, const Row<M_Npc>&) const override { return npc("屠老三"); }
 
-    void act(const QuestMsg& msg, QuestDialogueInfo&) override
+    using enum PlannedRoom::Draw;
+
+    const Keys& chapterKeys() const override
     {
-        using enum PlannedRoom::Draw;
-        if (msg.message == "侠客BYF02开始副本") {
-            openDungeon({.showname = "黑虎寨",
-                         .finishcommand = "黑虎寨结束",
-                         .yuan = FuBenYuan::Quest,
-                         .yuanid = renwu()->f_name,
-                         .img = "fuben02",
-                         .pos = 2},
-                        "黑虎寨寨众",
-                        {{Fixed, RoomType::山门, 10000},
-                         {Normal, {}, 12000},
-                         {JiGuan, {}, 14000},
-                         {Normal, {}, 15000},
-                         {Battle, {}, 16000, true, /*noDodge=*/true},
-                         {Normal, {}, 18000},
-                         {Fixed, RoomType::休息房},
-                         {Fixed, RoomType::白羽飞黑虎寨, 0, /*withGuards=*/false}});
-        } else if (msg.message == "侠客BYF02进入副本") {
-            GameFuBen::showPage();
-        } else if (msg.message == "侠客BYF02获得武器") {
-            giveForged("冷月宝刀");
-            GongLi::Count(hero());
-            HeroChanged();
-        } else if (msg.message == "侠客BYF02结束") {
-            close();
-            resumeRoom("BYFHeiHu1");
-        }
+        static const Keys table{
+            {"侠客BYF02开始副本", &QX_BaiYF02::openLair},
+            {"侠客BYF02进入副本", &QX_BaiYF02::enterLair},
+            {"侠客BYF02获得武器", &QX_BaiYF02::takeTheWeapon},
+            {"侠客BYF02结束", &QX_BaiYF02::closeAndResume},
+        };
+        return table;
+    }
+
+    void openLair()
+    {
+        openDungeon({.showname = "黑虎寨",
+                     .finishcommand = "黑虎寨结束",
+                     .yuan = FuBenYuan::Quest,
+                     .yuanid = renwu()->f_name,
+                     .img = "fuben02",
+                     .pos = 2},
+                    "黑虎寨寨众",
+                    {{Fixed, RoomType::山门, 10000},
+                     {Normal, {}, 12000},
+                     {JiGuan, {}, 14000},
+                     {Normal, {}, 15000},
+                     {Battle, {}, 16000, true, /*noDodge=*/true},
+                     {Normal, {}, 18000},
+                     {Fixed, RoomType::休息房},
+                     {Fixed, RoomType::白羽飞黑虎寨, 0, /*withGuards=*/false}});
+    }
+
+    void enterLair() { GameFuBen::showPage(); }
+
+    void takeTheWeapon()
+    {
+        giveForged("冷月宝刀");
+        GongLi::Count(hero());
+        HeroChanged();
+    }
+
+    void closeAndResume()
+    {
+        close();
+        resumeRoom("BYFHeiHu1");
     }
 };
 
@@ -325,8 +356,7 @@ QuestPlot snowPlot()
                    {Search, "search", Visit::Nobody, true, /*shown=*/1},
                    {Cave, "cave"},
                    {Survivor, "survivor"}},
-        .fights = {{.start = "侠客BYF03战斗开始", .returnKey = "侠客BYF03战斗", .after = Survivor, .isDeadly = true}},
-        .choices = {"侠客BYF03P1", "侠客BYF03学刀法", "侠客BYF03结束"}};
+        .fights = {{.start = "侠客BYF03战斗开始", .returnKey = "侠客BYF03战斗", .after = Survivor, .isDeadly = true}}};
 }
 
 class QX_BaiYF03 : public BaiYFChapter {
@@ -345,17 +375,26 @@ private:
     Rows<M_Npc> foesOf(const QuestFight&, const Row<M_Npc>&) const override { return {npc("孟飞"), npc("贺平")}; }
     Row<M_Npc> speakerAfter(const QuestFight&, bool, const Row<M_Npc>&) const override { return npc("孟飞"); }
 
-    void act(const QuestMsg& msg, QuestDialogueInfo&) override
+    const Keys& chapterKeys() const override
     {
-        if (msg.message == "侠客BYF03P1") {
-            --hero()->f_xingdongli;
-            tell(Search, nullptr, names());
-        } else if (msg.message == "侠客BYF03学刀法") {
-            teachArt("神刀斩", 9, 25, 0);
-            tell(Cave, nullptr, names());
-        } else if (msg.message == "侠客BYF03结束") {
-            close();
-        }
+        static const Keys table{
+            {"侠客BYF03P1", &QX_BaiYF03::hearTheStory},
+            {"侠客BYF03学刀法", &QX_BaiYF03::learnTheBlade},
+            {"侠客BYF03结束", &QX_BaiYF03::close},
+        };
+        return table;
+    }
+
+    void hearTheStory()
+    {
+        --hero()->f_xingdongli;
+        tell(Search, nullptr, names());
+    }
+
+    void learnTheBlade()
+    {
+        teachArt("神刀斩", 9, 25, 0);
+        tell(Cave, nullptr, names());
     }
 };
 
@@ -370,14 +409,13 @@ QuestPlot manorPlot()
                        {Monk, "monk"},
                        {LastWords, "last_words"},
                        {Assassin, "assassin"}},
-            .fights =
-                {{.start = "侠客BYF04战斗1开始",
-                  .returnKey = "侠客BYF04战斗1",
-                  .sides = Sides::Armies,
-                  .after = Monk,
-                  .isDeadly = true},
-                 {.start = "侠客BYF04战斗2开始", .returnKey = "侠客BYF04战斗2", .after = LastWords, .isDeadly = true}},
-            .choices = {"侠客BYF04开始副本", "侠客BYF04进入副本", "侠客BYF04P3", "侠客BYF04P5", "侠客BYF04结束"}};
+            .fights = {
+                {.start = "侠客BYF04战斗1开始",
+                 .returnKey = "侠客BYF04战斗1",
+                 .sides = Sides::Armies,
+                 .after = Monk,
+                 .isDeadly = true},
+                {.start = "侠客BYF04战斗2开始", .returnKey = "侠客BYF04战斗2", .after = LastWords, .isDeadly = true}}};
 }
 
 class QX_BaiYF04 : public BaiYFChapter {
@@ -431,37 +469,46 @@ private:
         GongLi::Count(lord);
     }
 
-    void act(const QuestMsg& msg, QuestDialogueInfo&) override
+    using enum PlannedRoom::Draw;
+
+    const Keys& chapterKeys() const override
     {
-        using enum PlannedRoom::Draw;
-        if (msg.message == "侠客BYF04开始副本") {
-            openDungeon({.showname = "万柳山庄",
-                         .finishcommand = "万柳山庄结束",
-                         .yuan = FuBenYuan::Quest,
-                         .yuanid = renwu()->f_name,
-                         .img = "fuben01",
-                         .pos = 1},
-                        "万柳山庄家丁",
-                        {{Fixed, RoomType::山门, 27500},
-                         {JiGuan, {}, 33000},
-                         {Normal, {}, 35750},
-                         {Battle, {}, 38500},
-                         {Fixed, RoomType::休息房, 0, /*withGuards=*/false},
-                         {Normal, {}, 44000},
-                         {Battle, {}, 46750, true, /*noDodge=*/true},
-                         {Normal, {}, 49500},
-                         {Fixed, RoomType::休息房},
-                         {Fixed, RoomType::白羽飞万柳山庄, 0, /*withGuards=*/false}});
-        } else if (msg.message == "侠客BYF04进入副本") {
-            GameFuBen::showPage();
-        } else if (msg.message == "侠客BYF04P3") {
-            resumeRoom("BYFWanLiu1");
-        } else if (msg.message == "侠客BYF04P5") {
-            resumeRoom("BYFWanLiu5");
-        } else if (msg.message == "侠客BYF04结束") {
-            clear();
-        }
+        static const Keys table{
+            {"侠客BYF04开始副本", &QX_BaiYF04::openManor}, {"侠客BYF04进入副本", &QX_BaiYF04::enterManor},
+            {"侠客BYF04P3", &QX_BaiYF04::faceTheMaster},   {"侠客BYF04P5", &QX_BaiYF04::afterTheMaster},
+            {"侠客BYF04结束", &QX_BaiYF04::finish},
+        };
+        return table;
     }
+
+    void openManor()
+    {
+        openDungeon({.showname = "万柳山庄",
+                     .finishcommand = "万柳山庄结束",
+                     .yuan = FuBenYuan::Quest,
+                     .yuanid = renwu()->f_name,
+                     .img = "fuben01",
+                     .pos = 1},
+                    "万柳山庄家丁",
+                    {{Fixed, RoomType::山门, 27500},
+                     {JiGuan, {}, 33000},
+                     {Normal, {}, 35750},
+                     {Battle, {}, 38500},
+                     {Fixed, RoomType::休息房, 0, /*withGuards=*/false},
+                     {Normal, {}, 44000},
+                     {Battle, {}, 46750, true, /*noDodge=*/true},
+                     {Normal, {}, 49500},
+                     {Fixed, RoomType::休息房},
+                     {Fixed, RoomType::白羽飞万柳山庄, 0, /*withGuards=*/false}});
+    }
+
+    void enterManor() { GameFuBen::showPage(); }
+
+    void faceTheMaster() { resumeRoom("BYFWanLiu1"); }
+
+    void afterTheMaster() { resumeRoom("BYFWanLiu5"); }
+
+    void finish() { clear(); }
 };
 
 const QuestKind<QX_BaiYF01> first(QuestType::侠客_白羽飞1);

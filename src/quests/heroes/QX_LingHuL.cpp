@@ -59,26 +59,35 @@ protected:
         variables.insert(names());
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) final
+    // Every chapter hears that the term has run out; each adds keys of its own.
+    const Keys& keys() const final
     {
-        if (msg.message == termMessage) {
-            QVariantMap variables = names();
-            variables["mission_step"] = 10;
-            GameDialogue::StartConversation(npc(companion), {"ZX_LingHuL04", variables});
-        } else if (msg.message == termMessage + "结束")
-            endLife();
-        else
-            act(msg, info);
+        static const Keys shared{{termMessage, &LingHuChapter::hearTimeIsUp, SentBy::Game},
+                                 {termMessage + "结束", &LingHuChapter::retire}};
+        if (!_keys)
+            _keys.emplace(shared, chapterKeys());
+        return *_keys;
     }
 
-    virtual void act(const QuestMsg&, QuestDialogueInfo&) {}
+    virtual const Keys& chapterKeys() const
+    {
+        static const Keys none;
+        return none;
+    }
+
+    void hearTimeIsUp() const
+    {
+        QVariantMap variables = names();
+        variables["mission_step"] = 10;
+        GameDialogue::StartConversation(npc(companion), {"ZX_LingHuL04", variables});
+    }
+
+    void retire() const { endLife(); }
 
 private:
-    static QuestPlot withTerm(QuestPlot plot)
-    {
-        plot.choices << termMessage << termMessage + "结束";
-        return plot;
-    }
+    static QuestPlot withTerm(QuestPlot plot) { return plot; }
+
+    mutable std::optional<Keys> _keys;
 };
 
 // The bout in the gorge: 南宫翁 takes the measure of the drunkard's sword, and teaches him, won or lost, once he wins.
@@ -86,8 +95,7 @@ QuestPlot gorgePlot()
 {
     return {.conversation = "ZX_LingHuL01",
             .stages = {{0, "opening"}, {1, "gorge", Visit::Giver, /*asEntry=*/false}, {2, "taught"}, {3, "beaten"}},
-            .fights = {{.start = "侠客LHL01战斗开始", .returnKey = "侠客LHL01战斗", .after = 2, .afterLoss = 3}},
-            .choices = {"侠客LHL01传功", "侠客LHL01结束"}};
+            .fights = {{.start = "侠客LHL01战斗开始", .returnKey = "侠客LHL01战斗", .after = 2, .afterLoss = 3}}};
 }
 
 class QX_LingHuL01 : public LingHuChapter {
@@ -117,14 +125,18 @@ private:
         return isWin ? giver() : npc(companion);
     }
 
-    void act(const QuestMsg& msg, QuestDialogueInfo&) override
+    const Keys& chapterKeys() const override
     {
-        if (msg.message == "侠客LHL01传功") {
-            teachArt("吸星大法", 6, 12, 2000);
-        } else if (msg.message == "侠客LHL01结束") {
-            sendAway(renwu()->f_faqijuese);
-            end();
-        }
+        static const Keys table{{"侠客LHL01传功", &QX_LingHuL01::learnTheArt}, {"侠客LHL01结束", &QX_LingHuL01::close}};
+        return table;
+    }
+
+    void learnTheArt() { teachArt("吸星大法", 6, 12, 2000); }
+
+    void close()
+    {
+        sendAway(renwu()->f_faqijuese);
+        end();
     }
 };
 
@@ -133,8 +145,7 @@ QuestPlot gatePlot()
 {
     return {.conversation = "ZX_LingHuL02",
             .stages = {{1, "gate", Visit::Giver, /*asEntry=*/false}, {2, "legacy"}},
-            .fights = {{.start = "侠客LHL02战斗开始", .returnKey = "侠客LHL02战斗", .after = 2, .isDeadly = true}},
-            .choices = {"侠客LHL02传功", "侠客LHL02结束"}};
+            .fights = {{.start = "侠客LHL02战斗开始", .returnKey = "侠客LHL02战斗", .after = 2, .isDeadly = true}}};
 }
 
 class QX_LingHuL02 : public LingHuChapter {
@@ -159,14 +170,18 @@ private:
     Rows<M_Npc> foesOf(const QuestFight&, const Row<M_Npc>&) const override { return {giver()}; }
     Row<M_Npc> speakerAfter(const QuestFight&, bool, const Row<M_Npc>&) const override { return giver(); }
 
-    void act(const QuestMsg& msg, QuestDialogueInfo&) override
+    const Keys& chapterKeys() const override
     {
-        if (msg.message == "侠客LHL02传功") {
-            teachArt("独孤九剑", 9, 16, 3000);
-        } else if (msg.message == "侠客LHL02结束") {
-            Delete(npc(renwu()->f_strparam1), /*isDeleteWugong=*/true);
-            end();
-        }
+        static const Keys table{{"侠客LHL02传功", &QX_LingHuL02::learnTheArt}, {"侠客LHL02结束", &QX_LingHuL02::close}};
+        return table;
+    }
+
+    void learnTheArt() { teachArt("独孤九剑", 9, 16, 3000); }
+
+    void close()
+    {
+        Delete(npc(renwu()->f_strparam1), /*isDeleteWugong=*/true);
+        end();
     }
 };
 
@@ -175,8 +190,7 @@ QuestPlot valleyPlot()
 {
     return {.conversation = "ZX_LingHuL03",
             .stages = {{1, "valley", Visit::Anyone, /*asEntry=*/false}, {2, "rescued"}},
-            .fights = {{.start = "侠客LHL03战斗开始", .returnKey = "侠客LHL03战斗", .after = 2, .isDeadly = true}},
-            .choices = {"侠客LHL03授剑", "侠客LHL03结束"}};
+            .fights = {{.start = "侠客LHL03战斗开始", .returnKey = "侠客LHL03战斗", .after = 2, .isDeadly = true}}};
 }
 
 class QX_LingHuL03 : public LingHuChapter {
@@ -209,20 +223,28 @@ private:
     }
     Row<M_Npc> speakerAfter(const QuestFight&, bool, const Row<M_Npc>&) const override { return giver(); }
 
-    void act(const QuestMsg& msg, QuestDialogueInfo&) override
+    const Keys& chapterKeys() const override
     {
-        if (msg.message == "侠客LHL03授剑") {
-            hero()->f_menpai = MenPai::华山派;
-            hero()->f_diwei = DiWei::嫡传弟子;
-            giveForged("七星龙渊剑");
-            hero()->f_wxexp += 4000;
-            GameResult::Append("武学经验 +4000", ResultType::GOOD);
-            GameResult::Append("重入" + ToShowString(MenPai::华山派) + "门下", ResultType::GOOD);
-        } else if (msg.message == "侠客LHL03结束") {
-            for (const QString& key : {renwu()->f_faqijuese, renwu()->f_strparam1, renwu()->f_strparam2})
-                sendAway(key);
-            end();
-        }
+        static const Keys table{{"侠客LHL03授剑", &QX_LingHuL03::receiveTheSword},
+                                {"侠客LHL03结束", &QX_LingHuL03::close}};
+        return table;
+    }
+
+    void receiveTheSword()
+    {
+        hero()->f_menpai = MenPai::华山派;
+        hero()->f_diwei = DiWei::嫡传弟子;
+        giveForged("七星龙渊剑");
+        hero()->f_wxexp += 4000;
+        GameResult::Append("武学经验 +4000", ResultType::GOOD);
+        GameResult::Append("重入" + ToShowString(MenPai::华山派) + "门下", ResultType::GOOD);
+    }
+
+    void close()
+    {
+        for (const QString& key : {renwu()->f_faqijuese, renwu()->f_strparam1, renwu()->f_strparam2})
+            sendAway(key);
+        end();
     }
 };
 
@@ -239,8 +261,7 @@ QuestPlot suitPlot()
                         .returnKey = "侠客LHL04战斗2",
                         .after = 4,
                         .costsEffort = false,
-                        .isDeadly = true}},
-            .choices = {"侠客LHL04结束"}};
+                        .isDeadly = true}}};
 }
 
 class QX_LingHuL04 : public LingHuChapter {
@@ -272,12 +293,13 @@ private:
         return npc(fight.after == 3 ? "凌虚" : "欧阳龙");
     }
 
-    void act(const QuestMsg& msg, QuestDialogueInfo&) override
+    const Keys& chapterKeys() const override
     {
-        if (msg.message != "侠客LHL04结束")
-            return;
-        clear();
+        static const Keys table{{"侠客LHL04结束", &QX_LingHuL04::close}};
+        return table;
     }
+
+    void close() { clear(); }
 };
 
 const QuestKind<QX_LingHuL01> first(QuestType::侠客_令狐浪1);

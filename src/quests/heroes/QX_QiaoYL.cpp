@@ -28,7 +28,6 @@ QuestPlot qiaoPlot()
                     .after = Verdict,
                     .costsEffort = false,
                     .isDeadly = true}},
-        .choices = {"侠客QYL开始", "侠客QYLP03", "侠客QYL结束"},
     };
 }
 
@@ -57,17 +56,18 @@ private:
         variables["bangpai"] = ToShowString(MenPai::丐帮);
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo&) override
+    const Keys& keys() const override
     {
-        const QVariantMap names{{"bangpai", ToShowString(MenPai::丐帮)}};
-        if (msg.message == "侠客QYL开始") {
-            tell(Gathering, giver() ? giver() : M_Npc::GetEntity(QString("汪剑髯")), names);
-        } else if (msg.message == "侠客QYLP03") {
-            tell(Succession, M_Npc::GetEntity(disciple), names);
-        } else if (msg.message == "侠客QYL结束") {
-            clear();
-        }
+        static const Keys table{{"侠客QYL开始", &QX_QiaoYL::gather, SentBy::Game},
+                                {"侠客QYLP03", &QX_QiaoYL::handOver},
+                                {"侠客QYL结束", &QX_QiaoYL::clear}};
+        return table;
     }
+
+    static QVariantMap names() { return {{"bangpai", ToShowString(MenPai::丐帮)}}; }
+
+    void gather() const { tell(Gathering, giver() ? giver() : M_Npc::GetEntity(QString("汪剑髯")), names()); }
+    void handOver() const { tell(Succession, M_Npc::GetEntity(disciple), names()); }
 };
 
 const QuestKind<QX_QiaoYL> kind(QuestType::侠客_乔云龙);

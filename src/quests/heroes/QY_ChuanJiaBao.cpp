@@ -27,7 +27,6 @@ QuestPlot heirloomPlot()
                     .sides = Sides::WithAlly,
                     .after = Won,
                     .afterLoss = Beaten}},
-        .choices = {"情缘传家宝失败", "情缘传家宝接受", "情缘传家宝奖励"},
     };
 }
 
@@ -102,15 +101,22 @@ private:
         }
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    // Whether the fight was lost or the heirloom taken, the friend's scene goes on at the heirloom.
+    const Keys& keys() const override
     {
-        if (msg.message == "情缘传家宝奖励") {
-            // The friend's scene goes on as it stands: the heirloom answers nothing.
-            fulfil(info);
-            info.variables.remove("hasqingyuan");
-            return;
-        }
-        renwu()->f_step = Heirloom;
+        static const Keys table{{"情缘传家宝失败", &QY_ChuanJiaBao::turnToHeirloom},
+                                {"情缘传家宝接受", &QY_ChuanJiaBao::turnToHeirloom},
+                                {"情缘传家宝奖励", &QY_ChuanJiaBao::claim}};
+        return table;
+    }
+
+    void turnToHeirloom() const { renwu()->f_step = Heirloom; }
+
+    void claim(QuestDialogueInfo& info)
+    {
+        // The friend's scene goes on as it stands: the heirloom answers nothing.
+        fulfil(info);
+        info.variables.remove("hasqingyuan");
     }
 };
 

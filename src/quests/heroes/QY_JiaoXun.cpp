@@ -26,7 +26,6 @@ QuestPlot lessonPlot()
                     .sides = Sides::WithAlly,
                     .after = Won,
                     .afterLoss = Beaten}},
-        .choices = {"情缘教训失败", "情缘教训接受", "情缘教训奖励"},
     };
 }
 
@@ -82,12 +81,16 @@ private:
         variables["missiontarget"] = whereAndWho(*target());
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    const Keys& keys() const override
     {
-        if (msg.message == "情缘教训奖励")
-            return fulfil(info);
-        renwu()->f_step = Lesson;
+        static const Keys table{{"情缘教训失败", &QY_JiaoXun::turnToLesson},
+                                {"情缘教训接受", &QY_JiaoXun::turnToLesson},
+                                {"情缘教训奖励", &QY_JiaoXun::claim}};
+        return table;
     }
+
+    void turnToLesson() const { renwu()->f_step = Lesson; }
+    void claim(QuestDialogueInfo& info) { fulfil(info); }
 };
 
 const QuestKind<QY_JiaoXun> kind(QuestType::情缘_教训);

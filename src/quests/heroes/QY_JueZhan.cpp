@@ -152,7 +152,6 @@ QuestPlot duelPlot()
                     .sides = Sides::InPlaceOfHero,
                     .after = Won,
                     .afterLoss = Lost}},
-        .choices = {"情缘决战奖励"},
     };
 }
 
@@ -206,7 +205,13 @@ private:
         variables["jzfaqiren"] = fullName(lover());
     }
 
-    void react(const QuestMsg&, QuestDialogueInfo& info) override
+    const Keys& keys() const override
+    {
+        static const Keys table{{"情缘决战奖励", &QY_JueZhan::claim}};
+        return table;
+    }
+
+    void claim(QuestDialogueInfo& info)
     {
         if (step() != Won)
             return;

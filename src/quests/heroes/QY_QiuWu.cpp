@@ -22,7 +22,6 @@ QuestPlot seekingPlot()
         .stages = {{Seeking, "seeking", Visit::Giver, true, bringing},
                    {Found, "found", Visit::Giver, true, bringing},
                    {Brought, "bring", Visit::Giver}},
-        .choices = {"情缘寻物奖励"},
     };
 }
 
@@ -104,7 +103,13 @@ private:
 
     void settle(const QuestFight&, bool, const Row<M_Npc>&, QVariantMap&) override {}
 
-    void react(const QuestMsg&, QuestDialogueInfo& info) override
+    const Keys& keys() const override
+    {
+        static const Keys table{{"情缘寻物奖励", &QY_QiuWu::handOver}};
+        return table;
+    }
+
+    void handOver(QuestDialogueInfo& info)
     {
         const Row<M_XingNang> stack = heldStack();
         if (!stack)

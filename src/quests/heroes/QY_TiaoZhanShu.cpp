@@ -20,7 +20,6 @@ QuestPlot letterPlot()
     return {
         .conversation = conversationTitle,
         .stages = {{Deliver, "deliver", Visit::Target}, {Report, "report", Visit::Giver}},
-        .choices = {accepted, "情缘战书奖励"},
     };
 }
 
@@ -79,13 +78,20 @@ private:
 
     void settle(const QuestFight&, bool, const Row<M_Npc>&, QVariantMap&) override {}
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    const Keys& keys() const override
     {
-        if (msg.message == accepted) {
-            advance(Report, "回去告诉" + inJournal(fullName(lover())) + "，" + inJournal(fullName(target())) +
-                                "已收下挑战书。");
-            return;
-        }
+        static const Keys table{{accepted, &QY_TiaoZhanShu::hearItAccepted}, {"情缘战书奖励", &QY_TiaoZhanShu::claim}};
+        return table;
+    }
+
+    void hearItAccepted() const
+    {
+        advance(Report,
+                "回去告诉" + inJournal(fullName(lover())) + "，" + inJournal(fullName(target())) + "已收下挑战书。");
+    }
+
+    void claim(QuestDialogueInfo& info)
+    {
         const QString reward = rewardItem() ? rewardItem()->f_chnname : QString();
         fulfil(info);
         info.variables["rewarditem"] = reward;

@@ -80,7 +80,7 @@ bool Wish::isMeant(const QuestMsg& msg) const
 
 bool Wish::isOwnKey(const QString& key) const
 {
-    if (plot().choices.contains(key))
+    if (keys().contains(key))
         return true;
     return std::ranges::any_of(plot().fights,
                                [&](const QuestFight& fight) { return key == fight.start || key == returnOf(fight); });

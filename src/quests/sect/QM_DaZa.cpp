@@ -66,7 +66,14 @@ class QM_DaZa : public SectQuest {
         };
     }
 
-    void hear(const QuestMsg& msg, QuestDialogueInfo& info) override
+    // The chore's conversation names the chore it is for; only the one that the steward ordered counts.
+    const Keys& keys() const override
+    {
+        static const Keys table{{"砍柴", &QM_DaZa::doChore}, {"挑水", &QM_DaZa::doChore}, {"打扫", &QM_DaZa::doChore}};
+        return table;
+    }
+
+    void doChore(const QuestMsg& msg, QuestDialogueInfo& info)
     {
         if (msg.message != enumName(target()->f_type))
             return;

@@ -30,8 +30,7 @@ public:
                                  .returnKey = "掳夺活人战斗2",
                                  .sides = Sides::CompanionsVsMany,
                                  .after = reportDue}},
-                     .defeated = Defeated,
-                     .choices = {"掳夺活人2"}})
+                     .defeated = Defeated})
     {
     }
 
@@ -72,9 +71,15 @@ private:
     }
 
     // The protector steps in for the second elder.
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    const Keys& keys() const override
     {
-        if (msg.message != "掳夺活人2" || !msg.npc)
+        static const Keys table{{"掳夺活人2", &QM_LuDuoHuoRen::seize}};
+        return table;
+    }
+
+    void seize(const QuestMsg& msg, QuestDialogueInfo& info)
+    {
+        if (!msg.npc)
             return;
         renwu()->f_strparam2 = msg.npc->f_name;
         info.tempNpc = target();

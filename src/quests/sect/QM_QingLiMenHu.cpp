@@ -28,7 +28,6 @@ public:
                      .stages = {{handedOut, "handed_out", Visit::Target, false},
                                 {trackedDown, "tracked_down", Visit::Target, false}},
                      .fights = {{.start = "门派清理门户战斗开始", .returnKey = "门派清理门户战斗", .after = reportDue}},
-                     .choices = {"门派清理门户弟子报告"},
                      .hearsArrivals = true})
     {
     }
@@ -63,7 +62,13 @@ private:
              {{"isdisciple", true}, {"targetpos", hideout()->f_chnname}, {"targetname", fullName(target())}});
     }
 
-    void react(const QuestMsg&, QuestDialogueInfo&) override
+    const Keys& keys() const override
+    {
+        static const Keys table{{"门派清理门户弟子报告", &QM_QingLiMenHu::hearWhereHeHides}};
+        return table;
+    }
+
+    void hearWhereHeHides()
     {
         advance(trackedDown,
                 "前往" + inJournal(placeAndDistrict(hideout())) + "清理叛徒" + inJournal(fullName(target())) + "。");

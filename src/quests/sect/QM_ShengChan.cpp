@@ -89,8 +89,6 @@ KindScript QM_ShengChan::script() const
 {
     KindScript script = SectQuest::script();
     script.conversations << "MenPai_ShengChan";
-    script.answers << "门派生产选择"
-                   << "门派生产选择确认";
     return script;
 }
 
@@ -115,7 +113,7 @@ SectQuest::Assignment QM_ShengChan::assign(QuestDialogueInfo& info)
     };
 }
 
-void QM_ShengChan::hear(const QuestMsg& msg, QuestDialogueInfo&)
+void QM_ShengChan::hear(const QuestMsg& msg, QuestDialogueInfo& info)
 {
     // Once the pieces are handed in, only the report is left, whatever the bag holds.
     if (step() == reportDue)
@@ -125,12 +123,27 @@ void QM_ShengChan::hear(const QuestMsg& msg, QuestDialogueInfo&)
             advance(made, deliveryNote());
         else
             advance(handedOut, progressNote());
-    } else if (msg.message == "门派生产选择") {
-        openItemChoice(ItemChoice::sectOrder(recipeOf(goods()->f_name)));
-    } else if (msg.message == "门派生产选择确认") {
-        complete("已交付" + goods()->f_chnname);
-        openReport();
+    } else {
+        keys().answer(*this, msg.message, msg, info);
     }
+}
+
+const Quest::Keys& QM_ShengChan::keys() const
+{
+    static const Keys table{{"门派生产选择", &QM_ShengChan::chooseProduct},
+                            {"门派生产选择确认", &QM_ShengChan::deliverProduct, SentBy::Game}};
+    return table;
+}
+
+void QM_ShengChan::chooseProduct()
+{
+    openItemChoice(ItemChoice::sectOrder(recipeOf(goods()->f_name)));
+}
+
+void QM_ShengChan::deliverProduct()
+{
+    complete("已交付" + goods()->f_chnname);
+    openReport();
 }
 
 void QM_ShengChan::meetGiver(QuestDialogueInfo& info)

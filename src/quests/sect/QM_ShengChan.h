@@ -19,6 +19,9 @@ private:
 
     Assignment assign(QuestDialogueInfo& info) override;
     void hear(const QuestMsg& msg, QuestDialogueInfo& info) override;
+    const Keys& keys() const override;
+    void chooseProduct();
+    void deliverProduct();
     void meetGiver(QuestDialogueInfo& info) override;
     bool handOver() override;
     // The sect has paid for the materials, and so takes back all that the work was worth.

@@ -27,8 +27,7 @@ public:
                                 {FlowerTaken, "flower_taken", Visit::Nobody},
                                 {FlowerBack, "flower_back", Visit::Target}},
                      .fights = {{.start = "研制毒药战斗开始", .returnKey = "研制毒药战斗", .after = FlowerTaken}},
-                     .defeated = Defeated,
-                     .choices = {"研究毒药信息", "研究毒药结束"}})
+                     .defeated = Defeated})
     {
     }
 
@@ -83,16 +82,23 @@ private:
         info.variables["itemname"] = flower();
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo&) override
+    const Keys& keys() const override
     {
-        if (msg.message == "研究毒药信息") {
-            if (holder())
-                holder()->f_isescape = false;
-            advance(Holder, "前往" + inJournal(whereIs(holder())) + "夺取" + flower() + "。");
-        } else if (msg.message == "研究毒药结束") {
-            complete("已帮助" + researcherName() + "成功研制出新的毒药");
-        }
+        static const Keys table{
+            {"研究毒药信息", &QM_YanJiuDuYao::learnWhoHasIt},
+            {"研究毒药结束", &QM_YanJiuDuYao::finishResearch},
+        };
+        return table;
     }
+
+    void learnWhoHasIt()
+    {
+        if (holder())
+            holder()->f_isescape = false;
+        advance(Holder, "前往" + inJournal(whereIs(holder())) + "夺取" + flower() + "。");
+    }
+
+    void finishResearch() { complete("已帮助" + researcherName() + "成功研制出新的毒药"); }
 
     Rows<M_Npc> foesOf(const QuestFight&, const Row<M_Npc>&) const override { return {holder()}; }
     Row<M_Npc> leaverOf(const QuestFight&, const Row<M_Npc>&) const override { return holder(); }

@@ -17,10 +17,7 @@ class QM_YingZhan : public SectQuest {
     static constexpr const char* conversation = "TiGuanTiaoZhan";
 
 public:
-    KindScript script() const override
-    {
-        return stepped(conversation, {{"defeated", defeated}}, {"门派挑战开始", "门派挑战战斗"});
-    }
+    KindScript script() const override { return stepped(conversation, {{"defeated", defeated}}, {}); }
 
 private:
     Assignment assign(QuestDialogueInfo&) override
@@ -46,13 +43,15 @@ private:
         info.variables["menpai"] = ToShowString(hero()->f_menpai);
     }
 
-    void hear(const QuestMsg& msg, QuestDialogueInfo& info) override
+    const Keys& keys() const override
     {
-        if (msg.message == "门派挑战开始")
-            GameBattle::Quest_3v1(target(), "门派挑战战斗");
-        else if (msg.message == "门派挑战战斗")
-            afterFight(msg.boolParam, info);
+        static const Keys table{{"门派挑战开始", &QM_YingZhan::startChallenge},
+                                {"门派挑战战斗", &QM_YingZhan::afterChallenge, SentBy::Game}};
+        return table;
     }
+
+    void startChallenge() { GameBattle::Quest_3v1(target(), "门派挑战战斗"); }
+    void afterChallenge(const QuestMsg& msg, QuestDialogueInfo& info) { afterFight(msg.boolParam, info); }
 
     void afterFight(bool isWin, QuestDialogueInfo& info)
     {

@@ -29,7 +29,6 @@ public:
                                  .sides = Sides::WithAlly,
                                  .after = reportDue}},
                      .defeated = Defeated,
-                     .choices = {"采花大盗调查1", "采花大盗调查2", "采花大盗设计"},
                      .hearsArrivals = true})
     {
     }
@@ -110,22 +109,33 @@ private:
     // Talking to the sister at the trap, one sees the thief she has drawn out.
     Row<M_Npc> standIn(const QuestStage& stage) const override { return stage.step == Trap ? target() : nullptr; }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo&) override
+    const Keys& keys() const override
     {
-        if (msg.message == "采花大盗调查1") {
-            // Whom the hero asked first decides who is asked next. Asked elsewhere, nobody is.
-            if (msg.npc && is(witness(1), *msg.npc))
-                renwu()->f_intparam1 = 1;
-            else if (msg.npc && is(witness(2), *msg.npc))
-                renwu()->f_intparam1 = 2;
-            advance(SecondWitness, renwu()->f_detail);
-        } else if (msg.message == "采花大盗调查2") {
-            advance(Hideout, "前往" + inJournal(city()) + "找出采花大盗，将其消灭。");
-        } else if (msg.message == "采花大盗设计") {
-            if (sister())
-                sister()->f_isescape = false;
-            advance(Trap, "设计在" + inJournal(district()) + "引出采花大盗。");
-        }
+        static const Keys table{
+            {"采花大盗调查1", &QM_ZhuShaYinZei::askFirstWitness},
+            {"采花大盗调查2", &QM_ZhuShaYinZei::askSecondWitness},
+            {"采花大盗设计", &QM_ZhuShaYinZei::layTrap},
+        };
+        return table;
+    }
+
+    void askFirstWitness(const QuestMsg& msg)
+    {
+        // Whom the hero asked first decides who is asked next. Asked elsewhere, nobody is.
+        if (msg.npc && is(witness(1), *msg.npc))
+            renwu()->f_intparam1 = 1;
+        else if (msg.npc && is(witness(2), *msg.npc))
+            renwu()->f_intparam1 = 2;
+        advance(SecondWitness, renwu()->f_detail);
+    }
+
+    void askSecondWitness() { advance(Hideout, "前往" + inJournal(city()) + "找出采花大盗，将其消灭。"); }
+
+    void layTrap()
+    {
+        if (sister())
+            sister()->f_isescape = false;
+        advance(Trap, "设计在" + inJournal(district()) + "引出采花大盗。");
     }
 
     // In the thief's city the sister comes to the hero with her plan, each time its page opens until it is agreed.

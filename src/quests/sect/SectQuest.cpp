@@ -1,6 +1,7 @@
 #include "quests/sect/SectQuest.h"
 
 #include "dialogue/GameDialogue.h"
+#include "dialogue/GameQuest.h"
 #include "economy/prizes.h"
 #include "frame/GameResult.h"
 #include "frame/notice.h"
@@ -37,11 +38,7 @@ void SectQuest::Check(const Row<M_Npc>& npc, QuestDialogueInfo& info)
 
 void SectQuest::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
 {
-    if (msg.message == "门派奖励")
-        reward(info);
-    else if (msg.message == "结束门派任务")
-        close(info);
-    else
+    if (!shapeKeys().answer(*this, msg.message, msg, info))
         hear(msg, info);
 }
 
@@ -55,21 +52,51 @@ bool SectQuest::NextYear()
 namespace {
 
 const QString giversConversation = QStringLiteral("MenPaiRenWu");
-const QStringList reportKeys{"门派奖励", "结束门派任务"};
+
+// The step of the giver's conversation at which a fellow disciple has a word on the duty; the steward's is the
+// report's.
+constexpr int disciplesStep = 11;
+
+} // namespace
+
+const SectQuest::ShapeKeys& SectQuest::shapeKeys()
+{
+    static const ShapeKeys table{{"门派奖励", &SectQuest::reward}, {"结束门派任务", &SectQuest::close}};
+    return table;
+}
+
+void SectQuest::turnToSteward()
+{
+    GameDialogue::setVariable("mission_step", reportDue);
+    GameDialogue::setVariable("zhujuename", GetNiCheng(hero()));
+    GameDialogue::SetNPC(heroSteward());
+}
+
+void SectQuest::turnToDisciple()
+{
+    GameDialogue::setVariable("mission_step", disciplesStep);
+    GameDialogue::SetNPC(M_Npc::GetEntity(enumName(hero()->f_menpai) + "弟子1"));
+}
+
+namespace {
+
+// A conversation may turn to the steward, or to a fellow disciple, whether or not a duty is open.
+const GameQuest::StandingAnswer toSteward("MP_FIN1", SectQuest::turnToSteward);
+const GameQuest::StandingAnswer toDisciple("MP_FIN2", SectQuest::turnToDisciple);
 
 } // namespace
 
 KindScript SectQuest::script() const
 {
     return {.conversations = {giversConversation},
-            .answers = reportKeys,
+            .answers = shapeKeys().keys(),
             .steps = {{"briefing", handedOut}, {"report", reportDue}}};
 }
 
 KindScript SectQuest::stepped(const QString& conversation, const QList<ScriptStep>& ownSteps, const QStringList& keys)
 {
     return {.conversations = {conversation, giversConversation},
-            .answers = keys + reportKeys,
+            .answers = keys + shapeKeys().keys(),
             .steps = QList<ScriptStep>{{"handed_out", handedOut}, {"report_due", reportDue}} + ownSteps};
 }
 

@@ -19,6 +19,10 @@ public:
     // The report and giving up, which every duty answers.
     KindScript script() const override;
 
+    // The giver's conversation turns to the steward at the report's step, or to a fellow disciple at the step after.
+    static void turnToSteward();
+    static void turnToDisciple();
+
 protected:
     // The steps that all share. Those in between are each quest's own.
     static constexpr int handedOut = 1;
@@ -33,8 +37,8 @@ protected:
 
     // Sets the stage. The row exists already, and takes the quest's parameters.
     virtual Assignment assign(QuestDialogueInfo& info) = 0;
-    // Every message but the report and giving up.
-    virtual void hear(const QuestMsg& msg, QuestDialogueInfo& info) = 0;
+    // Every message but those that all duties answer: by default, the kind's table answers it.
+    virtual void hear(const QuestMsg& msg, QuestDialogueInfo& info) { keys().answer(*this, msg.message, msg, info); }
     // The grade of the art item that comes with the contribution.
     virtual ItemRare giftGrade() const = 0;
 
@@ -73,6 +77,10 @@ protected:
     void remove();
 
 private:
+    using ShapeKeys = KeyTable<SectQuest, const QuestMsg&, QuestDialogueInfo&>;
+    // The report and giving up.
+    static const ShapeKeys& shapeKeys();
+
     void reward(QuestDialogueInfo& info);
 };
 

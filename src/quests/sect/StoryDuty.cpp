@@ -14,8 +14,7 @@ QuestPlot questPlotOf(DutyPlot plot)
         fight.afterLoss = fight.afterLoss.value_or(plot.defeated);
     return {.conversation = std::move(plot.conversation),
             .stages = std::move(plot.stages),
-            .fights = std::move(plot.fights),
-            .choices = std::move(plot.choices)};
+            .fights = std::move(plot.fights)};
 }
 
 } // namespace
@@ -32,12 +31,18 @@ KindScript StoryDuty::script() const
         if (stage.step != handedOut && stage.step != reportDue)
             steps << ScriptStep{stage.name, stage.shownStep()};
     }
-    QStringList keys = plot().choices;
-    for (const QuestFight& fight : plot().fights)
-        keys << fight.start << fight.returnedBy();
+    QStringList keys;
+    QStringList returns;
+    for (const QuestFight& fight : plot().fights) {
+        keys << fight.start;
+        returns << fight.returnedBy();
+    }
+    // The map page tells every quest when a place is opened.
     if (_hearsArrivals)
-        keys << "进入地图";
-    return stepped(plot().conversation, steps, keys);
+        returns << "进入地图";
+    KindScript script = stepped(plot().conversation, steps, keys);
+    script.returns << returns;
+    return script;
 }
 
 Row<M_Npc> StoryDuty::leaverOf(const QuestFight&, const Row<M_Npc>& starter) const
@@ -93,12 +98,12 @@ Row<M_Npc> DuelDuty::won(const QuestFight&, const Row<M_Npc>&, QVariantMap& vari
 }
 
 TrailDuty::TrailDuty(DutyPlot plot, std::vector<TrailLeg> legs)
-    : StoryDuty([&] {
-          for (const TrailLeg& leg : legs)
-              plot.choices << leg.key;
-          return std::move(plot);
-      }()),
-      _legs(std::move(legs))
+    : StoryDuty(std::move(plot)), _legs(std::move(legs)), _keys([this] {
+          std::vector<Keys::Entry> entries;
+          for (const TrailLeg& leg : _legs)
+              entries.emplace_back(leg.key, &TrailDuty::follow);
+          return Keys(std::move(entries));
+      }())
 {
 }
 
@@ -109,7 +114,7 @@ bool TrailDuty::isWanted(const QuestStage& stage, const M_Npc& npc) const
 }
 
 // A leg is followed whatever the step: the lead it leaves and the one it finds are the same each time.
-void TrailDuty::react(const QuestMsg& msg, QuestDialogueInfo&)
+void TrailDuty::follow(const QuestMsg& msg)
 {
     const auto leg = std::ranges::find(_legs, msg.message, &TrailLeg::key);
     if (leg == _legs.end())

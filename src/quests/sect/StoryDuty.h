@@ -19,7 +19,6 @@ struct DutyPlot {
     // Each fight's `after` is the step at which a won fight's conversation is shown, the report after the last.
     std::vector<QuestFight> fights;
     int defeated = 3;           // The step that a lost fight shows, before the duty ends.
-    QStringList choices;        // The script's other keys, answered by `react`.
     bool hearsArrivals = false; // Whether the opening of a place's page reaches `arrive`.
 };
 
@@ -103,10 +102,14 @@ protected:
     virtual void followed(const TrailLeg&) {}
 
     bool isWanted(const QuestStage& stage, const M_Npc& npc) const override;
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override;
+    const Keys& keys() const override { return _keys; }
 
 private:
+    // Follows the leg whose key the conversation sent.
+    void follow(const QuestMsg& msg);
+
     std::vector<TrailLeg> _legs;
+    Keys _keys;
 };
 
 } // namespace liunian

@@ -97,14 +97,17 @@ void Chapter::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
 KindScript Chapter::script() const
 {
     const QString prefix = messagePrefix(m_plot.branch, m_plot.number);
-    KindScript script{.conversations = {conversationTitle()}, .answers = {prefix + "开始", prefix + "结束"}};
+    // The year's chain opens the chapter, and the battle reports each fight.
+    KindScript script{
+        .conversations = {conversationTitle()}, .answers = {prefix + "结束"}, .returns = {prefix + "开始"}};
     for (const int step : m_plot.partners.keys()) {
         script.steps << ScriptStep{QString::number(step), step};
         script.answers << prefix + QString("P%1").arg(step, 2, 10, QChar('0'));
     }
-    for (int number = 1; number <= int(m_plot.fights.size()); ++number)
-        script.answers << prefix + "战斗" + QString::number(number) + "开始"
-                       << prefix + "战斗" + QString::number(number);
+    for (int number = 1; number <= int(m_plot.fights.size()); ++number) {
+        script.answers << prefix + "战斗" + QString::number(number) + "开始";
+        script.returns << prefix + "战斗" + QString::number(number);
+    }
     for (int ending = 1; ending <= 3; ++ending)
         script.answers << prefix + "结束" + QString::number(ending);
     return script;

@@ -25,15 +25,16 @@ public:
     KindScript script() const override
     {
         return {.conversations = {"ZhuXian_00"},
-                .answers = {"主线00结束"},
                 .steps = {{"first_morning", prologueMorning}, {"the_goal", prologueGoal}}};
     }
 
-    void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo&) override
+    const Keys& keys() const override
     {
-        if (msg.message == "主线00结束")
-            renwu().Delete();
+        static const Keys table{{"主线00结束", &QZ_00::close}};
+        return table;
     }
+
+    void close() const { renwu().Delete(); }
 };
 
 const QuestKind<QZ_00> kind(QuestType::主线_00);

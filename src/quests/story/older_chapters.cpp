@@ -281,14 +281,11 @@ private:
             variables["diwei"] = ToShowString(hero()->f_diwei);
     }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    void finish() override
     {
-        const bool isEnd = msg.message == "主线4结束";
-        OlderChapter::react(msg, info);
-        if (isEnd) {
-            // Written for a settlement that once read it.
-            DB::SaveKey(DBKey::IsClear, true);
-        }
+        OlderChapter::finish();
+        // Written for a settlement that once read it.
+        DB::SaveKey(DBKey::IsClear, true);
     }
 };
 

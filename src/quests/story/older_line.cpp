@@ -22,12 +22,6 @@ QuestPlot questPlotOf(const OlderPlot& plot)
     QuestPlot quest{.conversation = "ZhuXian" + QString::number(plot.number), .stages = plot.stages};
     for (const OlderFight& fight : plot.fights)
         quest.fights.push_back(fight.fight);
-    for (const OlderScene& scene : plot.scenes)
-        quest.choices << scene.key;
-    for (const OlderPrize& prize : plot.prizes)
-        quest.choices << prize.key;
-    quest.choices << prefix + "结束";
-    quest.choices.removeDuplicates();
     return quest;
 }
 
@@ -46,7 +40,24 @@ const Handlers handlers{{"CreateZhuXianQuest", createOlderChapter}};
 
 } // namespace
 
-OlderChapter::OlderChapter(OlderPlot plot) : StepQuest(questPlotOf(plot)), m_plot(std::move(plot)) {}
+OlderChapter::OlderChapter(OlderPlot plot)
+    : StepQuest(questPlotOf(plot)), m_plot(std::move(plot)), m_keys([this] {
+          // Each key of a scene or a prize once, and the chapter's end.
+          QStringList keys;
+          for (const OlderScene& scene : m_plot.scenes)
+              keys << scene.key;
+          for (const OlderPrize& prize : m_plot.prizes)
+              keys << prize.key;
+          keys.removeDuplicates();
+          keys.removeAll(prefix() + "结束");
+          std::vector<Keys::Entry> entries{{prefix() + "结束", &OlderChapter::finish}};
+          // The year's chain opens the chapter; the rest come from its conversations.
+          for (const QString& key : keys)
+              entries.emplace_back(key, &OlderChapter::play, key == prefix() + "开始" ? SentBy::Game : SentBy::Script);
+          return Keys(std::move(entries));
+      }())
+{
+}
 
 void OlderChapter::Create(const QuestInfo& request, QuestDialogueInfo&)
 {
@@ -99,14 +110,15 @@ void OlderChapter::loseLife()
     endLife(/*isRetirement=*/false);
 }
 
-void OlderChapter::react(const QuestMsg& msg, QuestDialogueInfo&)
+void OlderChapter::finish()
 {
-    if (msg.message == prefix() + "结束") {
-        end();
-        HeroChanged();
-        return;
-    }
-    // A message may pay and then go on to a scene.
+    end();
+    HeroChanged();
+}
+
+// A message may pay and then go on to a scene.
+void OlderChapter::play(const QuestMsg& msg)
+{
     for (const OlderPrize& prize : m_plot.prizes) {
         if (prize.key == msg.message)
             prize.recipe.isEmpty() ? pay(prize.key) : giveGear(prize.recipe, prize.mainAttribute);

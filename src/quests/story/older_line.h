@@ -70,7 +70,9 @@ protected:
     static QString withSect(const QString& key);
 
     void loseLife() override;
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override;
+    const Keys& keys() const override { return m_keys; }
+    // The chapter's end, which the next chapter also sends when it begins.
+    virtual void finish();
 
 private:
     void settle(const QuestFight& fight, bool isWin, const Row<M_Npc>& foe, QVariantMap& variables) override;
@@ -81,8 +83,10 @@ private:
     const OlderFight& fightOf(const QuestFight& fight) const;
     Row<M_Npc> speaker(const QString& key) const;
     void open(int step, const QString& speakerKey);
+    void play(const QuestMsg& msg);
 
     OlderPlot m_plot;
+    Keys m_keys;
 };
 
 } // namespace liunian

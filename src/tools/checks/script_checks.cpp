@@ -40,21 +40,114 @@ QList<DeclaredKind> allKinds()
     return kinds;
 }
 
-std::set<std::pair<QString, QString>> answeredKeys(const QList<DeclaredKind>& kinds)
+struct Sent {
+    QString path;
+    qsizetype line = 0;
+    QString family;
+    QString key;
+    QString conversation; // The one that the sending line lies in, if it is known.
+};
+
+QString nameOf(const DeclaredKind& kind)
 {
-    std::set<std::pair<QString, QString>> keys;
-    for (const DeclaredKind& kind : kinds) {
-        for (const QString& key : kind.script.answers)
-            keys.emplace(kind.family, key);
-    }
-    for (const auto& [family, key] : MessageKeys::all())
-        keys.emplace(family, key);
-    return keys;
+    return kind.family + ' ' + kind.name;
 }
 
-void checkKeys(const QString& folder, const QList<DeclaredKind>& kinds, QStringList& faults)
+bool answers(const DeclaredKind& kind, const QString& key)
 {
-    const auto answered = answeredKeys(kinds);
+    return kind.script.answers.contains(key) || kind.script.returns.contains(key);
+}
+
+// What the scripts may send besides the keys that they send as they stand: every text that they hold, since a key is
+// often handed to a helper that sends it, and the shapes of the keys that they build, as `prefix .. "战斗" .. n`.
+struct Mentions {
+    QSet<QString> texts;
+    QList<std::pair<QString, QRegularExpression>> shapes; // By family.
+
+    bool contain(const QString& family, const QString& key) const
+    {
+        return texts.contains(key) || std::ranges::any_of(shapes, [&](const auto& shape) {
+                   return shape.first == family && shape.second.match(key).hasMatch();
+               });
+    }
+};
+
+const QRegularExpression textLiteral(R"re("((?:[^"\\\n]|\\.)*)")re");
+const QRegularExpression builtSending(R"re(\b(QM|AM|event\.send)\s*\((?!\s*"[^"]*"\s*\))([^\n]*)\)\s*(?:end\b|$))re",
+                                      QRegularExpression::MultilineOption);
+
+// The shape of a key that a script builds: its texts as they stand, anything else as a wildcard; a format's
+// placeholders likewise. None for a key whose every part is built, which could be anything.
+std::optional<QRegularExpression> shapeOf(const QString& expression)
+{
+    QString pattern;
+    qsizetype fixed = 0;
+    const auto addText = [&](const QString& text) {
+        static const QRegularExpression placeholder("%0?\\d*[sd]");
+        qsizetype from = 0;
+        for (const QRegularExpressionMatch& hole : placeholder.globalMatch(text)) {
+            pattern += QRegularExpression::escape(text.mid(from, hole.capturedStart() - from));
+            fixed += hole.capturedStart() - from;
+            pattern += hole.captured().endsWith('d') ? "\\d+" : ".*";
+            from = hole.capturedEnd();
+        }
+        pattern += QRegularExpression::escape(text.mid(from));
+        fixed += text.size() - from;
+    };
+    if (const QRegularExpressionMatch format =
+            QRegularExpression(R"re(^\(\s*"([^"]*)"\s*\)\s*:\s*format\b)re").match(expression);
+        format.hasMatch()) {
+        addText(format.captured(1));
+    } else {
+        for (const QString& part : expression.split("..")) {
+            const QString trimmed = part.trimmed();
+            if (trimmed.size() >= 2 && trimmed.startsWith('"') && trimmed.endsWith('"'))
+                addText(trimmed.mid(1, trimmed.size() - 2));
+            else if (!pattern.endsWith(".*"))
+                pattern += ".*";
+        }
+    }
+    if (fixed < 1)
+        return std::nullopt;
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
+
+Mentions mentionsIn(const QString& folder)
+{
+    static const QMap<QString, QString> families{{"QM", "quest"}, {"AM", "affair"}, {"event.send", "event"}};
+    Mentions mentions;
+    for (QDirIterator files(folder, {"*.lua"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        QByteArray bytes;
+        if (!readFile(files.next(), bytes))
+            continue;
+        const QString text = QString::fromUtf8(bytes);
+        for (const QRegularExpressionMatch& literal : textLiteral.globalMatch(text))
+            mentions.texts.insert(literal.captured(1));
+        for (const QRegularExpressionMatch& built : builtSending.globalMatch(text)) {
+            if (const auto shape = shapeOf(built.captured(2)))
+                mentions.shapes.emplaceBack(families.value(built.captured(1)), *shape);
+        }
+    }
+    return mentions;
+}
+
+// The conversation whose own lines hold the line; none for a line of a function that several share.
+QString conversationAt(const QString& path, qsizetype line)
+{
+    for (const QString& title : conversations().titles()) {
+        for (const ConversationRunner::Extent& extent : conversations().extents(title)) {
+            if ((extent.file == path || extent.file.endsWith('/' + path)) && line >= extent.first &&
+                line <= extent.last)
+                return title;
+        }
+    }
+    return {};
+}
+
+// Every key that the scripts send, with the conversation that sends it.
+QList<Sent> sentKeys(const QString& folder, QStringList& faults)
+{
+    QList<Sent> sent;
     const QDir root(folder);
     for (QDirIterator files(folder, {"*.lua"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
         QByteArray bytes;
@@ -66,14 +159,65 @@ void checkKeys(const QString& folder, const QList<DeclaredKind>& kinds, QStringL
         const QString path = root.relativeFilePath(files.filePath());
         for (const Sending& sending : sendings) {
             for (const QRegularExpressionMatch& match : QRegularExpression(sending.pattern).globalMatch(text)) {
-                if (answered.contains({sending.family, match.captured(1)}))
-                    continue;
                 const qsizetype line = text.first(match.capturedStart()).count('\n') + 1;
-                faults << QString("%1:%2: no %3 answers \"%4\"")
-                              .arg(path)
-                              .arg(line)
-                              .arg(sending.family, match.captured(1));
+                sent << Sent{path, line, sending.family, match.captured(1), conversationAt(path, line)};
             }
+        }
+    }
+    return sent;
+}
+
+// A key that a kind's own conversation sends must be answered by that kind, or by something that answers for its whole
+// family; any other key by some kind of the family. A key that a kind answers must be sent by a script, unless the
+// game itself sends it.
+void checkKeys(const QString& folder, const QList<DeclaredKind>& kinds, QStringList& faults)
+{
+    std::set<std::pair<QString, QString>> familyWide;
+    for (const auto& [family, key] : MessageKeys::all())
+        familyWide.emplace(family, key);
+    QMap<QString, QList<const DeclaredKind*>> owners;
+    for (const DeclaredKind& kind : kinds) {
+        for (const QString& title : kind.script.conversations)
+            owners[title] << &kind;
+    }
+
+    const QList<Sent> sent = sentKeys(folder, faults);
+    std::set<std::pair<QString, QString>> sentByScripts;
+    for (const Sent& send : sent) {
+        sentByScripts.emplace(send.family, send.key);
+        if (familyWide.contains({send.family, send.key}))
+            continue;
+        QList<const DeclaredKind*> own;
+        for (const DeclaredKind* kind : owners.value(send.conversation)) {
+            if (kind->family == send.family)
+                own << kind;
+        }
+        const auto isAnswered = [&](const DeclaredKind* kind) { return answers(*kind, send.key); };
+        if (std::ranges::any_of(own, isAnswered))
+            continue;
+        const QString where = QString("%1:%2: ").arg(send.path).arg(send.line);
+        QStringList others;
+        for (const DeclaredKind& kind : kinds) {
+            if (kind.family == send.family && answers(kind, send.key))
+                others << nameOf(kind);
+        }
+        if (own.isEmpty() && !others.isEmpty())
+            continue;
+        if (own.isEmpty())
+            faults << where + QString("no %1 answers \"%2\"").arg(send.family, send.key);
+        else
+            faults << where + QString("\"%1\" sends \"%2\" to the %3, which does not answer it%4")
+                                  .arg(send.conversation, send.key, nameOf(*own.front()),
+                                       others.isEmpty() ? QString() : "; only the " + others.join(", ") + " does");
+    }
+
+    const Mentions mentions = mentionsIn(folder);
+    for (const DeclaredKind& kind : kinds) {
+        for (const QString& key : kind.script.answers) {
+            if (!sentByScripts.contains({kind.family, key}) && !mentions.contain(kind.family, key))
+                faults << QString("the %1 answers \"%2\", which no script sends: mark it as sent by the game, or "
+                                  "drop it")
+                              .arg(nameOf(kind), key);
         }
     }
 }
@@ -104,7 +248,21 @@ void checkStepLiterals(const QString& folder, QStringList& faults)
     }
 }
 
-void checkSteps(const QList<DeclaredKind>& kinds, QStringList& faults)
+// The titles that a file which did not load may hold: its conversations are not "unwritten", only unread.
+QSet<QString> titlesIn(const QString& folder, const QString& loadFaults)
+{
+    QSet<QString> titles;
+    for (const QString& fault : loadFaults.split('\n', Qt::SkipEmptyParts)) {
+        QByteArray bytes;
+        if (!readFile(QDir(folder).filePath(fault.section(':', 0, 0)), bytes))
+            continue;
+        for (const QRegularExpressionMatch& literal : textLiteral.globalMatch(QString::fromUtf8(bytes)))
+            titles.insert(literal.captured(1));
+    }
+    return titles;
+}
+
+void checkSteps(const QList<DeclaredKind>& kinds, const QSet<QString>& unread, QStringList& faults)
 {
     // Who sets each step of each conversation in steps.
     QMap<QString, QMap<int, QString>> setters;
@@ -132,7 +290,7 @@ void checkSteps(const QList<DeclaredKind>& kinds, QStringList& faults)
     }
     for (const DeclaredKind& kind : kinds) {
         for (const QString& title : kind.script.conversations) {
-            if (!conversations().titles().contains(title))
+            if (!conversations().titles().contains(title) && !unread.contains(title))
                 faults << QString("the %1 %2 names the conversation \"%3\", which nobody wrote")
                               .arg(kind.family, kind.name, title);
         }
@@ -149,12 +307,13 @@ const ContentCheck scripts([](Checker& check) {
 QStringList checkScriptsAgainstKinds(const QString& conversationsFolder)
 {
     QStringList faults;
-    if (const Status loaded = conversations().load(conversationsFolder); !loaded)
+    const Status loaded = conversations().load(conversationsFolder);
+    if (!loaded)
         faults << loaded.message();
     const QList<DeclaredKind> kinds = allKinds();
     checkKeys(conversationsFolder, kinds, faults);
     checkStepLiterals(conversationsFolder, faults);
-    checkSteps(kinds, faults);
+    checkSteps(kinds, loaded ? QSet<QString>() : titlesIn(conversationsFolder, loaded.message()), faults);
     return faults;
 }
 

@@ -27,11 +27,15 @@ Rows<M_Area> areasOf(std::initializer_list<const char*> keys)
 KindScript FightAffair::script() const
 {
     QStringList answers;
-    for (const Fight& fight : _plan.fights)
-        answers << fight.choice << fight.returnKey;
+    QStringList returns;
+    for (const Fight& fight : _plan.fights) {
+        answers << fight.choice;
+        returns << fight.returnKey;
+    }
     return {.conversations = {_plan.conversation},
             .answers = answers << closingMessage,
-            .steps = QList<ScriptStep>{{"opening", Opening}} + _plan.steps};
+            .steps = QList<ScriptStep>{{"opening", Opening}} + _plan.steps,
+            .returns = returns};
 }
 
 QStringList FightAffair::speakers() const

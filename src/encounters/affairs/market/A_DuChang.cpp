@@ -31,9 +31,7 @@ class A_DuChang : public Stall {
 public:
     KindScript script() const override
     {
-        return {{"A_DuChang"},
-                {},
-                {{"opening", Opening}, {"won", Won}, {"lost", Lost}}};
+        return {{"A_DuChang"}, {}, {{"opening", Opening}, {"won", Won}, {"lost", Lost}}};
     }
 
 private:

@@ -11,7 +11,7 @@ namespace liunian {
 
 KindScript Trial::script() const
 {
-    return {{_plan.conversation}, QStringList{_plan.startKey, _plan.returnKey}, _plan.steps};
+    return {{_plan.conversation}, {_plan.startKey}, _plan.steps, {_plan.returnKey}};
 }
 
 void Trial::react(const QuestMsg& msg, QuestDialogueInfo& info)

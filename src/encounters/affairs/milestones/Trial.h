@@ -15,8 +15,8 @@ public:
 protected:
     struct Plan {
         QString conversation;
-        QString startKey;    // A choice that starts the bout.
-        QString returnKey;   // What the bout sends back.
+        QString startKey;  // A choice that starts the bout.
+        QString returnKey; // What the bout sends back.
         // The steps of the conversation, by the names under which the script knows them.
         QList<ScriptStep> steps;
     };

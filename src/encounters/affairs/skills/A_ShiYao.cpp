@@ -34,12 +34,7 @@ std::vector<Attribute> attributes()
 
 class A_ShiYao : public MenuAffair {
 public:
-    A_ShiYao()
-        : MenuAffair({.label = "试药",
-                      .conversation = "A_ShiYao",
-                      .steps = {{"gain", Gain}, {"loss", Loss}}})
-    {
-    }
+    A_ShiYao() : MenuAffair({.label = "试药", .conversation = "A_ShiYao", .steps = {{"gain", Gain}, {"loss", Loss}}}) {}
 
 private:
     bool cast() override

@@ -67,9 +67,7 @@ class A_TiaoYa : public AffairClass {
 public:
     KindScript script() const override
     {
-        return {{"A_TiaoYa"},
-                {},
-                {{"opening", Opening}, {"taught", Taught}, {"found", Found}, {"hurt", Hurt}}};
+        return {{"A_TiaoYa"}, {}, {{"opening", Opening}, {"taught", Taught}, {"found", Found}, {"hurt", Hurt}}};
     }
 
 private:

@@ -17,8 +17,7 @@ namespace {
 class E_ShengChanDaoJu : public DrawnEvent {
 public:
     E_ShengChanDaoJu()
-        : DrawnEvent({.conversation = "Event_ShengChanDaoJu",
-                      .steps = {{"made", Made}, {"spoilt", Spoilt}}})
+        : DrawnEvent({.conversation = "Event_ShengChanDaoJu", .steps = {{"made", Made}, {"spoilt", Spoilt}}})
     {
     }
 

@@ -13,8 +13,8 @@ namespace {
 class E_PoMiao : public DrawnEvent {
 public:
     E_PoMiao()
-        : DrawnEvent({.conversation = "Event_PoMiao",
-                      .steps = {{"quiet", Quiet}, {"robbed", Robbed}, {"delayed", Delayed}}})
+        : DrawnEvent(
+              {.conversation = "Event_PoMiao", .steps = {{"quiet", Quiet}, {"robbed", Robbed}, {"delayed", Delayed}}})
     {
     }
 

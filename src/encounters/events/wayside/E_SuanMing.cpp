@@ -12,11 +12,7 @@ namespace {
 
 class E_SuanMing : public DrawnEvent {
 public:
-    E_SuanMing()
-        : DrawnEvent({.conversation = "Event_SuanMing",
-                      .steps = {{"spared", Spared}, {"struck", Struck}}})
-    {
-    }
+    E_SuanMing() : DrawnEvent({.conversation = "Event_SuanMing", .steps = {{"spared", Spared}, {"struck", Struck}}}) {}
 
 private:
     static constexpr int Spared = 1;
