@@ -94,7 +94,7 @@ local heirloom = {}
 function heirloom.voiced()
   confide()
   say "我家祖上传下一件东西，不值什么钱，却是娘临终塞到我手心里的。"
-  say "后来被人强夺了去，藏在[em6][var=missiontarget][/em6]一带。那人身边总有几个朋友，我一个人……"
+  say "后来被人强夺了去，藏在[em6][var=missiontarget][/em6]的[em6][var=missionspot][/em6]一带。那人身边总有几个朋友，我一个人……"
   me "那便两个人去。"
   say "你总是这样。叫人想不依赖你都难。"
 end

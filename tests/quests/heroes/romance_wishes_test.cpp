@@ -130,7 +130,7 @@ TEST_F(RomanceWishes, ALessonIsFoughtBesideTheLoverUntilWonAndAnswersOnlyItsOwnF
 
 TEST_F(RomanceWishes, AnHeirloomIsWonBackAtItsMarkerFromTheHolderAndHisFriends)
 {
-    confide("尹开阳", 100);
+    EXPECT_THAT(confide("尹开阳", 100), Says(enumName(DiDian::鸣沙山) + "的黄沙关")) << "the friend names the district";
     const Row<M_RenWu> wish = wishOf("尹开阳");
     const Row<M_Npc> marker = M_Npc::GetEntity(wish->f_missiontarget);
     ASSERT_TRUE(marker);
