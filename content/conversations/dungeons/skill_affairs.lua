@@ -17,9 +17,15 @@ local TREASURE_SIGNS = {
   mine = "废弃的矿道岔口，有人用炭条画了个箭头，指向更深处。老矿工都说，这一带埋着前朝的宝藏。",
 }
 
+local PLAIN_SIGNS = {
+  "荒草间有几块倒伏的界石，石上刻着模糊的记号。村里人都说，这一带埋着前朝的宝藏。",
+  "山道拐角的崖壁上凿着一个浅龛，龛里空空，只留下几道新鲜的刮痕。看来打这一带宝藏主意的，不止你一个。",
+  "一截断碑半埋在乱石里，碑阴刻着歪歪扭扭的几行字，像是一幅地图。山下的茶客说，前朝有人把宝藏埋在了这附近。",
+}
+
 stepped.declare("A_BaoZang", stepped.number("A_BaoZang", {
   opening = function()
-    narrate(TREASURE_SIGNS[var.ground] or "荒草间有几块倒伏的界石，石上刻着模糊的记号。村里人都说，这一带埋着前朝的宝藏。")
+    narrate(TREASURE_SIGNS[var.ground] or pick(PLAIN_SIGNS))
     ask("要不要花些工夫四下寻一寻？", {
       var.xingdongli > 0 and { "仔细搜寻一番<size=60>  <color=#A0373A>行动力-1</color></size>", function()
         AM "宝藏传闻寻宝"
