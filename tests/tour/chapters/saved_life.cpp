@@ -36,14 +36,14 @@ void openSavedLife(Tour& tour)
     tour.listen();
 }
 
-// The strongest of the people about whom a spar may be asked, in a district that is open.
+// Someone clearly stronger to spar with, in a district that is open: the weakest of those a quarter above the hero.
 Row<M_Npc> rivalFor()
 {
     const Rows<M_Npc> people = M_Npc::FindEntities(
         [](const M_Npc& npc) {
             const Row<M_Area> area = M_Area::GetEntity(npc.f_area);
             return npc.f_type == JueSeType::普通 && !npc.f_isescape && !npc.f_isteammate && area && !area->f_islock &&
-                   npc.f_gongli > hero()->f_gongli;
+                   npc.f_gongli > hero()->f_gongli * 5 / 4;
         },
         [](const M_Npc& a, const M_Npc& b) { return a.f_gongli < b.f_gongli; });
     return people.empty() ? nullptr : people.front();
