@@ -242,17 +242,26 @@ void BattleLayer::setAuto(bool isAuto)
         qiTaAction(hero());
 }
 
-void BattleLayer::tiaoGuo()
+SkipOutlook BattleLayer::skipOutlook() const
 {
-    float ours = 0;
-    float theirs = 0;
+    const BattleJueSe& us = m_fighters.front();
+    SkipOutlook outlook;
     for (const BattleJueSe& fighter : m_fighters) {
-        const int gap = int(fighter.jueSe.dengJi) - int(hero().jueSe.dengJi);
-        (fighter.isFoeOf(hero()) ? theirs : ours) += fighter.healthShare() * float(fighter.jueSe.gongLi) *
-                                                     (1 + ScenesParam::BattleParams::GetDengJiPercent(gap));
+        const int gap = int(fighter.jueSe.dengJi) - int(us.jueSe.dengJi);
+        (fighter.isFoeOf(us) ? outlook.theirs : outlook.ours) += fighter.healthShare() * float(fighter.jueSe.gongLi) *
+                                                                 (1 + ScenesParam::BattleParams::GetDengJiPercent(gap));
     }
     // A skip during the deciding blow must not overturn it.
-    finish(!hero().isDead && ours >= theirs);
+    outlook.isWin = !us.isDead && outlook.ours >= outlook.theirs;
+    return outlook;
+}
+
+void BattleLayer::tiaoGuo()
+{
+    if (m_phase == BattlePhase::GameOver)
+        return;
+    m_skipped = skipOutlook();
+    finish(m_skipped->isWin);
 }
 
 void BattleLayer::finish(bool isWin)

@@ -18,6 +18,14 @@ enum class BattlePhase {
     GameOver,
 };
 
+// What a skip would weigh: the strength left on each side, each fighter's power by the share of health left and by
+// grade against the hero.
+struct SkipOutlook {
+    float ours = 0;
+    float theirs = 0;
+    bool isWin = false;
+};
+
 class BattleLayer : public QObject, private IBattleJueSeCall {
 public:
     // The fight works on copies of the profiles, so the same parameters can be fought again.
@@ -34,6 +42,10 @@ public:
     void setAuto(bool isAuto);
     // Decides the fight now, by what is left of each side's strength.
     void tiaoGuo();
+    // How a skip would fall at this moment.
+    SkipOutlook skipOutlook() const;
+    // What decided the fight, when a skip did.
+    const std::optional<SkipOutlook>& skipped() const { return m_skipped; }
     // Only the first outcome counts.
     void finish(bool isWin);
 
@@ -87,6 +99,7 @@ private:
     const BattleJueSe* m_actor = nullptr;
     std::deque<CounterInfo> m_counters;
     bool m_isCountering = false;
+    std::optional<SkipOutlook> m_skipped;
 };
 
 } // namespace liunian

@@ -1,6 +1,8 @@
 #include "life/goals.h"
 
 #include "frame/posts.h"
+#include "life/bag_items.h"
+#include "life/display_texts.h"
 #include "life/hero.h"
 
 namespace liunian {
@@ -67,6 +69,23 @@ void recountFriendGoals()
         return npc.f_type == JueSeType::普通 && npc.f_qinmidu >= closeFriendship;
     };
     setGoalProgress(MuBiaoType::亲密度, M_Npc::CountEntities(isClose));
+}
+
+void countGoalsAtStart()
+{
+    setGoalProgress(MuBiaoType::功力, hero()->f_gongli);
+    if (hero()->f_menpai != MenPai::江湖) {
+        for (int rank = int(DiWei::入门弟子); rank <= int(hero()->f_diwei); ++rank)
+            setGoalProgress(MuBiaoType::地位, 1, ToShowString(DiWei(rank)));
+    }
+    recountArtGoals();
+    setGoalProgress(MuBiaoType::累计队友, M_Npc::CountEntities([](const M_Npc& npc) { return npc.f_cengjingyaoqing; }));
+    recountTalentGoals();
+    recountFriendGoals();
+    M_XingNang::ForEachEntity([](const M_XingNang& piece) {
+        if (piece.f_juesename == "ZhuJue" && isZhuangBei(piece.f_type))
+            countObtainedGear(piece);
+    });
 }
 
 void countObtainedGear(const M_XingNang& piece)

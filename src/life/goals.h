@@ -14,6 +14,8 @@ void raiseGoalProgress(MuBiaoType kind, const std::optional<QString>& param = {}
 void recountArtGoals();
 void recountTalentGoals();
 void recountFriendGoals();
+// Everything that a life may begin with already: power, rank, arts, companions, gear. A preset hero starts far along.
+void countGoalsAtStart();
 
 // A piece of equipment that the hero has come to own, and anything that the hero has made. Every source of equipment
 // counts each piece once, whether or not the goals page is open.

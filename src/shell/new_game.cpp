@@ -7,6 +7,7 @@
 #include "life/bag_items.h"
 #include "life/character_levels.h"
 #include "life/characters.h"
+#include "life/goals.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "persistence/shared_lists.h"
@@ -81,6 +82,7 @@ void InitDB()
     GameMiJing::RandomNpc();
     GameMRX::RandomNpc();
     LoadMail();
+    countGoalsAtStart();
     Save();
 }
 

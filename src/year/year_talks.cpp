@@ -28,12 +28,6 @@ void ToNextYear()
     ZhuJue::ToNextYear();
 }
 
-void stopAlert(int reminder)
-{
-    (reminder != 0 ? option()->f_alert_xingdongli : option()->f_alert_menpai) = false;
-    DB::Save();
-}
-
 // The new year has been set up, and is the player's to spend.
 void handYearToPlayer()
 {
@@ -59,7 +53,6 @@ const Handlers handlers{
     {"NextYear2", ZhuJue::NextYear2},
     {"ToNextYear", ToNextYear},
     {"NextYearDialogue", ZhuJue::NextYearDialogue},
-    {"stopAlert", stopAlert},
     {"StartQuestionSelect", StartQuestion::Select},
     {"StartQuestionEnd", StartQuestionEnd},
     {"GetFengLu", ZhuJue::GetFengLu},

@@ -10,6 +10,9 @@
 namespace liunian {
 namespace {
 
+using testing::AllOf;
+using testing::HasSubstr;
+
 class BattleSceneTest : public GameTest {
 protected:
     BattleSceneTest() { beginLife(); }
@@ -37,6 +40,35 @@ TEST_F(BattleSceneTest, TheBigFightPlaysItselfAndIsRememberedForASecondTry)
     EXPECT_TRUE(Clock::drain(3600));
     EXPECT_TRUE(findScreen<BattleResult>());
     EXPECT_EQ(ScenesParam::battleParams()->field, Scene::BigBattleScene);
+}
+
+TEST_F(BattleSceneTest, ASkipFirstSaysThatStrengthDecidesAndWhichWayAndTheResultSaysWhy)
+{
+    const JueSe strong = fightersOfPower(3000, 1).front();
+    const JueSe weak = fightersOfPower(300, 1).front();
+    for (const auto& [ours, theirs, wins] : {std::tuple(strong, weak, true), std::tuple(weak, strong, false)}) {
+        enterFight(matchOf({ours, theirs}, 1));
+        scene().askSkip();
+        ASSERT_NE(scene().fight().phase(), BattlePhase::GameOver) << "the button alone decides nothing";
+        const SkipOutlook outlook = scene().fight().skipOutlook();
+        const QString left = QString::number(roundToInt(outlook.ours));
+        const QString right = QString::number(roundToInt(outlook.theirs));
+        EXPECT_THAT(scene().skipWarning().toStdString(),
+                    AllOf(HasSubstr("定胜负"), HasSubstr(("我方 " + left + "，对方 " + right).toStdString()),
+                          HasSubstr(wins ? "算作<color=#578454>胜" : "算作<color=#A0373A>负")));
+        EXPECT_EQ(scene().skipWins(), wins);
+
+        scene().keepFighting();
+        EXPECT_FALSE(scene().property("isSkipAsked").toBool());
+        EXPECT_NE(scene().fight().phase(), BattlePhase::GameOver);
+
+        scene().askSkip();
+        scene().tiaoGuo();
+        const BattleResult& result = *findScreen<BattleResult>();
+        EXPECT_EQ(result.isWin(), wins);
+        EXPECT_THAT(result.reason().toStdString(),
+                    HasSubstr(("我方 " + left + "，" + (wins ? "胜过" : "不及") + "对方 " + right).toStdString()));
+    }
 }
 
 TEST_F(BattleSceneTest, SwitchingToAutomaticInMidTurnLocksThePlayerOutAndIsRemembered)

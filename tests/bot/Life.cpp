@@ -84,6 +84,8 @@ void Life::play()
     for (Front ahead = front(); !m_isSettled || ahead.kind != Front::Title; ahead = front()) {
         lookAtScreens();
         observe(ahead);
+        if (stopsAt(ahead))
+            break;
         watchProgress(ahead);
         if (!m_player.stray())
             move(ahead);
@@ -111,6 +113,15 @@ QString Life::summary() const
     for (const auto& [kind, count] : m_duties.asKeyValueRange())
         duties << QString("%1 %2/%3").arg(kind).arg(count.second).arg(count.first);
     return duties.isEmpty() ? line : line + "  duties " + duties.join(", ");
+}
+
+bool Life::stopsAt(const Front& ahead)
+{
+    if (m_plan.stopAge <= 0 || ahead.kind != Front::Page || !isLiving() || hero()->f_old < m_plan.stopAge)
+        return false;
+    m_ending = "stopped";
+    DB::Save();
+    return true;
 }
 
 // Only the duties that one sect alone hands out are counted.

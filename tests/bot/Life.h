@@ -13,14 +13,17 @@ struct LifePlan {
     MenPai sect{};
     Difficult difficulty{};
     GameZhuJue hero{}; // A preset hero brings a sect and a difficulty along.
+    // Above 0, the life stops, saved, on its first page at that age, to be opened in the window.
+    int stopAge = 0;
 };
 
 class Life {
 public:
     Life(const LifePlan& plan, Player& player) : m_plan(plan), m_player(player) {}
 
-    // Starts and ends at the title screen. A fault does not return.
+    // Starts at the title screen and ends there, or on the page at which the plan stops it. A fault does not return.
     void play();
+    bool isStopped() const { return m_ending == "stopped"; }
     // Seed, sect, age, ending, the power at the ages that the story measures, what the saves wrote, the age at which
     // the hero came to lead the sect, and the sect's own duties taken and done.
     QString summary() const;
@@ -36,6 +39,7 @@ private:
     void enter(const Front& ahead);
     bool chooseSect();
     void countDuties();
+    bool stopsAt(const Front& ahead);
 
     LifePlan m_plan;
     Player& m_player;

@@ -11,6 +11,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 using namespace liunian;
@@ -95,6 +96,9 @@ int main(int argc, char** argv)
         {"difficulty", "The difficulty, or any.", "name", "普通"},
         {"hero", "Play this preset hero, or any, instead of a hero of one's own.", "name"},
         {"trace", "Print every step."},
+        {"data", "Keep the lives in this folder, which the window can open, in place of one deleted at the end.",
+         "folder"},
+        {"until", "Stop the first life, saved, when it reaches this age, and end the run there.", "age"},
     });
     parser.process(application);
 
@@ -114,10 +118,14 @@ int main(int argc, char** argv)
     const auto heroes =
         parser.isSet("hero") ? membersOf(parser, "hero", presetHeroes()) : std::vector{GameZhuJue::普通};
 
-    const QTemporaryDir dataFolder;
-    if (!dataFolder.isValid())
-        fail(dataFolder.errorString());
-    setDataFolder(dataFolder.path());
+    const int stopAge = parser.isSet("until") ? int(numberOf(parser, "until")) : 0;
+    const QTemporaryDir passingFolder;
+    if (parser.isSet("data"))
+        setDataFolder(QDir(parser.value("data")).absolutePath());
+    else if (passingFolder.isValid())
+        setDataFolder(passingFolder.path());
+    else
+        fail(passingFolder.errorString());
     watchForCrashes();
     const LogListener listener([](LogLevel level, const QString& message) {
         if (level == LogLevel::Error)
@@ -135,11 +143,13 @@ int main(int argc, char** argv)
         setReportHeading(QString("the life of seed %1 of: %2").arg(seed).arg(application.arguments().join(' ')));
         const auto inTurn = [seed](const auto& members) { return members[seed % members.size()]; };
         const std::unique_ptr<Player> player = makePlayer(seed);
-        Life life({seed, inTurn(sects), inTurn(difficulties), inTurn(heroes)}, *player);
+        Life life({seed, inTurn(sects), inTurn(difficulties), inTurn(heroes), stopAge}, *player);
         life.play();
         print(life.summary());
         print(QString("pay seed %1  %2").arg(seed).arg(life.pay().summary()));
         pay.push_back(life.pay().paid());
+        if (life.isStopped())
+            break;
     }
 
     printPayMedians(pay);

@@ -4,9 +4,11 @@
 #include "dialogue/screens/DialogPage.h"
 #include "engine/Stage.h"
 #include "frame/GameWindow.h"
+#include "life/GongLi.h"
 #include "life/bag_items.h"
 #include "life/characters.h"
 #include "life/display_texts.h"
+#include "life/number_tables.h"
 #include "life/sect_career.h"
 #include "staging/fights.h"
 
@@ -238,6 +240,26 @@ TEST_F(People, ThePortraitComesBackAfterASecondThought)
     EXPECT_EQ(speaker(), "");
     talk::choose("按下此念");
     EXPECT_EQ(speaker(), "谷虚");
+}
+
+TEST_F(People, BeforeAFightIsOfferedTheSpeakersStrengthStandsBesideTheHeros)
+{
+    const auto speaker = [] { return overlay<DialogPage>().property("speaker").toMap(); };
+    const Row<M_Npc> rival = person("谷虚");
+    for (const int heroPower : {rival->f_gongli * 3, rival->f_gongli / 3}) {
+        hero()->f_gongli = heroPower;
+        meet("谷虚");
+        const int power = GongLi::Count(rival, GetPercent(option()->f_diffcult));
+        EXPECT_EQ(speaker()["strength"].toString(), QString("功力 %1 · 你 %2").arg(power).arg(heroPower));
+        EXPECT_EQ(speaker()["isStronger"].toBool(), power > heroPower);
+        talk::leave();
+    }
+
+    // A shopkeeper is not sized up.
+    const auto merchant = M_Npc::FindEntity([](const M_Npc& npc) { return npc.f_type == JueSeType::商人; });
+    ASSERT_TRUE(merchant);
+    meet(merchant->f_name);
+    EXPECT_EQ(speaker()["strength"].toString(), "");
 }
 
 TEST_F(People, APenaltyIsExplainedOnceAndThenStands)

@@ -10,6 +10,7 @@
 #include "life/sect_career.h"
 #include "life/world_update.h"
 #include "shell/GamePage.h"
+#include "shell/screens/GameOption.h"
 #include "shell/screens/JiYaoWindow.h"
 #include "staging/lives.h"
 #include "staging/talk.h"
@@ -17,6 +18,10 @@
 
 namespace liunian {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 using YearTurn = GameTest;
 
@@ -33,20 +38,35 @@ Row<M_RenWu> addQuestRow(MissionType type)
     return row;
 }
 
-TEST_F(YearTurn, AsksFirstOnlyAboutWhatThePlayerWantsRemindingOf)
+TEST_F(YearTurn, TheWarningSwitchesNoReminderItselfButNamesAndOpensThePanelThatDoes)
 {
     beginLife({.age = 16});
     addQuestRow(MissionType::门派任务);
+    const auto reminders = [] { return std::pair(option()->f_alert_menpai, option()->f_alert_xingdongli); };
+
+    // A tap meant to turn the page may land on any answer: none of them switches a reminder.
     ZhuJue::NextYear();
-    EXPECT_EQ(talk::choices().size(), 4);
+    EXPECT_THAT(talk::listen().toStdString(), HasSubstr("「设置」"));
+    EXPECT_THAT(talk::choices(), ElementsAre("进入下一年", "再等等", "打开设置"));
     talk::choose("再等等");
     EXPECT_FALSE(ZhuJue::isTurningYear());
+    EXPECT_EQ(reminders(), std::pair(true, true));
 
     ZhuJue::NextYear();
-    talk::choose("不再提醒行动力");
+    talk::choose("打开设置");
+    EXPECT_FALSE(conversations().isActive());
+    EXPECT_FALSE(ZhuJue::isTurningYear());
+    EXPECT_EQ(reminders(), std::pair(true, true));
+    GameOption& panel = *findScreen<GameOption>();
+    panel.AxingdongliClick();
+    EXPECT_EQ(reminders(), std::pair(true, false));
+    panel.close();
+
+    ZhuJue::NextYear();
+    EXPECT_THAT(talk::listen().toStdString(), Not(HasSubstr("行动力")));
+    talk::choose("进入下一年");
     EXPECT_TRUE(ZhuJue::isTurningYear());
-    EXPECT_TRUE(option()->f_alert_menpai);
-    EXPECT_FALSE(option()->f_alert_xingdongli);
+    EXPECT_EQ(reminders(), std::pair(true, false));
 }
 
 TEST_F(YearTurn, ThePauseIgnoresASecondPressAndOutlastsThePage)

@@ -111,7 +111,9 @@ TEST_P(SectTutorials, ANewPupilIsArmedTaughtAndLedThroughTheFirstChore)
     talk::leave();
     tutorial::follow();
     talk::choose("打扫");
+    const QString firstSweep = talk::listen().section('\n', 0, 0);
     talk::choose("打扫");
+    EXPECT_NE(talk::listen().section('\n', 0, 0), firstSweep) << "the second sweep reads as the first";
     talk::leave();
     tutorial::follow();
     talk::choose("门派任务");

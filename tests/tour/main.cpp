@@ -14,6 +14,8 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -26,9 +28,32 @@ std::map<QString, TourChapter::Walk>& chapters()
     return byName;
 }
 
+// What every chapter begins with: a copy of a folder that a bot left, or nothing.
+QString& startingFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+void copyFolder(const QString& from, const QString& to)
+{
+    const QDir source(from);
+    for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = to + '/' + entry.fileName();
+        if (entry.isDir()) {
+            QDir().mkpath(target);
+            copyFolder(entry.filePath(), target);
+        } else if (entry.fileName() != "running.lock") {
+            QFile::copy(entry.filePath(), target);
+        }
+    }
+}
+
 void walk(const QString& name, const QString& outputFolder, QSize windowSize)
 {
     const QTemporaryDir dataFolder;
+    if (!startingFolder().isEmpty())
+        copyFolder(startingFolder(), dataFolder.path());
     setDataFolder(dataFolder.path());
     seedRandom(1);
     {
@@ -82,11 +107,16 @@ int main(int argc, char** argv)
     arguments.addHelpOption();
     arguments.addOptions({{"out", "Where the pictures go.", "DIR", "tour"},
                           {"size", "The window's size.", "WxH", "540x960"},
-                          {"only", "Only the chapters whose names begin like one of these.", "NAME,…"}});
+                          {"only", "Only the chapters whose names begin like one of these.", "NAME,…"},
+                          {"data",
+                           "Begin every chapter from a copy of this data folder, such as a bot's, in place of "
+                           "an empty one.",
+                           "DIR"}});
     arguments.process(application);
     const QString size = arguments.value("size");
     const QSize windowSize(size.section('x', 0, 0).toInt(), size.section('x', 1).toInt());
     QDir().mkpath(arguments.value("out"));
+    startingFolder() = arguments.value("data");
 
     const QStringList beginnings = arguments.value("only").split(',');
     const auto isChosen = [&](const QString& name) {

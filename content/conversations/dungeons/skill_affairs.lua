@@ -8,9 +8,24 @@ local function bear_or_leave(words)
   }
 end
 
+-- What the rumour stands on, by the ground of the district; the plain one is a hillside.
+local TREASURE_SIGNS = {
+  desert = "泉边的沙地里斜插着半截石碑，碑文早被风沙磨平了。过路的驼客都说，这一带埋着古国的宝藏。",
+  forest = "林子深处有一棵老树，树皮上刻着一道早已长歪的记号。打柴的人都说，这一带埋着前朝的宝藏。",
+  river = "退水后的滩涂上露出几根朽烂的木桩，像是沉船的龙骨。渔家都说，这一带埋着前朝的宝藏。",
+  snow = "积雪下压着一圈石头，排得太齐整，不像天生的。山里的猎户都说，这一带埋着前朝的宝藏。",
+  mine = "废弃的矿道岔口，有人用炭条画了个箭头，指向更深处。老矿工都说，这一带埋着前朝的宝藏。",
+}
+
+local PLAIN_SIGNS = {
+  "荒草间有几块倒伏的界石，石上刻着模糊的记号。村里人都说，这一带埋着前朝的宝藏。",
+  "山道拐角的崖壁上凿着一个浅龛，龛里空空，只留下几道新鲜的刮痕。看来打这一带宝藏主意的，不止你一个。",
+  "一截断碑半埋在乱石里，碑阴刻着歪歪扭扭的几行字，像是一幅地图。山下的茶客说，前朝有人把宝藏埋在了这附近。",
+}
+
 stepped.declare("A_BaoZang", stepped.number("A_BaoZang", {
   opening = function()
-    narrate "荒草间有几块倒伏的界石，石上刻着模糊的记号。村里人都说，这一带埋着前朝的宝藏。"
+    narrate(TREASURE_SIGNS[var.ground] or pick(PLAIN_SIGNS))
     ask("要不要花些工夫四下寻一寻？", {
       var.xingdongli > 0 and { "仔细搜寻一番<size=60>  <color=#A0373A>行动力-1</color></size>", function()
         AM "宝藏传闻寻宝"

@@ -4,23 +4,17 @@ local function nextYear()
   call "NextYear2"
 end
 
--- Switches off one reminder: 0 that of the sect's duty, 1 that of the action points.
-local function nextYearWithout(reminder)
-  return function()
-    call("stopAlert", reminder)
-    nextYear()
-  end
-end
-
+-- A lasting setting has no place among the answers, where a tap meant to turn the page would switch it unseen: the
+-- reminders are switched in the options panel, which the warning names and can open.
 conversation("ConfirmNextYear", function()
   local warnings = {}
   if var.ismenpai then table.insert(warnings, "[em6]师门交代的事[/em6]还没办完，拖到明年可要受罚。") end
   if var.isxingdongli then table.insert(warnings, "今年还剩[em6][var=xingdongli]点行动力[/em6]，就此歇下未免可惜。") end
+  table.insert(warnings, "<size=72>[em7]这些提醒可在「设置」里关掉，也可在那里重新打开。[/em7]</size>")
   ask(table.concat(warnings, "\n"), {
     { "进入下一年", nextYear },
-    var.ismenpai and { "进入下一年<size=60>  [em7]不再提醒差事[/em7]</size>", nextYearWithout(0) },
-    var.isxingdongli and { "进入下一年<size=60>  [em7]不再提醒行动力[/em7]</size>", nextYearWithout(1) },
     { "再等等" },
+    { "打开设置", function() call "ShowGameOption" end },
   })
 end)
 

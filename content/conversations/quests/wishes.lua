@@ -49,7 +49,7 @@ local lesson = {}
 
 function lesson.voiced()
   confide()
-  say "有个人，我记了很多年——[em6][var=missiontarget][/em6]。"
+  say "有个人，我记了很多年——[em6][var=missiontarget][/em6]，如今常在[em6][var=quyu][/em6]一带。"
   say "那年我孤身一人，被那人当众羞辱，连还手的本事都没有。如今本事有了，胆子却没了。"
   say "你……肯陪我走一趟么？有你在身边，我便什么都不怕。"
   me "走。这口气，我陪你出。"
@@ -94,7 +94,7 @@ local heirloom = {}
 function heirloom.voiced()
   confide()
   say "我家祖上传下一件东西，不值什么钱，却是娘临终塞到我手心里的。"
-  say "后来被人强夺了去，藏在[em6][var=missiontarget][/em6]一带。那人身边总有几个朋友，我一个人……"
+  say "后来被人强夺了去，藏在[em6][var=missiontarget][/em6]的[em6][var=missionspot][/em6]一带。那人身边总有几个朋友，我一个人……"
   me "那便两个人去。"
   say "你总是这样。叫人想不依赖你都难。"
 end
@@ -136,7 +136,7 @@ local letter = {}
 
 function letter.voiced()
   confide()
-  say "[em6][var=didian][/em6]的[em6][var=target][/em6]，与我有一段旧账，迟早要清。"
+  say "[em6][var=didian][/em6][em6][var=quyu][/em6]的[em6][var=target][/em6]，与我有一段旧账，迟早要清。"
   say "这封战书，我写了又撕，撕了又写。旁人送去，我不放心；你去，我才放心。"
   me "交给我。"
   say "路上当心些。[var=ta]若为难你，你只管回来，战书烧了便是，你不许有事。"

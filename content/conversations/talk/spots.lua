@@ -57,6 +57,16 @@ local CHORES = {
 
 conversation("DaZa", function()
   local chore = CHORES[var.dazatype]
+  local said
+  -- A chore done twice over does not read the same twice running.
+  local function worked()
+    local fresh = {}
+    for _, line in ipairs(chore.done) do
+      if line ~= said then table.insert(fresh, line) end
+    end
+    said = pick(fresh)
+    return said
+  end
   local line = chore.sight
   while ask(line, { { effort.label(var.dazatype), effort.can }, { "待会再来" } }) do
     var.isjixudaza = false
@@ -64,10 +74,10 @@ conversation("DaZa", function()
     QM(var.dazatype)
     if not var.isjixudaza then
       call "TutorNext"
-      narrate(pick(chore.done))
+      narrate(worked())
       return me "总算做完了，回去交差吧。"
     end
-    line = pick(chore.done) .. "\n活计还剩一半。"
+    line = worked() .. "\n活计还剩一半。"
   end
 end)
 

@@ -7,7 +7,10 @@
 
 namespace liunian {
 
-BattleResult::BattleResult(bool isWin) : m_isWin(isWin), m_isDeath(!isWin && ScenesParam::IsDeadBattle()) {}
+BattleResult::BattleResult(bool isWin, QString reason)
+    : m_isWin(isWin), m_isDeath(!isWin && ScenesParam::IsDeadBattle()), m_reason(std::move(reason))
+{
+}
 
 bool BattleResult::offersHelp() const
 {

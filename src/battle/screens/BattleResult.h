@@ -9,12 +9,15 @@ class BattleResult : public Screen {
     Q_OBJECT
     Q_PROPERTY(bool isWin MEMBER m_isWin CONSTANT)
     Q_PROPERTY(bool isDeath MEMBER m_isDeath CONSTANT)
+    // What decided a skipped fight; empty for one fought out.
+    Q_PROPERTY(QString reason MEMBER m_reason CONSTANT)
     Q_PROPERTY(bool offersHelp READ offersHelp NOTIFY changed)
 
 public:
-    explicit BattleResult(bool isWin);
+    explicit BattleResult(bool isWin, QString reason = {});
 
     bool isWin() const { return m_isWin; }
+    const QString& reason() const { return m_reason; }
     bool offersHelp() const;
 
     Q_INVOKABLE void exitBattle();
@@ -23,6 +26,7 @@ public:
 private:
     bool m_isWin;
     bool m_isDeath;
+    QString m_reason;
 };
 
 } // namespace liunian

@@ -50,6 +50,25 @@ Item {
         }
     }
 
+    // A skipped fight says what decided it.
+    Panel {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: verdict.y + 250
+        width: 900
+        height: reason.height + 44
+        visible: root.screen.reason !== ""
+        color: Theme.paperLight
+
+        Label {
+            id: reason
+
+            anchors.centerIn: parent
+            width: parent.width - 60
+            horizontalAlignment: Text.AlignHCenter
+            markup: root.screen.reason
+        }
+    }
+
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
         y: verdict.y + 520

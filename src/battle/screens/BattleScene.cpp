@@ -15,6 +15,21 @@ namespace {
 const SceneKind<BattleScene> normalKind("BattleScene");
 const SceneKind<BigBattleScene> bigKind("BigBattleScene");
 
+QString strengthText(float strength)
+{
+    return QString::number(roundToInt(strength));
+}
+
+// Why a skipped fight ended as it did.
+QString skipReason(const SkipOutlook& outlook, bool hasHeroFallen)
+{
+    if (hasHeroFallen)
+        return "跳过之时，你已倒下。";
+    const QString comparison = outlook.ours > outlook.theirs ? "胜过" : outlook.isWin ? "不输于" : "不及";
+    return "按实力定胜负：我方 " + strengthText(outlook.ours) + "，" + comparison + "对方 " +
+           strengthText(outlook.theirs) + "。";
+}
+
 } // namespace
 
 BattleScene::BattleScene(const Field& field)
@@ -57,6 +72,28 @@ void BattleScene::autoBattle()
         return;
     DB::SaveKey(DBKey::HandBattle, isAuto());
     m_fight.setAuto(!isAuto());
+    refresh();
+}
+
+QString BattleScene::skipWarning() const
+{
+    const SkipOutlook outlook = m_fight.skipOutlook();
+    return "跳过不只是略过动画：此刻便按双方剩下的实力（功力乘以所剩体力）定胜负。\n我方 " +
+           strengthText(outlook.ours) + "，对方 " + strengthText(outlook.theirs) + "，此时跳过算作" +
+           (outlook.isWin ? "<color=#578454>胜</color>" : "<color=#A0373A>负</color>") + "。";
+}
+
+void BattleScene::askSkip()
+{
+    if (isTutor() || isClosed() || m_fight.phase() == BattlePhase::GameOver)
+        return;
+    m_isSkipAsked = !m_isSkipAsked;
+    refresh();
+}
+
+void BattleScene::keepFighting()
+{
+    m_isSkipAsked = false;
     refresh();
 }
 
@@ -138,6 +175,9 @@ void BattleScene::showFacing(const BattleJueSe& fighter)
 void BattleScene::showStatus(const BattleJueSe& fighter)
 {
     m_board->pieceOf(fighter).updateStatus();
+    // The outlook of a skip moves with every wound.
+    if (m_isSkipAsked)
+        refresh();
 }
 
 void BattleScene::showResult(const BattleJueSe& fighter, const AttackResult& result)
@@ -172,6 +212,7 @@ void BattleScene::hideBlow()
 
 void BattleScene::showEnd(bool isWin)
 {
+    m_isSkipAsked = false;
     hideBlow();
     showProgress();
     for (const BattleJueSe& fighter : m_fight.fighters())
@@ -184,7 +225,8 @@ void BattleScene::showEnd(bool isWin)
     GameBGM::Stop();
     Play(isWin ? SE::Win : SE::Lost);
     stage().windows()->closeAll();
-    GameWindow::Show<BattleResult>(isWin);
+    const auto& skipped = m_fight.skipped();
+    GameWindow::Show<BattleResult>(isWin, skipped ? skipReason(*skipped, m_hero.isDead) : QString());
 }
 
 } // namespace liunian

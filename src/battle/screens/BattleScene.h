@@ -18,6 +18,10 @@ class BattleScene : public Screen, private BattleView {
     Q_PROPERTY(bool isFirstFight MEMBER m_isFirstFight CONSTANT)
     Q_PROPERTY(QString spareWeapon READ spareWeapon NOTIFY changed)
     Q_PROPERTY(QVariantList moves READ moves NOTIFY changed)
+    // A skip decides the fight, so the button first says how, and how it would fall; it waits for a second word.
+    Q_PROPERTY(bool isSkipAsked MEMBER m_isSkipAsked NOTIFY changed)
+    Q_PROPERTY(QString skipWarning READ skipWarning NOTIFY changed)
+    Q_PROPERTY(bool skipWins READ skipWins NOTIFY changed)
 
 public:
     explicit BattleScene(const Field& field = normalField);
@@ -28,6 +32,8 @@ public:
     BattleContent& board() { return *m_board; }
 
     Q_INVOKABLE void autoBattle();
+    Q_INVOKABLE void askSkip();
+    Q_INVOKABLE void keepFighting();
     Q_INVOKABLE void tiaoGuo();
     // Moves are indexed as the bar shows them, fighters by their ID.
     Q_INVOKABLE void selectZhaoShi(int index);
@@ -42,6 +48,8 @@ public:
     bool hasSwap() const { return m_hero.jueSe.canSwapWuqi() && !isTutor() && !isBig(); }
     QString spareWeapon() const { return weaponIconOf(m_hero.jueSe.spareWuQi.bingQi); }
     QVariantList moves() const;
+    QString skipWarning() const;
+    bool skipWins() const { return m_fight.skipOutlook().isWin; }
 
 private:
     void showProgress() override;
@@ -65,6 +73,7 @@ private:
     // The life's first fight explains each gesture as it is due.
     bool m_isFirstFight = false;
     int m_shownQi = 0;
+    bool m_isSkipAsked = false;
 };
 
 // Up to seven a side on a longer field, all played by the computer.

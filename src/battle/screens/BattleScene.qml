@@ -34,6 +34,47 @@ Item {
     BattleTop { x: 20; y: 20; width: parent.width - 40; screen: root.screen }
     GaugeLine { objectName: "battle.gauge"; x: 60; y: 226; width: parent.width - 120; pieces: root.board.pieces }
 
+    // A skip decides the fight: before it does, how, and which way it would fall.
+    Panel {
+        objectName: "battle.skipWarning"
+        x: 40
+        y: 226
+        width: parent.width - 80
+        height: warning.height + skipChoices.height + 84
+        visible: root.screen.isSkipAsked
+        z: 1
+        color: Theme.paperLight
+
+        Label {
+            id: warning
+
+            x: 40
+            y: 30
+            width: parent.width - 80
+            markup: root.screen.skipWarning
+        }
+        Row {
+            id: skipChoices
+
+            anchors { right: parent.right; rightMargin: 40; top: warning.bottom; topMargin: 24 }
+            spacing: 24
+
+            InkButton {
+                objectName: "battle.keepFighting"
+                width: 300
+                text: "接着打"
+                onTapped: root.screen.keepFighting()
+            }
+            InkButton {
+                objectName: "battle.confirmSkip"
+                width: 360
+                primary: true
+                text: root.screen.skipWins ? "跳过，判胜" : "跳过，判负"
+                onTapped: root.screen.tiaoGuo()
+            }
+        }
+    }
+
     BattleSkills {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         visible: !root.screen.isBig

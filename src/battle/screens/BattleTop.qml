@@ -45,7 +45,8 @@ Panel {
             visible: !root.screen.isTutor
             text: "跳过"
             size: Theme.body
-            onTapped: root.screen.tiaoGuo()
+            selected: root.screen.isSkipAsked
+            onTapped: root.screen.askSkip()
         }
     }
 }

@@ -4,7 +4,9 @@
 #include "engine/ConversationRunner.h"
 #include "engine/Stage.h"
 #include "engine/handlers.h"
+#include "life/GongLi.h"
 #include "life/hero.h"
+#include "life/number_tables.h"
 #include "life/portraits.h"
 #include "shell/character_detail.h"
 #include "shell/screens/LoadScene.h"
@@ -19,6 +21,7 @@ constexpr const char* plainName = "#000000";
 struct NameCard {
     const char* color;
     bool hasDetail;
+    bool showsStrength = true;
 };
 
 // Spots and objects have none.
@@ -30,7 +33,9 @@ std::optional<NameCard> nameCardOf(JueSeType type)
         return std::nullopt;
     if (isAmong({野怪, 任务NPC红}))
         return NameCard{"#d54441", false};
-    if (isAmong({教头, 商人, 医生, 百晓生, 委托人, 任务NPC橙, 高人}))
+    if (isAmong({商人, 医生, 百晓生, 委托人}))
+        return NameCard{"#a48a45", false, false};
+    if (isAmong({教头, 任务NPC橙, 高人}))
         return NameCard{"#a48a45", false};
     return NameCard{type == 龙套 ? "#969696" : plainName, true};
 }
@@ -71,10 +76,17 @@ DialogPage::DialogPage()
 
 void DialogPage::show(const Row<M_Npc>& npc)
 {
-    if (const std::optional<NameCard> card = nameCardOf(npc->f_type))
-        setSpeaker({fullName(npc), card->color, portraitOf(*npc), card->hasDetail});
-    else
-        showNobody();
+    const std::optional<NameCard> card = nameCardOf(npc->f_type);
+    if (!card)
+        return showNobody();
+    Speaker speaker{fullName(npc), card->color, portraitOf(*npc), card->hasDetail};
+    if (card->showsStrength && npc->f_gongli > 0 && hero()) {
+        // As the difficulty makes a character into an opponent.
+        const int power = GongLi::Count(npc, GetPercent(option()->f_diffcult));
+        speaker.strength = QString("功力 %1 · 你 %2").arg(power).arg(hero()->f_gongli);
+        speaker.isStronger = power > hero()->f_gongli;
+    }
+    setSpeaker(std::move(speaker));
 }
 
 void DialogPage::hideDetailButton()
@@ -117,7 +129,9 @@ QVariantMap DialogPage::speakerForView() const
             {"color", shown.name.isEmpty() ? plainName : shown.nameColor},
             {"portrait", shown.portrait},
             {"hasDetail", shown.hasDetail},
-            {"isHero", shown.isHero}};
+            {"isHero", shown.isHero},
+            {"strength", shown.strength},
+            {"isStronger", shown.isStronger}};
 }
 
 bool DialogPage::isShown() const

@@ -42,6 +42,9 @@ private:
         QString portrait;
         bool hasDetail = false;
         bool isHero = false;
+        // A character whom the talk may lead into a fight shows how strong the fight would find them.
+        QString strength;
+        bool isStronger = false;
     };
 
     static Speaker heroAsSpeaker();

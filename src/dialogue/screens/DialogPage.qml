@@ -121,6 +121,8 @@ Item {
     }
 
     Rectangle {
+        id: nameplate
+
         x: root.speaker.isHero ? parent.width - width - 64 : 64
         anchors.verticalCenter: sheet.top
         width: Math.max(240, name.implicitWidth + 80)
@@ -139,6 +141,26 @@ Item {
             size: Theme.large
             color: Qt.darker(root.speaker.color, 1.4)
             font.bold: true
+        }
+    }
+
+    // How strong the speaker would be in a fight, beside the hero's own power.
+    Rectangle {
+        objectName: "dialogue.strength"
+        anchors { left: nameplate.right; leftMargin: 16; verticalCenter: sheet.top }
+        width: strength.implicitWidth + 48
+        height: 64
+        radius: 32
+        visible: root.speaker.strength !== "" && root.speaker.name !== "" && !root.speaker.isHero
+        color: Theme.paper
+        border { color: root.speaker.isStronger ? Theme.crimson : Theme.jade; width: 3 }
+
+        Label {
+            id: strength
+
+            anchors.centerIn: parent
+            markup: root.speaker.strength
+            color: root.speaker.isStronger ? Theme.crimson : Theme.jade
         }
     }
 

@@ -84,9 +84,11 @@ private:
         row->f_intparam1 = m_isCatchUp ? 1 : 0;
     }
 
-    void meet(const Row<M_Npc>&, QuestDialogueInfo& info) const override
+    void meet(const Row<M_Npc>& rumour, QuestDialogueInfo& info) const override
     {
-        openConversation(info, "A_BaoZang", {{"step", Opening}});
+        // What the rumour stands on is told by the ground of its district.
+        const Row<M_Area> area = M_Area::GetEntity(rumour->f_area);
+        openConversation(info, "A_BaoZang", {{"step", Opening}, {"ground", area ? area->f_scene : QString()}});
     }
 
     const Keys& keys() const override

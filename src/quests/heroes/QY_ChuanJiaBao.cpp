@@ -48,6 +48,8 @@ public:
             "前往" + inJournal(enumName(area->f_didian)) + "帮助" + inJournal(fullName(request.npc)) + "找回传家宝。";
         DB::Save();
         info.variables["missiontarget"] = enumName(area->f_didian);
+        // The place alone leaves the hero to search every district of it.
+        info.variables["missionspot"] = QString(area->f_chnname);
     }
 
 private:

@@ -41,6 +41,7 @@ public:
         row->f_detail = "帮助" + inJournal(fullName(request.npc)) + "教训一下" + inJournal(whereAndWho(*target)) + "。";
         DB::Save();
         info.variables["missiontarget"] = whereAndWho(*target);
+        info.variables["quyu"] = districtOf(*target);
     }
 
 private:

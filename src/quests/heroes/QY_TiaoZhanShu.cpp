@@ -37,6 +37,7 @@ public:
         DB::Save();
         info.variables["didian"] = placeOf(*addressee);
         info.variables["target"] = fullName(addressee);
+        info.variables["quyu"] = districtOf(*addressee);
         info.variables["ta"] = GetTA(addressee->f_sex);
     }
 

@@ -14,6 +14,12 @@ QString Wish::placeOf(const M_Npc& npc)
     return area ? enumName(area->f_didian) : QString();
 }
 
+QString Wish::districtOf(const M_Npc& npc)
+{
+    const Row<M_Area> area = M_Area::GetEntity(npc.f_area);
+    return area ? QString(area->f_chnname) : QString();
+}
+
 Row<M_RenWu> Wish::createWish(const QuestInfo& request, int step, QuestDialogueInfo& info)
 {
     const Row<M_QingYuan> wish = M_QingYuan::GetEntity(request.stringParam);

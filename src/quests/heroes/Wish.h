@@ -30,6 +30,8 @@ protected:
 
     // Where a character stands, as the wishes name it: "普陀山".
     static QString placeOf(const M_Npc& npc);
+    // And the district within that place, which the lover adds so that the hero need not search every one: "观音殿".
+    static QString districtOf(const M_Npc& npc);
 
     // The row with what every kind writes, and the variables by which the lover voices the wish.
     Row<M_RenWu> createWish(const QuestInfo& request, int step, QuestDialogueInfo& info);

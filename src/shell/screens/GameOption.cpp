@@ -1,6 +1,7 @@
 #include "shell/screens/GameOption.h"
 
 #include "dialogue/GameDialogue.h"
+#include "engine/handlers.h"
 #include "frame/GameWindow.h"
 #include "frame/sound.h"
 #include "life/hero.h"
@@ -24,6 +25,13 @@ bool flip(DBKey setting)
     DB::SaveKey(setting, isOn);
     return isOn;
 }
+
+// The year's warning names this panel and opens it: its reminders are switched here, by their labels, and never by
+// an answer to the warning itself.
+const Handlers handlers{{"ShowGameOption", [] {
+                             GameDialogue::stop();
+                             GameWindow::Show<GameOption>();
+                         }}};
 
 } // namespace
 

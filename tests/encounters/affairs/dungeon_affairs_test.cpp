@@ -126,6 +126,21 @@ TEST_F(DungeonAffairs, ATreasureRumourCatchesAWeakHeroUpOnceDecided)
     EXPECT_TRUE(talk::listen().contains("铁匣"));
 }
 
+TEST_F(DungeonAffairs, ATreasureRumourIsToldByTheGroundItStandsOn)
+{
+    QStringList openings;
+    for (const char* district : {"gmd_yyq", "hs_cll", "ly_fld"}) {
+        ASSERT_TRUE(GameAffair::begin(AffairType::宝藏));
+        standing(AffairType::宝藏)->f_area = district;
+        GameDialogue::TalkTo(standing(AffairType::宝藏));
+        openings << talk::listen().section('\n', 0, 0);
+        talk::leave();
+        GameAffair::nextYear();
+    }
+    openings.removeDuplicates();
+    EXPECT_EQ(openings.size(), 3) << openings.join(" / ").toStdString();
+}
+
 TEST_F(DungeonAffairs, ARaceIsForTheLightFootedAndTheNarrowPathHurts)
 {
     for (const auto& [shenfa, weight] : std::vector<std::pair<int, int>>{{25, 0}, {26, 1}, {75, 2}, {125, 2}}) {

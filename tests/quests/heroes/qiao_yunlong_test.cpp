@@ -1,4 +1,6 @@
 #include "encounters/affairs/GameAffair.h"
+#include "life/bag_items.h"
+#include "life/hero.h"
 #include "quests/heroes/hero_life.h"
 #include "shell/screens/GameOverWindow.h"
 #include "shell/screens/JieSuanWindow.h"
@@ -48,6 +50,35 @@ TEST_F(QiaoYunLong, TheOpeningGivesTenYearsAndTheGatheringComesWhenTheyAreUp)
     ZhuJue::NextYear2();
     Clock::drain();
     EXPECT_TRUE(talk::listen().contains("十年之期已到"));
+}
+
+TEST_F(QiaoYunLong, HisGoalsCountWhatHeIsAlreadyAndHisElderSaysWhereMeritComesFrom)
+{
+    const QString opening = talk::listen();
+    EXPECT_TRUE(opening.contains("外敌迟早犯到帮里")) << opening.toStdString();
+    talk::leave();
+
+    ASSERT_GE(hero()->f_diwei, DiWei::嫡传弟子);
+    M_MuBiao::ForEachEntity([](const M_MuBiao& goal) {
+        if (goal.f_type == MuBiaoType::地位) {
+            EXPECT_EQ(goal.f_value, int(*parseEnum<DiWei>(goal.f_param) <= hero()->f_diwei))
+                << goal.f_param.toStdString();
+        }
+        if (goal.f_type == MuBiaoType::累计武功) {
+            EXPECT_EQ(goal.f_value, int(heroArts().size()));
+        }
+        if (goal.f_type == MuBiaoType::获得武器 || goal.f_type == MuBiaoType::获得防具) {
+            const int owned = M_XingNang::CountEntities([&](const M_XingNang& piece) {
+                return piece.f_juesename == "ZhuJue" && enumName(piece.f_rare) == goal.f_param &&
+                       (piece.f_type == ItemType::防具) == (goal.f_type == MuBiaoType::获得防具) &&
+                       isZhuangBei(piece.f_type);
+            });
+            EXPECT_EQ(goal.f_value, owned) << goal.f_desc.toStdString();
+        }
+        if (goal.f_iscurrent && (goal.f_type == MuBiaoType::地位 || goal.f_type == MuBiaoType::累计武功)) {
+            EXPECT_TRUE(goal.f_canget) << goal.f_desc.toStdString();
+        }
+    });
 }
 
 // A life saved in its first year before the stories had chapters marked its opening heard with -1 and holds no quest:

@@ -20,6 +20,9 @@ protected:
             [&](const M_RenWu& row) { return row.f_missiontype == MissionType::情缘任务 && row.f_faqijuese == lover; });
     }
 
+    // Where a character stands within its place, which the lover names along with the place.
+    static QString districtOf(const QString& key) { return M_Area::GetEntity(person(key)->f_area)->f_chnname; }
+
     static int wishesOf(const QString& lover)
     {
         return M_RenWu::CountEntities(
@@ -101,7 +104,7 @@ TEST_F(RomanceWishes, ALessonIsFoughtBesideTheLoverUntilWonAndAnswersOnlyItsOwnF
 {
     // Two grudges against one man: each entry, and each fight, belongs to its own friend.
     M_QingYuan::GetEntity(QString("净尘1"))->f_missiontarget = "厉无咎";
-    EXPECT_THAT(confide("纪清岚", 100), Says("厉无咎"));
+    EXPECT_THAT(confide("纪清岚", 100), testing::AllOf(Says("厉无咎"), Says(districtOf("厉无咎"))));
     confide("净尘", 100);
     visit("厉无咎", {});
     EXPECT_EQ(talk::choices().filter("的心愿").size(), 2);
@@ -130,7 +133,7 @@ TEST_F(RomanceWishes, ALessonIsFoughtBesideTheLoverUntilWonAndAnswersOnlyItsOwnF
 
 TEST_F(RomanceWishes, AnHeirloomIsWonBackAtItsMarkerFromTheHolderAndHisFriends)
 {
-    confide("尹开阳", 100);
+    EXPECT_THAT(confide("尹开阳", 100), Says(enumName(DiDian::鸣沙山) + "的黄沙关")) << "the friend names the district";
     const Row<M_RenWu> wish = wishOf("尹开阳");
     const Row<M_Npc> marker = M_Npc::GetEntity(wish->f_missiontarget);
     ASSERT_TRUE(marker);
@@ -174,7 +177,7 @@ TEST_F(RomanceWishes, LettersToOneAddresseeShareAnEntryAndAreTakenInOneScene)
     M_QingYuan::GetEntity(QString("慕青萝1"))->f_isfinish = true;
     M_QingYuan::GetEntity(QString("燕九姑1"))->f_isfinish = true;
     M_QingYuan::GetEntity(QString("燕九姑2"))->f_missiontarget = "崔夜行";
-    EXPECT_THAT(confide("慕青萝", 200), Says("崔夜行"));
+    EXPECT_THAT(confide("慕青萝", 200), Says(districtOf("崔夜行") + "的崔夜行"));
     confide("燕九姑", 200);
 
     visit("崔夜行", {});

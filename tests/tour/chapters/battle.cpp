@@ -74,6 +74,8 @@ const TourChapter byHand("battle", [](Tour& tour) {
     tour.shot("battle-fighter-hint");
     tour.tap("window.close");
     tour.tap("跳过");
+    tour.shot("battle-skip-warning");
+    tour.tap("battle.confirmSkip");
     tour.shot("battle-result");
     tour.tap("离开战场");
     tour.wait(1);

@@ -80,6 +80,7 @@ void spar(Tour& tour)
     tour.wait(4);
     tour.shot("developer-spar");
     tour.tap("跳过");
+    tour.tap("battle.confirmSkip");
     tour.wait(3);
     tour.tap("离开战场");
     expect(tour, "方胜");
@@ -101,6 +102,7 @@ void testScenes(Tour& tour)
     tour.wait(4);
     tour.shot("developer-test-fight");
     tour.tap("跳过");
+    tour.tap("battle.confirmSkip");
     tour.wait(3);
     tour.tap("离开战场");
     expect(tour, "方胜");
