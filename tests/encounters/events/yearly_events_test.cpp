@@ -227,6 +227,28 @@ TEST_F(YearlyEvents, TheLessonRaisesTheTeammateALevelAndRebuildsItsArts)
     EXPECT_EQ(GameDialogue::variable("step"), 1);
 }
 
+// Every art of the sect's school asks for more than this teammate has: the lesson leaves it knowing none, not two at
+// level 0, and with nothing in its cultivation and masteries.
+TEST_F(YearlyEvents, TheLessonTeachesAWeakTeammateNoArtItCannotHold)
+{
+    beginFullLife();
+    const Row<M_Npc> pupil = M_Npc::GetEntity("清禾");
+    M_Npc::GetEntity("清苔")->f_isteammate = false;
+    M_Npc::GetEntity("清业")->f_isteammate = false;
+    pupil->f_lvli_0 = pupil->f_gengu_0 = pupil->f_tipo_0 = pupil->f_shenfa_0 = 200;
+    pupil->f_lvli_up = pupil->f_gengu_up = pupil->f_tipo_up = pupil->f_shenfa_up = 0;
+    const auto humblest = M_GWeiLi::FindEntity([](const M_GWeiLi& level) { return level.f_rare == WuGongRare::入门; });
+    ASSERT_GT(humblest->f_npcshuxing, 200) << "the school's humblest arts are out of reach";
+    ASSERT_TRUE(GameEvent::begin(Events::队友升级));
+    GameEvent::ReceiveMsg(EventMsg("请教战斗", true));
+    EXPECT_EQ(pupil->f_lv, 2);
+    EXPECT_EQ(M_JSWugong::CountEntities([&](const M_JSWugong& art) { return art.f_juesename == pupil->f_name; }), 0);
+    for (const int value :
+         {pupil->f_xiuwei, pupil->f_neigong, pupil->f_quanzhang, pupil->f_daojian, pupil->f_qiangbang, pupil->f_anqi})
+        EXPECT_EQ(value, 0);
+    EXPECT_TRUE(talk::results().contains("接受了你的指点后，功力大增"));
+}
+
 TEST_F(YearlyEvents, WhatWasBoughtStaysWhenTheAdvertTakesBackThePrice)
 {
     beginFullLife();
