@@ -46,6 +46,12 @@ const Handlers handlers{{"CreateZhuXianQuest", createOlderChapter}};
 
 } // namespace
 
+void openTheYard()
+{
+    GameDialogue::StartConversation(M_Npc::GetEntity(QString("郭教头")),
+                                    {"ZhuXian1", {{"mission_step", 0}, {"zhujuename", fullName(hero())}}});
+}
+
 OlderChapter::OlderChapter(OlderPlot plot) : StepQuest(questPlotOf(plot)), m_plot(std::move(plot)) {}
 
 void OlderChapter::Create(const QuestInfo& request, QuestDialogueInfo&)
