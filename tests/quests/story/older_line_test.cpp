@@ -10,12 +10,14 @@
 #include "life/hero.h"
 #include "persistence/global_keys.h"
 #include "quests/story/storyline.h"
+#include "shell/GameTutor.h"
 #include "shell/screens/GameOverWindow.h"
 #include "shell/screens/JiYaoWindow.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
 #include "staging/story.h"
 #include "staging/talk.h"
+#include "staging/tutorials.h"
 #include "support/GameTest.h"
 #include "year/year.h"
 
@@ -249,6 +251,27 @@ TEST_F(OlderLine, TheChronicleAtTenWithNothingInItOpensTheYard)
         EXPECT_EQ(chapter()->f_questtype, QuestType::主线_1);
         EXPECT_TRUE(findScreen<JiYaoWindow>()) << "the chronicle stays open under the yard";
     }
+}
+
+// In an ordinary first year the chronicle cannot be opened while the instructor talks or his lesson guides every tap,
+// and the lesson's end writes the training goal into it: by the time it can be opened, the yard is not there.
+TEST_F(OlderLine, AnOrdinaryFirstYearWritesTheGoalBeforeTheChronicleCanBeOpened)
+{
+    beginLife({.age = 10});
+    ASSERT_EQ(M_RenWu::CountEntities(), 0);
+    EXPECT_EQ(conversations().title(), "ZhuXian_00") << "the first morning opens with the life";
+    talk::choose("打抱不平");
+    talk::listen();
+    ASSERT_TRUE(GameTutor::isShowing()) << "the training lesson follows";
+    EXPECT_EQ(M_RenWu::CountEntities(), 0);
+    tutorial::follow();
+    talk::leave();
+    EXPECT_FALSE(GameTutor::isShowing());
+    ASSERT_TRUE(chapter());
+    EXPECT_EQ(chapter()->f_questtype, QuestType::主线_00);
+
+    GameWindow::Show<JiYaoWindow>(JiYaoWindow::Quests);
+    EXPECT_FALSE(GameDialogue::isShowing());
 }
 
 // Both tellings in one life: the yard at ten, and the newer first chapter from the sect's welcome at fourteen, both due
