@@ -1,6 +1,7 @@
 #include "engine/rich_text.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 
 namespace liunian {
@@ -84,6 +85,17 @@ QString toHtml(const QString& markup)
     for (; !closers.empty(); closers.pop_back())
         html += closers.back();
     return html;
+}
+
+QString onPanelScale(QString markup)
+{
+    constexpr int smallestLegible = 32;
+    static const QRegularExpression sizeTag(R"(<size=(\d+)>)");
+    for (auto tag = sizeTag.match(markup); tag.hasMatch(); tag = sizeTag.match(markup, tag.capturedStart(1))) {
+        const int size = std::max(smallestLegible, tag.captured(1).toInt() / 2);
+        markup.replace(tag.capturedStart(1), tag.capturedLength(1), QString::number(size));
+    }
+    return markup;
 }
 
 QString toPlainText(const QString& markup)

@@ -8,6 +8,9 @@ namespace liunian {
 
 // The markup as the subset of HTML that Qt draws. Runs of blanks and line breaks are kept.
 QString toHtml(const QString& markup);
+// Conversations and the dungeon's log size their words on a scale on which an ordinary line measures about 90, twice
+// what it does on our panels: their size tags halved, and never below what can still be read.
+QString onPanelScale(QString markup);
 // What a reader sees of the markup.
 QString toPlainText(const QString& markup);
 

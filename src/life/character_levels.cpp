@@ -45,8 +45,8 @@ std::vector<Candidate> schoolOf(const M_Npc& npc, int average)
     return school;
 }
 
-// Everyone knows the humblest art of a kind, at level 0 if need be. False when the school has none.
-bool chooseFoundation(std::vector<Candidate>& school, BingQiType kind)
+// Everyone takes the humblest art of a kind, at level 0 if need be and the rule allows. False when the school has none.
+bool chooseFoundation(std::vector<Candidate>& school, BingQiType kind, Foundation rule)
 {
     Candidate* humblest = nullptr;
     for (auto& candidate : school) {
@@ -56,7 +56,8 @@ bool chooseFoundation(std::vector<Candidate>& school, BingQiType kind)
     if (!humblest)
         return false;
     humblest->isChosen = true;
-    humblest->reachableLevel = humblest->reachableLevel.value_or(0);
+    if (rule == Foundation::AtLevelZero)
+        humblest->reachableLevel = humblest->reachableLevel.value_or(0);
     return true;
 }
 
@@ -141,7 +142,7 @@ Row<M_PeiFang> deservedRecipe(const M_Npc& npc, const QString& blueprint)
         [&](const M_PeiFang& recipe) { return recipe.f_chanwurare == grade && recipe.f_tuzhi == blueprint; });
 }
 
-int rebuildArts(M_Npc& npc, ArtPreference preference)
+int rebuildArts(M_Npc& npc, ArtPreference preference, Foundation foundation)
 {
     deleteArtsOf(npc.f_name);
 
@@ -149,7 +150,7 @@ int rebuildArts(M_Npc& npc, ArtPreference preference)
     auto school = schoolOf(npc, average);
     int places = std::min(mostArts, floorToInt(float(average - 300) / 50.0f) + 2);
     for (const BingQiType kind : {npc.f_bingqitype, BingQiType::内功}) {
-        if (chooseFoundation(school, kind))
+        if (chooseFoundation(school, kind, foundation))
             --places;
     }
     chooseFurtherArts(school, places, npc.f_bingqitype, preference);

@@ -37,8 +37,14 @@ enum class ArtPreference {
     Humblest,   // the lowest grades, whatever their kind
 };
 
+// What becomes of the first weapon art and inner art when the attributes reach no level of them.
+enum class Foundation {
+    AtLevelZero, // known all the same, at level 0
+    Unlearnt,    // left out like any other: a teammate's lesson teaches nothing that it cannot yet hold
+};
+
 // Replaces a character's arts by those its attributes allow, and sets its cultivation and masteries from them.
 // Gives the cultivation that they add up to, before its cap.
-int rebuildArts(M_Npc& npc, ArtPreference preference);
+int rebuildArts(M_Npc& npc, ArtPreference preference, Foundation foundation = Foundation::AtLevelZero);
 
 } // namespace liunian

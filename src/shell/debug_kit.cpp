@@ -1,11 +1,11 @@
 #include "shell/debug_kit.h"
 
-#include "dialogue/GameDialogue.h"
 #include "engine/log.h"
 #include "frame/DS.h"
 #include "frame/notice.h"
 #include "life/hero.h"
 #include "persistence/ID.h"
+#include "quests/story/older_line.h"
 #include "shell/Ads.h"
 #include "shell/DeveloperDoor.h"
 #include "shell/new_life.h"
@@ -87,8 +87,7 @@ void olderLine()
     // At ten the instructor's own morning is under way, and the yard would cut across it.
     if (!isOffered() || isOpen || hero()->f_old <= startingAge)
         return;
-    GameDialogue::StartConversation(M_Npc::GetEntity("郭教头"),
-                                    {"ZhuXian1", {{"mission_step", 0}, {"zhujuename", fullName(hero())}}});
+    openTheYard();
 }
 
 } // namespace liunian::DebugKit

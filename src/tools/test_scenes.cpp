@@ -8,6 +8,8 @@
 #include "life/number_tables.h"
 #include "shell/screens/LoadScene.h"
 
+#include <utility>
+
 namespace liunian {
 
 void CheckNPC::Test2()
@@ -31,21 +33,40 @@ void CheckNPC::check()
     logInfo("END");
 }
 
-void TestLayer::toBattle()
+namespace {
+
+bool hasSentAFight = false;
+
+// A battle cannot start without its sides: before the run's first fight there are none to fight again.
+bool setUpTheFixedLineUp()
 {
-    const Row<M_Npc> one = M_Npc::GetEntity(QString(left)), other = M_Npc::GetEntity(QString(right));
-    if (!one || !other)
-        return logInfo("测试阵容缺人");
+    const Row<M_Npc> one = M_Npc::GetEntity(QString(TestLayer::left));
+    const Row<M_Npc> other = M_Npc::GetEntity(QString(TestLayer::right));
+    if (!one || !other) {
+        logInfo("测试阵容缺人");
+        return false;
+    }
     ScenesParam::BattleParams spar(JueSe(one), {}, {JueSe(other)}, BattleBackGround::野外);
     spar.isReBattle = true;
     ScenesParam::battleParams() = spar;
     ScenesParam::battleInfo().emplace(BattleType::切磋, other);
+    return true;
+}
+
+} // namespace
+
+void TestLayer::toBattle()
+{
+    // The scene is handed nothing: it fights the sides that the last fight left behind.
+    if (!ScenesParam::battleParams() && !setUpTheFixedLineUp())
+        return;
+    hasSentAFight = true;
     LoadScene::Load(Scene::BattleScene, /*hasAds=*/false);
 }
 
-bool TestLayer::isOwnFight(const QString& opponent)
+bool TestLayer::isBackFromFight()
 {
-    return opponent == right;
+    return std::exchange(hasSentAFight, false);
 }
 
 void Test2::test()

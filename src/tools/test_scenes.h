@@ -14,13 +14,13 @@ void check();
 } // namespace CheckNPC
 
 namespace TestLayer {
-// The left and right of the fixed line-up.
+// The left and right of the fixed line-up, which stands in for the sides before the run has fought at all.
 inline constexpr const char* left = "名士";
 inline constexpr const char* right = "霍青木高手";
-// Loads a spar of the fixed line-up behind the loading cover.
+// Loads the battle scene behind the loading cover, with whatever sides the last fight set up.
 void toBattle();
-// Whether a fight that has come back was this one.
-bool isOwnFight(const QString& opponent);
+// Whether the fight that has come back was sent from here. Asked once.
+bool isBackFromFight();
 } // namespace TestLayer
 
 namespace Test2 {

@@ -59,6 +59,18 @@ TEST(RichText, TranslatesTheMarkup)
         EXPECT_EQ(toHtml(markup), html);
 }
 
+TEST(RichText, SizesComeToThePanelsScaleButNoSmallerThanCanBeRead)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"甲<size=120>乙</size>", "甲<size=60>乙</size>"},
+        {"<size=72>甲</size><size=60>乙</size>", "<size=36>甲</size><size=32>乙</size>"},
+        {"<size=200>甲</size>", "<size=100>甲</size>"},
+        {"size=60 <b>甲</b>", "size=60 <b>甲</b>"},
+    };
+    for (const auto& [markup, scaled] : cases)
+        EXPECT_EQ(onPanelScale(markup), scaled);
+}
+
 TEST(RichText, TypedTextIsShownAsTyped)
 {
     const QString typed = "<b>[em1]";

@@ -115,7 +115,9 @@ TEST_F(DebugAids, TheOlderLineOpensOnlyForADeveloperPastTenWithNoChapterOpen)
     }
 }
 
-TEST_F(DebugAids, TheTestSceneFightsAFixedLineUp)
+// The test scene hands the battle nothing, and fights again whatever the last fight set up. Before any fight there is
+// nothing to fight, and a battle without sides could not start: the fixed line-up stands in then.
+TEST_F(DebugAids, TheTestSceneFightsTheLastFightAgainOrElseAFixedLineUp)
 {
     TestLayer::toBattle();
     ASSERT_TRUE(ScenesParam::battleParams());
@@ -124,6 +126,21 @@ TEST_F(DebugAids, TheTestSceneFightsAFixedLineUp)
     EXPECT_EQ(ScenesParam::battleParams()->duiShou.front().name(),
               fullName(M_Npc::GetEntity(QString(TestLayer::right))));
     EXPECT_EQ(ScenesParam::battleInfo()->type, BattleType::切磋);
+    EXPECT_TRUE(TestLayer::isBackFromFight());
+    EXPECT_FALSE(TestLayer::isBackFromFight()) << "asked once";
+
+    const Row<M_Npc> one = M_Npc::GetEntity("清禾"), other = M_Npc::GetEntity("清苔"), third = M_Npc::GetEntity("清业");
+    ScenesParam::battleParams().emplace(JueSe(one), std::vector{JueSe(third)}, std::vector{JueSe(other)},
+                                        BattleBackGround::野外);
+    ScenesParam::battleInfo().reset();
+    TestLayer::toBattle();
+    ASSERT_TRUE(ScenesParam::battleParams());
+    EXPECT_EQ(ScenesParam::battleParams()->zhuJue.name(), fullName(one));
+    ASSERT_EQ(ScenesParam::battleParams()->duiYou.size(), 1u);
+    ASSERT_EQ(ScenesParam::battleParams()->duiShou.size(), 1u);
+    EXPECT_EQ(ScenesParam::battleParams()->duiShou.front().name(), fullName(other));
+    EXPECT_FALSE(ScenesParam::battleInfo()) << "nothing is handed over";
+    EXPECT_TRUE(TestLayer::isBackFromFight());
 }
 
 } // namespace

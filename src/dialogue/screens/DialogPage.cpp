@@ -4,14 +4,13 @@
 #include "engine/ConversationRunner.h"
 #include "engine/Stage.h"
 #include "engine/handlers.h"
+#include "engine/rich_text.h"
 #include "life/GongLi.h"
 #include "life/hero.h"
 #include "life/number_tables.h"
 #include "life/portraits.h"
 #include "shell/character_detail.h"
 #include "shell/screens/LoadScene.h"
-
-#include <QRegularExpression>
 
 namespace liunian {
 namespace {
@@ -38,18 +37,6 @@ std::optional<NameCard> nameCardOf(JueSeType type)
     if (isAmong({教头, 任务NPC橙, 高人}))
         return NameCard{"#a48a45", false};
     return NameCard{type == 龙套 ? "#969696" : plainName, true};
-}
-
-// A conversation's text is sized on a scale on which its ordinary lines measure about 90, twice what they do here.
-QString onPanelScale(QString markup)
-{
-    constexpr int smallestLegible = 32;
-    static const QRegularExpression sizeTag(R"(<size=(\d+)>)");
-    for (auto tag = sizeTag.match(markup); tag.hasMatch(); tag = sizeTag.match(markup, tag.capturedStart(1))) {
-        const int size = std::max(smallestLegible, tag.captured(1).toInt() / 2);
-        markup.replace(tag.capturedStart(1), tag.capturedLength(1), QString::number(size));
-    }
-    return markup;
 }
 
 const Handlers handlers{{"ShowScenery", [](const QString& picture) { overlay<DialogPage>().showScenery(picture); }}};

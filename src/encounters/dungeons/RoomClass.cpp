@@ -17,7 +17,8 @@
 namespace liunian {
 namespace {
 
-const QString costMark = QStringLiteral("  <color=#A0373A><size=32>行动力-1</size></color>");
+// Stored with a costly choice; the page draws its size on the panels' scale.
+const QString costMark = QStringLiteral(" <color=#A0373A><size=60>行动力-1</size></color>");
 
 int highestIndex()
 {

@@ -1,6 +1,7 @@
 #include "encounters/screens/FuBenPage.h"
 
 #include "encounters/dungeons/GameFuBen.h"
+#include "engine/rich_text.h"
 #include "frame/notice.h"
 #include "life/portraits.h"
 #include "shell/GamePage.h"
@@ -88,7 +89,7 @@ QVariantList FuBenPage::entries() const
     for (int position = 0; position < int(log.size()); ++position) {
         const Row<M_FuBenRecord>& entry = log[position];
         list.append(QVariantMap{{"name", QString(entry->f_name)},
-                                {"text", entry->f_text},
+                                {"text", onPanelScale(entry->f_text)},
                                 {"icon", FuBenPage::iconOf(entry->f_img)},
                                 {"road", roadOf(position, int(log.size()))},
                                 {"isNew", entry->f_isnew}});
@@ -99,7 +100,7 @@ QVariantList FuBenPage::entries() const
 QVariantList FuBenPage::choices() const
 {
     return listOf(choiceEntries(), [](const Row<M_FuBenRecord>& choice) {
-        return QVariantMap{{"name", QString(choice->f_name)}, {"text", choice->f_text}};
+        return QVariantMap{{"name", QString(choice->f_name)}, {"text", onPanelScale(choice->f_text)}};
     });
 }
 

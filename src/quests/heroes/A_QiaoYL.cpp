@@ -8,6 +8,7 @@
 #include "encounters/cast.h"
 #include "encounters/stakes.h"
 #include "frame/GameResult.h"
+#include "life/ShangBing.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "quests/heroes/hero_chapter.h"
@@ -61,8 +62,6 @@ private:
     void stage() override
     {
         const Row<M_Npc> npc = M_Npc::GetEntity(elder);
-        // Shown again at once: a fight left before its end would otherwise keep him off the map.
-        npc->f_isescape = false;
         npc->f_area = "ly_jqg";
         npc->f_type = JueSeType::任务NPC橙;
         const Row<M_ShiJian> row =
@@ -105,13 +104,16 @@ private:
             hero()->f_zhuxian_point = 1;
             openPalmTo(6, "六");
         } else {
-            outcome.mayInjure();
+            // The story's wound is no event's: it is shown at once, kept, and saved.
+            ShangBing::GetShangBing(true);
         }
         return character();
     }
 
     std::optional<Outcome::Undo> undoAfter(const Fight&, bool) const override { return std::nullopt; }
 
+    // At "结束", and at the year's end if it never came: a fight whose last words were never heard (the game was left
+    // in them) would otherwise keep him hidden, and a lost valley, which comes back, could never be played again.
     void clearStage() override { elderHome(); }
 };
 
@@ -177,7 +179,7 @@ private:
         if (isWin)
             M_Npc::GetEntity(elder)->f_isescape = false;
         else
-            outcome.mayInjure();
+            ShangBing::GetShangBing(true);
         return character();
     }
 

@@ -40,6 +40,12 @@ const Handlers handlers{{"CreateZhuXianQuest", createOlderChapter}};
 
 } // namespace
 
+void openTheYard()
+{
+    GameDialogue::StartConversation(M_Npc::GetEntity(QString("郭教头")),
+                                    {"ZhuXian1", {{"mission_step", 0}, {"zhujuename", fullName(hero())}}});
+}
+
 OlderChapter::OlderChapter(OlderPlot plot)
     : StepQuest(questPlotOf(plot)), m_plot(std::move(plot)), m_keys([this] {
           // Each key of a scene or a prize once, and the chapter's end.

@@ -44,6 +44,9 @@ struct OlderPlot {
     std::vector<OlderPrize> prizes;
 };
 
+// The line's first words: 郭教头 in the yard, at step 0, which make its first chapter.
+void openTheYard();
+
 class OlderChapter : public StepQuest {
 public:
     explicit OlderChapter(OlderPlot plot);

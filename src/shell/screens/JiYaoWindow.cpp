@@ -3,7 +3,10 @@
 #include "frame/GameWindow.h"
 #include "frame/life_windows.h"
 #include "life/ZhuJue.h"
+#include "life/hero.h"
+#include "quests/story/older_line.h"
 #include "shell/GameTutor.h"
+#include "shell/new_life.h"
 #include "year/year.h"
 
 namespace liunian {
@@ -13,6 +16,13 @@ const LifeWindowOpener opener(LifeWindow::RumoursOfTheYear,
                               [](bool isAuto) { GameWindow::Show<JiYaoWindow>(JiYaoWindow::Rumours, isAuto); });
 
 } // namespace
+
+void JiYaoWindow::start()
+{
+    // Opened at ten, before anything is written in it, it is where the older telling of the story begins.
+    if (hero() && hero()->f_old == startingAge && M_RenWu::CountEntities() == 0)
+        openTheYard();
+}
 
 QVariantList JiYaoWindow::quests() const
 {

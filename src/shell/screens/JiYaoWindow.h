@@ -17,6 +17,8 @@ public:
     // With `isAuto` it is a step of the new year, which goes on when the window is dismissed.
     explicit JiYaoWindow(int tab, bool isAuto = false) : m_tab(tab), m_isAuto(isAuto) {}
 
+    void start() override;
+
     int tab() const { return m_tab; }
     QVariantList quests() const;
     QVariantList rumours() const;

@@ -51,13 +51,13 @@ void DeveloperScene::start()
     if (QByteArray& snapshot = service<TablesOnEntry>().snapshot; snapshot.isEmpty())
         snapshot = tableStore().snapshot(TableStore::Scope::AllTables);
 
-    if (const auto spar = std::exchange(ScenesParam::battleInfo(), std::nullopt)) {
-        if (spar->npc && TestLayer::isOwnFight(spar->npc->f_name))
-            m_pages.push(new PassPage(testScenes()));
-        else
-            m_pages.open<WeaponTrial>();
+    const auto spar = std::exchange(ScenesParam::battleInfo(), std::nullopt);
+    if (TestLayer::isBackFromFight())
+        m_pages.push(new PassPage(testScenes()));
+    else if (spar)
+        m_pages.open<WeaponTrial>();
+    if (spar)
         logInfo(spar->isWin ? "左方胜" : "右方胜");
-    }
 }
 
 void DeveloperScene::back()

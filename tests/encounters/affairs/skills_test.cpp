@@ -140,6 +140,13 @@ TEST_F(Skills, AFallFromTheOrdinaryCliffHurtsAndTheUndoHealsOnlyTheHurt)
     for (int year = 0; year < 40; ++year) {
         ASSERT_TRUE(GameAffair::begin(AffairType::跳崖));
         EXPECT_EQ(rowOf(AffairType::跳崖)->f_intparam1, 0);
+        const Row<M_Npc> cliff = characterOf(AffairType::跳崖);
+        EXPECT_EQ(fullName(cliff), "悬崖");
+        EXPECT_EQ(cliff->f_touxiang, "BaoWu");
+        EXPECT_EQ(cliff->f_type, JueSeType::任务互动橙);
+        EXPECT_FALSE(cliff->f_isescape);
+        EXPECT_TRUE(QStringList({"dl_dxs", "gs_hg", "ly_jqg", "hmy_sy", "hs_cll", "mj_wdl", "pfm_sl", "thd_tzf"})
+                        .contains(cliff->f_area));
         const int injuries = M_ShangBing::CountEntities();
         const QuestDialogueInfo info = GameAffair::ReceiveMsg(QuestMsg("跳崖跳下山崖"));
         if (info.variables["step"].toInt() == 3) {

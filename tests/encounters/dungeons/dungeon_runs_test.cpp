@@ -201,6 +201,29 @@ TEST_F(DungeonRuns, ALeavingNodeEndsTheRunAndLocksTheExitOnTheWay)
     EXPECT_FALSE(GameFuBen::isRunning());
 }
 
+// The log keeps a costly choice with its mark at the size the saves have it; the page draws it at its own scale.
+TEST_F(DungeonRuns, ACostlyChoiceIsStoredWithItsMarkAndDrawnOnThePanelsScale)
+{
+    enterRoom(RoomType::陷阱房);
+    int costly = 0;
+    for (const Row<M_FuBenRecord>& record : M_FuBenRecord::FindEntities(
+             [](const M_FuBenRecord& record) { return record.f_type == FuBenRecordType::选项; })) {
+        const Row<M_FuBenDataBase> node = M_FuBenDataBase::GetEntity(record->f_databaseid);
+        ASSERT_TRUE(node);
+        if (!node->f_checktili) {
+            EXPECT_EQ(record->f_text, node->f_text);
+            continue;
+        }
+        ++costly;
+        EXPECT_EQ(record->f_text, node->f_text + " <color=#A0373A><size=60>行动力-1</size></color>");
+        const QVariantList shown = page()->choices();
+        EXPECT_TRUE(std::ranges::any_of(shown, [&](const QVariant& choice) {
+            return choice.toMap()["text"] == node->f_text + " <color=#A0373A><size=32>行动力-1</size></color>";
+        }));
+    }
+    EXPECT_GT(costly, 0);
+}
+
 TEST_F(DungeonRuns, ADodgeInARoomWithoutSkippingAlwaysFailsAndThePlaceholdersAreFilled)
 {
     for (int round = 0; round < 6; ++round) {

@@ -182,6 +182,43 @@ TEST_F(YearlyEvents, WeightsFollowWhatTheHeroHasAndWhoIsAround)
     EXPECT_EQ(weightOf(Events::异性队友), 0);
 }
 
+// The craftsman's offer weighs every standard recipe of the hero's grade that his stock pays for, whoever could make
+// it; it is made only by someone who can: a smith for the hero's own weapon, a tailor for anything else.
+TEST_F(YearlyEvents, TheCraftsmansOfferWeighsEveryRecipeTheStockPaysForAndIsMadeWhereSomeoneCan)
+{
+    beginFullLife();
+    hero()->f_dengji = Dengji::江湖新秀;
+    const Row<M_XingNang> sword = giveGear(ItemType::剑);
+    sword->f_iseuipped = true;
+    hero()->f_wq1_uid = sword->f_uid;
+    hero()->f_wq2_uid.clear();
+    const int tin = int(M_PeiFang::CountEntities([](const M_PeiFang& recipe) {
+        return recipe.f_cailiao2 == "锡石" && recipe.f_chanwurare == ItemRare::一阶 &&
+               !recipe.f_tuzhi.startsWith("基础");
+    }));
+    ASSERT_EQ(tin, 18) << "the first grade's weapons, all paid with tin";
+    EXPECT_EQ(weightOf(Events::生产道具), 15 * tin);
+
+    const auto sendAway = [](auto isCraftsman) {
+        M_Npc::ForEachEntity([&](M_Npc& npc) {
+            if (isCraftsman(npc))
+                npc.f_qinmidu = -1;
+        });
+    };
+    sendAway([](const M_Npc& npc) { return npc.f_caifeng >= 2; });
+    EXPECT_EQ(weightOf(Events::生产道具), 15 * tin) << "no tailor is left, and every recipe still counts";
+    for (int draw = 0; draw < 10; ++draw) {
+        ASSERT_TRUE(GameEvent::begin(Events::生产道具));
+        const QString product = GameDialogue::variable("itemname").toString();
+        EXPECT_EQ(M_GItem::FindEntity([&](const M_GItem& item) { return item.f_chnname == product; })->f_type,
+                  ItemType::剑)
+            << "only a smith is left, for the hero's own weapon: " << product.toStdString();
+        GameEvent::ReceiveMsg(EventMsg("结束"));
+    }
+    sendAway([](const M_Npc& npc) { return npc.f_duanzao >= 2; });
+    EXPECT_EQ(weightOf(Events::生产道具), 0) << "nobody is left to make anything";
+}
+
 TEST_F(YearlyEvents, TheRumourNamesACharacterOnTheMapAndLeavesNoPasserByBehind)
 {
     beginFullLife();
@@ -225,6 +262,28 @@ TEST_F(YearlyEvents, TheLessonRaisesTheTeammateALevelAndRebuildsItsArts)
     EXPECT_GT(M_JSWugong::CountEntities([&](const M_JSWugong& art) { return art.f_juesename == pupil->f_name; }), 0);
     EXPECT_TRUE(talk::results().contains("接受了你的指点后，功力大增"));
     EXPECT_EQ(GameDialogue::variable("step"), 1);
+}
+
+// Every art of the sect's school asks for more than this teammate has: the lesson leaves it knowing none, not two at
+// level 0, and with nothing in its cultivation and masteries.
+TEST_F(YearlyEvents, TheLessonTeachesAWeakTeammateNoArtItCannotHold)
+{
+    beginFullLife();
+    const Row<M_Npc> pupil = M_Npc::GetEntity("清禾");
+    M_Npc::GetEntity("清苔")->f_isteammate = false;
+    M_Npc::GetEntity("清业")->f_isteammate = false;
+    pupil->f_lvli_0 = pupil->f_gengu_0 = pupil->f_tipo_0 = pupil->f_shenfa_0 = 200;
+    pupil->f_lvli_up = pupil->f_gengu_up = pupil->f_tipo_up = pupil->f_shenfa_up = 0;
+    const auto humblest = M_GWeiLi::FindEntity([](const M_GWeiLi& level) { return level.f_rare == WuGongRare::入门; });
+    ASSERT_GT(humblest->f_npcshuxing, 200) << "the school's humblest arts are out of reach";
+    ASSERT_TRUE(GameEvent::begin(Events::队友升级));
+    GameEvent::ReceiveMsg(EventMsg("请教战斗", true));
+    EXPECT_EQ(pupil->f_lv, 2);
+    EXPECT_EQ(M_JSWugong::CountEntities([&](const M_JSWugong& art) { return art.f_juesename == pupil->f_name; }), 0);
+    for (const int value :
+         {pupil->f_xiuwei, pupil->f_neigong, pupil->f_quanzhang, pupil->f_daojian, pupil->f_qiangbang, pupil->f_anqi})
+        EXPECT_EQ(value, 0);
+    EXPECT_TRUE(talk::results().contains("接受了你的指点后，功力大增"));
 }
 
 TEST_F(YearlyEvents, WhatWasBoughtStaysWhenTheAdvertTakesBackThePrice)

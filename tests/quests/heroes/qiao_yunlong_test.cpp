@@ -191,5 +191,50 @@ TEST_F(QiaoYunLong, TheStoryAffairsComeInTurnAndOpenThePalm)
     EXPECT_FALSE(storyAffair(AffairType::乔云龙2));
 }
 
+// A lost valley wounds as a story fight does: the line is shown at once and the game saved. Left in its last words,
+// the saved fight keeps the elder hidden; the year's end shows him in the hall again, or the valley, which comes back
+// next year, could never be played.
+TEST_F(QiaoYunLong, ALostValleyWoundsAndSavesAndTheYearsEndShowsTheElderAgain)
+{
+    talk::leave();
+    const auto drawAt = [](int age) {
+        M_ShiJian::ForEachEntity([](M_ShiJian& row) { row.f_isfinish = true; });
+        GameAffair::nextYear();
+        hero()->f_old = age;
+        GameAffair::RandomAffair();
+    };
+    drawAt(100);
+    ASSERT_TRUE(storyAffair(AffairType::乔云龙1));
+    ASSERT_EQ(M_ShangBing::CountEntities(), 0);
+    hero()->f_xingdongli = 5;
+    GameDialogue::TalkTo(M_Npc::GetEntity(QString("汪剑髯")));
+    talk::choose("迎上去");
+    talk::choose("这碗饭");
+    fights::lose();
+    EXPECT_TRUE(talk::results().contains("受了")) << talk::results().toStdString();
+    EXPECT_EQ(M_ShangBing::CountEntities(), 1);
+
+    // The game is left in the last words, and nothing else saves it.
+    relaunch();
+    playSlot();
+    EXPECT_EQ(M_ShangBing::CountEntities(), 1);
+    const auto elder = [] { return M_Npc::GetEntity(QString("汪剑髯")); };
+    EXPECT_TRUE(elder()->f_isescape) << "the saved fight hides him";
+    ASSERT_TRUE(storyAffair(AffairType::乔云龙1));
+    EXPECT_EQ(elder()->f_area, "ly_jqg");
+
+    // The year turns with the valley unfinished.
+    GameAffair::nextYear();
+    EXPECT_FALSE(elder()->f_isescape);
+    EXPECT_EQ(elder()->f_area, "gbzd_zst");
+    EXPECT_EQ(elder()->f_type, JueSeType::高人);
+    GameAffair::RandomAffair();
+    ASSERT_TRUE(storyAffair(AffairType::乔云龙1)) << "lost, the valley comes back";
+    EXPECT_FALSE(elder()->f_isescape);
+    EXPECT_EQ(elder()->f_area, "ly_jqg");
+    GameDialogue::TalkTo(elder());
+    EXPECT_EQ(conversations().title(), "A_QiaoYL1");
+}
+
 } // namespace
 } // namespace liunian

@@ -6,14 +6,20 @@
 #include "engine/handlers.h"
 #include "engine/rich_text.h"
 #include "engine/service.h"
+#include "frame/GameWindow.h"
 #include "life/hero.h"
 #include "persistence/global_keys.h"
+#include "quests/story/storyline.h"
+#include "shell/GameTutor.h"
 #include "shell/screens/GameOverWindow.h"
+#include "shell/screens/JiYaoWindow.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
 #include "staging/story.h"
 #include "staging/talk.h"
+#include "staging/tutorials.h"
 #include "support/GameTest.h"
+#include "year/year.h"
 
 #include <deque>
 #include <ranges>
@@ -215,6 +221,102 @@ TEST_F(OlderLine, TheStartComesBackEveryYearUntilTheChapterIsPlayed)
     story::awaitChapter();
     EXPECT_EQ(conversations().title(), "ZhuXian1");
     EXPECT_EQ(conversations().variable("mission_step").toInt(), 1);
+}
+
+// The chronicle opened at ten, before anything is written in it, is the yard where the line begins; a year later, or
+// with any quest in it, it is only the chronicle.
+TEST_F(OlderLine, TheChronicleAtTenWithNothingInItOpensTheYard)
+{
+    const struct {
+        int age;
+        bool hasQuest;
+        bool opens;
+    } cases[]{{10, false, true}, {11, false, false}, {10, true, false}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(testing::Message() << expected.age << " " << expected.hasQuest);
+        resetServices();
+        beginLife({.age = expected.age});
+        if (expected.hasQuest)
+            GameQuest::CreateQuest({QuestType::主线_00, M_Npc::GetEntity(QString(instructorKey))});
+        GameWindow::Show<JiYaoWindow>(JiYaoWindow::Quests);
+        const bool isYard = conversations().isActive() && conversations().title() == "ZhuXian1";
+        EXPECT_EQ(isYard, expected.opens);
+        if (!isYard)
+            continue;
+        EXPECT_EQ(GameDialogue::Npc()->f_name, "郭教头");
+        EXPECT_EQ(conversations().variable("mission_step").toInt(), 0);
+        EXPECT_EQ(conversations().variable("zhujuename").toString(), fullName(hero()));
+        talk::leave();
+        ASSERT_TRUE(chapter());
+        EXPECT_EQ(chapter()->f_questtype, QuestType::主线_1);
+        EXPECT_TRUE(findScreen<JiYaoWindow>()) << "the chronicle stays open under the yard";
+    }
+}
+
+// In an ordinary first year the chronicle cannot be opened while the instructor talks or his lesson guides every tap,
+// and the lesson's end writes the training goal into it: by the time it can be opened, the yard is not there.
+TEST_F(OlderLine, AnOrdinaryFirstYearWritesTheGoalBeforeTheChronicleCanBeOpened)
+{
+    beginLife({.age = 10});
+    ASSERT_EQ(M_RenWu::CountEntities(), 0);
+    EXPECT_EQ(conversations().title(), "ZhuXian_00") << "the first morning opens with the life";
+    talk::choose("打抱不平");
+    talk::listen();
+    ASSERT_TRUE(GameTutor::isShowing()) << "the training lesson follows";
+    EXPECT_EQ(M_RenWu::CountEntities(), 0);
+    tutorial::follow();
+    talk::leave();
+    EXPECT_FALSE(GameTutor::isShowing());
+    ASSERT_TRUE(chapter());
+    EXPECT_EQ(chapter()->f_questtype, QuestType::主线_00);
+
+    GameWindow::Show<JiYaoWindow>(JiYaoWindow::Quests);
+    EXPECT_FALSE(GameDialogue::isShowing());
+}
+
+// Both tellings in one life: the yard at ten, and the newer first chapter from the sect's welcome at fourteen, both due
+// at twenty. Each year's end starts one due chapter, the older first as its row is older; while the player puts it
+// off, it comes first again, and once it has been played the newer one starts the year after. Neither shuts the other
+// out.
+TEST_F(OlderLine, WithBothTellingsEachYearsEndStartsOneChapterAndTheNewerFollowsTheOlder)
+{
+    beginLife({.age = 10, .sect = MenPai::武当派});
+    GameWindow::Show<JiYaoWindow>(JiYaoWindow::Quests);
+    talk::leave();
+    stage().windows()->closeAll();
+    const auto passYear = [] {
+        GameDialogue::stop();
+        GameQuest::nextYear();
+        hero()->f_old += 1;
+    };
+    while (hero()->f_old < 14)
+        passYear();
+    GameDialogue::SetNPC(heroSteward());
+    CreateZhuXianQuest(1);
+    const auto row = [](QuestType type) {
+        return M_RenWu::FindEntity([&](const M_RenWu& quest) { return quest.f_questtype == type; });
+    };
+    ASSERT_TRUE(row(QuestType::主线_1));
+    ASSERT_TRUE(row(QuestType::主线_正01));
+    while (hero()->f_old < 20)
+        passYear();
+    EXPECT_EQ(row(QuestType::主线_1)->f_qixian, 0);
+    EXPECT_EQ(row(QuestType::主线_正01)->f_qixian, 0);
+
+    ZhuJue::NextYearDialogue(ZhuJue::EventStep);
+    EXPECT_EQ(conversations().title(), "ZhuXian1");
+    talk::choose("今年还不是时候");
+    passYear();
+    ZhuJue::NextYearDialogue(ZhuJue::EventStep);
+    EXPECT_EQ(conversations().title(), "ZhuXian1") << "put off, the older chapter comes first again";
+    play();
+    EXPECT_TRUE(row(QuestType::主线_2));
+    EXPECT_TRUE(row(QuestType::主线_正01));
+
+    stage().windows()->closeAll();
+    passYear();
+    ZhuJue::NextYearDialogue(ZhuJue::EventStep);
+    EXPECT_EQ(conversations().title(), "ZhuXian_Z01") << "the newer chapter's turn, one year late";
 }
 
 } // namespace

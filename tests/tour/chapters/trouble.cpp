@@ -1,3 +1,4 @@
+#include "dialogue/GameDialogue.h"
 #include "encounters/affairs/GameAffair.h"
 #include "life/hero.h"
 #include "shell/districts.h"
@@ -51,6 +52,22 @@ const TourChapter sparring("affair-sparring", [](Tour& tour) {
     fights::lose();
     tour.listen();
     tour.shot("affair-sparring-lost");
+});
+
+// The cliff among the district's people, and what it says before the jump.
+const TourChapter cliff("affair-cliff", [](Tour& tour) {
+    beginLife({.age = 30});
+    GameAffair::begin(AffairType::跳崖);
+    const Row<M_Npc> cliff = affairCharacter(AffairType::跳崖);
+    const Row<M_Area> area = M_Area::GetEntity(cliff->f_area);
+    GamePage::ShowDiQuByInfo({area->f_didian, area, {}});
+    tour.wait(1);
+    tour.listen();
+    tour.shot("affair-cliff");
+    tour.choose("还是算了");
+    tour.listen();
+    tour.wait(1);
+    tour.shot("affair-cliff-district");
 });
 
 const TourChapter invasion("affair-invasion", [](Tour& tour) {

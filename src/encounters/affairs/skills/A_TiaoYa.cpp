@@ -99,7 +99,7 @@ private:
         cliff->f_area = area->f_name;
         cliff->f_xing = "悬";
         cliff->f_ming = "崖";
-        cliff->f_touxiang = "XuanYa";
+        cliff->f_touxiang = "BaoWu";
         const Row<M_ShiJian> row = createRow(
             "跳崖", "传闻数十年前有高人在" + inRumour(enumName(area->f_didian) + area->f_chnname) + "一带隐居。");
         row->f_missiontarget = cliff->f_name;

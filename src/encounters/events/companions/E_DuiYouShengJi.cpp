@@ -56,7 +56,7 @@ private:
     {
         pupil.f_exp = std::max(pupil.f_exp, GetDuiYouExp(pupil.f_lv));
         setLevel(pupil, pupil.f_lv + 1, growthRatesOf(pupil));
-        rebuildArts(pupil, ArtPreference::MostUseful);
+        rebuildArts(pupil, ArtPreference::MostUseful, Foundation::Unlearnt);
     }
 
     const Keys& keys() const override

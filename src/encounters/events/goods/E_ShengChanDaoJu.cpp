@@ -11,6 +11,9 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace liunian {
 namespace {
 
@@ -52,21 +55,24 @@ private:
         });
     }
 
+    // Every standard recipe of the hero's grades that his stock can pay for counts; it is offered where someone can
+    // make it. A world without a smith, or without a tailor, would leave a drawn offer with nobody to make it.
     bool cast() override
     {
         _recipes = M_PeiFang::FindEntities([](const M_PeiFang& recipe) {
-            return isStandardGear(recipe) && offered().contains(recipe.f_chanwurare) && !recipe.f_cailiao2.isEmpty() &&
-                   payment(recipe) && M_GItem::GetEntity(recipe.f_chanwuname) &&
-                   M_GItem::GetEntity(recipe.f_cailiao2) && !craftsmenFor(recipe).empty();
+            return isStandardGear(recipe) && offered().contains(recipe.f_chanwurare) && payment(recipe);
         });
-        return !_recipes.empty();
+        _offers.clear();
+        std::ranges::copy_if(_recipes, std::back_inserter(_offers),
+                             [](const Row<M_PeiFang>& recipe) { return !craftsmenFor(*recipe).empty(); });
+        return !_offers.empty();
     }
 
     int weight() const override { return 15 * int(_recipes.size()); }
 
     void stage() override
     {
-        const Row<M_PeiFang> recipe = pick(_recipes);
+        const Row<M_PeiFang> recipe = pick(_offers);
         const Row<M_GItem> product = M_GItem::GetEntity(recipe->f_chanwuname);
         const Row<M_GItem> material = M_GItem::GetEntity(recipe->f_cailiao2);
         _recipe = recipe->f_name;
@@ -108,6 +114,7 @@ private:
     }
 
     Rows<M_PeiFang> _recipes;
+    Rows<M_PeiFang> _offers;
     QString _recipe;
     QString _stack;
     int _qty = 0;
