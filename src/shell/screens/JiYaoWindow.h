@@ -23,6 +23,7 @@ public:
 
     Q_INVOKABLE void showTab(int tab);
     Q_INVOKABLE void dismiss();
+    void back() override { dismiss(); }
 
 private:
     int m_tab;
