@@ -55,7 +55,7 @@ Item {
     InkButton {
         objectName: "battle.help"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: verdict.y - 560
+        y: Math.max(Theme.topBar + 60, verdict.y - 560)
         width: 620
         visible: root.screen.offersHelp
         icon: "Icon/nav/advert"

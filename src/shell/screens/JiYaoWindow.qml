@@ -8,6 +8,7 @@ WindowFrame {
     required property var screen
 
     title: "江湖纪要"
+    hangs: true
     // The tab's own button in the bottom bar.
     source: Qt.point(screen.tab === 0 ? 84 : 220, height - Theme.bottomBar / 2)
     onDismissed: screen.dismiss()
@@ -20,11 +21,11 @@ WindowFrame {
         onChosen: index => root.screen.showTab(index)
     }
 
-    // As long as the longer of the two lists, up to the height of the screen, so that the tabs stay where they are.
+    // As long as the list on show, up to the height of the screen.
     Item {
         Layout.fillWidth: true
         Layout.fillHeight: true
-        Layout.preferredHeight: Math.max(quests.contentHeight, rumours.contentHeight, 420)
+        Layout.preferredHeight: Math.max(root.screen.tab === 0 ? quests.contentHeight : rumours.contentHeight, 420)
 
         InkList {
             id: quests
