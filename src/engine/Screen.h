@@ -20,8 +20,11 @@ public:
     virtual void start() {}
     // Has the properties read again. A screen that keeps what it shows overrides this to work it out anew.
     virtual void refresh();
-    // The back key, which goes to the scene.
+    // The back key. It reaches the newest window, which takes the same way out as its cross or its cancel button, if it
+    // has one; with no window open it reaches the scene, which goes back a page.
     virtual void back() {}
+    // While an overlay says so, the back key does nothing at all: a conversation or a lesson is not left that way.
+    virtual bool holdsBack() const { return false; }
 
     // Safe inside the screen's own handler: it leaves its stack and loses its delayed calls at once, and is destroyed
     // in the next frame.

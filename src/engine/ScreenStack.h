@@ -29,6 +29,7 @@ public:
 
     int count() const { return static_cast<int>(m_screens.size()); }
     Screen* top() const { return m_screens.isEmpty() ? nullptr : m_screens.last(); }
+    const QList<Screen*>& screens() const { return m_screens; }
 
     int rowCount(const QModelIndex& = {}) const override { return count(); }
     QVariant data(const QModelIndex& index, int role) const override;

@@ -39,7 +39,11 @@ void Stage::changeScene()
 
 void Stage::pressBack()
 {
-    if (Screen* scene = m_scenes.top(); scene && !isChangingScene())
+    if (isChangingScene() || std::ranges::any_of(m_overlays.screens(), &Screen::holdsBack))
+        return;
+    if (Screen* window = m_windows.top())
+        window->back();
+    else if (Screen* scene = m_scenes.top())
         scene->back();
 }
 

@@ -13,6 +13,8 @@ ResultToast::ResultToast()
         if (std::exchange(m_windows, windows->count()) < m_windows)
             giveWayToPage();
     });
+    // What was said in one scene is not carried over the next.
+    connect(&stage(), &Stage::sceneEnding, this, &ResultToast::giveWayToPage);
 }
 
 void ResultToast::begin()
@@ -40,8 +42,11 @@ void ResultToast::append(const QString& text, ResultType type)
 
 void ResultToast::giveWayToPage()
 {
-    if (m_isShown && !m_isFresh && !m_isHold)
+    // Lines gathered from several steps, as after a fight, have been read as well by the time the player goes on.
+    if (m_isShown && !m_isFresh) {
+        m_isHold = false;
         hide();
+    }
 }
 
 void ResultToast::hide()

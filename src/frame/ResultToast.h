@@ -18,7 +18,7 @@ public:
     void begin();
     void append(const QString& text, ResultType type);
     void hide();
-    // Another page or a window has opened: lines that have been read by now belong to what lies beneath.
+    // Another page, a window or a scene has opened: lines that have been read by now belong to what lies beneath.
     void giveWayToPage();
     void setHeld(bool isHeld) { m_isHold = isHeld; }
 

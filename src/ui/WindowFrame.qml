@@ -8,6 +8,9 @@ Item {
 
     property string title
     property bool tall: false
+    // With `hangs` its top stays under the status bar while its height follows what it holds, so that its tabs do not
+    // move under the finger.
+    property bool hangs: false
     // Whether the cross and a tap beside the window dismiss it.
     property bool dismissable: true
     // The point out of which the window grows. Without one it pops up where it is.
@@ -30,10 +33,12 @@ Item {
 
         readonly property int head: root.title !== "" || root.dismissable ? 164 : 56
         readonly property int foot: actionRow.height > 0 ? actionRow.height + 84 : 52
+        readonly property int topEdge: root.hangs ? Theme.topBar + 60 : 75
 
-        anchors.centerIn: parent
+        x: (root.width - width) / 2
+        y: root.hangs ? topEdge : (root.height - height) / 2
         width: 1000
-        height: Math.min(root.height - 150, root.tall ? 1860 : head + body.implicitHeight + foot)
+        height: Math.min(root.height - topEdge - 75, root.tall ? 1860 : head + body.implicitHeight + foot)
         color: Theme.paper
 
         transform: Scale {

@@ -1,17 +1,65 @@
 #include "battle/screens/elbow_room.h"
 
-#include <QLineF>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace liunian {
 namespace {
 
+// Whether two plates cover each other, and which.
+QString overlapOf(const QList<NamePlate>& plates, const QList<QPointF>& shifts)
+{
+    for (qsizetype a = 0; a < plates.size(); ++a) {
+        for (qsizetype b = a + 1; b < plates.size(); ++b) {
+            if (plateRect(plates[a], shifts[a]).intersects(plateRect(plates[b], shifts[b])))
+                return QString("plates %1 and %2").arg(a).arg(b);
+        }
+    }
+    return {};
+}
+
+// The pieces of both sides as a board deals them out: a column of 144 each, with its jitter, on the view's axes.
+QList<NamePlate> dealt(int perSide, std::mt19937& dice)
+{
+    QList<NamePlate> plates;
+    for (const int baseY : {-340, 120}) {
+        std::vector<int> columns{0, 1, 2, 3, 4};
+        for (int piece = 0; piece < perSide; ++piece) {
+            const auto column = columns.begin() + std::uniform_int_distribution<int>(0, int(columns.size()) - 1)(dice);
+            const int x = *column * 144 - 360 + std::uniform_int_distribution<int>(0, 143)(dice);
+            const int y = baseY + std::uniform_int_distribution<int>(0, 199)(dice);
+            columns.erase(column);
+            const int letters = std::uniform_int_distribution<int>(2, 4)(dice);
+            plates.append({QPointF(x, -y), plateWidth(QString(letters, QChar(0x5C71)))});
+        }
+    }
+    return plates;
+}
+
 TEST(ElbowRoom, OnlyTheCrowdedGiveWayAndNeverTheOneWhoActs)
 {
-    const QList<QPointF> shifts = elbowRoom({{0, 0}, {0, 0}, {400, 0}}, 0);
+    const QList<NamePlate> plates{{{0, 0}, 101}, {{0, 0}, 101}, {{400, 0}, 101}};
+    const QList<QPointF> shifts = elbowRoom(plates, 0);
     EXPECT_TRUE(shifts[0].isNull());
-    EXPECT_NEAR(QLineF({}, shifts[1]).length(), 64, 0.01);
+    EXPECT_FALSE(shifts[1].isNull());
     EXPECT_TRUE(shifts[2].isNull());
+    EXPECT_EQ(overlapOf(plates, shifts), "");
+}
+
+TEST(ElbowRoom, NoNameCoversAnotherAsTheBoardDealsThreeOrFiveASideNorInATightCrowd)
+{
+    std::mt19937 dice(40);
+    for (int board = 0; board < 400; ++board) {
+        const int perSide = board % 2 == 0 ? 3 : 5;
+        const QList<NamePlate> plates = dealt(perSide, dice);
+        const auto acting = std::uniform_int_distribution<int>(-1, 2 * perSide - 1)(dice);
+        EXPECT_EQ(overlapOf(plates, elbowRoom(plates, acting)), "") << "board " << board;
+    }
+
+    QList<NamePlate> crowd;
+    for (int piece = 0; piece < 6; ++piece)
+        crowd.append({QPointF(piece * 7, piece * 5), plateWidth("山贼甲")});
+    EXPECT_EQ(overlapOf(crowd, elbowRoom(crowd, 2)), "");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "battle/screens/BattleScene.h"
 #include "dialogue/GameDialogue.h"
+#include "economy/item_use.h"
 #include "encounters/events/GameEvent.h"
 #include "engine/Clock.h"
 #include "life/hero.h"
@@ -105,6 +106,9 @@ TEST_P(SectTutorials, ANewPupilIsArmedTaughtAndLedThroughTheFirstChore)
     talk::leave();
     EXPECT_FALSE(hero()->f_fj_uid.isEmpty());
     EXPECT_FALSE(heroArts().empty());
+    EXPECT_TRUE(std::ranges::none_of(heroItems(), [](const Row<M_XingNang>& item) {
+        return item->f_type == ItemType::秘笈 && reasonsNotToUse(*item).isEmpty();
+    })) << "the lesson leaves a manual of the sect's gift unread";
 
     hero()->f_old = 15;
     ZhuJue::SelectMenPaiRenWu();

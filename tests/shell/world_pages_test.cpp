@@ -101,6 +101,12 @@ TEST_F(WorldPages, ALockedDistrictAdmitsNoJumpAndALeaverLeavesAGap)
     EXPECT_TRUE(region().cards()[place].toMap()["isGone"].toBool());
     region().talk(int(place));
     EXPECT_FALSE(GameDialogue::isShowing());
+
+    // Once the talk is over the others close up.
+    Clock::advance(1);
+    EXPECT_TRUE(
+        std::ranges::none_of(region().cards(), [](const QVariant& card) { return card.toMap()["isGone"].toBool(); }));
+    EXPECT_EQ(std::ranges::find(region().people(), host), region().people().end());
 }
 
 TEST_F(WorldPages, AnEscortCannotBeLeftAndRidesOnAfterTheFight)

@@ -1,4 +1,5 @@
-"""The map of the world. The map page puts its buttons on the same points as the landmarks here."""
+"""The map of the world. The map page puts its buttons on the same points as the landmarks here. Below the landmarks the
+south runs on, to be seen in a tall window."""
 
 from ink import GOLD, JADE, PAPER, arc, blob, resample, spline, stroke
 from ink.motifs import buildings, land, life, plants, weather
@@ -141,6 +142,8 @@ def _sea_and_rivers(p):
     for offset, opacity in ((10, 0.6), (24, 0.3)):
         p.lines([[(x + offset, y + offset * 0.5) for x, y in coast]], WHITE, 2.5, opacity)
     land.contour(p, coast, 3.5, p.ink, 0.7)
+    # Short of its very end, which the south then covers.
+    p.joint = coast[-10]
     for course in RIVERS:
         river = stroke(_roughened(p, course, 80), 24, lambda t: 0.1 + t)
         p.shape(river, SEA)
@@ -149,6 +152,34 @@ def _sea_and_rivers(p):
     swells += [(p.between(760, 1060), p.between(1240, 1480)) for _ in range(14)]
     p.fill([stroke(arc(x + dx, y + dy, 17, 9, 190, 350, 6), 2.2) for x, y in swells
             for dx, dy in ((-15, 0), (15, 0), (0, -8))], WHITE, 0.7)
+
+
+HEIGHT = 1940
+SOUTH_COAST = [(420, 1506), (380, 1600), (345, 1700), (330, 1790), (275, 1880), (250, HEIGHT + 20)]
+SOUTH_HILLS = ((110, 1640, 210), (300, 1760, 170), (90, 1880, 190))
+
+
+def _south(p, joint):
+    # The south's coast sets off from where the north's ended, and takes its own roughness by degrees.
+    coast = _roughened(p, [joint, *SOUTH_COAST[1:]], 60)
+    dx, dy = joint[0] - coast[0][0], joint[1] - coast[0][1]
+    coast = [(x + dx * max(0, 1 - i / 12), y + dy * max(0, 1 - i / 12)) for i, (x, y) in enumerate(coast)]
+    p.shape([*coast, (250, HEIGHT + 30), (1100, HEIGHT + 30), (1100, joint[1])],
+            p.linear(700, 0, 1080, 0, [(0, SEA, 1), (1, "#86adb8", 1)]))
+    for offset, opacity in ((10, 0.6), (24, 0.3)):
+        p.lines([[(x + offset, y + offset * 0.5) for x, y in coast]], WHITE, 2.5, opacity)
+    land.contour(p, coast, 3.5, p.ink, 0.7)
+    swells = [(p.between(520, 1060), p.between(1560, HEIGHT - 60)) for _ in range(18)]
+    p.fill([stroke(arc(x + dx, y + dy, 17, 9, 190, 350, 6), 2.2) for x, y in swells
+            for dx, dy in ((-15, 0), (15, 0), (0, -8))], WHITE, 0.7)
+    land.patches(p, (0, 1500, 330, HEIGHT), OCHRE, 12, 0.05)
+    with p.far(0.45):
+        for x, y, width in SOUTH_HILLS:
+            for dx, scale in ((0.2, 0.5), (-0.15, 0.38)):
+                land.peak(p, x + dx * width, y, width * 0.75, width * scale, MALACHITE, 0.4, weight=0.6)
+            plants.grove(p, x - width * 0.3, x + width * 0.1, y + 4, 22)
+    life.boat(p, 820, 1700, 0.36, sail=True)
+    weather.cloud(p, 640, 1860, 0.5)
 
 
 def _roads(p):
@@ -162,8 +193,8 @@ def _roads(p):
 
 
 def world():
-    p = Painting("world", 1080, 1500)
-    p.sky((0, "#e8d9b6"), (600, PAPER), (1500, "#e2e0c0"))
+    p = Painting("world", 1080, HEIGHT)
+    p.sky((0, "#e8d9b6"), (600, PAPER), (1500, "#e2e0c0"), (HEIGHT, "#e2e0c0"))
     for x, y, colour in ((130, 200, OCHRE), (480, 220, JADE), (680, 800, JADE), (260, 1300, MALACHITE)):
         p.glow(x, y, 340, 220, colour, 0.25)
     land.patches(p, (0, 160, 800, 1500), OCHRE, 45, 0.05)
@@ -182,4 +213,5 @@ def world():
     life.boat(p, 990, 780, 0.4, sail=True)
     life.boat(p, 720, 1440, 0.34, True, True)
     life.crane(p, 1000, 290, 0.4)
+    _south(p, p.joint)
     return p

@@ -47,14 +47,15 @@ BattleContent::BattleContent(BattleLayer& fight, HeroTurn& turn, Screen* parent)
 void BattleContent::makeRoom()
 {
     QList<const BattleJueSe*> standing;
-    QList<QPointF> places;
+    QList<NamePlate> plates;
     for (const BattleJueSe& fighter : m_fight.fighters()) {
         if (!fighter.isDead) {
             standing.append(&fighter);
-            places.append(pieceOf(fighter).place());
+            const QiZi& piece = pieceOf(fighter);
+            plates.append({piece.place(), plateWidth(piece.name())});
         }
     }
-    const QList<QPointF> shifts = elbowRoom(places, standing.indexOf(m_fight.actor()));
+    const QList<QPointF> shifts = elbowRoom(plates, standing.indexOf(m_fight.actor()));
     for (qsizetype i = 0; i < standing.size(); ++i)
         pieceOf(*standing[i]).nudgeBy(shifts[i]);
 }

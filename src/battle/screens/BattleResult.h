@@ -21,6 +21,8 @@ public:
     bool offersHelp() const;
 
     Q_INVOKABLE void exitBattle();
+    // Leaving is the one way out of the field, where the key takes the player as well.
+    void back() override { exitBattle(); }
     Q_INVOKABLE void playAds();
 
 private:

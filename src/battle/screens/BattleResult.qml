@@ -69,25 +69,25 @@ Item {
         }
     }
 
-    Column {
+    // The way off the field keeps its place after every fight. The offer of a video stands well above the verdict, away
+    // from where a thumb taps through the end of a fight or the next conversation.
+    InkButton {
+        objectName: "battle.help"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(Theme.topBar + 60, verdict.y - 560)
+        width: 620
+        visible: root.screen.offersHelp
+        icon: "Icon/nav/advert"
+        text: "请高手相助，再战一场"
+        onTapped: root.screen.playAds()
+    }
+    InkButton {
+        objectName: "battle.leave"
         anchors.horizontalCenter: parent.horizontalCenter
         y: verdict.y + 520
-        spacing: 32
-
-        InkButton {
-            objectName: "battle.help"
-            width: 620
-            visible: root.screen.offersHelp
-            icon: "Icon/nav/advert"
-            text: "请高手相助，再战一场"
-            onTapped: root.screen.playAds()
-        }
-        InkButton {
-            objectName: "battle.leave"
-            width: 620
-            primary: true
-            text: "离开战场"
-            onTapped: root.screen.exitBattle()
-        }
+        width: 620
+        primary: true
+        text: "离开战场"
+        onTapped: root.screen.exitBattle()
     }
 }

@@ -75,13 +75,15 @@ Item {
 
     Item { objectName: root.piece.tag; anchors.centerIn: parent; width: 120; height: 120 }
 
+    // The halo of the one who acts is mostly ring, so that the pieces it reaches over still show through.
     Rectangle {
         anchors.centerIn: parent
         width: 144
         height: 144
         radius: 72
         scale: root.piece.isActing && !root.isLifted ? 1 : 0.7
-        color: Qt.alpha(Theme.paperLight, 0.85)
+        color: Qt.alpha(Theme.paperLight, root.piece.isActing ? 0.3 : 0.85)
+        border { color: Qt.alpha(Theme.paperLight, 0.9); width: root.piece.isActing ? 10 : 0 }
 
         Behavior on scale { NumberAnimation { duration: 150 } }
     }

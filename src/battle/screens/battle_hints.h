@@ -14,6 +14,7 @@ public:
     explicit BattleHint(QVariantMap facts) : m_facts(std::move(facts)) {}
 
     Q_INVOKABLE void hideHint() { close(); }
+    void back() override { hideHint(); }
 
 private:
     QVariantMap m_facts;

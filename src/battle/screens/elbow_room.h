@@ -4,10 +4,25 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
+#include <QString>
 
 namespace liunian {
 
-// How far to shift each of the places. The one with the index `fixed`, if there is such, stays where it is.
-QList<QPointF> elbowRoom(const QList<QPointF>& places, qsizetype fixed);
+// The centre of a piece, and the width of the plate that hangs beneath it.
+struct NamePlate {
+    QPointF place;
+    qreal width = 0;
+};
+
+// How far to shift each plate from its usual place, so that no plate covers another and few cover a face. The one with
+// the index `fixed`, if there is such, stays where it is.
+QList<QPointF> elbowRoom(const QList<NamePlate>& plates, qsizetype fixed);
+
+// The rectangle that the plate covers after that shift, as QiZi.qml draws it.
+QRectF plateRect(const NamePlate& plate, QPointF shift);
+
+// How wide the plate of a name is drawn.
+qreal plateWidth(const QString& name);
 
 } // namespace liunian

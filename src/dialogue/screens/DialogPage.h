@@ -27,6 +27,7 @@ public:
 
     // A conversation covers the windows that were open when it began, and waits behind those opened since.
     bool isShown() const;
+    bool holdsBack() const override { return isShown(); }
     QString text() const;
     QStringList choices() const;
     QString scenery() const { return m_scenery; }

@@ -18,6 +18,7 @@ public:
     // Counts the owned titles from 0; -1 is none.
     Q_INVOKABLE void onToggle(int index);
     Q_INVOKABLE void dismiss() { close(); }
+    void back() override { dismiss(); }
 };
 
 } // namespace liunian

@@ -18,6 +18,7 @@ public:
     virtual std::vector<Destination> destinations() const { return destinationsFor(m_kind); }
 
     Q_INVOKABLE void dismiss();
+    void back() override { dismiss(); }
 
 private:
     Options createOptions() override;

@@ -11,7 +11,7 @@ Tap {
     property int frameSize: 150
 
     implicitWidth: showsName ? frameSize + 30 : frameSize
-    implicitHeight: showsName ? frameSize + 70 : frameSize
+    implicitHeight: showsName ? frameSize + 86 : frameSize
     dimsWhenDisabled: false
 
     // Marks that most cells lack are made only when they show: a grid has dozens of cells.
@@ -57,16 +57,21 @@ Tap {
             }
         }
     }
+    // Clear of the names beside it. A long name of a volume breaks after its dot rather than shrink past reading.
     Label {
-        anchors { top: frame.bottom; topMargin: 2 }
-        x: 3
-        width: parent.width - 6
-        height: 44
+        readonly property string name: root.cell?.name ?? ""
+        readonly property bool breaks: name.replace(/<[^>]*>/g, "").length > 5 && name.includes("·")
+
+        anchors { top: frame.bottom; topMargin: 2; bottom: parent.bottom; bottomMargin: 2 }
+        x: 12
+        width: parent.width - 24
         visible: root.showsName
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        markup: root.cell?.name ?? ""
+        markup: breaks ? name.replace("·", "·\n") : name
         size: Theme.small
+        lineHeight: 0.92
         fits: true
+        fontSizeMode: Text.Fit
     }
 }

@@ -22,6 +22,7 @@ public:
 
     Q_INVOKABLE void shiyong();
     Q_INVOKABLE void dismiss() { close(); }
+    void back() override { dismiss(); }
 
 private:
     QVariantMap m_detail;

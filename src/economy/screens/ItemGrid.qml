@@ -13,7 +13,7 @@ InkGrid {
     signal picked(int index)
     signal marked(int index)
 
-    cellHeight: 220
+    cellHeight: 236
     onTabChanged: positionViewAtBeginning()
 
     delegate: ItemCell {

@@ -50,6 +50,7 @@ public:
     Q_INVOKABLE void showPiLiangWindow();
     Q_INVOKABLE void PiLiangSell();
     Q_INVOKABLE void dismiss() { close(); }
+    void back() override { dismiss(); }
 
 signals:
     // Apart from `changed`, so that choosing a cell does not make the view read a long list again.

@@ -25,6 +25,7 @@ public:
     Q_INVOKABLE void onToggle(int index);
     Q_INVOKABLE void selectMingWen();
     Q_INVOKABLE void dismiss() { close(); }
+    void back() override { dismiss(); }
 
 private:
     Row<M_XingNang> m_piece;

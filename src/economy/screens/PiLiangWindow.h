@@ -15,6 +15,7 @@ public:
     Q_INVOKABLE void onToggle(int index);
     Q_INVOKABLE void confirm();
     Q_INVOKABLE void dismiss() { close(); }
+    void back() override { dismiss(); }
 };
 
 } // namespace liunian

@@ -35,6 +35,7 @@ public:
     Q_INVOKABLE void showcailiao(int index);
     Q_INVOKABLE void showchengpin();
     Q_INVOKABLE void dismiss() { close(); }
+    void back() override { dismiss(); }
 
 private:
     ShengChanType m_craft;

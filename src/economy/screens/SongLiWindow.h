@@ -31,6 +31,7 @@ public:
     Q_INVOKABLE void selectItem(int index);
     Q_INVOKABLE void actionClick();
     Q_INVOKABLE void dismiss();
+    void back() override { dismiss(); }
 
 private:
     ItemChoice m_choice;

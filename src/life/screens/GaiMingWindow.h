@@ -15,6 +15,7 @@ public:
     // A name that is refused leaves the window open.
     Q_INVOKABLE void confirm(const QString& typed);
     Q_INVOKABLE void cancel() { close(); }
+    void back() override { cancel(); }
 };
 
 } // namespace liunian

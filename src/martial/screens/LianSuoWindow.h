@@ -18,6 +18,7 @@ public:
 
     Q_INVOKABLE void showLiansuoInfo(int index);
     Q_INVOKABLE void dismiss() { close(); }
+    void back() override { dismiss(); }
 
 private:
     std::vector<ChainStanding> m_standings = heroChains();

@@ -45,6 +45,7 @@ public:
     Q_INVOKABLE void xiulian();
     Q_INVOKABLE void yiwang();
     Q_INVOKABLE void dismiss();
+    void back() override { dismiss(); }
 
 private:
     enum class Forgetting { Impossible, Free, ByPill, ByAdvert };

@@ -56,6 +56,16 @@ StartFrame {
         }
         InkButton { text: "换一个"; repeats: true; onTapped: root.screen.randomName() }
     }
+    // The rule stands in view while a name is filled in, and turns red while the name is too short for it.
+    Label {
+        objectName: "creation.nameRule"
+        // Under the field, past the word 姓名.
+        Layout.leftMargin: 20 + Theme.large * 2 + Theme.gap + 16
+        Layout.topMargin: -Theme.gap / 2
+        markup: "姓名须二至六个字"
+        size: Theme.small
+        color: root.screen.name.trim().length < 2 ? Theme.crimson : Theme.inkSoft
+    }
 
     Grid {
         Layout.topMargin: 10

@@ -14,6 +14,7 @@ public:
     CommonWindow(QString title, QString desc) : m_title(std::move(title)), m_desc(std::move(desc)) {}
 
     Q_INVOKABLE void dismiss() { close(); }
+    void back() override { dismiss(); }
 
 private:
     QString m_title;

@@ -20,6 +20,7 @@ public:
     }
 
     Q_INVOKABLE void cancel() { close(); }
+    void back() override { cancel(); }
     Q_INVOKABLE void confirm()
     {
         if (isClosed())

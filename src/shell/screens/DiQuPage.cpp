@@ -3,6 +3,7 @@
 #include "battle/grounds.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
+#include "engine/Clock.h"
 #include "engine/ConversationRunner.h"
 #include "frame/GameResult.h"
 #include "life/hero.h"
@@ -76,6 +77,10 @@ DiQuPage::DiQuPage(DiDian place, Target target, Arrival arrival)
     : m_place(place), m_target(std::move(target)), m_arrival(arrival)
 {
     connect(&conversations(), &ConversationRunner::changed, this, &DiQuPage::conversationChanged);
+    connect(&conversations(), &ConversationRunner::changed, this, [this] {
+        if (!conversations().isActive())
+            scheduleOnce(this, 0.8f, [this] { closeGaps(); });
+    });
 }
 
 bool DiQuPage::isInConversation() const
@@ -110,6 +115,14 @@ void DiQuPage::refresh()
             m_people.push_back(npc);
     }
     Screen::refresh();
+}
+
+void DiQuPage::closeGaps()
+{
+    if (conversations().isActive() || std::ranges::all_of(m_people, [this](const auto& npc) { return isPresent(npc); }))
+        return;
+    std::erase_if(m_people, [this](const Row<M_Npc>& npc) { return !isPresent(npc); });
+    refresh();
 }
 
 bool DiQuPage::isPresent(const Row<M_Npc>& npc) const

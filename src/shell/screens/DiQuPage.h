@@ -33,7 +33,8 @@ public:
     // The open district, or none.
     Row<M_Area> district() const { return M_Area::GetEntity(m_district); }
     // The people met on opening the district, then those who came after, each keeping its place. A card of someone who
-    // has left stays as a gap, so that nothing moves under the player's finger.
+    // has left stays as a gap while the talk goes on and a moment after, so that nothing moves under the finger; then
+    // the others close up, and a district is not left full of holes.
     const Rows<M_Npc>& people() const { return m_people; }
     bool isPresent(const Row<M_Npc>& npc) const;
 
@@ -52,6 +53,7 @@ signals:
 
 private:
     bool enter(const Row<M_Area>& district);
+    void closeGaps();
     void talkTo(const Row<M_Npc>& npc);
 
     DiDian m_place;

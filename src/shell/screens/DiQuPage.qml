@@ -11,6 +11,8 @@ PageFrame {
     readonly property var signs: App.once(screen.signs)
     readonly property var cards: App.once(screen.cards)
     readonly property bool isDistrictOpen: screen.districtName !== ""
+    // Those who have left keep their places for a moment, as gaps; a district left by all is said to be empty at once.
+    readonly property bool isDeserted: !cards.some(card => !card.isGone)
 
     title: screen.title
     // A talk is held on the ground of its district, which shows a place's own landscape only when it stands outdoors.
@@ -52,7 +54,7 @@ PageFrame {
 
         Row {
             anchors.centerIn: people
-            visible: root.cards.length === 0
+            visible: root.isDeserted
             spacing: 24
 
             Picture { width: 300; height: 216; path: "Ui/empty" }

@@ -23,6 +23,7 @@ public:
     Q_INVOKABLE void SelectDiffuclt(int index);
     Q_INVOKABLE void startGame();
     Q_INVOKABLE void dismiss() { close(); }
+    void back() override { dismiss(); }
 
 private:
     NewHero m_choices;

@@ -22,6 +22,7 @@ public:
     bool isDebug() const;
 
     Q_INVOKABLE void continueGame() { close(); }
+    void back() override { continueGame(); }
     Q_INVOKABLE void bgmClick();
     Q_INVOKABLE void seClick();
     Q_INVOKABLE void AmenpaiClick();

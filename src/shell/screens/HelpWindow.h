@@ -18,6 +18,7 @@ public:
     QStringList items() const { return m_help.items; }
 
     Q_INVOKABLE void dismiss() { close(); }
+    void back() override { dismiss(); }
 
 private:
     HelpText m_help;

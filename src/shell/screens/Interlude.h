@@ -22,6 +22,7 @@ public:
     bool wasWatched() const { return m_wasWatched; }
 
     Q_INVOKABLE void cancel() { close(); }
+    void back() override { cancel(); }
 
 private:
     QString m_picture;

@@ -25,6 +25,7 @@ public:
 
     Q_INVOKABLE void showTab(int tab);
     Q_INVOKABLE void dismiss();
+    void back() override { dismiss(); }
 
 private:
     int m_tab;

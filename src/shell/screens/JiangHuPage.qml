@@ -23,13 +23,19 @@ Item {
     Item {
         id: map
 
-        // Hung from under the status bar: a tall window leaves its room below, where the landscape fades into mist.
+        // Hung from under the status bar down to the bottom bar: a tall window unrolls more of the south, which the
+        // picture holds below its landmarks.
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.topBar + 34 }
         width: 1080
-        height: 1500
+        height: Math.max(1500, Math.min(land.height, root.height - Theme.topBar - 34 - Theme.bottomBar))
 
-        Picture { id: land; anchors.fill: parent; path: "Scenery/world"; asynchronous: true }
-        WaterWaveEffect { anchors.fill: parent; source: land }
+        Item {
+            anchors.fill: parent
+            clip: true
+
+            Picture { id: land; width: 1080; height: 1940; path: "Scenery/world"; asynchronous: true }
+            WaterWaveEffect { anchors.fill: land; source: land }
+        }
 
         MapCloud { y: 110; width: 360; path: "Ui/cloud_1"; start: 0.78 }
         MapCloud { y: 610; width: 300; path: "Ui/cloud_2"; start: 0.38; speed: 9 }

@@ -31,6 +31,18 @@ Item {
                 size: 160
                 color: Theme.cinnabar
             }
+            // Within the circle of the points it doubles, away from the way on beneath.
+            InkButton {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 468
+                width: 330
+                height: 110
+                visible: root.screen.offersDouble
+                opacity: root.screen.isVideoReady ? 1 : 0.55
+                icon: "Icon/nav/advert"
+                text: "双倍真元"
+                onTapped: root.screen.showAds()
+            }
         }
         Label {
             width: parent.width
@@ -49,19 +61,12 @@ Item {
         }
     }
 
-    Row {
+    InkButton {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 250 }
-        spacing: 36
-
-        InkButton {
-            width: 400
-            height: 130
-            visible: root.screen.offersDouble
-            opacity: root.screen.isVideoReady ? 1 : 0.55
-            icon: "Icon/nav/advert"
-            text: "双倍真元"
-            onTapped: root.screen.showAds()
-        }
-        InkButton { width: 400; height: 130; primary: true; text: "再入轮回"; onTapped: root.screen.finish() }
+        width: 400
+        height: 130
+        primary: true
+        text: "再入轮回"
+        onTapped: root.screen.finish()
     }
 }

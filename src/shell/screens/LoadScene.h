@@ -31,6 +31,7 @@ public:
     static void SetProgress(float percent);
 
     static bool isCovering();
+    bool holdsBack() const override { return m_isCovering; }
 
 private:
     Task loadScene(Scene scene);

@@ -33,6 +33,7 @@ public:
     Q_INVOKABLE void showTab(int tab);
     Q_INVOKABLE void explainTalent();
     Q_INVOKABLE void dismiss() { close(); }
+    void back() override { dismiss(); }
 
 private:
     bool hasTalent() const;

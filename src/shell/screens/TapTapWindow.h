@@ -17,6 +17,7 @@ public:
     Q_INVOKABLE void Confirm();
     Q_INVOKABLE void Reject();
     Q_INVOKABLE void Close() { close(); }
+    void back() override { Close(); }
 };
 
 } // namespace liunian

@@ -52,7 +52,8 @@ void TutorOverlay::turnPage()
         return;
     m_finger.lift();
     Clock::cancelCallsOf(this);
-    ++m_index;
+    if (!m_page || !m_page->repeats)
+        ++m_index;
     m_page.reset();
     refresh();
     presentSoon();

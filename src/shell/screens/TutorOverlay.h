@@ -23,6 +23,7 @@ public:
 
     bool isRunning() const { return !m_steps.empty(); }
     bool isShown() const;
+    bool holdsBack() const override { return isRunning(); }
     QString awaitedControl() const;
 
     // The page's own button. The view also offers it when the control that a page waits for cannot be found.

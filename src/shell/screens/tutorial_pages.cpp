@@ -35,6 +35,16 @@ TutorStep demonstrate(const QString& words, const TutorGesture& gesture, const Q
     return [=] { return TutorPage{words, gesture.liftsAtEnd ? Turn::Game : Turn::NextButton, ground, gesture}; };
 }
 
+TutorStep again(TutorStep step)
+{
+    return [=]() -> Page {
+        Page page = step();
+        if (page)
+            page->repeats = true;
+        return page;
+    };
+}
+
 TutorStep onlyIf(std::function<bool()> isDue, TutorStep step)
 {
     return [=] { return isDue() ? step() : Page(); };
@@ -124,6 +134,8 @@ Steps bag()
         tap("bag.tab2", "秘笈和丹药，收在[em6]消耗品[/em6]里。"),
         tapItem(isReadable, "这便是本门的[em6]秘笈[/em6]。"),
         tapItemAction("[em6]使用[/em6]秘笈，就学会了上面的武功。"),
+        tapItem(isReadable, "还有一本，也一并读了。"),
+        tapItemAction("内外兼修，根基才稳。"),
         tap("middle.back", "其余的，你得空自己翻看。先[em6]返回[/em6]。"),
         tap("hero.arts", "学到手的功夫，都在[em6]武功[/em6]里。"),
         silently([=] {
@@ -132,8 +144,9 @@ Steps bag()
         }),
         onlyIf(listsAnArt, tap("arts.cell0", "点开看看。")),
         onlyIf(canPractise,
-               tap("art.practise", "花些[em6]武学经验[/em6]来[em6]修炼[/em6]。每深一重，威力和属性都会见长。")),
-        onlyIf(isOpen<WuGongDetailWindow>, tap("window.close", "练功、比试、办差都能积攒武学经验。今日先到这里。")),
+               again(tap("art.practise", "花些[em6]武学经验[/em6]来[em6]修炼[/em6]。每深一重，威力和属性都会见长。"))),
+        onlyIf(isOpen<WuGongDetailWindow>,
+               tap("window.close", "眼下经验不够再练了。练功、比试、办差都能再攒，看完便合上。")),
     };
 }
 

@@ -21,6 +21,9 @@ struct TutorPage {
     // The objectName of the control in the spotlight, if there is one.
     QString target;
     std::optional<TutorGesture> gesture;
+    // Comes again once its control has been used, for as long as its step still makes it: what the page invites, the
+    // player may do as often as the game allows.
+    bool repeats = false;
 };
 
 // Makes its page when the turn has come, from the game as it then is. A page that would ask for the impossible, such as

@@ -1,0 +1,168 @@
+#include "battle/screens/BattleResult.h"
+#include "battle/screens/BattleScene.h"
+#include "battle/screens/battle_hints.h"
+#include "dialogue/GameDialogue.h"
+#include "dialogue/gifts.h"
+#include "economy/screens/ChengHaoWindow.h"
+#include "economy/screens/HuoDongWindow.h"
+#include "economy/screens/ItemDetailWindow.h"
+#include "economy/screens/JiaoYiWindow.h"
+#include "economy/screens/MingWenWindow.h"
+#include "economy/screens/PiLiangWindow.h"
+#include "economy/screens/ShengchanWindow.h"
+#include "economy/screens/SongLiWindow.h"
+#include "economy/screens/VandorWindow.h"
+#include "economy/screens/XingNangPage.h"
+#include "engine/Clock.h"
+#include "frame/GameWindow.h"
+#include "life/hero.h"
+#include "life/screens/GaiMingWindow.h"
+#include "martial/screens/LianSuoWindow.h"
+#include "martial/screens/WuGongDetailWindow.h"
+#include "shell/GamePage.h"
+#include "shell/GameTutor.h"
+#include "shell/screens/CommonWindow.h"
+#include "shell/screens/DecisionWindow.h"
+#include "shell/screens/DiffcultWindow.h"
+#include "shell/screens/GameOption.h"
+#include "shell/screens/HelpWindow.h"
+#include "shell/screens/Interlude.h"
+#include "shell/screens/JiYaoWindow.h"
+#include "shell/screens/JiangHuPage.h"
+#include "shell/screens/LoadScene.h"
+#include "shell/screens/NPCDetailWindow.h"
+#include "shell/screens/TapTapWindow.h"
+#include "staging/goods.h"
+#include "staging/lives.h"
+#include "staging/sparring.h"
+#include "support/GameTest.h"
+
+namespace liunian {
+namespace {
+
+class BackKey : public GameTest {
+protected:
+    BackKey() { beginLife(); }
+
+    static void press()
+    {
+        stage().pressBack();
+        Clock::advance(0);
+    }
+};
+
+struct WindowKind {
+    const char* name;
+    std::function<Screen*()> open;
+    bool hasWayOut = true;
+};
+
+// Every kind of window of the main scene, each as the game opens it.
+std::vector<WindowKind> windowKinds()
+{
+    const Row<M_Npc> someone = M_Npc::GetEntity("谷虚");
+    const Row<M_XingNang> weapon = giveGear(ItemType::剑, ItemRare::五阶);
+    return {
+        {"ItemDetailWindow", [=] { return GameWindow::Show<ItemDetailWindow>(weapon); }},
+        {"HelpWindow", [] { return GameWindow::Show<HelpWindow>(HelpType::行囊); }},
+        {"SongLiWindow",
+         [=] {
+             GameDialogue::TalkTo(someone);
+             return GameWindow::Show<SongLiWindow>(GameDialogue::giftChoice(someone));
+         }},
+        {"JiYaoWindow", [] { return GameWindow::Show<JiYaoWindow>(JiYaoWindow::Quests); }},
+        {"WuGongDetailWindow", [] { return GameWindow::Show<WuGongDetailWindow>(M_GWuGong::GetEntity(0)); }},
+        {"CommonWindow", [] { return GameWindow::Show<CommonWindow>("江湖", "风平浪静"); }},
+        {"TapTapWindow", [] { return GameWindow::Show<TapTapWindow>(); }},
+        {"ShengchanWindow", [] { return GameWindow::Show<ShengchanWindow>(ShengChanType::炼丹); }},
+        {"NPCDetailWindow", [=] { return GameWindow::Show<NPCDetailWindow>(someone); }},
+        {"MingWenWindow", [=] { return GameWindow::Show<MingWenWindow>(weapon); }},
+        {"LianSuoWindow", [] { return GameWindow::Show<LianSuoWindow>(); }},
+        {"HuoDongWindow", [] { return GameWindow::Show<HuoDongWindow>(HuoDongType::练功); }},
+        {"VandorWindow", [] { return GameWindow::Show<VandorWindow>(); }},
+        {"GameOption", [] { return GameWindow::Show<GameOption>(); }},
+        {"GaiMingWindow", [] { return GameWindow::Show<GaiMingWindow>(); }},
+        {"DiffcultWindow",
+         [] {
+             return GameWindow::Show<DiffcultWindow>(NewHero{"颜镇川", Sex::男, {}, {}});
+         }},
+        {"ChengHaoWindow", [] { return GameWindow::Show<ChengHaoWindow>(); }},
+        {"JiaoYiWindow", [=] { return GameWindow::Show<JiaoYiWindow>(someone, TradeMode::Merchant); }},
+        {"DecisionWindow", [] { return GameWindow::Show<DecisionWindow>("", "就此归隐？", "归隐", [] {}); }},
+        {"Interlude", [] { return GameWindow::Show<Interlude>(0); }},
+        {"EscortRide", [] { return GameWindow::Show<EscortRide>(); }, false},
+    };
+}
+
+TEST_F(BackKey, ClosesTheNewestWindowThatHasAWayOutAndOnlyThenGoesBackAPage)
+{
+    GamePage::ShowXingNang();
+    GamePage::ShowDaDiTu();
+    for (const WindowKind& kind : windowKinds()) {
+        QPointer<Screen> window = kind.open();
+        Clock::advance(0);
+        ASSERT_TRUE(window) << kind.name;
+        press();
+        EXPECT_EQ(!window, kind.hasWayOut) << kind.name;
+        if (window)
+            window->close();
+        GameDialogue::stop();
+        Clock::advance(0);
+        EXPECT_TRUE(findScreen<JiangHuPage>()) << kind.name << " let the key through to the page";
+    }
+
+    // One window over another: the newer goes first, then the older, then the page.
+    QPointer<Screen> trade = GameWindow::Show<JiaoYiWindow>(M_Npc::GetEntity("谷虚"), TradeMode::Merchant);
+    QPointer<Screen> bulk = GameWindow::Show<PiLiangWindow>();
+    press();
+    EXPECT_FALSE(bulk);
+    EXPECT_TRUE(trade);
+    press();
+    EXPECT_FALSE(trade);
+    EXPECT_TRUE(findScreen<JiangHuPage>());
+    press();
+    EXPECT_TRUE(findScreen<XingNangPage>());
+}
+
+TEST_F(BackKey, DoesNothingWhileAConversationOrALessonHoldsTheScreen)
+{
+    GamePage::ShowXingNang();
+    GamePage::ShowDaDiTu();
+    QPointer<Screen> help = GameWindow::Show<HelpWindow>(HelpType::属性);
+    GameDialogue::TalkTo(M_Npc::GetEntity("谷虚"));
+    Clock::advance(0);
+    ASSERT_TRUE(GameDialogue::isShowing());
+    press();
+    EXPECT_TRUE(help);
+    GameDialogue::stop();
+
+    GameTutor::StartTutor(TutorListen::门派任务);
+    Clock::advance(0);
+    press();
+    EXPECT_TRUE(help);
+    GameTutor::Skip();
+    Clock::advance(0);
+    press();
+    EXPECT_FALSE(help);
+}
+
+TEST_F(BackKey, OnTheFieldClosesAHintAndThenLeavesAFinishedFight)
+{
+    enterFight(matchOf(fightersOfPower(500, 2), 1));
+    Clock::drain();
+    BattleScene& scene = *findScreen<BattleScene>();
+    QPointer<Screen> hint = GameWindow::Show<JueSeHint>(scene.fight().hero());
+    press();
+    EXPECT_FALSE(hint);
+
+    scene.fight().finish(true);
+    Clock::advance(0);
+    ASSERT_TRUE(findScreen<BattleResult>());
+    press();
+    while (findScreen<BattleScene>() && Clock::step()) {
+    }
+    EXPECT_FALSE(findScreen<BattleScene>());
+}
+
+} // namespace
+} // namespace liunian
