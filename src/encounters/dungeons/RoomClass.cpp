@@ -1,6 +1,7 @@
 #include "encounters/dungeons/RoomClass.h"
 
 #include "battle/GameBattle.h"
+#include "encounters/dungeons/room_lines.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "frame/GameResult.h"
@@ -102,6 +103,7 @@ Rows<M_FuBenDataBase> RoomClass::successorsOf(const M_FuBenDataBase& node)
 void RoomClass::Init(RoomParam& roomParam)
 {
     BeforeInit(roomParam);
+    tellRoomLines(roomParam);
     const Row<M_FuBenDetail> row = M_FuBenDetail::NewEntity();
     row->f_name = _name = ID::create();
     row->f_isfinish = false;
@@ -125,6 +127,7 @@ void RoomClass::RoomStart(const Row<M_FuBenDetail>& room)
         logError("No script for the room " + enumName(room->f_type));
         return;
     }
+    tellMissingRoomLines(*room);
     writeEntry(highestIndex(), *start, commandOf(*start));
 }
 
