@@ -138,6 +138,7 @@ void BattleScene::showFacing(const BattleJueSe& fighter)
 void BattleScene::showStatus(const BattleJueSe& fighter)
 {
     m_board->pieceOf(fighter).updateStatus();
+    m_board->placeStates();
 }
 
 void BattleScene::showResult(const BattleJueSe& fighter, const AttackResult& result)
