@@ -72,6 +72,7 @@ Item {
                     // score, not as a blank.
                     Label {
                         markup: "评分 <size=66><color=#b5482f>" + root.screen.pointText + "</color></size> / 10"
+                        wrapMode: Text.NoWrap
                         size: 36
                         color: Theme.inkSoft
                     }
