@@ -148,14 +148,25 @@ QSet<int> usedInTheRun(const QString& key)
     return used;
 }
 
-int unused(const QStringList& lines, const QSet<int>& used)
+int unused(const QStringList& lines, const QSet<int>& used, Random& dice)
 {
     QList<int> fresh;
     for (int line = 0; line < lines.size(); ++line) {
         if (!used.contains(line))
             fresh << line;
     }
-    return fresh.isEmpty() ? randomInt(0, int(lines.size())) : pick(fresh);
+    return fresh.isEmpty() ? dice.integer(0, int(lines.size())) : fresh[dice.integer(0, int(fresh.size()))];
+}
+
+// The lines are drawn with dice of the run's own, so that telling a room leaves the game's chance, and with it every
+// later draw of the life, as it would have been.
+Random diceOf(const RoomParam& room)
+{
+    const Row<M_FuBen> run = GameFuBen::current();
+    std::uint64_t seed = 1469598103934665603u;
+    for (const QChar character : (run ? QString(run->f_name) : QString()) + '/' + QString::number(room.index()))
+        seed = (seed ^ character.unicode()) * 1099511628211u;
+    return Random(seed);
 }
 
 // The room's own values in a line: the script fills its placeholders once, in the order of their keys.
@@ -166,7 +177,7 @@ QString filled(QString line, const RoomParam& room)
     return line;
 }
 
-void fillLines(RoomParam& room)
+void fillLines(RoomParam& room, Random& dice)
 {
     const auto keys = keysOfRooms.find(room.roomType);
     if (keys == keysOfRooms.end())
@@ -178,7 +189,7 @@ void fillLines(RoomParam& room)
             continue;
         const QStringList& lines = (own.contains(key) ? own : anyRun).at(key);
         const QString number = "line_" + key;
-        const int line = unused(lines, usedInTheRun(number));
+        const int line = unused(lines, usedInTheRun(number), dice);
         room.intParams[number] = line;
         room.strParams[key] = filled(lines[line], room);
     }
@@ -188,21 +199,23 @@ void fillLines(RoomParam& room)
 
 void tellRoomLines(RoomParam& room)
 {
+    Random dice = diceOf(room);
     // Two guard rooms of one run are not both the 聚义堂.
     if (room.strParams.contains("fangjianname")) {
         QSet<QString> halls;
         for (const Row<M_FuBenDetail>& built : M_FuBenDetail::FindEntities())
             halls << built->f_strparams.value("fangjianname");
         for (int tries = 0; tries < 20 && halls.contains(room.strParams["fangjianname"]); ++tries)
-            room.strParams["fangjianname"] = RoomClass::RandomFangJian();
+            room.strParams["fangjianname"] = RoomClass::RandomFangJian(dice);
     }
-    fillLines(room);
+    fillLines(room, dice);
 }
 
 void tellMissingRoomLines(M_FuBenDetail& room)
 {
     RoomParam param{room.f_type, room.f_intparams, room.f_strparams};
-    fillLines(param);
+    Random dice = diceOf(param);
+    fillLines(param, dice);
     if (param.strParams == room.f_strparams)
         return;
     room.f_intparams = param.intParams;
