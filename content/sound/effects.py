@@ -66,14 +66,29 @@ def tap(k=0):
     return Mix().add(woodblock(f)).add(struck(440 * f, 0.07, WOOD), level=0.3).once(0, TOUCH)
 
 
-def victory():
-    mix = Mix(tempo=150).play(zither, "5,:.25 6,:.25 1:.25 2:.25 3:.5 5:.5 6:.5 5:.5 1':3", octave=1)
-    mix.play(flute, "0 3:.5 5:.5 6:.5 5:.5 1'~:2.5", level=0.7, octave=1).play(zither, "0:3 1,:3")
-    return mix.drum("D.t.ttD", level=0.6).add(cymbal(), 1.2, 0.7).once(0.3, BLOW)
+# The phrases of a fight's end: after every fight one of them, never the same twice running, as with the hits.
+VICTORIES = (
+    ("5,:.25 6,:.25 1:.25 2:.25 3:.5 5:.5 6:.5 5:.5 1':3", "0 3:.5 5:.5 6:.5 5:.5 1'~:2.5", "D.t.ttD"),
+    ("6,:.25 1:.25 2:.25 3:.25 5:.5 3:.5 5:.5 6:.5 1':3", "0 5:.5 3:.5 5:.5 6:.5 1'~:2.5", "D.ttt.D"),
+    ("1:.25 2:.25 3:.25 5:.25 6:.5 5:.5 3:.5 2:.5 1':3", "0 6:.5 5:.5 3:.5 5:.5 1'~:2.5", "Dt.t.tD"),
+)
+DEFEATS = (
+    ("3:.75 2:.25 1:.5 5,:.5 6,~:2", "3,:2 6,,:2"),
+    ("2:.75 1:.25 6,:.5 5,:.5 6,~:2", "2,:2 6,,:2"),
+    ("5:.75 3:.25 2:.5 1:.5 6,~:2", "1,:2 6,,:2"),
+)
 
 
-def defeat():
-    mix = Mix(tempo=100).play(flute, "3:.75 2:.25 1:.5 5,:.5 6,~:2", level=0.7).play(zither, "3,:2 6,,:2")
+def victory(k=0):
+    tune, harmony, drums = VICTORIES[k]
+    mix = Mix(tempo=150).play(zither, tune, octave=1)
+    mix.play(flute, harmony, level=0.7, octave=1).play(zither, "0:3 1,:3")
+    return mix.drum(drums, level=0.6).add(cymbal(), 1.2, 0.7).once(0.3, BLOW)
+
+
+def defeat(k=0):
+    tune, bass = DEFEATS[k]
+    mix = Mix(tempo=100).play(flute, tune, level=0.7).play(zither, bass)
     return mix.add(gong(), 1.2, 0.5).once(0.35, NOTICE)
 
 
@@ -87,10 +102,15 @@ def gather_breath():
     return mix.play(bell, "0:.6 1':.4", level=0.6).once(0.3, NOTICE)
 
 
-def coins():
+# Coins poured out: the same five chimes, struck in another order and a little higher or lower.
+POURS = ((0, 1, 2, 3, 4), (1, 0, 3, 2, 4), (2, 0, 1, 4, 3))
+
+
+def coins(k=0):
+    chimes = (2350, 2960, 2640, 3130, 2350)
     mix = Mix()
-    for at, hertz, level in ((0, 2350, 1), (0.06, 2960, 0.7), (0.15, 2640, 0.9), (0.2, 3130, 0.5), (0.27, 2350, 0.3)):
-        mix.add(struck(hertz, 0.28, STEEL), at, level)
+    for (at, level), chime in zip(((0, 1), (0.06, 0.7), (0.15, 0.9), (0.2, 0.5), (0.27, 0.3)), POURS[k]):
+        mix.add(struck(chimes[chime] * TUNING[k], 0.28, STEEL), at, level)
     return mix.once(0.08, TOUCH + 2)
 
 
@@ -113,5 +133,5 @@ EFFECTS = {
     "Dot": lambda: Mix().add(bubble(880)).once(0.08, TOUCH),
 }
 
-# The effects heard in every fight and at every tap, with the number of their variants.
-VARIED = {"Button": VARIANTS, **{name: VARIANTS for name in EFFECTS if name.startswith("BeiJi_")}}
+# The effects heard in every fight, after it and at every tap, with the number of their variants.
+VARIED = {name: VARIANTS for name in EFFECTS if name.startswith("BeiJi_") or name in ("Button", "Win", "Lost", "Coin")}

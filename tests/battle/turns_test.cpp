@@ -10,6 +10,7 @@ using namespace testing;
 using Areas = GameTest;
 using Turns = GameTest;
 using Tactics = GameTest;
+using StartingPlaces = GameTest;
 
 ZhaoShiAttackArea sector(int angle, float min, float max)
 {
@@ -146,6 +147,31 @@ TEST_F(Tactics, FightsOfEveryStrengthComeToAnEndOnBothFields)
             fight.setAuto(true);
             fight.start();
             EXPECT_TRUE(Clock::drain(900)) << side << " a side at " << power;
+        }
+    }
+}
+
+// Each side starts in its band of the field, one piece to a slot: five columns 144 wide from -360, and in the great
+// fight a second row 250 further up. The hero's side stands in the lower half.
+TEST_F(StartingPlaces, EachSideStandsInItsBandOnePieceToASlot)
+{
+    BattleView nobody;
+    for (const auto& [field, side] : {std::pair{normalField, 2}, {normalField, 5}, {bigField, 5}, {bigField, 7}}) {
+        for (int fight = 0; fight < 20; ++fight) {
+            BattleLayer layer(matchOf(fightersOfPower(1000, 2 * side), side), field, nobody);
+            std::array<std::set<int>, 2> taken;
+            for (const BattleJueSe& fighter : layer.fighters()) {
+                const bool isFoe = fighter.isFoeOf(layer.hero());
+                const float base = isFoe ? field.foeBaseY : fighter.ID == 0 ? field.heroBaseY : field.allyBaseY;
+                const int row = fighter.pos.y >= base + 250 ? 1 : 0;
+                const int column = int(std::floor((fighter.pos.x + 360) / 144));
+                EXPECT_GE(fighter.pos.x, -360);
+                EXPECT_LT(fighter.pos.x, 360);
+                EXPECT_GE(fighter.pos.y, base + 250 * row);
+                EXPECT_LT(fighter.pos.y, base + 250 * row + 200);
+                EXPECT_TRUE(row == 0 || field.isBig);
+                EXPECT_TRUE(taken[isFoe].insert(column + 5 * row).second) << fighter.ID << " shares a slot";
+            }
         }
     }
 }

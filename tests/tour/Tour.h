@@ -53,6 +53,8 @@ public:
     void shot(const QString& name);
 
     GameView& view() { return *m_view; }
+    // Where the pictures go, for a chapter that draws sheets of its own.
+    const QString& outputFolder() const { return m_outputFolder; }
 
 private:
     class AnimationTime;

@@ -60,9 +60,13 @@ def front_hairs(female, count):
     return [hair.front(k, lock, female, hair.WHITE) for k, lock in itertools.islice(itertools.cycle(combos), count)]
 
 
+# The old composer's lists are numbered, so they keep the brows they were first drawn with.
+OLD_BROWS = {False: "straight sword fine bushy arched hooked short drooping fierce",
+             True: "level willow moon peak moth mist rising wistful bold"}
+
+
 def brows(female):
-    kinds = list(features.BROWS)[9:] if female else list(features.BROWS)[:9]
-    return [features.brows(kind, hair.WHITE) for kind in kinds]
+    return [features.brows(kind, hair.WHITE) for kind in OLD_BROWS[female].split()]
 
 
 def beards(count):

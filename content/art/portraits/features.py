@@ -142,6 +142,23 @@ EYES = {
     "fox": dict(width=40, upper=6, lower=5.5, tilt=10, iris=8, lash=5.2, wing=9, colour="#6a3a58"),
     "gentle": dict(width=38, upper=10.5, lower=5.5, tilt=-1, iris=9.4, lash=4.2, wing=5),
     "spirited": dict(width=38, upper=10, lower=6.5, tilt=6, iris=8.8, lash=4.2, crease=False),
+    # Men's, for the types that had none of their own.
+    "noble": dict(width=37, upper=9, lower=5, tilt=3, iris=8.2, lash=3.8, colour="#4a3228"),
+    "dull": dict(width=35, upper=6, lower=6.5, tilt=-1, iris=8.6, lash=3.2, crease=False),
+    "shrewd": dict(width=34, upper=5.5, lower=3.5, tilt=3, iris=6.6, lash=3.8),
+    "weathered": dict(width=36, upper=6.5, lower=5, tilt=1, iris=7.4, lash=4.4, wing=2),
+    "sharp": dict(width=37, upper=7, lower=4, tilt=7, iris=6.8, lash=4.2, crease=False),
+    "wild": dict(width=39, upper=12, lower=8, tilt=4, iris=6.4, lash=3.6),
+    "sage": dict(width=37, upper=4.5, lower=4.5, tilt=-4, iris=7.6, lash=3.4, wing=2),
+    "squint": dict(width=33, upper=3.5, lower=3, tilt=0, iris=5.8, lash=4, crease=False),
+    # Women's.
+    "shy": dict(width=36, upper=12.5, lower=7, tilt=-2, iris=10.2, lash=4.4, wing=4),
+    "sea": dict(width=38, upper=9.5, lower=6, tilt=2, iris=9, lash=4, wing=4, colour="#4a4a38"),
+    "jewel": dict(width=39, upper=12, lower=6, tilt=5, iris=10, lash=5, wing=7, colour="#5a2a24"),
+    "kind": dict(width=37, upper=9, lower=6, tilt=0, iris=9.6, lash=4, wing=3),
+    "languid": dict(width=40, upper=7.5, lower=5.5, tilt=3, iris=9.2, lash=5, wing=8),
+    "clear": dict(width=37, upper=8, lower=5, tilt=2, iris=8.6, lash=4, wing=4, crease=False, colour="#3a4a5a"),
+    "aged": dict(width=35, upper=6, lower=5, tilt=-2, iris=7.6, lash=3.2, wing=2),
 }
 
 # spine, width, where it is widest
@@ -155,6 +172,16 @@ BROWS = {
     "peak": ("16,192 48,182 64,187", 4, 0.6), "moth": ("19,186 33,181 50,181", 6.5, 0.4),
     "mist": ("16,189 38,186 62,188", 3.4, 0.4), "rising": ("15,194 40,185 64,177", 4.2, 0.4),
     "wistful": ("15,183 36,185 61,192", 3.8, 0.35), "bold": ("15,193 40,185 63,183", 5.6, 0.5),
+    # Men's, for the types that had none of their own.
+    "noble": ("14,194 40,185 63,184", 6.5, 0.5), "plain": ("14,191 36,189 58,192", 8, 0.35),
+    "official": ("12,193 38,187 64,186", 9.5, 0.5), "knit": ("12,185 36,187 62,190", 9, 0.3),
+    "wild": ("10,200 40,186 68,184", 11, 0.6), "thin": ("16,192 42,182 62,186", 4.5, 0.55),
+    "sage": ("14,188 40,185 66,196", 6, 0.45), "ledger": ("18,190 38,188 56,190", 5, 0.4),
+    # Women's.
+    "sprig": ("17,189 38,184 58,189", 4.2, 0.45), "dark": ("15,192 40,184 63,186", 6.5, 0.55),
+    "crescent": ("16,191 40,181 62,188", 3.6, 0.5), "even": ("16,190 38,188 61,190", 4.6, 0.4),
+    "sorrow": ("16,186 40,184 64,194", 4.4, 0.4), "hair": ("17,189 40,183 63,187", 2.8, 0.5),
+    "faded": ("15,190 38,186 62,191", 5, 0.4),
 }
 
 
@@ -196,4 +223,12 @@ MOUTHS = {
     "full": (19, 1, 6, "#cf8d7a"), "cherry": (12, 2, 5.8, _RED), "rose": (15, 3, 5.2, _ROSE),
     "giggle": (16, 5, 4.2, _ROSE, 0, 4), "rouge": (16, 3, 6, "#cf4f56"), "cool": (13, 0, 4.8, "#dc9794"),
     "plum": (16, 2, 5.6, "#94395a", 3), "soft": (14, 2.5, 5, "#e59484"), "proud": (15, 0.5, 5, "#cf6658", 1.5),
+    # Men's, for the types that had none of their own.
+    "noble": (17, 1.5, 4, "#d49a88"), "plain": (18, 1, 4.6, "#c8907a"), "pursed": (14, -1, 4.4, "#c88a7a"),
+    "grim": (19, -2.5, 3.2, "#b88070"), "wry": (18, 1, 3.8, _PLAIN, -4), "grin": (22, 5, 3.8, "#cc8a74", 0, 5),
+    "sage": (17, 3, 3.4, "#c89282"), "tight": (15, 0, 3, "#c4907e"),
+    # Women's.
+    "petite": (11, 2.5, 5, _ROSE), "sunny": (17, 5, 4.4, "#e08a7a", 0, 3), "pout": (13, -0.5, 6.2, "#d0606a"),
+    "warm": (15, 3.5, 4.8, "#e0907e"), "demure": (12, 1, 4.6, "#d98a86"), "quiet": (14, 1, 4.4, "#d29a8c"),
+    "aged": (15, -1.5, 3.4, "#c0887a"),
 }

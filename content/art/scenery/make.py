@@ -8,6 +8,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import dungeons
 import figures
 import grounds
+import interiors
 import moments
 import mountain_places
 import seasons
@@ -45,6 +46,8 @@ SHEETS = {
     "ground/river": grounds.river,
     "ground/snow": grounds.snow,
     "ground/desert": grounds.desert,
+    "ground/hall": lambda: moments.indoors(ring=False),
+    **interiors.SHEETS,
     "seclusion": moments.seclusion,
     "forge": moments.forge,
     "tower": moments.tower,

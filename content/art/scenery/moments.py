@@ -61,7 +61,8 @@ def field():
     return p
 
 
-def indoors():
+def indoors(ring=True):
+    """The martial hall under its 武 scroll. A fight there is held inside a ring on the floor; a talk is not."""
     p = Painting("indoors")
     p.sky((0, "#6b5844"), (150, "#cdb890"), (440, "#d9c7a0"), (441, "#c4b08a"), (900, "#e6d8b8"), (1920, "#cfbc96"))
     _paving(p, 440, 0.16)
@@ -81,8 +82,9 @@ def indoors():
         _weapon_rack(p, x, 470)
         buildings.lantern(p, x, 140, 28)
     p.glow(540, 1080, 560, 620, WHITE, 0.35)
-    for radius, width in ((350, 7), (326, 2)):
-        p.lines([arc(540, 1100, radius, radius * 0.9, count=72)], GOLD, width, 0.22)
+    if ring:
+        for radius, width in ((350, 7), (326, 2)):
+            p.lines([arc(540, 1100, radius, radius * 0.9, count=72)], GOLD, width, 0.22)
     return p
 
 

@@ -11,8 +11,8 @@ conversation("A_XingShangRen", function()
     me "……我的盘缠怕是不够。"
     return say "不急，小人今年都在这一带。[var=chenghu]凑够了再来。"
   end
-  ask("要不要？", {
-    { "买下<size=60>  [em7]银两-[var=jiage][/em7]</size>", function()
+  ask("一件[em6][var=daoju][/em6]，[em6][var=jiage][/em6]。你囊中尚有[var=purse]，要不要？", {
+    { "买下这件[var=daoju]<size=60>  [em7]银两-[var=jiage][/em7]</size>", function()
       AM "行商人买下"
       narrate "他从车底抽出一只长匣，吹去浮灰，双手奉上。"
       say "[var=chenghu]好眼力。拿去试试手，包您满意。"

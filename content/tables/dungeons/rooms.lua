@@ -1,6 +1,10 @@
 -- The scripts of the dungeon rooms. Each room kind plays its own: a start at index 0, and successors by index. A
 -- successor is taken when its condition matches the step: 0 for a tap, 1 for a won fight or game, -1 for a lost one.
 -- A node without successors finishes the room; one whose successors begin with -1 leaves the dungeon.
+--
+-- Every room of a kind plays its one script, so the lines by which a camp is told from another, and a room from the next
+-- of its kind, are the room's own: "[var=gate]", "[var=hall]" and the like are drawn for each room when its run is built
+-- (encounters/dungeons/room_lines.cpp), from lines of the camp's own and never twice in one run.
 
 local function script(room, prefix, nodes)
   for _, node in ipairs(nodes) do
@@ -16,13 +20,13 @@ end
 local WIN, LOSS = 1, -1
 
 script("山门", "DaMen", {
-  { 0, "Dialogue", "[var=fubenname]的山门就在眼前，门楼上火把通明，[var=duishou]来回巡守。", icon = "gate",
+  { 0, "Dialogue", "[var=gate]", icon = "gate",
     next = { 1, 2 } },
   { 1, "Menu", "正面闯门", cost = true, next = { 3 } },
   { 2, "Menu", "绕到寨墙下，趁换岗时翻过去", cost = true, next = { 4 } },
   { 3, "Battle", next = { 5, 6 } },
   { 4, "LittleGame", next = { 7, 8 } },
-  { 5, "Dialogue", "守门的[var=duishou]倒了一地，山门大开。", on = WIN, command = "删除对手", icon = "gate" },
+  { 5, "Dialogue", "[var=gate_taken]", on = WIN, command = "删除对手", icon = "gate" },
   { 6, "Dialogue", "寡不敌众，你负伤退回林中，只得另寻时机。", on = LOSS, command = "删除对手", icon = "wound",
     next = { 1, 2 } },
   { 7, "Dialogue", "几个起落，你已翻过寨墙，守卫浑然不觉。", on = WIN, icon = "road" },
@@ -30,57 +34,57 @@ script("山门", "DaMen", {
 })
 
 script("战斗房", "ZhanDou", {
-  { 0, "Dialogue", "[var=fangjianname]里人声嘈杂，一队[var=duishou]正围着火盆喝酒掷骰。", icon = "fight",
+  { 0, "Dialogue", "[var=hall]", icon = "fight",
     next = { 1, 2 } },
   { 1, "Menu", "拔刀杀入", cost = true, next = { 3 } },
   { 2, "Menu", "贴着墙根潜行过去", cost = true, next = { 4 } },
   { 3, "Battle", next = { 5, 6 } },
-  { 4, "Dialogue", "你屏住呼吸，借着梁柱的阴影，一步一步挪过[var=fangjianname]……", command = "躲避结果",
+  { 4, "Dialogue", "[var=sneak]", command = "躲避结果",
     icon = "road", next = { 8, 9 } },
-  { 5, "Dialogue", "一番恶斗，[var=duishou]尽数倒地。墙角还堆着几口木箱。", on = WIN, command = "删除对手",
+  { 5, "Dialogue", "[var=hall_cleared]", on = WIN, command = "删除对手",
     icon = "chest", next = { 7 } },
   { 6, "Dialogue", "你被逼退到门外，喘息未定。", on = LOSS, command = "删除对手", icon = "wound",
     next = { 1, 2 } },
   { 7, "Reward", next = { 10 } },
-  { 8, "Dialogue", "无人察觉，你已摸到了后门。", on = WIN, icon = "road" },
+  { 8, "Dialogue", "[var=sneaked]", on = WIN, icon = "road" },
   { 9, "Dialogue", "“什么人！”一声断喝，[var=duishou]抄起了兵刃。", on = LOSS, icon = "fight", next = { 3 } },
-  { 10, "Dialogue", "箱中之物收拾停当，你继续往里走。", on = WIN, icon = "road" },
+  { 10, "Dialogue", "[var=hall_left]", on = WIN, icon = "road" },
 })
 
 script("机关房", "JiGuan", {
-  { 0, "Dialogue", "[var=fangjianname]石门紧闭，门上嵌着一只刻满古字的转轮，门下散落着前人的白骨。", icon = "lock",
+  { 0, "Dialogue", "[var=lock]", icon = "lock",
     next = { 1, 2 } },
   { 1, "Menu", "试着破解机关", cost = true, next = { 3 } },
   { 2, "Menu", "不去碰它，从侧廊绕过去", next = { 6 } },
   { 3, "LittleGame", next = { 4, 5 } },
-  { 4, "Dialogue", "咔哒一声，石门缓缓升起，里面是一间藏室。", on = WIN, icon = "chest", next = { 7 } },
+  { 4, "Dialogue", "[var=lock_opened]", on = WIN, icon = "chest", next = { 7 } },
   { 5, "Dialogue", "转轮猛地卡住，暗处射出一蓬毒针，你躲闪不及。", on = LOSS, icon = "wound", next = { 1, 2 } },
   { 6, "Dialogue", "侧廊又窄又长，多费了些气力，总算绕了过去。", cost = true, icon = "road" },
   { 7, "Reward", next = { 8 } },
-  { 8, "Dialogue", "你把藏室里的东西收拾一空。", on = WIN, icon = "road" },
+  { 8, "Dialogue", "[var=lock_emptied]", on = WIN, icon = "road" },
 })
 
 script("陷阱房", "XianJing", {
-  { 0, "Dialogue", "通往[var=fangjianname]的长廊地砖松动，两壁密密麻麻全是箭孔。", icon = "trap", next = { 1, 2 } },
+  { 0, "Dialogue", "[var=trap]", icon = "trap", next = { 1, 2 } },
   { 1, "Menu", "看准机括的空当冲过去", cost = true, next = { 3 } },
   { 2, "Menu", "此地凶险，不如就此离去", next = { 9 } },
   { 3, "LittleGame", next = { 4, 5 } },
-  { 4, "Dialogue", "机括声中你已闪到尽头，回头看去，箭矢钉满了地面。石台上放着些东西。", on = WIN,
+  { 4, "Dialogue", "[var=trap_passed]", on = WIN,
     icon = "chest", next = { 7 } },
   { 5, "Dialogue", "一支冷箭擦过肩头，你咬牙退回了原处。", on = LOSS, icon = "wound", next = { 1, 2 } },
   { 7, "Reward", next = { 8 } },
-  { 8, "Dialogue", "收好东西，你继续深入。", on = WIN, icon = "road" },
+  { 8, "Dialogue", "[var=trap_emptied]", on = WIN, icon = "road" },
   { 9, "Dialogue", "你心生退意，转身离开了[var=fubenname]。", icon = "road", next = { -1 } },
 })
 
 script("休息房", "XiuXi", {
-  { 0, "Dialogue", "一间无人的偏房，炉火未熄，正好歇脚。", icon = "rest", next = { 1, 2, 3 } },
+  { 0, "Dialogue", "[var=rest]", icon = "rest", next = { 1, 2, 3 } },
   { 1, "Menu", "闭目调息", next = { 4 } },
   { 2, "Menu", "趁机演练招式", cost = true, next = { 5 } },
   { 3, "Menu", "不作停留", next = { 6 } },
-  { 4, "Dialogue", "你调匀气息，精神好了几分。", command = "休息", icon = "rest" },
-  { 5, "Dialogue", "你在斗室中把招式一一演过，颇有所得。", command = "修行", icon = "rest" },
-  { 6, "Dialogue", "你整了整衣衫，继续前行。", icon = "road" },
+  { 4, "Dialogue", "[var=rested]", command = "休息", icon = "rest" },
+  { 5, "Dialogue", "[var=trained]", command = "修行", icon = "rest" },
+  { 6, "Dialogue", "[var=rest_left]", icon = "road" },
 })
 
 script("山寨BOSS房", "ShanZhaiBOSS", {

@@ -6,7 +6,9 @@
 local INDOORS, OUTDOORS = "室内", "野外"
 
 -- A district is { key, shown name, ground }. `adult` keeps it shut until the hero is twenty; `host` speaks on entry;
--- `scene` is the ground on which its people talk and fight, if it is not the plain hall or field.
+-- `scene` is the ground on which its people talk and fight, if it is not the plain field: every room names its kind
+-- (inn, hall, temple, shrine, yamen, medicine, shop, agency, manor, cave, ghost, tower), and the content check holds
+-- it to that.
 local function place(didian, districts)
   for index, district in ipairs(districts) do
     row("M_Area", {
@@ -27,9 +29,9 @@ end
 place("京师", {
   { "ly_hlkz", "河洛客栈", INDOORS, scene = "inn" },
   { "ly_lzx", "青石巷", OUTDOORS, scene = "street" },
-  { "ly_myx", "明月轩", INDOORS, host = "黄珍" },
-  { "ly_lsm", "锦衣卫", INDOORS, host = "孙白发" },
-  { "ly_wg", "振远武馆", INDOORS },
+  { "ly_myx", "明月轩", INDOORS, scene = "shop", host = "黄珍" },
+  { "ly_lsm", "锦衣卫", INDOORS, scene = "yamen", host = "孙白发" },
+  { "ly_wg", "振远武馆", INDOORS, scene = "hall" },
   { "ly_yxdh", "英雄大会", OUTDOORS, adult = true },
   { "ly_cj", "京郊", OUTDOORS },
   { "ly_fld", "枫林渡", OUTDOORS, scene = "river" },
@@ -38,21 +40,21 @@ place("京师", {
 
 place("扬州", {
   { "gs_ylkz", "悦来客栈", INDOORS, scene = "inn" },
-  { "gs_cfbj", "厉风镖局", INDOORS, host = "百里行烈" },
-  { "gs_wg", "广陵武馆", INDOORS },
+  { "gs_cfbj", "厉风镖局", INDOORS, scene = "agency", host = "百里行烈" },
+  { "gs_wg", "广陵武馆", INDOORS, scene = "hall" },
   { "gs_zjg", "铸剑谷", OUTDOORS, host = "祝铁山" },
   { "gs_cj", "柳堤", OUTDOORS, scene = "river" },
   { "gs_hg", "壑谷", OUTDOORS, scene = "forest" },
-  { "gs_yzw", "东林院", INDOORS, adult = true },
-  { "gs_lhyd", "别有洞天", INDOORS, scene = "mine", adult = true },
+  { "gs_yzw", "东林院", INDOORS, scene = "temple", adult = true },
+  { "gs_lhyd", "别有洞天", INDOORS, scene = "cave", adult = true },
 })
 
 place("成都", {
   { "dl_lmkz", "龙门客栈", INDOORS, scene = "inn" },
-  { "dl_ywz", "药王庄", INDOORS, host = "胡青藤" },
-  { "dl_zhg", "追魂阁", INDOORS, host = "薛依楼" },
-  { "dl_tls", "金光寺", INDOORS },
-  { "dl_btsz", "白蛇山庄", INDOORS, adult = true },
+  { "dl_ywz", "药王庄", INDOORS, scene = "medicine", host = "胡青藤" },
+  { "dl_zhg", "追魂阁", INDOORS, scene = "tower", host = "薛依楼" },
+  { "dl_tls", "金光寺", INDOORS, scene = "temple" },
+  { "dl_btsz", "白蛇山庄", INDOORS, scene = "manor", adult = true },
   { "dl_cj", "浣花溪", OUTDOORS, scene = "river" },
   { "dl_yt", "月潭", OUTDOORS, scene = "river" },
   { "dl_dxs", "西岭雪山", OUTDOORS, scene = "snow", adult = true },
@@ -60,93 +62,93 @@ place("成都", {
 
 place("普陀山", {
   { "sss_sm", "南天门", OUTDOORS },
-  { "sss_fzy", "方丈院", INDOORS },
-  { "sss_dxbd", "大雄宝殿", INDOORS },
-  { "sss_cjg", "文殊殿", INDOORS },
-  { "sss_mrx", "罗汉堂", INDOORS },
-  { "sss_zl", "钟楼", INDOORS, adult = true },
-  { "sss_mrx2", "木人巷", INDOORS, adult = true },
+  { "sss_fzy", "方丈院", INDOORS, scene = "temple" },
+  { "sss_dxbd", "大雄宝殿", INDOORS, scene = "temple" },
+  { "sss_cjg", "文殊殿", INDOORS, scene = "temple" },
+  { "sss_mrx", "罗汉堂", INDOORS, scene = "temple" },
+  { "sss_zl", "钟楼", INDOORS, scene = "tower", adult = true },
+  { "sss_mrx2", "木人巷", INDOORS, scene = "hall", adult = true },
   { "sss_ml", "紫竹林", OUTDOORS, scene = "forest" },
 })
 
 place("三清山", {
   { "wds_jjc", "迎仙坪", OUTDOORS },
-  { "wds_zxdd", "三清殿", INDOORS },
-  { "wds_df", "丹房", INDOORS },
+  { "wds_zxdd", "三清殿", INDOORS, scene = "shrine" },
+  { "wds_df", "丹房", INDOORS, scene = "medicine" },
   { "wds_ywc", "演武坪", OUTDOORS },
-  { "wds_yxg", "藏真阁", INDOORS, adult = true },
+  { "wds_yxg", "藏真阁", INDOORS, scene = "tower", adult = true },
   { "wds_sl", "万松林", OUTDOORS, scene = "forest" },
 })
 
 place("九嶷山", {
   { "hs_sm", "山门", OUTDOORS },
-  { "hs_tyt", "听雨堂", INDOORS },
+  { "hs_tyt", "听雨堂", INDOORS, scene = "manor" },
   { "hs_ml", "斑竹林", OUTDOORS, scene = "forest" },
   { "hs_cll", "苍梧岭", OUTDOORS, scene = "forest" },
   { "hs_hsjd", "望日台", OUTDOORS, adult = true },
-  { "hs_jsd", "金蛇洞", INDOORS, scene = "mine", adult = true },
+  { "hs_jsd", "金蛇洞", INDOORS, scene = "cave", adult = true },
 })
 
 place("紫霄崖", {
   { "zns_sm", "山门", OUTDOORS },
-  { "zns_qxd", "七星殿", INDOORS },
+  { "zns_qxd", "七星殿", INDOORS, scene = "shrine" },
   { "zns_gxt", "观星台", OUTDOORS },
   { "zns_sd", "盘云道", OUTDOORS },
 })
 
 place("云梦泽", {
   { "hsrm_gmrk", "芦花渡", OUTDOORS, scene = "river" },
-  { "hsrm_zt", "玄女殿", INDOORS },
-  { "hsrm_dls", "浣纱阁", INDOORS },
-  { "hsrm_dzf", "栖鹭居", INDOORS },
-  { "hsrm_hbs", "寒碧室", INDOORS, adult = true },
+  { "hsrm_zt", "玄女殿", INDOORS, scene = "shrine" },
+  { "hsrm_dls", "浣纱阁", INDOORS, scene = "manor" },
+  { "hsrm_dzf", "栖鹭居", INDOORS, scene = "manor" },
+  { "hsrm_hbs", "寒碧室", INDOORS, scene = "cave", adult = true },
   { "hsrm_md", "迷雾荡", OUTDOORS, scene = "river" },
 })
 
 place("不老峰", {
   { "pmf_sm", "云门", OUTDOORS, scene = "snow" },
-  { "pmf_ljg", "长生殿", INDOORS },
-  { "pmf_cxg", "餐霞阁", INDOORS },
-  { "pmf_ytb", "瑶台", INDOORS, adult = true },
+  { "pmf_ljg", "长生殿", INDOORS, scene = "shrine" },
+  { "pmf_cxg", "餐霞阁", INDOORS, scene = "tower" },
+  { "pmf_ytb", "瑶台", INDOORS, scene = "tower", adult = true },
   { "pfm_sl", "雪松林", OUTDOORS, scene = "snow" },
 })
 
 place("鸣沙山", {
   { "gmd_sm", "黄沙关", OUTDOORS, scene = "desert" },
-  { "gmd_lcd", "罗刹殿", INDOORS },
+  { "gmd_lcd", "罗刹殿", INDOORS, scene = "temple" },
   { "gmd_yyq", "月牙泉", OUTDOORS, scene = "desert" },
-  { "gmd_bsht", "血池", INDOORS, adult = true },
+  { "gmd_bsht", "血池", INDOORS, scene = "cave", adult = true },
 })
 
 place("百花谷", {
   { "mj_rk", "谷口", OUTDOORS },
-  { "mj_djt", "花神殿", INDOORS },
-  { "mj_yl", "百草庐", INDOORS },
-  { "mj_zrd", "藏香洞", INDOORS, scene = "mine", adult = true },
+  { "mj_djt", "花神殿", INDOORS, scene = "shrine" },
+  { "mj_yl", "百草庐", INDOORS, scene = "medicine" },
+  { "mj_zrd", "藏香洞", INDOORS, scene = "cave", adult = true },
   { "mj_wdl", "枯木林", OUTDOORS, scene = "forest" },
 })
 
 place("酆都", {
   { "hmy_sm", "鬼门关", OUTDOORS },
-  { "hmy_cdd", "幽冥殿", INDOORS },
-  { "hmy_wxl", "望乡楼", INDOORS },
-  { "hmy_bht", "白骨堂", INDOORS, adult = true },
+  { "hmy_cdd", "幽冥殿", INDOORS, scene = "ghost" },
+  { "hmy_wxl", "望乡楼", INDOORS, scene = "ghost" },
+  { "hmy_bht", "白骨堂", INDOORS, scene = "ghost", adult = true },
   { "hmy_sy", "黄泉路", OUTDOORS },
 })
 
 place("饮马川", {
   { "gbzd_dm", "寨门", OUTDOORS },
-  { "gbzd_zst", "聚义厅", INDOORS },
-  { "gbzd_ywp", "演武棚", INDOORS },
-  { "gbzd_yst", "粮草营", INDOORS, adult = true },
+  { "gbzd_zst", "聚义厅", INDOORS, scene = "manor" },
+  { "gbzd_ywp", "演武棚", INDOORS, scene = "hall" },
+  { "gbzd_yst", "粮草营", INDOORS, scene = "hall", adult = true },
   { "gbzd_xsl", "野杏林", OUTDOORS, scene = "forest" },
 })
 
 place("蓬莱仙境", {
   { "thd_rk", "仙槎渡", OUTDOORS, scene = "river" },
-  { "thd_hsg", "海市阁", INDOORS },
+  { "thd_hsg", "海市阁", INDOORS, scene = "tower" },
   { "thd_tzf", "听涛峰", OUTDOORS },
-  { "thd_mj", "秘境", INDOORS, adult = true, host = "龙岛主" },
+  { "thd_mj", "秘境", INDOORS, scene = "cave", adult = true, host = "龙岛主" },
 })
 
 place("牛家村", {

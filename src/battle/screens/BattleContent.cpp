@@ -1,6 +1,7 @@
 #include "battle/screens/BattleContent.h"
 
 #include "battle/screens/elbow_room.h"
+#include "battle/screens/status_room.h"
 
 namespace liunian {
 namespace {
@@ -58,6 +59,25 @@ void BattleContent::makeRoom()
     const QList<QPointF> shifts = elbowRoom(plates, standing.indexOf(m_fight.actor()));
     for (qsizetype i = 0; i < standing.size(); ++i)
         pieceOf(*standing[i]).nudgeBy(shifts[i]);
+    placeStates();
+}
+
+void BattleContent::placeStates()
+{
+    QList<QiZi*> standing;
+    QList<QPointF> places;
+    QList<int> counts;
+    for (const BattleJueSe& fighter : m_fight.fighters()) {
+        if (fighter.isDead)
+            continue;
+        QiZi& piece = pieceOf(fighter);
+        standing << &piece;
+        places << piece.place();
+        counts << int(piece.stateCount());
+    }
+    const QList<QPointF> rows = statusRows(places, counts);
+    for (qsizetype i = 0; i < standing.size(); ++i)
+        standing[i]->placeStatesAt(rows[i]);
 }
 
 void BattleContent::refresh()

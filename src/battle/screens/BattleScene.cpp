@@ -175,6 +175,7 @@ void BattleScene::showFacing(const BattleJueSe& fighter)
 void BattleScene::showStatus(const BattleJueSe& fighter)
 {
     m_board->pieceOf(fighter).updateStatus();
+    m_board->placeStates();
     // The outlook of a skip moves with every wound.
     if (m_isSkipAsked)
         refresh();

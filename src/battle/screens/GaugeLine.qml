@@ -6,6 +6,29 @@ Item {
     id: root
 
     required property var pieces
+    // How far along the stroke a full gauge lies.
+    readonly property real reach: width - 170
+    // Where each portrait stands: at its gauge, unless others stand so near that it would be hidden behind them. Then
+    // the crowd is spread along the stroke in the order of their gauges, each face still showing whom it names.
+    readonly property var spots: {
+        const standing = []
+        for (let index = 0; index < pieces.length; ++index) {
+            if (pieces[index].hp > 0)
+                standing.push({ index: index, x: pieces[index].gauge * reach - 15 })
+        }
+        standing.sort((a, b) => a.x - b.x || a.index - b.index)
+        const first = -15
+        const last = reach - 15
+        const gap = Math.min(64, standing.length > 1 ? (last - first) / (standing.length - 1) : 64)
+        for (let k = 1; k < standing.length; ++k)
+            standing[k].x = Math.max(standing[k].x, standing[k - 1].x + gap)
+        for (let k = standing.length - 1; k >= 0; --k)
+            standing[k].x = Math.min(standing[k].x, k + 1 < standing.length ? standing[k + 1].x - gap : last)
+        const spots = Array.from(pieces, () => first)
+        for (const spot of standing)
+            spots[spot.index] = Math.max(first, spot.x)
+        return spots
+    }
 
     height: 100
 
@@ -27,11 +50,9 @@ Item {
         Avatar {
             required property var modelData
             required property int index
-            property real progress: modelData.gauge
-
-            x: progress * (root.width - 170) - 15
+            x: root.spots[index] ?? -15
             anchors.verticalCenter: parent.verticalCenter
-            z: (modelData.isActing ? 2 : 0) + progress - index / 1e4
+            z: (modelData.isActing ? 2 : 0) + modelData.gauge - index / 1e4
             width: 110
             height: 110
             scale: modelData.isActing ? 1 : 0.72
@@ -42,7 +63,7 @@ Item {
             Rectangle { anchors { fill: parent; margins: -6 } z: -1; radius: width / 2; color: parent.ring }
 
             // The clock ticks more slowly than frames are drawn.
-            Behavior on progress { NumberAnimation { duration: 80 } }
+            Behavior on x { NumberAnimation { duration: 80 } }
             Behavior on scale { NumberAnimation { duration: 120 } }
         }
     }

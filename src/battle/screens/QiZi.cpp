@@ -29,6 +29,12 @@ void QiZi::walkTo(FieldPoint destination, float seconds)
     emit moved();
 }
 
+void QiZi::placeStatesAt(QPointF offset)
+{
+    if (update(m_statesAt, offset))
+        emit statesChanged();
+}
+
 void QiZi::nudgeBy(QPointF nudge)
 {
     if (update(m_nudge, nudge))

@@ -42,6 +42,8 @@ class QiZi : public QObject {
     Q_PROPERTY(bool isActing MEMBER m_isActing NOTIFY changed)
     Q_PROPERTY(bool isTargeted MEMBER m_isTargeted NOTIFY changed)
     Q_PROPERTY(QStringList states MEMBER m_states NOTIFY statesChanged)
+    // Where the row of state icons stands, from the piece's centre.
+    Q_PROPERTY(QPointF statesAt MEMBER m_statesAt NOTIFY statesChanged)
 
 public:
     // `tag` names the piece for tutorials.
@@ -50,6 +52,8 @@ public:
     void walkTo(FieldPoint destination, float seconds);
     // Shows the piece's name plate that far from where it stands.
     void nudgeBy(QPointF nudge);
+    void placeStatesAt(QPointF offset);
+    qsizetype stateCount() const { return m_states.size(); }
     void turnTo(float facing);
     void updateLine(bool isActing);
     void updateStatus();
@@ -90,6 +94,7 @@ private:
     bool m_isActing = false;
     bool m_isTargeted = false;
     QStringList m_states;
+    QPointF m_statesAt{0, -92};
 };
 
 } // namespace liunian

@@ -146,8 +146,9 @@ Item {
                 required property string modelData
                 required property int index
 
-                x: (index % 4 - Math.min(4, root.piece.states.length) / 2) * 42
-                y: -114 - Math.floor(index / 4) * 40
+                // Rows of four, beside the piece where the others leave room; further rows lie away from it.
+                x: root.piece.statesAt.x + (index % 4 - Math.min(4, root.piece.states.length) / 2) * 42
+                y: root.piece.statesAt.y - 22 + Math.floor(index / 4) * 40 * (root.piece.statesAt.y < 0 ? -1 : 1)
                 width: 44
                 height: 44
                 asynchronous: true

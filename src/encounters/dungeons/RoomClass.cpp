@@ -1,6 +1,7 @@
 #include "encounters/dungeons/RoomClass.h"
 
 #include "battle/GameBattle.h"
+#include "encounters/dungeons/room_lines.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "frame/GameResult.h"
@@ -103,6 +104,7 @@ Rows<M_FuBenDataBase> RoomClass::successorsOf(const M_FuBenDataBase& node)
 void RoomClass::Init(RoomParam& roomParam)
 {
     BeforeInit(roomParam);
+    tellRoomLines(roomParam);
     const Row<M_FuBenDetail> row = M_FuBenDetail::NewEntity();
     row->f_name = _name = ID::create();
     row->f_isfinish = false;
@@ -126,6 +128,7 @@ void RoomClass::RoomStart(const Row<M_FuBenDetail>& room)
         logError("No script for the room " + enumName(room->f_type));
         return;
     }
+    tellMissingRoomLines(*room);
     writeEntry(highestIndex(), *start, commandOf(*start));
 }
 
@@ -216,13 +219,24 @@ void RoomClass::writeEntry(int index, const M_FuBenDataBase& node, const QuestDi
         GameFuBen::current()->f_canexit = false;
 }
 
+namespace {
+
+const QStringList hallNames{"演武", "议事", "执事", "青龙", "朱雀", "玄武", "白虎", "忠义",
+                            "聚义", "麒麟", "日月", "烈火", "锐金", "巨木", "厚土", "洪水"};
+const QStringList hallKinds{"堂", "殿", "阁", "厅"};
+
+} // namespace
+
 QString RoomClass::RandomFangJian()
 {
-    static const QStringList names{"演武", "议事", "执事", "青龙", "朱雀", "玄武", "白虎", "忠义",
-                                   "聚义", "麒麟", "日月", "烈火", "锐金", "巨木", "厚土", "洪水"};
-    static const QStringList halls{"堂", "殿", "阁", "厅"};
-    const QString name = pick(names);
-    return name + pick(halls);
+    const QString name = pick(hallNames);
+    return name + pick(hallKinds);
+}
+
+QString RoomClass::RandomFangJian(Random& dice)
+{
+    const QString name = hallNames[dice.integer(0, int(hallNames.size()))];
+    return name + hallKinds[dice.integer(0, int(hallKinds.size()))];
 }
 
 QString RoomClass::RandomRewardType()

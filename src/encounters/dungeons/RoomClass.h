@@ -8,6 +8,7 @@
 #include "battle/ScenesParam.h"
 #include "encounters/dungeons/GameFuBen.h"
 #include "engine/Registry.h"
+#include "engine/random.h"
 #include "frame/quest_records.h"
 
 namespace liunian {
@@ -40,6 +41,8 @@ public:
 
     // Hall names and reward kinds, drawn for the battle, mechanism and trap rooms.
     static QString RandomFangJian();
+    // The same from dice of the caller's own, which leave the game's chance as it was.
+    static QString RandomFangJian(Random& dice);
     static QString RandomRewardType();
 
 protected:

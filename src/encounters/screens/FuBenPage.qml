@@ -126,6 +126,8 @@ PageFrame {
                         ring: Theme.cinnabar
                     }
                     Panel {
+                        // The room's lines, which its results follow.
+                        objectName: "toast.keepClear"
                         x: 200
                         width: parent.width - 220
                         height: words.implicitHeight + 48

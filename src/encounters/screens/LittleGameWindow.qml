@@ -103,32 +103,61 @@ Item {
         id: lock
 
         Item {
-            Label {
-                x: 40; y: 380; width: parent.width - 80
-                horizontalAlignment: Text.AlignHCenter
+            // The code on paper of its own, so that the chains of the wall behind do not cross its symbols.
+            GameCaption {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 360
                 markup: root.game.code
-                size: 96; color: Theme.paper
+                size: 96
             }
             Rectangle {
+                id: wheel
+
                 anchors.centerIn: parent
                 width: 1000; height: 220; radius: 24
                 color: Qt.alpha(Theme.paperLight, 0.92)
-                border { color: Theme.gold; width: 4 }
-                clip: true
 
-                Rectangle { anchors.centerIn: parent; width: 150; height: parent.height - 20; color: "transparent"; border { color: Theme.cinnabar; width: 5 } }
-                Repeater {
-                    model: root.game.labels
+                // The symbols run inside the frame and are lost under it, never drawn over it.
+                Item {
+                    anchors { fill: parent; margins: 8 }
+                    clip: true
 
-                    delegate: Text {
-                        required property var modelData
+                    Repeater {
+                        model: root.game.labels
 
-                        x: 500 + modelData.x - width / 2
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.text
-                        font { family: Theme.font; pixelSize: 110 }
-                        color: Qt.rgba(50 / 255, 50 / 255, 50 / 255, modelData.alpha / 255)
+                        delegate: Text {
+                            required property var modelData
+
+                            x: 492 + modelData.x - width / 2
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.text
+                            font { family: Theme.font; pixelSize: 110 }
+                            color: Qt.rgba(50 / 255, 50 / 255, 50 / 255, modelData.alpha / 255)
+                        }
                     }
+                }
+                // Paper over both ends, into which the farthest symbols fade rather than linger as ghosts.
+                Repeater {
+                    model: 2
+
+                    Rectangle {
+                        required property int index
+
+                        x: index === 0 ? 8 : wheel.width - 8 - width
+                        y: 8; width: 170; height: wheel.height - 16
+                        gradient: Gradient {
+                            orientation: Gradient.Horizontal
+                            GradientStop { position: 0; color: index === 0 ? Theme.paperLight : Qt.alpha(Theme.paperLight, 0) }
+                            GradientStop { position: 1; color: index === 0 ? Qt.alpha(Theme.paperLight, 0) : Theme.paperLight }
+                        }
+                    }
+                }
+                Rectangle { anchors.centerIn: parent; width: 150; height: parent.height - 20; color: "transparent"; border { color: Theme.cinnabar; width: 5 } }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: "transparent"
+                    border { color: Theme.gold; width: 4 }
                 }
             }
             InkButton {
@@ -220,6 +249,9 @@ Item {
                         width: 250; height: 250; radius: 18
                         color: modelData.isOpen ? Qt.alpha(Theme.ink, 0.92) : Theme.wood
                         border { color: Theme.gold; width: 5 }
+
+                        // An opened tile shows what the result line names.
+                        Item { anchors.fill: parent; objectName: tile.modelData.isOpen ? "toast.keepClear" : "" }
 
                         Picture { anchors.fill: parent; visible: !tile.modelData.isOpen; path: "Ui/tile_cover" }
                         ItemFrame {

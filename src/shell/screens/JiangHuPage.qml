@@ -93,8 +93,9 @@ Item {
 
     PropertyAnimation { id: ride; target: marker; property: "position"; easing.type: Easing.OutQuad }
 
-    // The dungeon under way, to go back into.
+    // The dungeon under way, to go back into; what it yields is told beside it, not over it.
     Column {
+        objectName: "toast.keepClear"
         visible: root.screen.dungeon.name !== undefined
         anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: Theme.topBar + 20 }
         spacing: 0

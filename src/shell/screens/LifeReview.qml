@@ -67,7 +67,14 @@ Item {
                                 }
                             }
                         }
-                        Label { leftPadding: 20; markup: root.screen.pointText; size: 66; color: Theme.cinnabar }
+                    }
+                    // The score says what it is and out of how much, so that a life with no blossom yet reads as a
+                    // score, not as a blank.
+                    Label {
+                        markup: "评分 <size=66><color=#b5482f>" + root.screen.pointText + "</color></size> / 10"
+                        wrapMode: Text.NoWrap
+                        size: 36
+                        color: Theme.inkSoft
                     }
                 }
             }

@@ -6,6 +6,8 @@ Loader {
 
     required property var screen
 
+    // Result lines wait until the cover is down.
+    objectName: "toast.holdsBack"
     z: Theme.coverLayer
     active: opacity > 0
     opacity: screen.isCovering ? 1 : 0

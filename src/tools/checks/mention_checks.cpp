@@ -34,12 +34,19 @@ bool isCharacter(const QString& name)
     return name == "ZhuJue" || M_Npc::GetEntity(name);
 }
 
+// A scene is played in front of a picture of Scenery/.
+bool isScenery(const QString& name)
+{
+    return Checker::hasPicture("Scenery/" + name);
+}
+
 constexpr const char* handlerCall = R"re(\b(?:call|handler)[ (]"(\w+)"(?! *\.\.))re";
 
 constexpr Mention inScripts[] = {
     {"*.lua", handlerCall, "handler", isHandler},
     {"*.lua", R"re(\b(?:play|jump)[ (]"(\w+)"(?! *\.\.))re", "conversation", isTitle},
     {"*.lua", R"re(\b(?:TX|role|ShowTouXiang",)[ (]"([^":]+)"(?! *\.\.))re", "character", isCharacter},
+    {"*.lua", R"re((?:ShowScenery", *|scenery = )"([^"]+)"(?! *\.\.))re", "scenery", isScenery},
 };
 
 constexpr Mention inCode[] = {
@@ -47,6 +54,7 @@ constexpr Mention inCode[] = {
     {"*.cpp", R"re((?:GameDialogue::start\(|\.conversation = |QuestDialogueInfo \w+\{)"(\w+)"(?! *\+))re",
      "conversation", isTitle},
     {"*.cpp", R"re("((?:Ui|Icon|Scenery|Texture)/[^"%]*[^"/_%])"(?! *\+))re", "picture", Checker::hasPicture},
+    {"*.cpp", R"re("((?:ground|place)/[^"%]*[^"/_%])"(?! *\+))re", "scenery", isScenery},
     {"*.qml", R"re("((?:Ui|Icon|Scenery|Texture)/[^"]*[^"/_])"(?! *\+))re", "picture", Checker::hasPicture},
 };
 

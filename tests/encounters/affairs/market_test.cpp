@@ -4,6 +4,7 @@
 #include "encounters/stakes.h"
 #include "engine/rich_text.h"
 #include "life/bag_items.h"
+#include "life/display_texts.h"
 #include "life/hero.h"
 #include "staging/lives.h"
 #include "staging/talk.h"
@@ -161,6 +162,13 @@ TEST_F(Market, TheTravellingMerchantSellsOneClassAtOnePriceAndRefusesThePoor)
     hero()->f_gold = row->f_intparam1;
     const int pieces = M_XingNang::CountEntities([](const M_XingNang& item) { return item.f_juesename == heroKey; });
     visit(AffairType::行商人);
+    // The offer names the goods, and the purse that would pay for them.
+    const QString offer = talk::listen();
+    const QString kind = enumName(M_GItem::GetEntity(row->f_strparam1)->f_type);
+    EXPECT_TRUE(offer.endsWith("一件" + kind + "，" + moneyText(row->f_intparam1) + "。你囊中尚有" +
+                               moneyText(hero()->f_gold) + "，要不要？"))
+        << qPrintable(offer);
+    EXPECT_TRUE(talk::choices().first().startsWith("买下这件" + kind)) << qPrintable(talk::choices().first());
     talk::choose("买下");
     talk::listen();
     EXPECT_EQ(hero()->f_gold, 0);

@@ -83,6 +83,32 @@ TEST_F(DungeonRuns, TheDepotsLeaderTalksAfterTheGreatBattleAndTheRunFinishes)
     EXPECT_EQ(M_Npc::CountEntities(), characters);
 }
 
+TEST_F(DungeonRuns, EachCampTellsItsRoomsInLinesOfItsOwnAndNoLineTwiceInARun)
+{
+    const auto linesOfARun = [](AffairType camp) {
+        openCamp(camp);
+        QStringList lines;
+        for (int guard = 0; guard < 400 && GameFuBen::isRunning(); ++guard) {
+            if (const FuBenPage* shown = page(); shown && shown->entries().size() > lines.size()) {
+                lines.clear();
+                for (const QVariant& entry : shown->entries())
+                    lines << entry.toMap()["text"].toString();
+            }
+            step();
+        }
+        return lines;
+    };
+    for (const auto& [camp, own, others] :
+         {std::tuple{AffairType::山寨, "寨", "营门"}, {AffairType::东厂, "营", "寨门"}}) {
+        const QStringList lines = linesOfARun(camp);
+        ASSERT_GT(lines.size(), 10);
+        EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()).size(), lines.size()) << qPrintable(lines.join('\n'));
+        EXPECT_FALSE(lines.join('\n').contains("[var=")) << qPrintable(lines.join('\n'));
+        EXPECT_FALSE(lines.join('\n').contains(others)) << qPrintable(lines.join('\n'));
+        EXPECT_TRUE(lines.first().contains(own)) << qPrintable(lines.first());
+    }
+}
+
 // The great battle is left unfought by quitting the game, and fought again after continuing: one leader stands.
 TEST_F(DungeonRuns, ADepotsGreatBattleQuitAndFoughtAgainKeepsOneLeader)
 {
@@ -151,7 +177,9 @@ TEST_F(DungeonRuns, ACostlyStepIsRefusedWithoutActionPointsButAResultNeverIs)
     fights::win();
     FuBenPage* shown = page();
     ASSERT_TRUE(shown);
-    EXPECT_TRUE(shown->entries().last().toMap()["text"].toString().contains("山门大开"));
+    const auto gate =
+        M_FuBenDetail::FindEntity([](const M_FuBenDetail& room) { return room.f_type == RoomType::山门; });
+    EXPECT_EQ(shown->entries().last().toMap()["text"].toString(), gate->f_strparams["gate_taken"]);
     EXPECT_GE(GameFuBen::current()->f_zhuangtai, 96);
 }
 

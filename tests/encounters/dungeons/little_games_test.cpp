@@ -59,6 +59,13 @@ protected:
         ADD_FAILURE() << "no choice " << words.toStdString() << " after " << newest().toStdString();
     }
     static QString newest() { return page().entries().last().toMap()["text"].toString(); }
+    // The line that the run drew for the room under way.
+    static QString drawnLine(const QString& key)
+    {
+        const auto room = M_FuBenDetail::FindEntity(
+            [](const M_FuBenDetail& row) { return row.f_index == GameFuBen::current()->f_room; });
+        return room ? room->f_strparams.value(key) : QString();
+    }
 
     // Stops the arrow inside the zone, or just outside it.
     static void playTimingBar(bool isHit)
@@ -94,7 +101,7 @@ TEST_F(LittleGames, TheTimingBarAvoidsTheTrapOnlyInsideItsZone)
     goOn();
     pick("冲过去");
     playTimingBar(true);
-    EXPECT_TRUE(newest().contains("闪到尽头"));
+    EXPECT_EQ(newest(), drawnLine("trap_passed"));
     EXPECT_EQ(GameFuBen::current()->f_zhuangtai, 100);
 
     GameFuBen::FuBenEnd(false);
@@ -137,7 +144,7 @@ TEST_F(LittleGames, TheLockOpensToItsCodeAndAWrongSymbolLosesAtOnce)
         tick();
     }
     EXPECT_EQ(presses, 4);
-    EXPECT_TRUE(newest().contains("石门缓缓升起"));
+    EXPECT_EQ(newest(), drawnLine("lock_opened"));
 
     GameFuBen::FuBenEnd(false);
     enter(RoomType::机关房, 30000);

@@ -18,6 +18,7 @@ end
 
 -- 仲络玄, her father's sworn brother, in a wet lane of the capital; the gang's spies have followed her there.
 function capital.lane()
+  call("ShowScenery", "ground/street")
   if var.zichuang then
     say "湘儿，你闭关这些日子，我一步也没离开这条巷子。剑法成了，便往下走吧。"
     QM "侠客BX01闭关"
@@ -41,6 +42,7 @@ end
 
 -- The spies are dead; he tells her what the sword has lost.
 function capital.beaten()
+  call("ShowScenery", "ground/street")
   say "好狠的剑。白大哥若看见，不知该欢喜还是难过。"
   say "只是你使的还是小时候的架子。白家的剑法，随你爹一起埋了；墨玉剑认的是剑意，不是招式。"
   say "它离了主人，寒气一年一年地散。十年之内不能复寒，便是一块凡铁。"
@@ -79,6 +81,7 @@ end
 
 -- The prince at the sea gate, with the stolen manual in his sleeve.
 function manual.thief()
+  call("ShowScenery", "place/普陀山")
   narrate "南天门外海风很大。一个披着金红袈裟的年轻人坐在石阶上，膝上摊着一卷书，正看得入神。"
   say "中原的书，中原人看不懂，本王子带回去，才算没有埋没。"
   me "那是丁家的书。"
@@ -121,6 +124,7 @@ end
 
 -- At the pool's stone door.
 function pool.pool()
+  call("ShowScenery", "ground/cave")
   if var.yisheng then return pool.fallen() end
   if var.hanqi then return pool.unmasked() end
   narrate "鸣沙山的血池藏在一座石窟深处，池水暗红，终年不冻。池边一扇石门，门缝里透出刺骨的寒气。"
@@ -139,12 +143,14 @@ end
 
 -- Out of the pool, the sword still warm.
 function pool.failed()
+  call("ShowScenery", "game/baix_jiantu")
   narrate "你被寒气顶出了潭水，浑身发抖，剑身上的霜一眨眼便化了。"
   say "不急，不急。调息一阵，改日再来。剑在，潭在，我也在。"
 end
 
 -- The sword is cold again, and he holds out his hand for it.
 function pool.unmasked()
+  call("ShowScenery", "game/baix_jiantu")
   narrate "墨玉剑在你手里轻轻一颤，剑身泛起一层青光，四下的空气都冷了下来。"
   say "好剑……十年了。湘儿，把剑给我看看。"
   me "……你的伞。那夜在白家庄，芦苇外面，也有一把这样的伞。"
@@ -161,6 +167,7 @@ end
 
 -- He lies by the pool.
 function pool.fallen()
+  call("ShowScenery", "game/baix_jiantu")
   narrate "仲络玄跪在池边，血顺着剑尖滴进池里，分不清哪一滴是他的。"
   say "……是我看走了眼。白大哥的女儿，比他狠。"
   me "不是狠。是你教的。"

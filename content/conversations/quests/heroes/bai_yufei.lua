@@ -49,7 +49,7 @@ end
 
 -- The cliff at the end of 黄泉路, with a rope someone has cut.
 function appointment.cliff()
-  call("ShowScenery", "place/酆都")
+  call("ShowScenery", "game/lg3_back1")
   narrate "黄泉路走到尽头，是一面刀削似的石壁。崖顶隐约有火光，半截断绳在风里晃。"
   me "约我的人在上面。绳子是他们割的。"
   ask("石壁上只有几处能落脚的凸石，一步踩空，便是万丈深渊。", {
@@ -60,7 +60,7 @@ end
 
 -- At the top: two men of a gang, who were paid to make sure he never comes down.
 function appointment.summit()
-  call("ShowScenery", "place/酆都")
+  call("ShowScenery", "game/lg3_back1")
   narrate "你翻上崖顶，火堆边两个汉子一胖一瘦，正拿刀鞘拨着炭火。"
   TX "申老二"
   say "嘿，还真爬上来了。老三，我说什么来着？这小子死心眼。"
@@ -132,6 +132,7 @@ end
 
 -- The back hall: 申老二 bound for failing on the cliff, and the eldest come to finish him.
 function lair.hall()
+  call("ShowScenery", "fuben/02")
   say "是……是你！好汉饶命！那天的事，全是大哥逼的！我只是个跑腿的！"
   narrate "后堂的门砰地被踹开，一个满脸横肉的大汉提着鬼头刀进来，身后跟着缩着脖子的屠老三。"
   TX "沙老大"
@@ -145,6 +146,7 @@ end
 
 -- 屠老三, with his eldest brother dead, tells who paid them.
 function lair.confession()
+  call("ShowScenery", "fuben/02")
   say "别、别杀我！我说，我全说！"
   say "[var=nianqian]年前，有个蒙面的主顾，出三千两银子，叫我们兄弟在黄泉路上截一个老道。"
   say "那老道厉害，我们三个没截住，反倒被他削了大哥两根手指。他受了伤，往西边……往西岭雪山去了。"
@@ -229,6 +231,7 @@ end
 
 -- In the pavilion: the lord, and the masters who shared his spoils.
 function manor.pavilion()
+  call("ShowScenery", "fuben/01")
   say "少侠果然来了。[var=nianqian]年前，令师也是这样一个人，走进了我的水榭。"
   me "所以你认了。"
   say "认什么？前朝宝藏，本该是天下正道之物。令师不肯交出，是他不识大体。"
@@ -243,6 +246,7 @@ end
 
 -- The monk, on his knees, tells what the righteous got from it.
 function manor.monk()
+  call("ShowScenery", "fuben/01")
   say "施主饶命！老衲……老衲只分了三成！古道长拿了四成，华大侠拿了……"
   me "宝图是假的，宝藏没人找到。你们分的是什么？"
   say "是……是柳庄主许下的名号。武林盟主之下，三大长老……"
@@ -253,6 +257,7 @@ end
 
 -- The lord alone, on the practice ground behind the manor.
 function manor.flight()
+  call("ShowScenery", "fuben/01")
   say "你以为我跑了？柳某只是不愿在外人面前杀你。"
   narrate "他手里的折扇换成了一束翠羽，每一片羽毛的边缘，都泛着蓝光。"
   say "当年令师就倒在这孔雀翎下。今日，师徒团聚。"
@@ -265,6 +270,7 @@ end
 
 -- His last words.
 function manor.last_words()
+  call("ShowScenery", "fuben/01")
   say "……那门心法，你是怎么活下来的？"
   me "有人救了我。"
   say "范鹤龄……原来如此。我是他的刀，你也是。哈……哈哈……"
@@ -274,6 +280,7 @@ end
 
 -- 范鹤龄 steps out from behind the willows.
 function manor.offer()
+  call("ShowScenery", "fuben/01")
   say "恭喜。大仇得报。"
   me "他说，他是你的刀。"
   say "他是一把想自己当主人的刀。你不同。你的刀，向来只为一件事出鞘。"

@@ -61,6 +61,8 @@ private:
     {
         QVariantMap variables = where();
         variables.insert(purse());
+        // Behind the hidden door lies a den of its own, whatever the street or hall outside.
+        variables["scenery"] = QStringLiteral("ground/casino");
         variables["step"] = Opening;
         openConversation(info, "A_DuChang", variables);
     }

@@ -61,6 +61,8 @@ private:
         variables.insert({{"daoju", enumName(offered()->f_type)},
                           {"chenghu", GetChengHu(hero()->f_sex)},
                           {"jiage", moneyText(price())},
+                          // The offer is weighed against what the hero carries.
+                          {"purse", moneyText(hero()->f_gold)},
                           {"enoughmoney", hero()->f_gold >= price()}});
         openConversation(info, "A_XingShangRen", variables);
     }

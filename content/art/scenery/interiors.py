@@ -1,0 +1,438 @@
+"""The rooms in which a district's people talk and fight, one for each kind of interior that a visitor can tell
+apart: a Buddhist and a Daoist temple, a yamen, a medicine hall, a shop, an escort agency, a gambling den, a manor, a
+cave, a hall of the dead and a tower (the inn is in grounds, the martial hall in moments). Like every ground, each
+leaves the middle of the sheet open and level, for the pieces of a fight and for a speaker's portrait: what tells it apart
+hangs on the back wall and stands along the sides."""
+
+from ink import CINNABAR, GOLD, INK, JADE, arc, dab, mix, spline
+from ink.motifs import buildings, land, plants, weather
+from ink.motifs.buildings import block, box
+from ink.painting import Painting
+from ink.palette import AZURITE, GAMBOGE, INDIGO, OCHRE, SOOT, UMBER, WHITE
+from moments import _paving, _weapon_rack
+
+BEAM = mix(UMBER, INK, 0.3)
+
+
+def _room(p, wall, floor, near, top=440, pillar=("#a8503a", "#6e2c20"), pillars=(20, 1060)):
+    """Walls, a floor that runs away to y = top, and the beams and pillars that frame them."""
+    p.sky((0, mix(wall, SOOT, 0.45)), (150, wall), (top, mix(wall, WHITE, 0.12)), (top + 1, floor), (900, near),
+          (1920, mix(floor, UMBER, 0.1)))
+    _paving(p, top, 0.15)
+    p.fill([box(0, top - 20, 1080, 22), box(0, 44, 1080, 42)], BEAM)
+    for x in pillars:
+        p.rect(x - 21, 0, 42, top + 22, p.linear(x - 21, 0, x + 21, 0, [(0, pillar[0], 1), (1, pillar[1], 1)]))
+        block(p, box(x - 30, top + 16, 60, 20), buildings.STONE)
+
+
+def _plaque(p, x, y, words, width=300, board="#3a2a20", letters=GAMBOGE):
+    block(p, box(x - width / 2 - 14, y - 14, width + 28, 104), mix(GAMBOGE, UMBER, 0.4), 2)
+    block(p, box(x - width / 2, y, width, 76), board, 1.5)
+    step = width / len(words)
+    for i, word in enumerate(words):
+        p.text(x - width / 2 + step * (i + 0.5), y + 60, word, 52, letters)
+
+
+def _lattice(p, x, y, width, height, colour="#f4ead0"):
+    block(p, box(x, y, width, height), colour, 3)
+    p.lines([[(x + u, y), (x + u, y + height)] for u in range(20, width, 20)]
+            + [[(x, v), (x + width, v)] for v in range(y + 30, y + height, 30)], UMBER, 2.2, 0.7)
+
+
+def _smoke(p, x, y, height, opacity=0.35):
+    curl = [(x + 14 * ((i % 4) - 1.5) * (i / 8), y - height * i / 8) for i in range(9)]
+    p.lines([spline(curl, 6)], WHITE, 5, opacity)
+    p.lines([spline([(u + 10, v) for u, v in curl[2:]], 6)], WHITE, 3, opacity * 0.7)
+
+
+def _censer(p, x, y, scale=1):
+    """A bronze tripod burner with joss sticks."""
+    with p.at(x, y, scale):
+        p.fill([box(-40, -10, 10, 40), box(30, -10, 10, 40), box(-5, -10, 10, 44)], "#4a4032")
+        p.shape(arc(0, -34, 58, 34, 0, 180, 16), "#6e5a3a")
+        block(p, box(-64, -44, 128, 14), "#8a7244", 1.2)
+        p.fill([box(-70, -60, 10, 22), box(60, -60, 10, 22)], "#6e5a3a")
+        p.lines([[(u, -44), (u + u * 0.1, -120)] for u in (-14, 0, 14)], "#8c3a2c", 3)
+        p.fill([arc(u * 1.1, -121, 3, 3, count=8) for u in (-14, 0, 14)], "#f0a040")
+    for u in (-14, 0, 14):
+        _smoke(p, x + u * scale * 1.1, y - 124 * scale, 180 * scale, 0.25)
+
+
+def _candle(p, x, y, height=60):
+    block(p, box(x - 12, y - 6, 24, 10), "#6e5a3a", 1)
+    p.rect(x - 7, y - height, 14, height - 6, "#c8423a")
+    p.glow(x, y - height - 12, 40, 50, GAMBOGE, 0.5)
+    p.fill([[(x, y - height - 26), (x + 5, y - height - 8), (x, y - height - 2), (x - 5, y - height - 8)]], "#ffe08a")
+
+
+def _table(p, x, y, width=220, colour="#7a5a3c"):
+    block(p, box(x - width / 2, y, width, 26), colour, 2)
+    p.fill([box(x - width / 2 + 10, y + 26, 14, 80), box(x + width / 2 - 24, y + 26, 14, 80)], UMBER)
+
+
+def _jar(p, x, y, size, colour="#8a6a48", lid=CINNABAR):
+    p.fill([arc(x, y, size, size * 1.2)], colour)
+    p.glow(x - size * 0.3, y - size * 0.3, size * 0.4, size * 0.5, WHITE, 0.25)
+    p.fill([box(x - size * 0.4, y - size * 1.3, size * 0.8, size * 0.3)], lid)
+
+
+def _shelf(p, x, y, width, height, rows, stock):
+    """Shelves along a wall; `stock(p, x, y)` puts one thing on a shelf."""
+    block(p, box(x, y, width, height), "#6e5038", 2)
+    step = height / rows
+    p.fill([box(x + 6, y + step * (r + 1) - 8, width - 12, 8) for r in range(rows)], "#4c3626")
+    for r in range(rows):
+        for c in range(int(width // 44)):
+            stock(p, x + 26 + c * 44, y + step * (r + 1) - 8)
+
+
+def temple():
+    """A Buddha hall: a gilt halo behind the altar, banners down the pillars, a censer smoking before it."""
+    p = Painting("temple")
+    _room(p, "#8a3a2a", "#cdb48a", "#dccaa2", pillar=("#b8463a", "#7a2a22"), pillars=(20, 300, 780, 1060))
+    p.glow(540, 250, 240, 230, GAMBOGE, 0.55)
+    for radius, colour in ((170, "#c89a3c"), (150, "#e2bd5c"), (96, "#f0d27c")):
+        p.ellipse(540, 250, radius, radius, colour)
+    p.lines([arc(540, 250, 160, 160, count=48)], "#8a6a2a", 3, 0.8)
+    p.lines([[(540 + 150 * x, 250 + 150 * y), (540 + 100 * x, 250 + 100 * y)]
+             for x, y in ((0.0, -1.0), (0.7, -0.7), (1.0, 0.0), (-0.7, -0.7), (-1.0, 0.0))], "#8a6a2a", 2, 0.5)
+    p.fill([spline([(470, 400), (490, 300), (520, 260), (560, 260), (590, 300), (610, 400)], 6)], "#b8862c")
+    p.ellipse(540, 220, 44, 52, "#d4a43c")
+    p.fill([arc(540, 172, 30, 18, 180, 360, 12)], "#3a3a4a")
+    for u in range(-5, 6):
+        p.shape(arc(540 + u * 22, 412, 16, 12, 180, 360, 8), "#d9788a" if u % 2 else "#e6a0ac")
+    block(p, box(380, 420, 320, 36), "#7a2a22", 2)
+    for x in (160, 920):
+        with p.at(x, 80):
+            block(p, box(-34, 0, 68, 300), "#d9a04c", 1.5)
+            p.lines([[(-34, v), (34, v)] for v in (40, 260)], "#7a2a22", 4)
+            for v, word in zip(range(110, 260, 60), "南无佛" if x < 540 else "阿弥陀"):
+                p.text(0, v, word, 44, "#7a2a22")
+    _censer(p, 540, 560, 1.1)
+    for x in (380, 700):
+        _candle(p, x, 470, 70)
+    for x, y in ((120, 1560), (960, 1560)):
+        p.ellipse(x, y, 90, 30, "#b0503a")
+        p.ellipse(x, y - 8, 80, 22, "#d0704a")
+    p.glow(540, 1060, 560, 600, WHITE, 0.3)
+    return p
+
+
+def shrine():
+    """A Daoist hall: the Three Pure Ones' altar under a yin-yang plaque, scrolls of the stars either side."""
+    p = Painting("shrine")
+    _room(p, "#5c6a72", "#cfc3a4", "#ddd2b4", pillar=("#6a4c3a", "#3c2a22"), pillars=(20, 300, 780, 1060))
+    _plaque(p, 540, 100, "道法自然", 340, "#2c3a3e")
+    with p.at(540, 290):
+        p.ellipse(0, 0, 92, 92, INK)
+        p.shape(arc(0, 0, 90, 90, 90, 270, 24) + arc(0, 45, 45, 45, 270, 90, 16)[::-1]
+                + arc(0, -45, 45, 45, 90, 270, 16)[::-1], WHITE)
+        p.ellipse(0, -45, 14, 14, INK)
+        p.ellipse(0, 45, 14, 14, WHITE)
+    for x in (160, 920):
+        with p.at(x, 110):
+            block(p, box(-40, 0, 80, 280), "#f1ecd8", 1.5)
+            for i in range(7):
+                p.ellipse(-14 + 28 * (i % 2), 30 + i * 36, 6, 6, INDIGO)
+            p.lines([[(-14 + 28 * (i % 2), 30 + i * 36), (-14 + 28 * ((i + 1) % 2), 66 + i * 36)] for i in range(6)],
+                    INDIGO, 1.5, 0.7)
+    block(p, box(340, 420, 400, 40), "#4a3a2c", 2)
+    p.rect(350, 430, 380, 20, "#e2d8b8")
+    _censer(p, 540, 560, 1.0)
+    for x in (400, 680):
+        _candle(p, x, 470, 64)
+    for x, y in ((120, 1580), (960, 1580)):
+        p.ellipse(x, y, 80, 26, "#8a9a8a")
+        p.ellipse(x, y - 8, 70, 18, "#aabaa8")
+    p.glow(540, 1060, 560, 600, WHITE, 0.3)
+    return p
+
+
+def yamen():
+    """A magistrate's hall: the raised bench and the court's seal before a screen of sea and sun, the runners' staves."""
+    p = Painting("yamen")
+    _room(p, "#6a2e28", "#c9b390", "#d8c7a4", pillars=(20, 1060))
+    block(p, box(160, 90, 760, 330), "#e9e1c8", 2)
+    for row, y in enumerate((330, 360, 390)):
+        p.lines([arc(190 + 60 * i + 30 * (row % 2), y, 30, 16, 180, 360, 10) for i in range(12 - row % 2)], AZURITE, 4,
+                0.8 - 0.15 * row)
+    weather.sun(p, 540, 230, 70, CINNABAR, 0.9)
+    for x, y, scale in ((300, 250, 1), (780, 250, 1)):
+        weather.cloud(p, x, y, 0.7 * scale, x > 540)
+    _plaque(p, 540, 40, "明镜高悬", 340)
+    block(p, box(330, 400, 420, 70), "#8a2e26", 2)
+    p.rect(330, 400, 420, 14, "#e0b860")
+    block(p, box(500, 360, 80, 40), "#d8b04c", 1.2)
+    p.rect(524, 340, 32, 22, "#a88830")
+    for x in (420, 660):
+        block(p, box(x - 10, 370, 20, 34), "#3a2a20", 1)
+    for x in (90, 990):
+        with p.at(x, 1000):
+            for u in (-40, 0, 40):
+                p.lines([[(u, 0), (u, -420)]], "#3a2a20", 12)
+                p.rect(u - 6, -420, 12, 120, CINNABAR)
+            block(p, box(-70, 0, 140, 24), "#6a4c3a", 1.5)
+    for x, word in ((200, "肃静"), (880, "回避")):
+        with p.at(x, 560):
+            p.lines([[(0, 0), (0, 520)]], "#3a2a20", 10)
+            block(p, box(-60, -10, 120, 160), "#c8423a", 2)
+            for i, char in enumerate(word):
+                p.text(0, 50 + i * 66, char, 56, GAMBOGE)
+    p.glow(540, 1080, 560, 600, WHITE, 0.3)
+    return p
+
+
+def _drawer_front(p, x, y, width, height, rows, columns):
+    block(p, box(x, y, width, height), "#8a6a44", 2)
+    w, h = width / columns, height / rows
+    for r in range(rows):
+        for c in range(columns):
+            block(p, box(x + c * w + 5, y + r * h + 5, w - 10, h - 10), "#b08a58", 1)
+            p.ellipse(x + c * w + w / 2, y + r * h + h / 2 + 4, 4, 4, "#4a3a2a")
+            p.rect(x + c * w + w / 2 - 12, y + r * h + 12, 24, 12, "#efe2c2")
+
+
+def medicine():
+    """A physician's hall: walls of herb drawers, a counter with scales and a mortar, gourds hung from the beam."""
+    p = Painting("medicine")
+    _room(p, "#8a7a5c", "#d4c29a", "#e2d4b0", pillars=(20, 1060))
+    _drawer_front(p, 60, 110, 300, 320, 6, 5)
+    _drawer_front(p, 720, 110, 300, 320, 6, 5)
+    _plaque(p, 540, 120, "悬壶济世", 280)
+    for x in (450, 540, 630):
+        p.lines([[(x, 86), (x, 260)]], INK, 2)
+        p.fill([arc(x, 276, 18, 18), arc(x, 310, 28, 30)], "#c89a4c")
+        p.lines([[(x - 18, 290), (x + 18, 290)]], CINNABAR, 3)
+    block(p, box(370, 380, 340, 60), "#7a5a3c", 2)
+    with p.at(460, 380):
+        p.lines([[(0, 0), (0, -70)], [(-46, -70), (46, -70)], [(-40, -70), (-46, -34)], [(40, -70), (46, -34)]], INK, 2)
+        p.fill([arc(-46, -30, 20, 6), arc(46, -30, 20, 6)], "#a88830")
+    p.fill([arc(620, 364, 34, 22, 0, 180, 12)], "#7a7a70")
+    p.lines([[(610, 350), (650, 310)]], "#5a5a50", 8)
+    for x, y in ((110, 1560), (970, 1560), (170, 1700)):
+        p.ellipse(x, y, 80, 22, "#9a7a4a")
+        p.ellipse(x, y - 6, 70, 16, "#b89a62")
+        p.fill([dab(x + u, y - 8 + (u % 3) * 3, 26, 7, u * 7) for u in range(-50, 51, 14)], "#6a8a4a", 0.8)
+    for x, y, size in ((260, 480, 40), (820, 480, 36)):
+        _jar(p, x, y, size, "#6a7a60", "#d8c8a0")
+    weather.drift(p, (0, 500, 1080, 1200), 10, JADE, 9, 0.25)
+    p.glow(540, 1060, 560, 600, WHITE, 0.3)
+    return p
+
+
+def shop():
+    """A shop of fine goods: shelves of vases, boxes and rolled scrolls behind the counter, the shop's pennant and an
+    abacus."""
+    p = Painting("shop")
+    _room(p, "#9a7a58", "#d2bd96", "#e0d0ac", pillars=(20, 1060))
+
+    def ware(p, x, y):
+        kind = (x + y) % 3
+        if kind == 0:
+            p.fill([spline([(x - 8, y), (x - 16, y - 22), (x - 6, y - 40), (x + 6, y - 40), (x + 16, y - 22),
+                            (x + 8, y)], 4)], "#5c86a0")
+        elif kind == 1:
+            block(p, box(x - 16, y - 26, 32, 26), "#a84a3a", 1)
+        else:
+            p.fill([box(x - 18, y - 14, 36, 12)], "#e8dcc0")
+            p.ellipse(x - 18, y - 8, 4, 6, UMBER)
+
+    _shelf(p, 50, 110, 340, 330, 4, ware)
+    _shelf(p, 690, 110, 340, 330, 4, ware)
+    _plaque(p, 540, 110, "货真价实", 240)
+    for x in (470, 610):
+        with p.at(x, 220):
+            block(p, box(-36, 0, 72, 180), "#f1ecd8", 1.2)
+            p.lines([[(-24, 30 + v), (24, 30 + v)] for v in range(0, 140, 18)], INK, 1.5, 0.4)
+    block(p, box(340, 400, 400, 70), "#6a4a30", 2)
+    with p.at(600, 380):
+        block(p, box(-60, -10, 120, 40), "#5a3a22", 1.2)
+        for row in range(2):
+            p.lines([[(-56, row * 16), (56, row * 16)]], UMBER, 1.2)
+        p.fill([arc(-50 + i * 12, 6 + (i % 3 == 0) * 10, 5, 4, count=8) for i in range(10)], "#2a2a2a")
+    p.fill([box(430, 376, 80, 24)], "#c8a050")
+    buildings.banner(p, 150, 980, 300, CINNABAR)
+    buildings.banner(p, 930, 980, 300, INDIGO, True)
+    for x, y, size in ((120, 1560, 46), (960, 1560, 42)):
+        _jar(p, x, y, size, "#5c86a0", GOLD)
+    p.glow(540, 1060, 560, 600, WHITE, 0.3)
+    return p
+
+
+def agency():
+    """An escort agency's front hall: the agency's flag, a rack of spears, the chests of a convoy waiting to go."""
+    p = Painting("agency")
+    _room(p, "#7a6450", "#cdb894", "#dccaa6", pillars=(20, 360, 720, 1060))
+    _plaque(p, 540, 110, "威震四方", 280)
+    with p.at(540, 230):
+        p.lines([[(-110, 0), (-110, 200)]], "#3a2a20", 8)
+        p.shape([(-106, 0), (110, 10), (96, 60), (110, 110), (-106, 120)], "#c8423a")
+        p.lines([[(-106, 0), (110, 10), (96, 60), (110, 110), (-106, 120)]], GAMBOGE, 4)
+        p.text(0, 90, "镖", 80, GAMBOGE)
+    _weapon_rack(p, 190, 470)
+    _weapon_rack(p, 890, 470)
+    for x, y in ((100, 1500), (220, 1560), (960, 1520), (860, 1600)):
+        block(p, box(x - 70, y - 60, 140, 80), "#8a5a34", 2)
+        p.fill([box(x - 70, y - 44, 140, 10), box(x - 6, y - 60, 12, 80)], "#4a3a2a")
+        p.rect(x - 12, y - 36, 24, 18, GOLD)
+    p.lines([[(80, 1420), (240, 1440)]], CINNABAR, 4, 0.8)
+    p.glow(540, 1060, 560, 600, WHITE, 0.3)
+    return p
+
+
+def casino():
+    """A gambling den in a cellar: lamps over the tables, dice and counters, the wall's cashier and its sign."""
+    p = Painting("casino", air="#5a4a3a")
+    _room(p, "#4a3428", "#8a7056", "#9a8062", top=420, pillar=("#5a3020", "#2a1810"), pillars=(20, 1060))
+    p.glow(540, 240, 520, 260, "#c86a3a", 0.3)
+    block(p, box(380, 90, 320, 110), "#2a1a14", 2)
+    p.text(540, 172, "赌", 90, "#e0b040")
+    for x, word in ((170, "大"), (910, "小")):
+        block(p, box(x - 70, 110, 140, 160), "#7a2a22", 2)
+        p.text(x, 225, word, 100, GAMBOGE)
+    block(p, box(360, 250, 360, 150), "#3a2a20", 2)
+    p.lines([[(380 + u, 260), (380 + u, 390)] for u in range(0, 330, 30)], "#1a1210", 3)
+    for x in (300, 780):
+        buildings.lantern(p, x, 140, 26, "#d04a2a")
+    for x, y in ((150, 560), (930, 560), (140, 1600), (940, 1600)):
+        p.ellipse(x, y, 120, 40, "#3a5a3a")
+        p.ellipse(x, y - 6, 110, 32, "#4a7048")
+        with p.at(x - 30, y - 20):
+            block(p, box(-12, -12, 24, 24), WHITE, 1)
+            p.ellipse(0, 0, 4, 4, CINNABAR)
+        with p.at(x + 26, y - 14):
+            block(p, box(-12, -12, 24, 24), WHITE, 1)
+            for u, v in ((-5, -5), (5, 5), (-5, 5), (5, -5)):
+                p.ellipse(u, v, 3, 3, INK)
+        p.fill([arc(x + u, y + 10, 9, 4, count=10) for u in (-70, -54, 60, 76)], "#d8b040")
+    for x in (300, 780):
+        p.glow(x, 470, 160, 60, GAMBOGE, 0.35)
+    p.glow(540, 1060, 520, 560, "#e8c890", 0.2)
+    return p
+
+
+def manor():
+    """The reception hall of a great house: a landscape screen behind two armchairs, a moon window onto the garden."""
+    p = Painting("manor")
+    _room(p, "#8c7c64", "#cdb996", "#ddcca8", pillars=(20, 1060))
+    block(p, box(340, 100, 400, 320), "#efe6d0", 2)
+    for x, height in ((400, 150), (500, 210), (610, 170), (690, 120)):
+        p.shape([(x - 70, 400), (x - 10, 400 - height), (x + 10, 400 - height + 8), (x + 70, 400)], INDIGO, 0.3)
+    p.lines([[(340 + i * 100, 100), (340 + i * 100, 420)] for i in range(1, 4)], UMBER, 3)
+    _plaque(p, 540, 30, "紫气东来", 260)
+    for x in (180, 900):
+        p.ellipse(x, 270, 130, 130, "#6e5038")
+        p.ellipse(x, 270, 116, 116, "#d8e2cc")
+        with p.far(0.3):
+            plants.bamboo(p, x - 40, 380, 230, 3, 0.05)
+            plants.tree(p, x + 40, 380, 180, leaves=4, depth=3)
+        p.lines([arc(x, 270, 116, 116, count=40)], "#6e5038", 8)
+    for x in (400, 680):
+        with p.at(x, 470):
+            block(p, box(-60, -110, 120, 20), "#5a3a22", 1.5)
+            block(p, box(-54, -90, 108, 60), "#7a5030", 1.5)
+            block(p, box(-66, -30, 132, 22), "#5a3a22", 1.5)
+            p.fill([box(-60, -8, 12, 50), box(48, -8, 12, 50)], "#3a2414")
+    block(p, box(500, 420, 80, 50), "#5a3a22", 1.5)
+    for x, y in ((110, 1580), (970, 1580)):
+        block(p, box(x - 40, y - 30, 80, 40), "#6a7a8a", 1.5)
+        plants.flowers(p, (x - 50, y - 120, x + 50, y - 40), 14, "#d9788a", 12)
+        p.lines([[(x, y - 30), (x + d, y - 110)] for d in (-30, 0, 30)], JADE, 3)
+    p.glow(540, 1060, 560, 600, WHITE, 0.3)
+    return p
+
+
+def cave():
+    """A grotto: the rock closes overhead, water drips into a still pool, a lamp and a cushion tell of someone here."""
+    p = Painting("cave", air="#7c8478")
+    p.sky((0, "#2a302e"), (500, "#5a605a"), (1100, "#8a8a7c"), (1920, "#7a7868"))
+    rock = "#3e4442"
+    land.cliff(p, [(-30, 1920), (-30, -30), (1110, -30), (1110, 1920), (1000, 1920), (960, 1300), (1010, 800),
+                   (880, 380), (700, 260), (420, 250), (220, 360), (80, 800), (120, 1300), (80, 1920)], rock, 0.08)
+    for x, length in ((300, 150), (420, 90), (560, 200), (690, 110), (800, 160)):
+        top = 250 + abs(x - 540) * 0.3
+        p.fill([[(x - 22, top - 10), (x + 22, top - 10), (x + 2, top + length), (x - 2, top + length)]], rock)
+    p.glow(540, 420, 300, 200, "#b8c8c0", 0.3)
+    weather.waterfall(p, 880, 380, 900, 30)
+    weather.water(p, 1080, 1240, AZURITE, 0.35)
+    p.ellipse(860, 1180, 200, 50, mix(AZURITE, INK, 0.3), 0.5)
+    weather.ripples(p, (700, 1140, 1020, 1220), 6)
+    for x, y, size in ((150, 1520, 140), (930, 1500, 120), (250, 1760, 90), (860, 1780, 110)):
+        land.stone(p, x, y, size, "#6a6a60")
+    p.ellipse(200, 1180, 90, 26, "#7a4a3a")
+    buildings.lantern(p, 200, 1040, 22, GAMBOGE)
+    land.moss(p, [(120, 900), (960, 880), (140, 1400)], 30, 4, JADE)
+    land.patches(p, (140, 700, 940, 1800), OCHRE, 14, 0.06)
+    p.glow(540, 1060, 520, 560, WHITE, 0.2)
+    return p
+
+
+def ghost():
+    """A hall of the dead at 酆都: black lacquer, green lamps, spirit tablets in rows and a judge's scroll."""
+    p = Painting("ghost", air="#6a7a78")
+    _room(p, "#2a3034", "#7c8680", "#8a948c", pillar=("#3a2a2a", "#1a1414"), pillars=(20, 300, 780, 1060))
+    _plaque(p, 540, 70, "阴阳界", 260, "#141a1c", "#8af0cc")
+    for row in range(3):
+        for i in range(7):
+            x, y = 360 + i * 60, 200 + row * 72
+            block(p, box(x - 18, y, 36, 60), "#1a1414", 1)
+            p.rect(x - 10, y + 8, 20, 44, "#c8b890")
+    block(p, box(330, 410, 420, 40), "#1a1414", 2)
+    for x in (160, 920):
+        with p.at(x, 90):
+            block(p, box(-44, 0, 88, 320), "#e2dccc", 1.5)
+            p.lines([[(-30, 40 + v), (30, 40 + v)] for v in range(0, 240, 40)], SOOT, 2, 0.5)
+            p.text(0, 290, "冥" if x < 540 else "判", 60, "#8c2a22")
+    for x in (360, 720):
+        p.glow(x, 480, 70, 90, "#6fd6b4", 0.6)
+        buildings.lantern(p, x, 470, 22, "#3a8a6a")
+    for _ in range(10):
+        x, y = p.between(80, 1000), p.between(520, 1300)
+        if abs(x - 540) > 260:
+            p.glow(x, y, 20, 24, "#8af0cc", 0.45)
+            p.ellipse(x, y, 3, 5, "#d9fff0")
+    for x in (130, 950):
+        p.fill([arc(x + u, 1620, 14, 8, count=10) for u in range(-60, 61, 30)], "#c8b890", 0.6)
+    weather.mist(p, 1300, 70, 0.5)
+    p.glow(540, 1060, 520, 560, "#c8e0d8", 0.15)
+    return p
+
+
+def tower():
+    """The top room of a tower: open lattice doors on a sea of cloud, a railing, a guqin on its table."""
+    p = Painting("tower")
+    _room(p, "#6a7888", "#cfc3a6", "#ddd2b6", pillars=(20, 280, 800, 1060))
+    p.rect(50, 90, 980, 330, p.linear(0, 90, 0, 420, [(0, "#b8cad8", 1), (1, "#e8eef0", 1)]))
+    with p.far(0.4):
+        land.ridge(p, 360, 160, INDIGO, 0.45, left=40, right=1040, span=160)
+    for x, y in ((200, 300), (520, 330), (860, 290)):
+        weather.cloud(p, x, y, 1.2, x > 540)
+    weather.mist(p, 380, 40, 0.8, 40, 1040)
+    p.lines([[(x - 12, y), (x, y + 6), (x + 12, y)] for x, y in ((640, 180), (680, 200), (710, 170))], INK, 2, 0.6)
+    for x in (300, 780):
+        _lattice(p, x - 10, 90, 20, 330)
+    p.fill([box(0, 44, 1080, 48)], BEAM)
+    _plaque(p, 540, 20, "登高望远", 260)
+    buildings.railing(p, 40, 1040, 430, CINNABAR, 40)
+    with p.at(540, 470):
+        block(p, box(-160, -10, 320, 22), "#5a3a22", 1.5)
+        p.shape(spline([(-140, -10), (-140, -30), (0, -40), (140, -30), (140, -10)], 4), "#3a2a1a")
+        p.lines([[(-130, -24 + k * 3), (130, -24 + k * 3)] for k in range(4)], "#e0d0a0", 1, 0.8)
+    _censer(p, 870, 560, 0.7)
+    p.glow(540, 1060, 560, 600, WHITE, 0.3)
+    return p
+
+
+SHEETS = {
+    "ground/temple": temple,
+    "ground/shrine": shrine,
+    "ground/yamen": yamen,
+    "ground/medicine": medicine,
+    "ground/shop": shop,
+    "ground/agency": agency,
+    "ground/casino": casino,
+    "ground/manor": manor,
+    "ground/cave": cave,
+    "ground/ghost": ghost,
+    "ground/tower": tower,
+}

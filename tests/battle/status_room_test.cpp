@@ -1,0 +1,22 @@
+#include "battle/screens/status_room.h"
+
+#include <gtest/gtest.h>
+
+namespace liunian {
+namespace {
+
+TEST(StatusRoom, IconsStandAboveALonePieceAndMoveToTheSideThatIsClear)
+{
+    // Alone, or with nobody near: above.
+    EXPECT_EQ(statusRows({{0, 0}, {500, 0}}, {3, 2}), (QList<QPointF>{{0, -92}, {0, -92}}));
+
+    // A piece just above: the row goes to a side of the piece; with pieces on every side but below, below.
+    const QList<QPointF> beside = statusRows({{0, 0}, {0, -130}}, {2, 0});
+    EXPECT_EQ(beside[0].y(), 0);
+    EXPECT_GT(std::abs(beside[0].x()), 62);
+    const QList<QPointF> under = statusRows({{0, 0}, {0, -130}, {150, 0}, {-150, 0}}, {4, 0, 0, 0});
+    EXPECT_EQ(under[0], QPointF(0, 100));
+}
+
+} // namespace
+} // namespace liunian

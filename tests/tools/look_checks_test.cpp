@@ -1,0 +1,62 @@
+#include "support/GameTest.h"
+#include "tools/checks/look_checks.h"
+
+namespace liunian {
+namespace {
+
+using LookChecks = GameTest;
+
+// Another named person, who wears a face of their own made from `face` with the changes given.
+Row<M_Face> lookalikeOf(const QString& npc, const QString& wearer, const std::function<void(M_Face&)>& change)
+{
+    const auto model = M_Face::GetEntity(M_Npc::GetEntity(npc)->f_touxiang);
+    const auto face = M_Face::NewEntity();
+    *face = *model;
+    face->f_name = "NV_planted";
+    change(*face);
+    M_Npc::GetEntity(wearer)->f_touxiang = face->f_name;
+    return face;
+}
+
+TEST_F(LookChecks, TheGameTellsItsPeopleAndItsRoomsApart)
+{
+    EXPECT_EQ(facesAlike(), QStringList());
+    EXPECT_EQ(districtsWithoutGround(), QStringList());
+}
+
+TEST_F(LookChecks, APlantedRepeatOfAFaceIsRefusedAsAreFacesThatDifferInOneLayer)
+{
+    // The same face on two people, and the rows of one person at two ages, which may.
+    M_Npc::GetEntity("胡青藤")->f_touxiang = M_Npc::GetEntity("河洛掌柜")->f_touxiang;
+    EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: the same face"});
+
+    // Another mouth only; a mouth and brows.
+    lookalikeOf("河洛掌柜", "胡青藤", [](M_Face& face) { face.f_maozi = "男_枭雄_嘴巴"; });
+    EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: only the mouth differs"});
+    M_Face::GetEntity("NV_planted")->f_meimao = "男_枭雄_眉毛";
+    EXPECT_EQ(facesAlike(), QStringList());
+}
+
+TEST_F(LookChecks, LayersAreComparedAsDrawnAndTheGreyOfTheHairIsOne)
+{
+    // The brawler's face and that of the tomb sect's men are one drawing under two names: square, tanned.
+    M_Face::GetEntity(M_Npc::GetEntity("河洛掌柜")->f_touxiang)->f_lianshi = "男_豪侠_脸型";
+    const auto planted = lookalikeOf("河洛掌柜", "胡青藤", [](M_Face& face) { face.f_lianshi = "男_古墓派_脸型"; });
+    EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: the same face"});
+
+    planted->f_old = 68;
+    EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: only the hair's grey differs"});
+    planted->f_maozi = "男_枭雄_嘴巴";
+    EXPECT_EQ(facesAlike(), QStringList());
+}
+
+TEST_F(LookChecks, ARoomOfNoKindOrOfAKindWithoutAGroundIsRefused)
+{
+    M_Area::GetEntity("ly_wg")->f_scene.clear();
+    M_Area::GetEntity("dl_ywz")->f_scene = "pharmacy";
+    EXPECT_EQ(districtsWithoutGround(), (QStringList{"ly_wg (振远武馆) is a room of no kind",
+                                                     "dl_ywz (药王庄) is a pharmacy, which has no ground"}));
+}
+
+} // namespace
+} // namespace liunian
