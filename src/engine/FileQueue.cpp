@@ -41,7 +41,7 @@ void FileQueue::waitUntilIdle()
 void FileQueue::post(Batch batch)
 {
     std::unique_lock lock(m_mutex);
-    if (!m_waiting.empty() &&
+    if (!m_isWritingEvery && !m_waiting.empty() &&
         std::ranges::all_of(m_waiting.back().files, [&](const QString& file) { return batch.files.contains(file); }))
         m_waiting.back() = std::move(batch);
     else
@@ -53,6 +53,12 @@ void FileQueue::post(Batch batch)
         m_writer.join();
     m_isWriting = true;
     m_writer = std::thread([this] { run(); });
+}
+
+void FileQueue::setWritingEveryBatch(bool isEvery)
+{
+    const std::lock_guard lock(m_mutex);
+    m_isWritingEvery = isEvery;
 }
 
 void FileQueue::run()

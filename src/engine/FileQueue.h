@@ -37,8 +37,9 @@ public:
     Q_DISABLE_COPY_MOVE(FileQueue)
 
     // A batch that has not started yet gives way to a later one that replaces at least the same files, since the later
-    // one would have written over it at once.
+    // one would have written over it at once; unless every batch is to be written, as when what they cost is counted.
     void post(Batch batch);
+    void setWritingEveryBatch(bool isEvery);
     // Waits until every batch is written, and returns the failures not yet taken.
     std::vector<Failure> finish();
     // The failures since they were last taken, without waiting.
@@ -57,6 +58,7 @@ private:
     std::vector<Failure> m_failures;
     std::function<void()> m_listener;
     bool m_isWriting = false;
+    bool m_isWritingEvery = false;
     // Runs only while there is something to write, so that an idle game holds no thread and may fork.
     std::thread m_writer;
 };

@@ -25,6 +25,7 @@ void writeSpare(const QString& path, const QByteArray& block)
 {
     QFile file(path);
     if (file.open(QIODevice::ReadWrite) && file.write(block) == block.size() && file.flush()) {
+        countWritten(block.size());
         passWriteStep();
         file.resize(block.size());
     }

@@ -190,6 +190,11 @@ qint64 bytesWritten()
     return writtenBytes;
 }
 
+void countWritten(qint64 bytes)
+{
+    writtenBytes += bytes;
+}
+
 void setWriteStepListener(std::function<void()> listener)
 {
     writeStepListener = std::move(listener);

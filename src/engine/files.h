@@ -36,8 +36,10 @@ struct FileStamp {
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 std::optional<FileStamp> stampOf(const QString& path);
-// What replaceFile() has written since the game started.
+// What the game has written to its files since it started.
 qint64 bytesWritten();
+// Counts what was written to a file other than by replaceFile().
+void countWritten(qint64 bytes);
 // Told between any two steps of writing a file, on the thread that writes it. Tests stop the game there, as a kill
 // would.
 void setWriteStepListener(std::function<void()> listener);

@@ -9,9 +9,13 @@
 namespace liunian::DB {
 namespace {
 
+// For as long as the program runs, or until asked otherwise.
+bool isWritingEverySave = false;
+
 struct Writing {
     Writing()
     {
+        queue.setWritingEveryBatch(isWritingEverySave);
         queue.setFailureListener([] {
             if (QCoreApplication* const application = QCoreApplication::instance())
                 QMetaObject::invokeMethod(application, &reportFailedWrites, Qt::QueuedConnection);
@@ -47,6 +51,12 @@ bool finishSaving()
 void reportFailedWrites()
 {
     report(service<Writing>().queue.takeFailures());
+}
+
+void writeEverySave(bool isEvery)
+{
+    isWritingEverySave = isEvery;
+    service<Writing>().queue.setWritingEveryBatch(isEvery);
 }
 
 } // namespace liunian::DB

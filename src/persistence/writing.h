@@ -11,5 +11,8 @@ void write(FileQueue::Batch batch);
 bool finishSaving();
 // Reports the failures known so far, without waiting.
 void reportFailedWrites();
+// Writes every save, even one that a later save would write over before it began: so that what saves cost is counted
+// as on a disk that keeps up with them all.
+void writeEverySave(bool isEvery);
 
 } // namespace liunian::DB

@@ -126,6 +126,7 @@ int main(int argc, char** argv)
         setDataFolder(passingFolder.path());
     else
         fail(passingFolder.errorString());
+    DB::writeEverySave(true);
     watchForCrashes();
     const LogListener listener([](LogLevel level, const QString& message) {
         if (level == LogLevel::Error)
@@ -137,6 +138,7 @@ int main(int argc, char** argv)
     seedRandom(firstSeed);
     killAndRelaunch();
     std::vector<std::map<QString, Pay>> pay;
+    std::vector<qint64> written;
     // Counted by lives, since the seeds may run past the largest number and start again from zero.
     for (std::uint64_t lived = 0; lived < lives; ++lived) {
         const std::uint64_t seed = firstSeed + lived;
@@ -148,10 +150,19 @@ int main(int argc, char** argv)
         print(life.summary());
         print(QString("pay seed %1  %2").arg(seed).arg(life.pay().summary()));
         pay.push_back(life.pay().paid());
+        written.push_back(life.bytesWritten());
         if (life.isStopped())
             break;
     }
 
+    std::ranges::sort(written);
+    if (!written.empty()) {
+        const auto megabytes = [](qint64 bytes) { return QString::number(double(bytes) / 1e6, 'f', 1); };
+        print(QString("Written per life, median over the %1 lives: %2 MB (%3-%4)")
+                  .arg(written.size())
+                  .arg(megabytes(written[(written.size() - 1) / 2] / 2 + written[written.size() / 2] / 2))
+                  .arg(megabytes(written.front()), megabytes(written.back())));
+    }
     printPayMedians(pay);
     printReach();
     resetServices();

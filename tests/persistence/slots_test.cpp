@@ -11,6 +11,7 @@
 
 #include <QFile>
 
+#include <atomic>
 #include <csignal>
 #include <functional>
 #include <string>
@@ -428,6 +429,32 @@ TEST_F(Slots, AFolderThatCannotBeWrittenIsReportedAndListsNoLife)
     EXPECT_FALSE(DB::Save() && DB::finishSaving());
     EXPECT_THAT(m_told, ElementsAre("保存失败，请检查存储空间"));
     EXPECT_FALSE(slot(1)->f_isplaying);
+}
+
+// While the disk lags, a save that waits gives way to a later one, unless every save is to be written, as when what
+// they cost is counted.
+TEST_F(Slots, EverySaveIsWrittenWhenWhatTheyCostIsCounted)
+{
+    ASSERT_TRUE(DB::Save() && DB::finishSaving());
+    const auto stepsOfTwentySaves = [&](bool isEvery) {
+        DB::writeEverySave(isEvery);
+        std::atomic<int> steps = 0;
+        setWriteStepListener([&] {
+            ++steps;
+            usleep(500);
+        });
+        for (int save = 0; save < 20; ++save) {
+            ++hero()->f_old;
+            DB::Save();
+        }
+        EXPECT_TRUE(DB::finishSaving());
+        setWriteStepListener({});
+        DB::writeEverySave(false);
+        return steps.load();
+    };
+    // The slot's file in four steps, the key file in four and its spare copy in two.
+    EXPECT_LT(stepsOfTwentySaves(false), 20 * 10);
+    EXPECT_GE(stepsOfTwentySaves(true), 20 * 10);
 }
 
 TEST_F(Slots, AKilledSaveLeavesTheOldStateOrTheNew)
