@@ -30,7 +30,7 @@ public:
     // What each source paid over the life.
     const PayBook& pay() const { return m_pay; }
     // What the game wrote to its files over the life, every save written as on a disk that keeps up with them all.
-    qint64 bytesWritten() const { return m_bytesWritten; }
+    qint64 written() const { return m_bytesWritten; }
 
 private:
     void move(const Front& ahead);

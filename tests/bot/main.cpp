@@ -150,7 +150,7 @@ int main(int argc, char** argv)
         print(life.summary());
         print(QString("pay seed %1  %2").arg(seed).arg(life.pay().summary()));
         pay.push_back(life.pay().paid());
-        written.push_back(life.bytesWritten());
+        written.push_back(life.written());
         if (life.isStopped())
             break;
     }
