@@ -441,7 +441,7 @@ TEST_F(Slots, EverySaveIsWrittenWhenWhatTheyCostIsCounted)
         std::atomic<int> steps = 0;
         setWriteStepListener([&] {
             ++steps;
-            usleep(500);
+            usleep(1000);
         });
         for (int save = 0; save < 20; ++save) {
             ++hero()->f_old;
