@@ -5,6 +5,7 @@
 #include "frame/GameResult.h"
 #include "life/GongLi.h"
 #include "life/bag_items.h"
+#include "life/character_levels.h"
 #include "life/characters.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
@@ -18,11 +19,6 @@ namespace {
 
 constexpr int mostArts = 10;
 constexpr int fullMastery = 100;
-
-int grown(int base, float perLevel, int levels)
-{
-    return base + roundToInt(perLevel * float(levels));
-}
 
 struct Pool {
     Rows<M_GNPCWuGongType> rows;
@@ -74,19 +70,8 @@ Row<M_Npc> createTarget(const Row<M_Npc>& base)
     rival->f_isjiaotou = false;
     rival->f_isguanshiren = false;
     rival->f_area.clear();
-    const int lv = rival->f_lv = rival->f_lv_0;
-
-    rival->f_lvli = grown(rival->f_lvli_0, rival->f_lvli_up, lv);
-    rival->f_gengu = grown(rival->f_gengu_0, rival->f_gengu_up, lv);
-    rival->f_tipo = grown(rival->f_tipo_0, rival->f_tipo_up, lv);
-    rival->f_shenfa = grown(rival->f_shenfa_0, rival->f_shenfa_up, lv);
-    const int sinceStart = lv - rival->f_lv_0;
-    rival->f_wakuang = grown(rival->f_wakuang_0, rival->f_wakuang_up, sinceStart);
-    rival->f_caiyao = grown(rival->f_caiyao_0, rival->f_caiyao_up, sinceStart);
-    rival->f_dalie = grown(rival->f_dalie_0, rival->f_dalie_up, sinceStart);
-    rival->f_duanzao = grown(rival->f_duanzao_0, rival->f_duanzao_up, sinceStart);
-    rival->f_liandan = grown(rival->f_liandan_0, rival->f_liandan_up, sinceStart);
-    rival->f_caifeng = grown(rival->f_caifeng_0, rival->f_caifeng_up, sinceStart);
+    // The rival stands at the level at which the lover first met him: his life skills have grown by nothing since.
+    setLevel(*rival, rival->f_lv_0, growthRatesOf(*rival));
 
     const Pool pool{M_GNPCWuGongType::FindEntities(
         [type = rival->f_wugongtype](const M_GNPCWuGongType& row) { return row.f_type == type; })};
