@@ -1,9 +1,11 @@
 #include "dialogue/GameDialogue.h"
 #include "engine/Clock.h"
 #include "frame/GameWindow.h"
+#include "frame/notice.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
 #include "life/screens/ZhuJuePage.h"
+#include "quests/commissions/escort_ride.h"
 #include "shell/districts.h"
 #include "shell/screens/DiQuPage.h"
 #include "shell/screens/DuiYouPage.h"
@@ -112,15 +114,18 @@ TEST_F(WorldPages, ALockedDistrictAdmitsNoJumpAndALeaverLeavesAGap)
 TEST_F(WorldPages, AnEscortCannotBeLeftAndRidesOnAfterTheFight)
 {
     GamePage::ShowDaDiTu();
-    JiangHuPage::Yunbiao(DiDian::京师, "ly_myx", "黄珍");
+    // As the escort quest sends the cart out, and later hears that the way is clear again.
+    setOutOnEscort(DiDian::京师, "ly_myx", "黄珍");
+    HeroChanged();
     stage().pressBack();
     findScreen<JiangHuPage>()->showDiQu(2);
     ASSERT_TRUE(findScreen<JiangHuPage>());
     Clock::drain();
     EXPECT_FALSE(GameWindow::isShowing());
 
+    // The fight at the ambush is won: the quest clears the way before the main scene is back.
+    rideOnFromAmbush();
     LoadScene::LoadAtOnce(Scene::MainScene);
-    JiangHuPage::YunbiaoContinue();
     Clock::drain();
     ASSERT_TRUE(findScreen<DiQuPage>());
     EXPECT_EQ(GameDialogue::Npc()->f_name, "黄珍");

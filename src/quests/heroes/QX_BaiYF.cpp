@@ -30,6 +30,8 @@ constexpr int firstTerm = 20;
 // He was fifteen when the master vanished.
 constexpr int vanishedAtAge = 15;
 const QString termMessage = "侠客BYF超时";
+// The step of the manor's conversation at which the killer of the year's end speaks, in whichever chapter he comes.
+constexpr int assassinStep = 10;
 const QString assassinKey = "BYFCIKE";
 
 Row<M_Npc> npc(const QString& key)
@@ -156,7 +158,7 @@ private:
         killer->f_area.clear();
         killer->f_type = JueSeType::任务NPC红;
         QVariantMap variables = names();
-        variables["mission_step"] = 10;
+        variables["mission_step"] = assassinStep;
         GameDialogue::StartConversation(killer, {"ZX_BaiYF04", variables});
     }
 
@@ -400,7 +402,8 @@ private:
 
 // The manor on the lake: the lord and the three masters of the righteous sects who shared his spoils, the lord alone
 // with a fan of peacock feathers, and the hall master who has waited all along for the hero to see them as they are.
-enum ManorStep { Gathering = 1, Monk, LastWords = 4, Assassin = 10 };
+// The manor's inner grounds tell their scenes at the steps between the chapter's own.
+enum ManorStep { Gathering = 1, Pavilion = 1, Monk, Flight, LastWords, Offer, Assassin = assassinStep };
 
 QuestPlot manorPlot()
 {
@@ -474,11 +477,35 @@ private:
     const Keys& chapterKeys() const override
     {
         static const Keys table{
-            {"侠客BYF04开始副本", &QX_BaiYF04::openManor}, {"侠客BYF04进入副本", &QX_BaiYF04::enterManor},
-            {"侠客BYF04P3", &QX_BaiYF04::faceTheMaster},   {"侠客BYF04P5", &QX_BaiYF04::afterTheMaster},
+            {"侠客BYF04开始副本", &QX_BaiYF04::openManor},
+            {"侠客BYF04进入副本", &QX_BaiYF04::enterManor},
+            {"侠客BYF04P3", &QX_BaiYF04::faceTheMaster},
+            {"侠客BYF04P5", &QX_BaiYF04::afterTheMaster},
             {"侠客BYF04结束", &QX_BaiYF04::finish},
+            {"BYFWanLiu1", &QX_BaiYF04::meetInThePavilion, SentBy::Game},
+            {"BYFWanLiu5", &QX_BaiYF04::watchHimFlee, SentBy::Game},
+            {"BYFWanLiu7", &QX_BaiYF04::hearTheOffer, SentBy::Game},
         };
         return table;
+    }
+
+    // The manor's rooms, as the hero reaches each: scenes of the chapter's conversation between its own steps.
+    void meetInThePavilion() const { openScene(Pavilion, npc("柳如风")); }
+    void watchHimFlee() const { openScene(Flight, npc("柳如风")); }
+    void hearTheOffer() const { openScene(Offer, npc("上官金鹏2")); }
+
+    static void openScene(int step, const Row<M_Npc>& speaker)
+    {
+        QVariantMap variables = names();
+        variables["mission_step"] = step;
+        GameDialogue::StartConversation(speaker, {"ZX_BaiYF04", variables});
+    }
+
+    KindScript script() const override
+    {
+        KindScript script = BaiYFChapter::script();
+        script.steps << ScriptStep{"pavilion", Pavilion} << ScriptStep{"flight", Flight} << ScriptStep{"offer", Offer};
+        return script;
     }
 
     void openManor()

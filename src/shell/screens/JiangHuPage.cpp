@@ -47,29 +47,6 @@ JiangHuPage::JiangHuPage()
     listenToHero(*this);
 }
 
-void JiangHuPage::Yunbiao(DiDian target, const QString& area, const QString& npc)
-{
-    setOutOnEscort(target, area, npc);
-    if (JiangHuPage* page = findScreen<JiangHuPage>())
-        page->rideOnIfDue();
-}
-
-void JiangHuPage::YunbiaoContinue()
-{
-    rideOnFromAmbush();
-    if (JiangHuPage* page = findScreen<JiangHuPage>())
-        page->start();
-}
-
-void JiangHuPage::YunbiaoFail()
-{
-    stopEscort();
-    if (JiangHuPage* page = findScreen<JiangHuPage>()) {
-        page->m_leg.clear();
-        emit page->legChanged();
-    }
-}
-
 void JiangHuPage::start()
 {
     scheduleOnce(this, 0, [this] { rideOnIfDue(); });

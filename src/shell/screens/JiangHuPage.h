@@ -23,12 +23,6 @@ class JiangHuPage : public Screen {
     Q_PROPERTY(QVariantMap dungeon READ dungeon CONSTANT)
 
 public:
-    // Sets out, if the map is on screen. The ambush is the quest message "运镖遇劫".
-    static void Yunbiao(DiDian target, const QString& area, const QString& npc);
-    // Rides on as soon as the map is on screen, which may be after a battle.
-    static void YunbiaoContinue();
-    static void YunbiaoFail();
-
     JiangHuPage();
 
     void start() override;

@@ -1,6 +1,8 @@
 #include "dialogue/GameQuest.h"
 #include "encounters/affairs/GameAffair.h"
+#include "frame/notice.h"
 #include "life/hero.h"
+#include "quests/commissions/escort_ride.h"
 #include "shell/screens/JiangHuPage.h"
 #include "staging/lives.h"
 #include "tour/Tour.h"
@@ -21,13 +23,16 @@ const TourChapter world("world", [](Tour& tour) {
     tour.shot("world-district");
     tour.tap("middle.back");
 
-    JiangHuPage::Yunbiao(DiDian::酆都, "hmy_sm", {});
+    // As the escort quest sends the cart out, and later hears that the way is clear again.
+    setOutOnEscort(DiDian::酆都, "hmy_sm", {});
+    HeroChanged();
     tour.tap("middle.back");
     tour.pressEscape();
     tour.centreOf("world.marker");
     tour.shot("world-escort");
     tour.wait(1);
-    JiangHuPage::YunbiaoContinue();
+    rideOnFromAmbush();
+    HeroChanged();
     tour.wait(1);
     tour.shot("world-escort-arrived");
     tour.tap("middle.back");
