@@ -120,19 +120,11 @@ protected:
     virtual void won(const QuestFight&, bool, const Row<M_Npc>&) {}
 
     // Every chapter hears that the term has run out; each adds keys of its own.
-    const Keys& keys() const final
+    const Keys& storyKeys() const override
     {
-        static const Keys shared{{termMessage, &BaiXiangChapter::hearTimeIsUp, SentBy::Game},
-                                 {termMessage + "结束", &BaiXiangChapter::retire}};
-        if (!_keys)
-            _keys.emplace(shared, chapterKeys());
-        return *_keys;
-    }
-
-    virtual const Keys& chapterKeys() const
-    {
-        static const Keys none;
-        return none;
+        static const Keys table{{termMessage, &BaiXiangChapter::hearTimeIsUp, SentBy::Game},
+                                {termMessage + "结束", &BaiXiangChapter::retire}};
+        return table;
     }
 
     void hearTimeIsUp() const
@@ -152,8 +144,6 @@ protected:
 
 private:
     static QuestPlot withTerm(QuestPlot plot) { return plot; }
-
-    mutable std::optional<Keys> _keys;
 };
 
 // The hero's own sword art, grown from the sword that she was taught as a girl: known at once at its top level.

@@ -84,20 +84,12 @@ protected:
     }
 
     // Every chapter hears the end of the years; each adds keys of its own.
-    const Keys& keys() const final
+    const Keys& storyKeys() const override
     {
-        static const Keys shared{{termMessage, &BaiYFChapter::sendAssassin, SentBy::Game},
-                                 {termMessage + "战斗开始", &BaiYFChapter::fightAssassin},
-                                 {termMessage + "战斗", &BaiYFChapter::afterAssassinFight, SentBy::Game}};
-        if (!_keys)
-            _keys.emplace(shared, chapterKeys());
-        return *_keys;
-    }
-
-    virtual const Keys& chapterKeys() const
-    {
-        static const Keys none;
-        return none;
+        static const Keys table{{termMessage, &BaiYFChapter::sendAssassin, SentBy::Game},
+                                {termMessage + "战斗开始", &BaiYFChapter::fightAssassin},
+                                {termMessage + "战斗", &BaiYFChapter::afterAssassinFight, SentBy::Game}};
+        return table;
     }
 
     void afterAssassinFight(const QuestMsg& msg) const { afterAssassin(msg.boolParam); }
@@ -141,8 +133,6 @@ protected:
     }
 
 private:
-    mutable std::optional<Keys> _keys;
-
     static QuestPlot withAssassin(QuestPlot plot) { return plot; }
 
     void sendAssassin() const

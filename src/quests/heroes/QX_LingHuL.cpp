@@ -60,19 +60,11 @@ protected:
     }
 
     // Every chapter hears that the term has run out; each adds keys of its own.
-    const Keys& keys() const final
+    const Keys& storyKeys() const override
     {
-        static const Keys shared{{termMessage, &LingHuChapter::hearTimeIsUp, SentBy::Game},
-                                 {termMessage + "结束", &LingHuChapter::retire}};
-        if (!_keys)
-            _keys.emplace(shared, chapterKeys());
-        return *_keys;
-    }
-
-    virtual const Keys& chapterKeys() const
-    {
-        static const Keys none;
-        return none;
+        static const Keys table{{termMessage, &LingHuChapter::hearTimeIsUp, SentBy::Game},
+                                {termMessage + "结束", &LingHuChapter::retire}};
+        return table;
     }
 
     void hearTimeIsUp() const
@@ -86,8 +78,6 @@ protected:
 
 private:
     static QuestPlot withTerm(QuestPlot plot) { return plot; }
-
-    mutable std::optional<Keys> _keys;
 };
 
 // The bout in the gorge: 南宫翁 takes the measure of the drunkard's sword, and teaches him, won or lost, once he wins.

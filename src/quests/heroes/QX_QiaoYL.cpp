@@ -56,7 +56,7 @@ private:
         variables["bangpai"] = ToShowString(MenPai::丐帮);
     }
 
-    const Keys& keys() const override
+    const Keys& chapterKeys() const override
     {
         static const Keys table{{"侠客QYL开始", &QX_QiaoYL::gather, SentBy::Game},
                                 {"侠客QYLP03", &QX_QiaoYL::handOver},

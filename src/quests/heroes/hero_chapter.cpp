@@ -14,6 +14,25 @@
 
 namespace liunian {
 
+const Quest::Keys& HeroChapter::keys() const
+{
+    if (!_keys)
+        _keys.emplace(storyKeys(), chapterKeys());
+    return *_keys;
+}
+
+const Quest::Keys& HeroChapter::storyKeys() const
+{
+    static const Keys none;
+    return none;
+}
+
+const Quest::Keys& HeroChapter::chapterKeys() const
+{
+    static const Keys none;
+    return none;
+}
+
 bool HeroChapter::NextYear()
 {
     renwu()->f_qixian -= 1;

@@ -5,6 +5,8 @@
 
 #include "quests/StepQuest.h"
 
+#include <optional>
+
 namespace liunian {
 
 class HeroChapter : public StepQuest {
@@ -14,7 +16,15 @@ public:
     // The term only counts down; once it has run out the year's end sends the row's message, every year.
     bool NextYear() override;
 
+    // Every chapter of a hero answers the keys of the hero's whole story first, then its own.
+    const Keys& keys() const final;
+
 protected:
+    // The keys that every chapter of the hero's story answers: the end of its term, at least.
+    virtual const Keys& storyKeys() const;
+    // The keys of this chapter alone.
+    virtual const Keys& chapterKeys() const;
+
     // The story is cleared: the row stays, marked finished, until the settlement empties the life, so that a life
     // closed at the clear window opens it again. Then the clear window opens.
     void clear();
@@ -22,6 +32,9 @@ protected:
     // The chapter's row: its title, term, task with the advised power, giver and the message of its term.
     Row<M_RenWu> createChapter(QuestType type, const QString& title, int years, const QString& task, int power,
                                const Row<M_Npc>& giver, const QString& termMessage);
+
+private:
+    mutable std::optional<Keys> _keys;
 };
 
 // The years left until the hero is `age`; none or fewer when the hero is that old already.
