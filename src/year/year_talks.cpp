@@ -28,6 +28,13 @@ void ToNextYear()
     ZhuJue::ToNextYear();
 }
 
+// 0 switches off the warning of an open sect duty, anything else that of action points left.
+void stopAlert(int reminder)
+{
+    (reminder != 0 ? option()->f_alert_xingdongli : option()->f_alert_menpai) = false;
+    DB::Save();
+}
+
 // The new year has been set up, and is the player's to spend.
 void handYearToPlayer()
 {
@@ -53,6 +60,7 @@ const Handlers handlers{
     {"NextYear2", ZhuJue::NextYear2},
     {"ToNextYear", ToNextYear},
     {"NextYearDialogue", ZhuJue::NextYearDialogue},
+    {"stopAlert", stopAlert},
     {"StartQuestionSelect", StartQuestion::Select},
     {"StartQuestionEnd", StartQuestionEnd},
     {"GetFengLu", ZhuJue::GetFengLu},

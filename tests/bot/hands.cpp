@@ -2,6 +2,7 @@
 
 #include "bot/front.h"
 #include "bot/steps.h"
+#include "dialogue/GameDialogue.h"
 #include "dialogue/screens/DialogPage.h"
 #include "engine/Clock.h"
 #include "engine/ConversationRunner.h"
@@ -17,6 +18,19 @@ namespace {
 
 QSet<QString> openedTitles;
 QString lastTitle;
+// Each conversation in steps, with the steps at which it has been opened.
+QMap<QString, QSet<int>> openedSteps;
+
+// A conversation in steps takes its branch from "step" or, in a character's menu, from "mission_step".
+void noteStepOpened(const QString& title)
+{
+    const QList<int> branches = conversations().branches(title);
+    for (const char* name : {"step", "mission_step"}) {
+        const QVariant value = GameDialogue::variable(name);
+        if (value.isValid() && branches.contains(value.toInt()))
+            openedSteps[title].insert(value.toInt());
+    }
+}
 std::function<void()> lookBeforeDeed;
 
 void lookFirst()
@@ -136,12 +150,25 @@ void killAndRelaunch()
     QObject::connect(&conversations(), &ConversationRunner::entered, [](const QString& title) {
         openedTitles << title;
         lastTitle = title;
+        noteStepOpened(title);
     });
 }
 
 const QString& titleLastEntered()
 {
     return lastTitle;
+}
+
+QStringList stepsNeverOpened()
+{
+    QStringList steps;
+    for (const QString& title : conversations().titles()) {
+        for (const int step : conversations().branches(title)) {
+            if (!openedSteps.value(title).contains(step))
+                steps << QString("%1:%2").arg(title).arg(step);
+        }
+    }
+    return steps;
 }
 
 QStringList titlesNeverOpened()

@@ -32,6 +32,8 @@ void killAndRelaunch();
 
 // The conversations that no launch has come to so far.
 QStringList titlesNeverOpened();
+// The steps of the conversations in steps at which none was opened, as "title:step".
+QStringList stepsNeverOpened();
 // The conversation entered last: started, or played by another.
 const QString& titleLastEntered();
 

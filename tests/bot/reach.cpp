@@ -107,6 +107,8 @@ void printReach()
 {
     const QStringList unopened = titlesNeverOpened();
     print(QString("Conversations never opened (%1): %2").arg(unopened.size()).arg(unopened.join(' ')));
+    const QStringList unset = stepsNeverOpened();
+    print(QString("Steps never opened (%1): %2").arg(unset.size()).arg(unset.join(' ')));
     for (const RegistryBase* family : RegistryBase::all()) {
         if (const QStringList unmet = family->neverMet(); !unmet.isEmpty())
             print(

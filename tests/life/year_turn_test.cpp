@@ -38,35 +38,44 @@ Row<M_RenWu> addQuestRow(MissionType type)
     return row;
 }
 
-TEST_F(YearTurn, TheWarningSwitchesNoReminderItselfButNamesAndOpensThePanelThatDoes)
+TEST_F(YearTurn, TheWarningSwitchesNoReminderAtItsFirstAnswersAndSaysWhereTheyAreSwitchedBack)
 {
     beginLife({.age = 16});
     addQuestRow(MissionType::门派任务);
     const auto reminders = [] { return std::pair(option()->f_alert_menpai, option()->f_alert_xingdongli); };
 
-    // A tap meant to turn the page may land on any answer: none of them switches a reminder.
+    // A tap meant to turn the page may land on any first answer: none of them switches a reminder.
     ZhuJue::NextYear();
     EXPECT_THAT(talk::listen().toStdString(), HasSubstr("「设置」"));
-    EXPECT_THAT(talk::choices(), ElementsAre("进入下一年", "再等等", "打开设置"));
+    EXPECT_THAT(talk::choices(), ElementsAre("进入下一年", "再等等", "提醒…"));
     talk::choose("再等等");
     EXPECT_FALSE(ZhuJue::isTurningYear());
     EXPECT_EQ(reminders(), std::pair(true, true));
 
+    // A question further on: switching off the action points' reminder leaves the sect duty's.
     ZhuJue::NextYear();
+    talk::choose("提醒…");
+    EXPECT_THAT(talk::listen().toStdString(), HasSubstr("「设置」"));
+    EXPECT_THAT(talk::choices(), ElementsAre("不再提醒差事", "不再提醒行动力", "打开设置", "算了"));
+    talk::choose("不再提醒行动力");
+    EXPECT_FALSE(ZhuJue::isTurningYear());
+    EXPECT_EQ(reminders(), std::pair(true, false));
+
+    // The panel switches it on again.
+    ZhuJue::NextYear();
+    talk::choose("提醒…");
+    EXPECT_THAT(talk::choices(), ElementsAre("不再提醒差事", "打开设置", "算了"));
     talk::choose("打开设置");
     EXPECT_FALSE(conversations().isActive());
-    EXPECT_FALSE(ZhuJue::isTurningYear());
-    EXPECT_EQ(reminders(), std::pair(true, true));
     GameOption& panel = *findScreen<GameOption>();
     panel.AxingdongliClick();
-    EXPECT_EQ(reminders(), std::pair(true, false));
+    EXPECT_EQ(reminders(), std::pair(true, true));
     panel.close();
 
     ZhuJue::NextYear();
-    EXPECT_THAT(talk::listen().toStdString(), Not(HasSubstr("行动力")));
+    EXPECT_THAT(talk::listen().toStdString(), HasSubstr("行动力"));
     talk::choose("进入下一年");
     EXPECT_TRUE(ZhuJue::isTurningYear());
-    EXPECT_EQ(reminders(), std::pair(true, false));
 }
 
 TEST_F(YearTurn, ThePauseIgnoresASecondPressAndOutlastsThePage)

@@ -4,8 +4,22 @@ local function nextYear()
   call "NextYear2"
 end
 
--- A lasting setting has no place among the answers, where a tap meant to turn the page would switch it unseen: the
--- reminders are switched in the options panel, which the warning names and can open.
+-- A lasting setting has no place among the first answers, where a tap meant to turn the page would switch it unseen:
+-- a reminder is switched off only a question further on, or in the options panel, which the warning names and where
+-- it is switched on again.
+local function quieten()
+  local choices = {}
+  if var.ismenpai then
+    table.insert(choices, { "不再提醒差事", function() call("stopAlert", 0) end })
+  end
+  if var.isxingdongli then
+    table.insert(choices, { "不再提醒行动力", function() call("stopAlert", 1) end })
+  end
+  table.insert(choices, { "打开设置", function() call "ShowGameOption" end })
+  table.insert(choices, { "算了" })
+  ask("哪一条提醒不必再有？日后可在「设置」里重新打开。", choices)
+end
+
 conversation("ConfirmNextYear", function()
   local warnings = {}
   if var.ismenpai then table.insert(warnings, "[em6]师门交代的事[/em6]还没办完，拖到明年可要受罚。") end
@@ -14,7 +28,7 @@ conversation("ConfirmNextYear", function()
   ask(table.concat(warnings, "\n"), {
     { "进入下一年", nextYear },
     { "再等等" },
-    { "打开设置", function() call "ShowGameOption" end },
+    { "提醒…", quieten },
   })
 end)
 

@@ -66,6 +66,9 @@ const TourChapter savedLifeChapter("saved-life", [](Tour& tour) {
     tour.tap("下一年");
     tour.wait(0.5);
     tour.shot("saved-year-warning");
+    tour.choose("提醒…");
+    tour.wait(0.5);
+    tour.shot("saved-year-reminders");
     tour.choose("打开设置");
     tour.wait(0.5);
     tour.shot("saved-year-options");
