@@ -7,8 +7,10 @@
 #include "dialogue/training.h"
 #include "engine/handlers.h"
 #include "frame/posts.h"
+#include "life/GongLi.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "life/number_tables.h"
 #include "life/world_update.h"
 
 namespace liunian {
@@ -52,7 +54,8 @@ void DescribePartner()
                    {"partner_pronoun", GetTA(npc->f_sex)},
                    {"partner_is_fellow", npc->f_menpai == hero()->f_menpai && npc->f_menpai != MenPai::江湖},
                    {"partner_teaches", teaches},
-                   {"partner_power", npc->f_gongli},
+                   // As a fight would find the character at the difficulty of the life, as the name card shows it.
+                   {"partner_power", GongLi::Count(npc, GetPercent(option()->f_diffcult))},
                    {"partner_has_deal", hasDeal},
                    {"f_qinmidu", npc->f_qinmidu},
                    {"hero_is_leader", hero()->f_diwei == DiWei::掌门},

@@ -3,8 +3,8 @@ local stepped = use "lib/stepped"
 
 local function bear_or_leave(words)
   choose {
-    var.showads and { "设法挽回<size=60>  [em7]观看广告[/em7]</size>", function() AD() end },
     { words, function() AM "结束" end },
+    var.showads and { "设法挽回<size=60>  [em7]观看广告[/em7]</size>", function() AD() end },
   }
 end
 

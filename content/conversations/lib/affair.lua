@@ -51,11 +51,11 @@ end
 --- `afterwards` plays if the loss is borne. Either way the affair is over.
 function affair.bear(words, afterwards)
   choose {
-    var.showads and { "设法挽回<size=60>  [em7]观看广告[/em7]</size>", function() AD() end },
     { words, function()
       if afterwards then afterwards() end
       affair.finish()
     end },
+    var.showads and { "设法挽回<size=60>  [em7]观看广告[/em7]</size>", function() AD() end },
   }
 end
 

@@ -30,11 +30,11 @@ end
 --- `afterwards` plays if the loss is borne.
 function event.bear(words, afterwards)
   choose {
-    var.showads and { "设法挽回<size=60>  [em7]观看广告[/em7]</size>", function() call "PlayEventAds" end },
     { words, function()
       if afterwards then afterwards() end
       event.finish()
     end },
+    var.showads and { "设法挽回<size=60>  [em7]观看广告[/em7]</size>", function() call "PlayEventAds" end },
   }
 end
 

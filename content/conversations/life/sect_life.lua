@@ -155,12 +155,12 @@ conversation("MianBi", function()
   end
   local penalty = (var.menpai == "少林寺" or var.menpai == "武当派") and FOR_STRAYING or FOR_KINDNESS
   ask(penalty.sentence, {
-    var.canads and { "请人说情<size=60>  [em7]观看广告[/em7]</size>", function() call "MianBiAds" end },
     not is_reheard and { "敢问犯了哪一条", function()
       say(penalty.rule)
       var.mianbi_is_reheard = true
       call "CheckMianBi"
     end },
     { "甘愿领罚", function() call "MianBi" end },
+    var.canads and { "请人说情<size=60>  [em7]观看广告[/em7]</size>", function() call "MianBiAds" end },
   })
 end)
