@@ -23,8 +23,8 @@
 namespace liunian {
 namespace {
 
-// Of the pictures that nothing shows any longer.
-constexpr qsizetype cacheBytes = 4 << 20;
+// Of the pictures that nothing shows any longer: a backdrop or two.
+constexpr qsizetype cacheBytes = 2 << 20;
 constexpr quint32 formatVersionOfKept = 1;
 // Ahead of the pictures for which no frame is waiting.
 constexpr int awaitedPriority = 1;

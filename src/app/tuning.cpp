@@ -26,8 +26,8 @@ namespace {
 constexpr const char* brushFamily = "LXGW WenKai";
 
 // Each thread that draws a picture with words in it opens the fonts for itself, and keeps them, with a heap of its own:
-// each one more costs some 5 MB late in a life.
-constexpr int mostDrawingThreads = 2;
+// each one more costs some 4 MB late in a life. Pictures wait for one another rarely, since most are drawn ahead.
+constexpr int mostDrawingThreads = 1;
 
 // Pictures are made on several threads and dropped on another. Left to itself, each thread's heap would grow to hold
 // the largest of them, and never give that memory back.
