@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/PictureItem.h"
 #include "app/pictures.h"
+#include "app/tuning.h"
 #include "app/views.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -46,6 +47,12 @@ GameView::GameView(QQmlEngine* engine, QSize size, const std::function<void()>& 
     connect(this, &QQuickWindow::afterAnimating, &PictureItem::drawWaiting);
     connect(this, &QQuickWindow::frameSwapped, this, &GameView::afterFirstFrame, Qt::SingleShotConnection);
     keepPicturesOnDisk(true);
+    // Scenes, pages and pictures that have gone leave their memory spread through the heaps, which keep it.
+    constexpr int restMilliseconds = 1000;
+    m_rest.setSingleShot(true);
+    m_rest.setInterval(restMilliseconds);
+    connect(this, &QQuickWindow::frameSwapped, &m_rest, qOverload<>(&QTimer::start));
+    connect(&m_rest, &QTimer::timeout, this, &returnFreedMemory);
 
     setTitle("流年");
     setMinimumSize({270, 480});

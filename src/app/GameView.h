@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QQuickView>
+#include <QTimer>
 #include <functional>
 
 namespace liunian {
@@ -25,6 +26,9 @@ private:
     GameView(QQmlEngine* engine, QSize size, const std::function<void()>& meanwhile);
 
     void afterFirstFrame();
+
+    // Runs out a while after the last frame.
+    QTimer m_rest;
 };
 
 } // namespace liunian

@@ -26,6 +26,8 @@ public:
     static void drawWaiting();
     // Draws a hidden picture in the background, at its present size, so that it has it when it is shown.
     void drawAhead();
+    // What it shows now, or has drawn to show.
+    const QImage& image() const { return m_image; }
 
 signals:
     void requestChanged();

@@ -4,6 +4,7 @@
 #include "app/pictures.h"
 #include "app/tuning.h"
 #include "app/views.h"
+#include "app/window_size.h"
 #include "engine/Clock.h"
 #include "engine/files.h"
 #include "engine/random.h"
@@ -24,9 +25,12 @@ using namespace liunian;
 
 namespace {
 
-// A phone's shape on a desktop; on a screen narrower than that, as wide as the screen, and the canvas grows taller.
+// A phone's shape on a desktop; on a screen narrower than that, as wide as the screen, and the canvas grows taller. Or
+// the size given with --size.
 QSize initialSize()
 {
+    if (const QSize asked = windowSizeAskedFor(QCoreApplication::arguments()); !asked.isEmpty())
+        return asked;
     const QSize available = QGuiApplication::primaryScreen()->availableSize();
     const int height = std::min(1280, available.height() * 9 / 10);
     return {std::min(height * 9 / 16, available.width()), height};
@@ -77,6 +81,7 @@ int play()
     QObject::connect(
         &view, &QQuickWindow::frameSwapped, &view,
         [&view] {
+            shareBrushFaces();
             addNumerals();
             readConversations();
             view.setIcon(QPixmap::fromImage(drawPicture({"Ui/icon", {128, 128}})));

@@ -3,12 +3,12 @@
 #include "engine/files.h"
 #include "engine/log.h"
 
-#include <QCache>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSemaphore>
@@ -17,12 +17,14 @@
 #include <QSvgRenderer>
 #include <QThreadPool>
 #include <future>
+#include <list>
 #include <span>
 
 namespace liunian {
 namespace {
 
-constexpr qsizetype cacheBytes = 12 << 20;
+// Of the pictures that nothing shows any longer: a backdrop or two.
+constexpr qsizetype cacheBytes = 2 << 20;
 constexpr quint32 formatVersionOfKept = 1;
 // Ahead of the pictures for which no frame is waiting.
 constexpr int awaitedPriority = 1;
@@ -115,16 +117,75 @@ QString keyOf(const PictureRequest& request)
                                             static_cast<int>(request.fit), request.pan, request.isRound);
 }
 
-QCache<QString, QImage>& cache()
+// The pictures drawn last, for the next request of the same. One that an item still shows costs nothing more to keep,
+// and is kept for as long as it is shown, so that a page that asks for it again shares it rather than drawing a copy.
+// Only those that nothing else holds count against the budget, and the one asked for longest ago goes first.
+class RecentPictures {
+public:
+    const QImage* find(const QString& key)
+    {
+        const auto found = m_byKey.find(key);
+        if (found == m_byKey.end())
+            return nullptr;
+        m_newestFirst.splice(m_newestFirst.begin(), m_newestFirst, found.value());
+        return &found.value()->image;
+    }
+
+    void insert(const QString& key, const QImage& image)
+    {
+        if (const auto found = m_byKey.find(key); found != m_byKey.end()) {
+            m_newestFirst.erase(found.value());
+            m_byKey.erase(found);
+        }
+        m_newestFirst.push_front({key, image});
+        m_byKey.insert(key, m_newestFirst.begin());
+        keepWithinBudget();
+    }
+
+    std::vector<QImage> all() const
+    {
+        std::vector<QImage> images;
+        for (const Entry& entry : m_newestFirst)
+            images.push_back(entry.image);
+        return images;
+    }
+
+private:
+    struct Entry {
+        QString key;
+        QImage image;
+    };
+
+    static bool isUnshown(const Entry& entry) { return entry.image.isDetached(); }
+
+    void keepWithinBudget()
+    {
+        qsizetype unshown = 0;
+        for (const Entry& entry : m_newestFirst)
+            unshown += isUnshown(entry) ? entry.image.sizeInBytes() : 0;
+        for (auto entry = m_newestFirst.end(); unshown > cacheBytes && entry != m_newestFirst.begin();) {
+            if (!isUnshown(*--entry))
+                continue;
+            unshown -= entry->image.sizeInBytes();
+            m_byKey.remove(entry->key);
+            entry = m_newestFirst.erase(entry);
+        }
+    }
+
+    std::list<Entry> m_newestFirst;
+    QHash<QString, std::list<Entry>::iterator> m_byKey;
+};
+
+RecentPictures& cache()
 {
-    static QCache<QString, QImage> recent(cacheBytes);
+    static RecentPictures recent;
     return recent;
 }
 
 void keep(const QString& key, const QImage& image, const QStringList& unreadable)
 {
     reportOnce(unreadable);
-    cache().insert(key, new QImage(image), image.sizeInBytes());
+    cache().insert(key, image);
 }
 
 // A picture kept on disk, or nothing if it is missing or damaged.
@@ -255,7 +316,7 @@ std::vector<QImage> drawPictures(const std::vector<PictureRequest>& requests)
         if (!isFirst)
             continue;
         Drawing& drawing = entry->second;
-        if (const QImage* kept = cache().object(entry->first)) {
+        if (const QImage* kept = cache().find(entry->first)) {
             drawing.image = *kept;
             continue;
         }
@@ -300,7 +361,7 @@ QImage drawPicture(const PictureRequest& request)
 void drawPictureInBackground(const PictureRequest& request, std::function<void(const QImage&)> receive)
 {
     const QString key = keyOf(request);
-    if (const QImage* kept = cache().object(key))
+    if (const QImage* kept = cache().find(key))
         return receive(*kept);
 
     // An effect asks for the same picture dozens of times at once.
@@ -319,6 +380,11 @@ void drawPictureInBackground(const PictureRequest& request, std::function<void(c
             });
         },
         backgroundPriority);
+}
+
+std::vector<QImage> keptPictures()
+{
+    return cache().all();
 }
 
 } // namespace liunian

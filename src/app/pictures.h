@@ -20,7 +20,8 @@ struct PictureRequest {
     bool operator==(const PictureRequest&) const = default;
 };
 
-// Recently drawn pictures are kept. A layer that is missing or damaged is logged, once, and left out.
+// Recently drawn pictures are kept, and those that are shown for as long as they are. A layer that is missing or
+// damaged is logged, once, and left out.
 QImage drawPicture(const PictureRequest& request);
 // The same for many at once, side by side.
 std::vector<QImage> drawPictures(const std::vector<PictureRequest>& requests);
@@ -31,5 +32,8 @@ void keepPicturesOnDisk(bool kept);
 // One picture, without waiting. `receive` is called at once if the picture is kept, and otherwise when it has been
 // drawn.
 void drawPictureInBackground(const PictureRequest& request, std::function<void(const QImage&)> receive);
+
+// The pictures that are kept for the next request, whether or not anything shows them now.
+std::vector<QImage> keptPictures();
 
 } // namespace liunian

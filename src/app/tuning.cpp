@@ -4,6 +4,7 @@
 #include "engine/rich_text.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -12,6 +13,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <QThreadPool>
+#include <fontconfig/fontconfig.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -20,8 +22,12 @@
 namespace liunian {
 namespace {
 
-// Each thread that draws a picture with words in it opens the fonts for itself, and keeps them.
-constexpr int mostDrawingThreads = 4;
+// The face that writes nearly every word.
+constexpr const char* brushFamily = "LXGW WenKai";
+
+// Each thread that draws a picture with words in it opens the fonts for itself, and keeps them, with a heap of its own:
+// each one more costs some 4 MB late in a life. Pictures wait for one another rarely, since most are drawn ahead.
+constexpr int mostDrawingThreads = 1;
 
 // Pictures are made on several threads and dropped on another. Left to itself, each thread's heap would grow to hold
 // the largest of them, and never give that memory back.
@@ -38,13 +44,39 @@ void returnLargeBlocks()
 #endif
 }
 
+// The file of the face of the brush family at that weight, as the system's font configuration finds it; empty if that
+// is another family.
+QString fileOfFace(int weight)
+{
+    FcPattern* wanted = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, brushFamily, FC_WEIGHT, FcTypeInteger, weight,
+                                       static_cast<const char*>(nullptr));
+    FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+    FcDefaultSubstitute(wanted);
+    FcResult result{};
+    FcPattern* found = FcFontMatch(nullptr, wanted, &result);
+    FcChar8* file = nullptr;
+    bool isOfFamily = false;
+    FcChar8* family = nullptr;
+    // A face names its family in several languages.
+    for (int name = 0; found && !isOfFamily && FcPatternGetString(found, FC_FAMILY, name, &family) == FcResultMatch;
+         ++name)
+        isOfFamily = qstrcmp(reinterpret_cast<const char*>(family), brushFamily) == 0;
+    QString path;
+    if (isOfFamily && FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch)
+        path = QFile::decodeName(reinterpret_cast<const char*>(file));
+    if (found)
+        FcPatternDestroy(found);
+    FcPatternDestroy(wanted);
+    return path;
+}
+
 } // namespace
 
 void tuneProcess()
 {
     returnLargeBlocks();
     // The numerals hold nothing else, and until they are added the face stands in for them too.
-    QFont::insertSubstitution("Liunian Numerals", "LXGW WenKai");
+    QFont::insertSubstitution("Liunian Numerals", brushFamily);
 
     QThreadPool& pool = *QThreadPool::globalInstance();
     pool.setMaxThreadCount(std::min(mostDrawingThreads, QThread::idealThreadCount()));
@@ -82,6 +114,33 @@ void openTitleFaces()
     // The first text item to be laid out also asks for the weight of the application's own face, which is not the
     // game's.
     QFontInfo(QFont()).weight();
+}
+
+void shareBrushFaces()
+{
+    // Mapped for as long as the game runs.
+    static std::vector<std::unique_ptr<QFile>> mapped;
+    if (!mapped.empty())
+        return;
+    for (const int weight : {FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD}) {
+        auto file = std::make_unique<QFile>(fileOfFace(weight));
+        if (file->fileName().isEmpty() || !file->open(QIODevice::ReadOnly))
+            continue;
+        if (const uchar* bytes = file->map(0, file->size())) {
+            QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), file->size()));
+            mapped.push_back(std::move(file));
+        }
+    }
+}
+
+void returnFreedMemory()
+{
+#ifdef __GLIBC__
+    // Behind any picture that is being drawn. The heaps stay in use meanwhile.
+    constexpr int priority = -2;
+    QThreadPool::globalInstance()->start([] { malloc_trim(0); }, priority);
+#endif
 }
 
 void addNumerals()

@@ -17,4 +17,15 @@ void openTitleFaces();
 // alone.
 void addNumerals();
 
+// The brush face, which writes nearly every word, has a file of many megabytes. Each thread that writes words opens it
+// for itself, and each letter that it reads brings in the part of the file around it: without this, a late life holds
+// the letters that it has shown several times over. Once the face is opened from one mapping of its file, every thread
+// reads it there. Texts laid out before keep the face that they were laid out in until they are laid out anew, so call
+// it before the first text, or together with the numerals.
+void shareBrushFaces();
+
+// Hands the memory that the heaps hold unused back to the system, on a thread of the pool, where it takes some
+// milliseconds. Call it at rest.
+void returnFreedMemory();
+
 } // namespace liunian

@@ -1,8 +1,9 @@
 // liunian-empty-window: the least that a Qt Quick window can be, for the tour to time the game's launch against.
-// It opens a window as large as the game's, with a plain QML item in it, and notes its first frame as the game does:
-// in outLog.txt under XDG_DATA_HOME/liunian.
+// It opens a window as large as the game's, or as --size asks, with a plain QML item in it, and notes its first frame
+// as the game does: in outLog.txt under XDG_DATA_HOME/liunian.
 
 #include "app/GameView.h"
+#include "app/window_size.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,9 +21,10 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationName("liunian");
 
     QQuickWindow window;
-    // The game's own rule for its first size.
+    // The game's own rule for its first size, or the size given with --size.
     const int height = std::min(1280, QGuiApplication::primaryScreen()->availableSize().height() * 9 / 10);
-    window.resize(height * 9 / 16, height);
+    const QSize asked = liunian::windowSizeAskedFor(QCoreApplication::arguments());
+    window.resize(asked.isEmpty() ? QSize(height * 9 / 16, height) : asked);
 
     QQmlEngine engine;
     QQmlComponent component(&engine);

@@ -74,7 +74,7 @@ void walk(const QString& name, const QString& outputFolder, QSize windowSize)
 
 void measureSpeed(QSize windowSize)
 {
-    printLaunchTimes();
+    printLaunchTimes(windowSize);
     const QTemporaryDir dataFolder;
     setDataFolder(dataFolder.path());
     seedRandom(1);
@@ -101,6 +101,7 @@ int main(int argc, char** argv)
     }
     const QGuiApplication application(argc, argv);
     tuneProcess();
+    shareBrushFaces();
     addNumerals();
 
     QCommandLineParser arguments;

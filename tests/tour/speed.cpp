@@ -1,6 +1,7 @@
 #include "tour/speed.h"
 
 #include "app/GameView.h"
+#include "app/PictureItem.h"
 #include "app/RealTime.h"
 #include "battle/screens/BattleScene.h"
 #include "engine/files.h"
@@ -22,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <ctime>
+#include <malloc.h>
+#include <set>
 
 namespace liunian {
 namespace {
@@ -51,8 +54,9 @@ void print(const QString& what, const QString& figure)
     std::printf("%-34s %s\n", qUtf8Printable(what), qUtf8Printable(figure));
 }
 
-// Starts one of the programs beside the tour afresh, and times it until it notes its first frame.
-Cost launch(const QString& program, const QString& cacheFolder)
+// Starts one of the programs beside the tour afresh, with a window of that size, and times it until it notes its first
+// frame.
+Cost launch(const QString& program, const QString& cacheFolder, QSize windowSize)
 {
     // Fine enough for a launch of some 30 ms to be told from one a few percent longer.
     constexpr timespec poll{.tv_sec = 0, .tv_nsec = 200'000};
@@ -64,7 +68,8 @@ Cost launch(const QString& program, const QString& cacheFolder)
     game.setProcessEnvironment(environment);
 
     const double start = millisecondsOf(CLOCK_MONOTONIC);
-    game.start(QCoreApplication::applicationDirPath() + '/' + program, {});
+    game.start(QCoreApplication::applicationDirPath() + '/' + program,
+               {"--size", QString("%1x%2").arg(windowSize.width()).arg(windowSize.height())});
     clockid_t processorClock{};
     const bool hasStarted = game.waitForStarted() && clock_getcpuclockid(pid_t(game.processId()), &processorClock) == 0;
 
@@ -229,13 +234,97 @@ void travelAndFight(GameView& view)
     pass(300);
 }
 
-QString megabytesOf(const QByteArray& field)
+double megabytesOf(qsizetype bytes)
+{
+    return double(bytes) / (1 << 20);
+}
+
+// What the heaps hand out now, in bytes.
+qsizetype heapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return qsizetype(heap.uordblks + heap.hblkhd);
+}
+
+QString residentFigure(const QByteArray& field)
 {
     QByteArray status;
     if (!readFile("/proc/self/status", status))
         return "unknown";
     const QByteArray kilobytes = status.mid(status.indexOf(field + ':')).simplified().split(' ').value(1);
     return QString::number(kilobytes.toInt() / 1024) + " MB";
+}
+
+// The resident bytes of the process by what its pages hold: the files of fonts, of the program and its libraries, the
+// script engine's own heap, and the rest, which is the heaps that malloc hands out.
+struct Residence {
+    qsizetype fonts = 0;
+    qsizetype code = 0;
+    qsizetype scripts = 0;
+    qsizetype heaps = 0;
+};
+
+Residence residence()
+{
+    Residence resident;
+    QByteArray maps;
+    if (!readFile("/proc/self/smaps", maps))
+        return resident;
+    qsizetype* owner = &resident.heaps;
+    for (const QByteArray& line : maps.split('\n')) {
+        if (line.startsWith("Rss:")) {
+            *owner += line.simplified().split(' ').value(1).toLongLong() * 1024;
+            continue;
+        }
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        // A mapping's first line: its addresses, rights, offset, device, inode, and any path.
+        if (fields.size() < 5 || !fields[0].contains('-') || fields[1].size() != 4)
+            continue;
+        const QByteArray path = fields.size() > 5 ? fields[5] : QByteArray();
+        if (path.endsWith(".ttf") || path.endsWith(".otf") || path.endsWith(".ttc"))
+            owner = &resident.fonts;
+        else if (path.startsWith("/memfd:") && path.contains("QtQml"))
+            owner = &resident.scripts;
+        else if (path.startsWith('/'))
+            owner = &resident.code;
+        else
+            owner = &resident.heaps;
+    }
+    return resident;
+}
+
+void collectPictures(const QQuickItem& item, std::map<qint64, qsizetype>& bytesByImage)
+{
+    if (const auto* picture = qobject_cast<const PictureItem*>(&item); picture && !picture->image().isNull())
+        bytesByImage[picture->image().cacheKey()] = picture->image().sizeInBytes();
+    for (const QQuickItem* child : item.childItems())
+        collectPictures(*child, bytesByImage);
+}
+
+// Each picture once, whether an item shows it, a hidden view keeps it or the cache holds it for the next request.
+qsizetype pictureBytes(const GameView& view)
+{
+    std::map<qint64, qsizetype> bytesByImage;
+    collectPictures(*view.contentItem(), bytesByImage);
+    for (const QImage& image : keptPictures())
+        bytesByImage[image.cacheKey()] = image.sizeInBytes();
+    qsizetype bytes = 0;
+    for (const auto& [image, size] : bytesByImage)
+        bytes += size;
+    return bytes;
+}
+
+void printMemory(const GameView& view, qsizetype dataBytes)
+{
+    const Residence resident = residence();
+    const qsizetype pictures = pictureBytes(view);
+    print("resident memory late in a life", residentFigure("VmRSS") + " (peak " + residentFigure("VmHWM") + ")");
+    print("  held by",
+          QString::asprintf("pictures %.0f, fonts %.0f, design data and the life %.0f, other heaps %.0f (views, "
+                            "glyphs, components), script engine %.0f, program and libraries %.0f MB",
+                            megabytesOf(pictures), megabytesOf(resident.fonts), megabytesOf(dataBytes),
+                            megabytesOf(resident.heaps - pictures - dataBytes), megabytesOf(resident.scripts),
+                            megabytesOf(resident.code)));
 }
 
 int framesAtRest(GameView& view, int milliseconds)
@@ -251,7 +340,7 @@ int framesAtRest(GameView& view, int milliseconds)
 
 } // namespace
 
-void printLaunchTimes()
+void printLaunchTimes(QSize windowSize)
 {
     constexpr int coldLaunches = 5;
     constexpr int rounds = 11;
@@ -259,14 +348,14 @@ void printLaunchTimes()
     const QString empty = "liunian-empty-window";
 
     std::vector<Cost> cold(coldLaunches);
-    std::ranges::generate(cold, [&] { return launch(title, QTemporaryDir().path()); });
+    std::ranges::generate(cold, [&] { return launch(title, QTemporaryDir().path(), windowSize); });
     print("launch to title, cold caches", describe(medianOf(cold, &Cost::waited)));
 
     // Each round starts both programs, one right after the other, the one first that went second in the round before:
     // the machine's load then weighs on both alike, and a round's ratio compares launches made under the same load.
     const QTemporaryDir cache;
-    launch(title, cache.path());
-    launch(empty, cache.path());
+    launch(title, cache.path(), windowSize);
+    launch(empty, cache.path(), windowSize);
     std::vector<Cost> titles;
     std::vector<Cost> empties;
     std::vector<double> ratios;
@@ -274,11 +363,11 @@ void printLaunchTimes()
         Cost titleCost;
         Cost emptyCost;
         if (round % 2 == 0) {
-            titleCost = launch(title, cache.path());
-            emptyCost = launch(empty, cache.path());
+            titleCost = launch(title, cache.path(), windowSize);
+            emptyCost = launch(empty, cache.path(), windowSize);
         } else {
-            emptyCost = launch(empty, cache.path());
-            titleCost = launch(title, cache.path());
+            emptyCost = launch(empty, cache.path(), windowSize);
+            titleCost = launch(title, cache.path(), windowSize);
         }
         titles.push_back(titleCost);
         empties.push_back(emptyCost);
@@ -300,7 +389,9 @@ void printLaunchTimes()
 void printLateLifeFigures(QSize windowSize)
 {
     const RealTime realTime;
+    const qsizetype heapBefore = heapInUse();
     beginLateLife();
+    const qsizetype dataBytes = heapInUse() - heapBefore;
     GameView view(windowSize);
     view.show();
     pass(3000);
@@ -308,7 +399,7 @@ void printLateLifeFigures(QSize windowSize)
     printPageTimes(view);
     travelAndFight(view);
     print("hero page at rest", QString("%1 frames in 2 s").arg(framesAtRest(view, 2000)));
-    print("resident memory late in a life", megabytesOf("VmRSS") + " (peak " + megabytesOf("VmHWM") + ")");
+    printMemory(view, dataBytes);
 }
 
 } // namespace liunian

@@ -1,6 +1,6 @@
 // Prints how fast the game starts and opens its pages, how long a frame of a great fight holds the main thread, what
-// memory it holds, and whether it rests. All of it runs on real time, and none of it fails the tour: the figures depend
-// on the machine and on the build.
+// memory it holds and who holds it, and whether it rests. All of it runs on real time, and none of it fails the tour:
+// the figures depend on the machine and on the build.
 #pragma once
 
 #include <QSize>
@@ -8,8 +8,8 @@
 namespace liunian {
 
 // Starts the game's own program afresh, with empty and with filled caches (of QML and of the title's pictures), and an
-// empty Qt Quick window of the same size to compare it with, the two in turn.
-void printLaunchTimes();
+// empty Qt Quick window of the same size to compare it with, the two in turn, both with a window of that size.
+void printLaunchTimes(QSize windowSize);
 
 // Plays in this process, with the renderer that the platform gives it (GL under a virtual display, if so asked), which
 // must have shown nothing yet: earlier work would warm its caches and count as its memory.
