@@ -197,11 +197,32 @@ int ConversationRunner::pushScript(lua_State* state)
     return 1;
 }
 
-// Takes a text or nil, a voice, and the labels of the choices if there are any.
+// Takes a text or nil, a voice, and the labels of the choices if there are any. A text with a NUL in it would be cut
+// short there wherever it is shown.
 int ConversationRunner::present(lua_State* state)
 {
+    const auto isWhole = [state](int index) {
+        size_t size = 0;
+        const char* text = lua_tolstring(state, index, &size);
+        return !text || qstrnlen(text, size) == size;
+    };
+    const auto refuse = [state](const char* what) {
+        lua_pushfstring(state, "%s: %s holds a NUL character", qUtf8Printable(LuaSandbox::where(state)), what);
+        return lua_error(state);
+    };
+    if (!lua_isnil(state, 1)) {
+        luaL_checkstring(state, 1);
+        if (!isWhole(1))
+            return refuse("a line");
+    }
+    for (int i = 1; lua_istable(state, 3) && lua_rawgeti(state, 3, i) != LUA_TNIL; ++i) {
+        if (!isWhole(-1))
+            return refuse("a choice");
+        lua_pop(state, 1);
+    }
     if (!lua_isnil(state, 1))
-        m_line = {withVariables(luaL_checkstring(state, 1)), static_cast<Voice>(lua_tointeger(state, 2))};
+        m_line = {withVariables(QString::fromUtf8(lua_tostring(state, 1))),
+                  static_cast<Voice>(lua_tointeger(state, 2))};
     for (int i = 1; lua_istable(state, 3) && lua_rawgeti(state, 3, i) != LUA_TNIL; ++i) {
         m_choices << withVariables(LuaSandbox::toText(state, -1));
         lua_pop(state, 1);

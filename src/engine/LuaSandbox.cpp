@@ -1,13 +1,13 @@
 #include "engine/LuaSandbox.h"
 
 #include "engine/files.h"
+#include "engine/lua_patterns.h"
 
 #include <QDirIterator>
 #include <QHash>
 #include <QScopeGuard>
 #include <lua.hpp>
 
-#include <cmath>
 #include <cstdlib>
 #include <mutex>
 
@@ -17,10 +17,6 @@ namespace {
 constexpr int instructionsPerStrike = 100'000;
 constexpr int strikesAllowed = 200;
 constexpr const char* usedFiles = "liunian.used";
-// Many times what all the content needs.
-constexpr size_t mostMemory = 256 << 20;
-// Searching a text backtracks over every quantified item of the pattern: this bounds the steps it may take.
-constexpr double mostPatternSteps = 1e9;
 
 int refuseGlobal(lua_State* state)
 {
@@ -89,41 +85,6 @@ int loadFile(lua_State* state, const QString& path, const QByteArray& source, co
     return LUA_OK;
 }
 
-int quantifiersOf(const char* pattern, size_t size)
-{
-    int quantifiers = 0;
-    bool isInSet = false;
-    for (size_t at = 0; at < size; ++at) {
-        const char sign = pattern[at];
-        if (sign == '%')
-            ++at;
-        else if (sign == '[' && !isInSet)
-            isInSet = true;
-        else if (sign == ']' && isInSet)
-            isInSet = false;
-        else if (!isInSet && at > 0 && (sign == '*' || sign == '+' || sign == '-'))
-            ++quantifiers;
-    }
-    return quantifiers;
-}
-
-// string.find, match, gmatch and gsub, refusing a pattern that could search the text for ever.
-int searchText(lua_State* state)
-{
-    size_t textSize = 0;
-    size_t patternSize = 0;
-    luaL_checklstring(state, 1, &textSize);
-    const char* pattern = luaL_checklstring(state, 2, &patternSize);
-    const bool isPlain = lua_toboolean(state, lua_upvalueindex(2)) && lua_toboolean(state, 4);
-    if (!isPlain && std::pow(double(textSize) + 1, double(quantifiersOf(pattern, patternSize) + 1)) > mostPatternSteps)
-        return luaL_error(state, "%s: the pattern may search the text without end",
-                          qUtf8Printable(LuaSandbox::where(state)));
-    lua_pushvalue(state, lua_upvalueindex(1));
-    lua_insert(state, 1);
-    lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
-    return lua_gettop(state);
-}
-
 // setmetatable, refusing a finalizer: it would run outside any watch, whenever the collector pleased.
 int setMetatable(lua_State* state)
 {
@@ -168,27 +129,34 @@ int panic(lua_State* state)
 
 void* LuaSandbox::allocate(void* sandbox, void* block, size_t oldSize, size_t newSize)
 {
-    size_t& used = static_cast<LuaSandbox*>(sandbox)->m_memory;
+    auto& self = *static_cast<LuaSandbox*>(sandbox);
+    size_t& used = self.m_memory;
     const size_t old = block ? oldSize : 0;
     if (newSize == 0) {
         std::free(block);
         used -= old;
         return nullptr;
     }
-    if (newSize > old && used - old + newSize > mostMemory)
-        return nullptr; // Lua raises a memory error, which the script's caller hears of.
+    // Lua raises a memory error, which the script's caller hears of. Before it does, it collects all it can and asks
+    // again, which near the limit a loop would have it do for every new value it makes: once refused, the script is
+    // refused to the end of its stretch.
+    if (newSize > old && (self.m_isMemoryFull || used - old + newSize > self.m_mostMemory)) {
+        self.m_isMemoryFull = true;
+        return nullptr;
+    }
     void* const moved = std::realloc(block, newSize);
     if (moved)
         used = used - old + newSize;
     return moved;
 }
 
-LuaSandbox::LuaSandbox(const QString& folder) : m_folder(folder), m_state(lua_newstate(allocate, this))
+LuaSandbox::LuaSandbox(const QString& folder, size_t mostMemory)
+    : m_folder(folder), m_mostMemory(mostMemory), m_state(lua_newstate(allocate, this))
 {
     lua_atpanic(m_state, panic);
     *static_cast<LuaSandbox**>(lua_getextraspace(m_state)) = this;
     const auto watchdog = [](lua_State* state, lua_Debug*) {
-        if (++(*static_cast<LuaSandbox**>(lua_getextraspace(state)))->m_strikes > strikesAllowed)
+        if (++sandboxOf(state)->m_strikes > strikesAllowed)
             luaL_error(state, "%s: the script runs without end", qUtf8Printable(where(state)));
     };
     lua_sethook(m_state, watchdog, LUA_MASKCOUNT, instructionsPerStrike);
@@ -200,6 +168,32 @@ LuaSandbox::LuaSandbox(const QString& folder) : m_folder(folder), m_state(lua_ne
 LuaSandbox::~LuaSandbox()
 {
     lua_close(m_state);
+}
+
+LuaSandbox* LuaSandbox::sandboxOf(lua_State* state)
+{
+    return *static_cast<LuaSandbox**>(lua_getextraspace(state));
+}
+
+void LuaSandbox::resetWatchdog()
+{
+    m_strikes = 0;
+    m_steps = 0;
+    // What the refused script left behind is garbage now, unless it is kept.
+    if (std::exchange(m_isMemoryFull, false))
+        lua_gc(m_state, LUA_GCCOLLECT);
+}
+
+long long LuaSandbox::stepsLeft() const
+{
+    return std::max(0LL, (strikesAllowed - m_strikes) * (long long)instructionsPerStrike - m_steps);
+}
+
+void LuaSandbox::spendSteps(long long steps)
+{
+    m_steps += steps;
+    m_strikes += int(std::min<long long>(m_steps / instructionsPerStrike, strikesAllowed + 1));
+    m_steps %= instructionsPerStrike;
 }
 
 void LuaSandbox::restrictGlobals()
@@ -223,13 +217,13 @@ void LuaSandbox::restrictGlobals()
         lua_setfield(m_state, -2, name);
     }
 
+    // The library's own searches would run in C, beyond the watchdog's count, for as long as a pattern backtracks.
+    static constexpr SearchBudget budget{
+        [](lua_State* state) { return sandboxOf(state)->stepsLeft(); },
+        [](lua_State* state, long long steps) { sandboxOf(state)->spendSteps(steps); },
+    };
     lua_getglobal(m_state, LUA_STRLIBNAME);
-    for (const char* name : {"find", "match", "gmatch", "gsub"}) {
-        lua_getfield(m_state, -1, name);
-        lua_pushboolean(m_state, qstrcmp(name, "find") == 0); // Only find can search for the plain text.
-        lua_pushcclosure(m_state, searchText, 2);
-        lua_setfield(m_state, -2, name);
-    }
+    setPatternSearches(m_state, &budget);
     lua_getglobal(m_state, "setmetatable");
     lua_pushcclosure(m_state, setMetatable, 1);
     lua_setglobal(m_state, "setmetatable");

@@ -19,8 +19,11 @@ public:
     // Takes its arguments from the Lua stack and returns the number of its results.
     using Function = std::function<int(lua_State*)>;
 
+    // Many times what all the conversations need, which compiled take under a megabyte.
+    static constexpr size_t conversationMemory = 32 << 20;
+
     // Scripts get `use "sub/name"`, which runs that file of the folder once and gives what it returns.
-    explicit LuaSandbox(const QString& folder);
+    explicit LuaSandbox(const QString& folder, size_t mostMemory = conversationMemory);
     ~LuaSandbox();
     Q_DISABLE_COPY_MOVE(LuaSandbox)
 
@@ -32,8 +35,11 @@ public:
     // Runs every script below the folder in path order. One that fails does not stop the others.
     Status runFolder();
 
-    // Grants the next stretch of execution its full allowance of instructions.
-    void resetWatchdog() { m_strikes = 0; }
+    // Grants the next stretch of execution its full allowance of instructions and of memory.
+    void resetWatchdog();
+    // What a search of a text may still take of the allowance, in steps as long as instructions, and what it took.
+    long long stepsLeft() const;
+    void spendSteps(long long steps);
 
     // "file:line" of the running script, with `outermost` that of the top-level statement of its file.
     static QString where(lua_State* state, bool outermost = false);
@@ -49,13 +55,18 @@ private:
     Status finishCall(int status);
 
     static void* allocate(void* sandbox, void* block, size_t oldSize, size_t newSize);
+    static LuaSandbox* sandboxOf(lua_State* state);
 
     QString m_folder;
-    size_t m_memory = 0; // Before the state, which is made with it.
+    // Before the state, which is made with them.
+    size_t m_memory = 0;
+    size_t m_mostMemory;
+    bool m_isMemoryFull = false;
     lua_State* m_state;
     std::deque<Function> m_functions;
     QSet<QString> m_filesRunning;
     int m_strikes = 0;
+    long long m_steps = 0; // Of a search, short of a strike.
 };
 
 } // namespace liunian

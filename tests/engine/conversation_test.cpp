@@ -4,6 +4,7 @@
 #include "support/GameTest.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 
 namespace liunian {
 namespace {
@@ -85,7 +86,12 @@ TEST_F(Conversations, AFaultEndsTheConversationAndNamesItsPlace)
         {"choose { false }", "nothing to choose"},
         {"play 'Missing'", "no conversation is titled"},
         {"local s = string.rep('x', 1 << 30)", "not enough memory"},
-        {"string.find(('a'):rep(40), ('a*'):rep(40) .. 'b')", "may search the text without end"},
+        {"say 'a\\0b'", "a line holds a NUL character"},
+        {"ask('x', { { 'a\\0b' } })", "a choice holds a NUL character"},
+        {"string.find('x', '[a')", "malformed pattern (missing ']')"},
+        {"string.find('x', '(x')", "unfinished capture"},
+        {"string.gsub('x', 'x', '%2')", "invalid capture index %2"},
+        {"string.find(('a'):rep(300), ('a?'):rep(300))", "the pattern is too complex"},
         {"setmetatable({}, { __gc = function() while true do end end })", "may not have __gc"},
         {"setmetatable(_G, nil)", "protected metatable"},
         {"getmetatable('').__index = {}", "index a string value"},
@@ -98,6 +104,95 @@ TEST_F(Conversations, AFaultEndsTheConversationAndNamesItsPlace)
         EXPECT_FALSE(conversations().isActive());
         EXPECT_THAT(takeErrors().toStdString(), testing::AllOf(HasSubstr("a.lua:2"), HasSubstr(complaint)));
     }
+}
+
+// Every way a pattern can backtrack, and a plain search that compares without end, in every search of the library.
+TEST_F(Conversations, ASearchThatWouldHoldTheGameIsStoppedAtItsLine)
+{
+    const QByteArray searches[] = {
+        "string.find(('a'):rep(34), ('a?'):rep(34) .. ('a'):rep(34))",
+        "string.match(('a'):rep(40), ('a*'):rep(40) .. 'b')",
+        "string.find(('a'):rep(40), ('a+'):rep(40) .. 'b')",
+        "string.find(('a'):rep(60), ('.-'):rep(12) .. 'b')",
+        "string.find(('('):rep(1 << 20), '%b()')",
+        "string.find(('ab'):rep(1 << 16), '%f[a].-%f[b]x')",
+        "string.find(('a'):rep(6000), '(a*)(a*)%1%2b')",
+        "for _ in ('a'):rep(34):gmatch(('a?'):rep(34) .. ('a'):rep(34)) do end",
+        "local _ = ('a'):rep(34):gsub(('a?'):rep(34) .. ('a'):rep(34), '')",
+        "string.find(('a'):rep(1 << 23), ('a'):rep(1 << 12) .. 'b', 1, true)",
+        "for _ = 1, 1e9 do string.find(('a'):rep(1 << 14), ('a'):rep(1 << 7) .. 'b') end",
+    };
+    for (const QByteArray& search : searches) {
+        ASSERT_TRUE(load({{"a.lua", "conversation('Search', function()\n" + search + "\nend)"}}));
+        QElapsedTimer clock;
+        clock.start();
+        conversations().start("Search");
+        EXPECT_LT(clock.elapsed(), 5'000) << search.constData();
+        EXPECT_THAT(takeErrors().toStdString(),
+                    testing::AllOf(HasSubstr("a.lua:2"), HasSubstr("the pattern searches the text without end")))
+            << search.constData();
+    }
+}
+
+TEST_F(Conversations, TextsSearchAsTheLanguageSays)
+{
+    const std::pair<const char*, const char*> searches[] = {
+        {"string.find('hello world', 'o w')", "5 7"},
+        {"string.find('hello', 'l+')", "3 4"},
+        {"string.find('a.b', '.', 1, true)", "2 2"},
+        {"string.find('abc', 'b', -1)", "nil"},
+        {"string.find('abc', '', 10)", "nil"},
+        {"string.find('THE (quick) fox', '%((%a+)%)')", "5 11 quick"},
+        {"string.match('key = value', '(%w+)%s*=%s*(%w+)')", "key value"},
+        {"string.match('  x', '()x()')", "3 4"},
+        {"string.match('[[x]] y', '%b[]')", "[[x]]"},
+        {"string.match('abcabc!', '^(abc)%1')", "abc"},
+        {"string.match('x = 10', '^%s*(%d+)')", "nil"},
+        {"string.match('a1 b22', '%a(%d-)$')", "22"},
+        {"string.match('a]b', '[]]')", "]"},
+        {"string.match('a-b', '[%-]')", "-"},
+        {"string.match('a\\0x', '%z()')", "3"},
+        {"string.gsub('THE (quick) fox', '%f[%a]%a+', '<%0>')", "<THE> (<quick>) <fox> 3"},
+        {"string.gsub('hello world', '(%w+)', '%1 %1', 1)", "hello hello world 1"},
+        {"string.gsub('$x $y $z', '%$(%w)', { x = 1, y = false })", "1 $y $z 3"},
+        {"string.gsub('abc', '%w', function(c) if c ~= 'b' then return c:upper() end end)", "AbC 3"},
+        {"string.gsub('abc', '', '-')", "-a-b-c- 4"},
+        {"string.gsub('abc', '^', '>')", ">abc 1"},
+        {"string.gsub('a,b,,c', ',?([^,]*)', '<%1>')", "<a><b><><c> 4"},
+        {"(function() local t = {} for k, v in ('a=1, b=2'):gmatch('(%w+)=(%w+)') do t[#t + 1] = k .. v end "
+         "return table.concat(t, ',') end)()",
+         "a1,b2"},
+        {"(function() local n = 0 for _ in ('abc'):gmatch('x*') do n = n + 1 end return n end)()", "4"},
+        {"(function() local t = {} for w in ('one two three'):gmatch('%a+', 5) do t[#t + 1] = w end "
+         "return table.concat(t, ',') end)()",
+         "two,three"},
+    };
+    QByteArray script =
+        "local function show(...) local t = table.pack(...) for i = 1, t.n do t[i] = tostring(t[i]) end "
+        "return table.concat(t, ' ', 1, t.n) end\n";
+    for (const auto& [search, _] : searches)
+        script += QByteArray("conversation([==[") + search + "]==], function() say(show(" + search + ")) end)\n";
+    ASSERT_TRUE(load({{"a.lua", script}}));
+    for (const auto& [search, result] : searches) {
+        conversations().start(search);
+        EXPECT_EQ(conversations().line().text.toStdString(), result) << search;
+    }
+}
+
+// Filling the memory with small values is stopped at the limit, not after the collector has swept it once for each.
+TEST_F(Conversations, AScriptThatFillsTheMemoryIsStoppedSoonAndLeavesRoomForTheNext)
+{
+    ASSERT_TRUE(load({{"a.lua", "conversation('Fill', function()\n"
+                                "local t = {} while true do t[#t + 1] = ('x'):rep(100) .. #t end\n"
+                                "end)\n"
+                                "conversation('Next', function() say(('y'):rep(3)) end)"}}));
+    QElapsedTimer clock;
+    clock.start();
+    conversations().start("Fill");
+    EXPECT_LT(clock.elapsed(), 2'000);
+    EXPECT_THAT(takeErrors().toStdString(), testing::AllOf(HasSubstr("a.lua:2"), HasSubstr("not enough memory")));
+    conversations().start("Next");
+    EXPECT_EQ(conversations().line().text, "yyy");
 }
 
 TEST_F(Conversations, ALoopAroundAHandlerIsStoppedEarly)

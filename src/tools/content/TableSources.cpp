@@ -78,9 +78,12 @@ bool takeCell(lua_State* state, const Column& column, void* cell)
     return member.has_value();
 }
 
+// The design's sources build tables of thousands of rows at a time, far more than any conversation.
+constexpr size_t mostSourceMemory = 256 << 20;
+
 } // namespace
 
-TableSources::TableSources(TableStore& store, const QString& folder) : m_store(store), m_lua(folder)
+TableSources::TableSources(TableStore& store, const QString& folder) : m_store(store), m_lua(folder, mostSourceMemory)
 {
     m_lua.define("row", [this](lua_State* state) {
         lua_settop(state, 2);
