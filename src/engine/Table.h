@@ -97,6 +97,7 @@ public:
     // The old rows are gone at once; the copies of the design's are made when the rows are next needed, so that a table
     // that nobody reads before the next reset, or before a snapshot brings its rows, costs nothing.
     void resetToDesign();
+    size_t designRowCount() const { return m_designRows.size(); }
     // The first design row of that name, or none. Looking at the design row in the same place first saves a search.
     const RowBase* designRow(const QString& name, int place = -1) const;
 

@@ -24,6 +24,9 @@ constexpr quint32 wideTextVersion = 2;
 constexpr quint32 wholeRowsVersion = 1;
 // Far beyond the largest world: what a snapshot may make us build, in cells, list entries and pieces of text.
 constexpr qsizetype largestWorld = 16 << 20;
+// What a long life adds to a table at most, with room to spare: a snapshot that holds more is none of ours, however
+// few cells its rows have.
+constexpr qsizetype mostRowsMadeInPlay = 50'000;
 constexpr qsizetype largestUnpacked = largestFile;
 
 enum RowForm : quint8 { WholeRow, ChangedCells, ChangedFromNew };
@@ -486,7 +489,8 @@ enum class Reading { Rows, EndOnly };
 // Cells of a table or column that the game no longer has are read and dropped. A row written against the design starts
 // as the present design's row of its name, or as a new row if the design has none. To find only where the rows end,
 // all is dropped, with the same checks and the same charges.
-std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version, Reading reading = Reading::Rows)
+std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version, qsizetype mostRows,
+                                 Reading reading = Reading::Rows)
 {
     const TableSchema* schema = table ? &table->schema() : nullptr;
     const TableSchema* made = reading == Reading::Rows ? schema : nullptr;
@@ -514,6 +518,8 @@ std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version
     };
 
     const qsizetype rowCount = in.count();
+    if (rowCount > mostRows)
+        throw Malformed();
     // A row of no cells takes no bytes; only a table without columns can have them, and it has no name key.
     if (rowCount > 0 && layout.empty())
         throw Malformed();
@@ -784,6 +790,11 @@ QByteArray TableStore::snapshot(Scope scope) const
 
 Status TableStore::restore(const QByteArray& snapshot)
 {
+    return read(snapshot, Content::Snapshot);
+}
+
+Status TableStore::read(const QByteArray& snapshot, Content content)
+{
     QByteArrayView payload;
     quint32 version = 0;
     if (Status status = unseal(snapshot, formatVersion, payload, &version); !status)
@@ -809,7 +820,7 @@ Status TableStore::restore(const QByteArray& snapshot)
         for (qsizetype left = in.count(); left > 0; --left) {
             const Table* known = table(in.text());
             const qsizetype from = payload.size() - in.left();
-            readRows(in, known, version, Reading::EndOnly);
+            readRows(in, known, version, mostRowsOf(known), Reading::EndOnly);
             parts.push_back({known, payload.sliced(from, payload.size() - in.left() - from)});
             if (known)
                 known->designRow({}); // Indexed now, before several threads look.
@@ -828,7 +839,7 @@ Status TableStore::restore(const QByteArray& snapshot)
                 return;
             try {
                 Reader in(part.bytes, version);
-                part.rows = readRows(in, part.table, version);
+                part.rows = readRows(in, part.table, version, mostRowsOf(part.table));
             } catch (const Malformed&) {
                 part.isMalformed = true;
             }
@@ -845,6 +856,12 @@ Status TableStore::restore(const QByteArray& snapshot)
     } catch (const Malformed&) {
         return Status::failure("the file is not a snapshot of tables");
     }
+    if (content == Content::WholeDesign) {
+        for (const Table* table : m_tables) {
+            if (!staged.contains(table))
+                return Status::failure("the design data lacks the table " + table->schema().name);
+        }
+    }
 
     for (Table* table : m_tables) {
         if (const auto rows = staged.find(table); rows != staged.end())
@@ -858,10 +875,18 @@ Status TableStore::restore(const QByteArray& snapshot)
 
 Status TableStore::loadDesign(const QByteArray& snapshot)
 {
-    if (Status status = restore(snapshot); !status)
+    if (Status status = read(snapshot, Content::WholeDesign); !status)
         return status;
+    m_hasDesign = true;
     shareAmongThreads(m_tables.size(), mostReaders, 1, [this](size_t at) { m_tables[at]->keepAsDesign(); });
     return Status::ok();
+}
+
+qsizetype TableStore::mostRowsOf(const Table* table) const
+{
+    if (!table || !m_hasDesign)
+        return largestWorld;
+    return qsizetype(table->designRowCount()) + mostRowsMadeInPlay;
 }
 
 void TableStore::resetToDesign()

@@ -28,24 +28,29 @@ public:
     QByteArrayList rows(Scope scope = Scope::SavedTables) const;
     static QByteArray sealRows(const QByteArrayList& rows);
     // The snapshot's tables get exactly its rows, and the others their design content. The whole snapshot is read
-    // first: on failure no table has been touched.
+    // first: on failure no table has been touched. Once there is a design, a table may hold only as many rows more
+    // than its design as a life could make.
     Status restore(const QByteArray& snapshot);
 
     // A snapshot that leaves one of these tables without rows is refused, such as a table of one row that the game
     // always reads.
     void requireRows(std::vector<const Table*> tables) { m_tablesWithRows = std::move(tables); }
 
-    // Takes a snapshot of all tables as the design content.
+    // Takes a snapshot of all tables as the design content. One that lacks a table is refused.
     Status loadDesign(const QByteArray& snapshot);
     void resetToDesign();
 
 private:
     struct Written;
+    enum class Content { Snapshot, WholeDesign };
 
+    Status read(const QByteArray& snapshot, Content content);
+    qsizetype mostRowsOf(const Table* table) const;
     void forgetWritten();
 
     std::vector<Table*> m_tables;
     std::vector<const Table*> m_tablesWithRows;
+    bool m_hasDesign = false;
     mutable std::shared_ptr<Written> m_written;
 };
 

@@ -312,11 +312,14 @@ int rebuildCatalogue()
     };
     // Of two files of one slot, such as the slot's own and the undo's, the later written is the life as it stands.
     QMap<std::pair<bool, int>, Found> newest;
+    QFileInfoList files = QDir(QFileInfo(dataPath("x")).absolutePath()).entryInfoList(QDir::Files);
+    files.removeIf([](const QFileInfo& file) { return !isOwnFileName(file.fileName()); });
+    if (files.isEmpty())
+        return 0; // Nothing to find, and the tables are left alone.
     const QByteArrayList before = tableStore().rows(TableStore::Scope::AllTables);
-    const QFileInfoList files = QDir(QFileInfo(dataPath("x")).absolutePath()).entryInfoList(QDir::Files);
     for (const QFileInfo& file : files) {
         QByteArray bytes;
-        if (!isOwnFileName(file.fileName()) || !readFile(file.filePath(), bytes) || !tableStore().restore(bytes))
+        if (!readFile(file.filePath(), bytes) || !tableStore().restore(bytes))
             continue;
         const auto game = M_Option::GetEntity(0);
         if (!game || !game->f_gamestarted)
@@ -337,6 +340,9 @@ int rebuildCatalogue()
         });
         if (!slot || (slot->f_isplaying && QFile::exists(getSavePath(slot))))
             continue;
+        // The undo's file is the slot's own from now on; the next backup is written to another.
+        if (found->file == LoadKeyToString(DBKey::BackUpPath))
+            stageKey(DBKey::BackUpPath, QString());
         slot->f_savepath = found->file;
         const auto game = M_Option::GetEntity(0);
         showHero(*slot, *M_ZhuJue::GetEntity(0));

@@ -8,6 +8,8 @@
 #include "persistence/save_problems.h"
 #include "persistence/writing.h"
 
+#include <QFile>
+
 namespace liunian::DB {
 namespace {
 
@@ -25,7 +27,13 @@ KeyStore& keys()
         QStringList known;
         for (const DBKey key : enumMembers<DBKey>())
             known << ToKeyString(key);
-        if (const Status status = file.store.open(keyFilePath(), known); !status) {
+        const bool isLost = !QFile::exists(keyFilePath()) && !QFile::exists(keyFilePath() + ".spare");
+        if (const Status status = file.store.open(keyFilePath(), known); status && isLost) {
+            // Both copies gone: the lives are still in their files, whatever else went with the keys.
+            if (const int lives = rebuildCatalogue(); lives > 0)
+                reportProblem(QString("存档目录与设置已丢失，已从存档文件找回%1段人生").arg(lives),
+                              keyFilePath() + " and its spare copy are missing");
+        } else if (!status) {
             if (status.cause() == Status::Cause::NewerVersion) {
                 // This game goes on with what it can read of it.
                 if (file.store.isSalvaged())

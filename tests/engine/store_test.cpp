@@ -135,6 +135,17 @@ TEST_F(Store, UsingNoRowIsAnErrorAndNoCrash)
     EXPECT_THAT(takeErrors().toStdString(), testing::HasSubstr("M_Mail"));
 }
 
+TEST_F(Store, ADesignThatLacksATableIsRefusedAndTouchesNothing)
+{
+    addMail("kept");
+    const QByteArray oneTable = TableStore({&M_Mail::table()}).snapshot(TableStore::Scope::AllTables);
+    const Status status = tableStore().loadDesign(oneTable);
+    EXPECT_FALSE(status);
+    EXPECT_THAT(status.message().toStdString(), testing::HasSubstr("the design data lacks the table"));
+    EXPECT_TRUE(M_Mail::GetEntity("kept"));
+    EXPECT_FALSE(M_XingNang::FindEntities().empty());
+}
+
 TEST_F(Store, ASnapshotOfAnOlderSchemaStillLoads)
 {
     Table older(describeTable<M_Mail>("M_Mail", true,

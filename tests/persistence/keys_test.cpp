@@ -121,6 +121,31 @@ TEST_F(Keys, WithoutAGoodSpareTheLivesAreFoundInTheirFilesAndWhatCanBeReadIsKept
     }
 }
 
+TEST_F(Keys, WithBothFilesLostTheLivesAreFoundInTheirFilesAndThePlayerIsTold)
+{
+    DB::Save();
+    beginLife(2, "白");
+    hero()->f_old = 30;
+    DB::Save();
+    ASSERT_TRUE(DB::finishSaving());
+    for (const QString& path : {DB::keyFilePath(), DB::keyFilePath() + ".spare"})
+        ASSERT_TRUE(QFile::remove(path));
+
+    relaunch();
+    EXPECT_EQ(slot(1)->f_playername, "沈青");
+    EXPECT_EQ(slot(2)->f_old, 30);
+    EXPECT_FALSE(slot(3)->f_isplaying);
+    EXPECT_THAT(std::exchange(m_told, {}), testing::ElementsAre("存档目录与设置已丢失，已从存档文件找回2段人生"));
+    ASSERT_TRUE(DB::Load(2));
+    EXPECT_EQ(hero()->f_ming, "白");
+    DB::Save();
+    ASSERT_TRUE(DB::finishSaving());
+
+    relaunch();
+    EXPECT_TRUE(slot(1)->f_isplaying);
+    EXPECT_THAT(m_told, testing::IsEmpty());
+}
+
 TEST_F(Keys, KeysBeyondTheDamageAreFoundAndACraftedListIsNoThreat)
 {
     DB::SaveKey(DBKey::JingMaiPoint, 40);

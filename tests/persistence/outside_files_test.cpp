@@ -64,6 +64,26 @@ QByteArray packed(const QByteArray& rows, quint32 declared)
     return out;
 }
 
+// Rows of the present layout that hold nothing but their form, of a table that the file declares with one column
+// alone: how millions of rows fit in a few hundred bytes.
+QByteArray emptyRows(const QString& table, int rows)
+{
+    const auto writeAscii = [](QByteArray& out, const QString& text) {
+        writeCount(out, size_t(text.size()) * 2 + 1);
+        out.append(text.toLatin1());
+    };
+    QByteArray out;
+    writeCount(out, 1);
+    writeAscii(out, table);
+    writeCount(out, 1);
+    writeAscii(out, "name");
+    out.append(char(ColumnKind::String));
+    writeCount(out, size_t(rows));
+    for (int row = 0; row < rows; ++row)
+        out.append("\x02\x00", 2); // Cells that differ from a new row: none.
+    return packed(out, quint32(out.size()));
+}
+
 TEST_F(OutsideFiles, AFileNameThatLeavesTheFolderIsNeverWrittenOrRead)
 {
     DB::Save();
@@ -122,6 +142,8 @@ TEST_F(OutsideFiles, WhatIsNoSaveIsRefusedAtOnceAndMarksNothing)
         {"rows of one flag", [&] { ASSERT_TRUE(replaceFile(path, manyRowsFromFewBytes(1))); }, "存档已损坏，无法读取"},
         {"the current game without its row", [&] { ASSERT_TRUE(replaceFile(path, manyRowsFromFewBytes(1, 0))); },
          "存档已损坏，无法读取"},
+        {"millions of empty rows of a small table",
+         [&] { ASSERT_TRUE(replaceFile(path, emptyRows("M_DanYaoCount", 4'000'000))); }, "存档已损坏，无法读取"},
         {"a flood of nothing from a few bytes",
          [&] {
              const QByteArray nothing(48 << 20, '\0');
@@ -152,6 +174,34 @@ TEST_F(OutsideFiles, WhatIsNoSaveIsRefusedAtOnceAndMarksNothing)
         m_told.clear();
     }
     QFile::remove(path);
+}
+
+// A refused file ends no life: the slot is still listed, and the undo's file, which holds the same life, is still there
+// to be found when the catalogue is lost as well.
+TEST_F(OutsideFiles, ARefusedFileLeavesItsLifeListedAndTheUndoFound)
+{
+    hero()->f_old = 20;
+    ASSERT_TRUE(DB::BackUp());
+    DB::Save();
+    ASSERT_TRUE(DB::finishSaving());
+    const QByteArray crafted = emptyRows("M_DanYaoCount", 4'000'000);
+    EXPECT_LT(crafted.size(), 4096);
+    ASSERT_TRUE(replaceFile(DB::getSavePath(slot(1)), crafted));
+
+    relaunch();
+    EXPECT_FALSE(DB::Load(1));
+    EXPECT_THAT(std::exchange(m_told, {}), ElementsAre("存档已损坏，无法读取"));
+    EXPECT_TRUE(slot(1)->f_isplaying);
+    EXPECT_EQ(slot(1)->f_old, 20);
+
+    for (const QString& path : {DB::keyFilePath(), DB::keyFilePath() + ".spare"})
+        ASSERT_TRUE(QFile::remove(path));
+    relaunch();
+    EXPECT_TRUE(slot(1)->f_isplaying);
+    EXPECT_THAT(m_told, ElementsAre("存档目录与设置已丢失，已从存档文件找回1段人生"));
+    ASSERT_TRUE(DB::Load(1));
+    EXPECT_EQ(hero()->f_old, 20);
+    EXPECT_EQ(hero()->f_ming, "青");
 }
 
 TEST_F(OutsideFiles, AFolderThatMayNotBeWrittenIsToldApartFromAFullDisk)
