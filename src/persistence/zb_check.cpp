@@ -25,10 +25,19 @@ bool isInvisible(char32_t point)
            category == QChar::Mark_Enclosing || std::ranges::find(blankLetters, point) != std::end(blankLetters);
 }
 
+bool isMark(QChar::Category category)
+{
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+           category == QChar::Mark_Enclosing;
+}
+
 // Control characters, direction overrides and other marks that change how the text around them is drawn, halves of
-// a character, and names of nothing visible.
+// a character, characters that mean something on one machine only, marks stacked beyond what any written language
+// puts on one letter, and names of nothing visible.
 bool isUnfitText(const QString& name)
 {
+    constexpr int mostMarksOnALetter = 2;
+    int marksInARow = 0;
     bool isAllInvisible = true;
     for (qsizetype at = 0; at < name.size(); ++at) {
         const QChar unit = name[at];
@@ -39,8 +48,11 @@ bool isUnfitText(const QString& name)
             return true;
         const QChar::Category category = QChar::category(point);
         if (category == QChar::Other_Control || category == QChar::Other_Format ||
-            category == QChar::Other_NotAssigned || category == QChar::Separator_Line ||
-            category == QChar::Separator_Paragraph)
+            category == QChar::Other_NotAssigned || category == QChar::Other_PrivateUse ||
+            category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+            return true;
+        marksInARow = isMark(category) ? marksInARow + 1 : 0;
+        if (marksInARow > mostMarksOnALetter)
             return true;
         isAllInvisible = isAllInvisible && isInvisible(point);
     }

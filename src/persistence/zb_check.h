@@ -6,7 +6,8 @@
 namespace liunian::zb_check {
 
 // True when the name contains a banned word, compared exactly, the masking character "*", a character that is no
-// visible text (a control, a direction override, half a character), or nothing visible at all.
+// visible text (a control, a direction override, half a character, one for private use), more than two marks on one
+// letter, or nothing visible at all.
 bool isBan(const QString& name);
 
 } // namespace liunian::zb_check

@@ -246,10 +246,15 @@ TEST(BannedWords, AreFoundInsideNamesAndSpareHonestOnes)
 {
     for (const char* name : {"管理员", "李白痴儿", "沈*", "xfuckx"})
         EXPECT_TRUE(zb_check::isBan(name)) << name;
-    for (const char* name : {"", "李白", "曹操", "五毒掌", "𠮷田", "Zoë"})
+    for (const char* name : {"", "李白", "曹操", "五毒掌", "𠮷田", "Zoë", "Zoe\u0308", "Vie\u0323\u0302t"})
         EXPECT_FALSE(zb_check::isBan(name)) << name;
-    // Controls, a direction override, a zero-width joiner, a lone half of a character, and nothing visible.
+    // Controls, a direction override, a zero-width joiner, a lone half of a character, characters for private use,
+    // marks stacked on a letter, and nothing visible.
     const QString unfit[] = {"李\n白",
+                             QString("李") + QChar(0xe000),
+                             QString::fromUcs4(U"\U000F0001白"),
+                             QString("李\u0301\u0301\u0301白"),
+                             QString("李") + QString("\u0336").repeated(30),
                              QString("李") + QChar(0x7),
                              QString("\u202e白李"),
                              QString("李\u200d白"),
