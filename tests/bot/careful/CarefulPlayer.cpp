@@ -68,8 +68,10 @@ public:
     {
         if (qobject_cast<FuBenPage*>(&page))
             return goThroughDungeon(page);
-        // A story's next step comes before the rest, since what the hero wears can be part of it.
-        if (followStory(m_diary) || std::ranges::any_of(habits, [this](auto habit) { return habit(m_diary); }))
+        // A story's next step comes before the rest, since what the hero wears can be part of it. A habit that has
+        // led away from the pages, to a window or a fight, ends the move even if its errand came to nothing.
+        const auto isMoveOver = [this](auto habit) { return habit(m_diary) || front().kind != Front::Page; };
+        if (isMoveOver(followStory) || std::ranges::any_of(habits, isMoveOver))
             return;
         takeStock();
         fromBottomBar("nextyearclick");

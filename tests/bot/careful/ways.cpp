@@ -24,6 +24,13 @@ bool isTalking()
     return front().kind == Front::Conversation;
 }
 
+// Whoever spoke up may have opened a window, or led to a fight: that is handled as it always is, and the errand is
+// left for the next move.
+bool isOnPage()
+{
+    return front().kind == Front::Page;
+}
+
 // Of whoever has spoken up on the way. The last choice is the way out.
 void takeLeave()
 {
@@ -122,6 +129,8 @@ bool reply(const QString& words)
 
 bool arriveAt(DiDian place, const QStringList& replies)
 {
+    if (!isOnPage())
+        return false;
     // Only a page that opens anew hears who comes up.
     if (const auto* page = front().as<DiQuPage>(); page && page->place() == place)
         showHeroPage();
@@ -131,9 +140,13 @@ bool arriveAt(DiDian place, const QStringList& replies)
 
 bool visit(const Row<M_Npc>& npc, const QStringList& replies)
 {
+    if (!isOnPage())
+        return false;
     const DiQuInfo way = whereIs(npc);
     travelTo(way.diDian);
     takeLeave();
+    if (!isOnPage())
+        return false;
     auto& page = expect<DiQuPage>();
     // As a player sees it: someone driven away for the year, or gone for good, is not to be met there.
     if (positionOf(way.area, page.districts()) < 0)
@@ -148,7 +161,7 @@ bool visit(const Row<M_Npc>& npc, const QStringList& replies)
     const bool isSpeakingOfIt = replies.isEmpty() || isOffered(replies.front());
     if (!isTalking() || GameDialogue::Npc() != npc || !isSpeakingOfIt) {
         takeLeave();
-        if (positionOf(npc, page.people()) < 0)
+        if (!isOnPage() || positionOf(npc, page.people()) < 0)
             return false;
         press(page, "talk", {positionOf(npc, page.people())});
     }
