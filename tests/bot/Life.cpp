@@ -78,8 +78,10 @@ void Life::play()
     DB::finishSaving();
     const qint64 writtenBefore = bytesWritten();
     lookBeforeEveryDeed([this] {
-        if (!std::exchange(m_hasPayLooked, false) && !m_isSettled && isLiving())
+        if (!std::exchange(m_hasPayLooked, false) && !m_isSettled && isLiving()) {
             m_pay.watch(front());
+            noteLedger();
+        }
     });
     for (Front ahead = front(); !m_isSettled || ahead.kind != Front::Title; ahead = front()) {
         lookAtScreens();
@@ -94,6 +96,7 @@ void Life::play()
     }
     lookBeforeEveryDeed({});
     DB::finishSaving();
+    noteStep(QString("ledger end points %1").arg(DB::LoadKeyToInt(DBKey::JingMaiPoint)));
     m_bytesWritten = bytesWritten() - writtenBefore;
 }
 
@@ -122,6 +125,27 @@ bool Life::stopsAt(const Front& ahead)
     m_ending = "stopped";
     DB::Save();
     return true;
+}
+
+// With a steady plan, a line that ends in "saved" follows a write: what it notes is what the last save held, unless
+// the deed changed more after saving.
+void Life::noteLedger()
+{
+    static qint64 lastWritten = 0;
+    bool isSaved = false;
+    if (m_plan.isSteady) {
+        DB::finishSaving();
+        isSaved = std::exchange(lastWritten, bytesWritten()) != bytesWritten();
+    }
+    const M_ZhuJue& self = *hero();
+    const QString ledger = QString("ledger age %1 gold %2 exp %3 contribution %4 points %5")
+                               .arg(self.f_old)
+                               .arg(self.f_gold)
+                               .arg(self.f_wxexp)
+                               .arg(self.f_gongxian)
+                               .arg(DB::LoadKeyToInt(DBKey::JingMaiPoint));
+    if (std::exchange(m_ledger, ledger) != ledger || isSaved)
+        noteStep(isSaved ? ledger + " saved" : ledger);
 }
 
 // Only the duties that one sect alone hands out are counted.
@@ -160,7 +184,8 @@ void Life::move(const Front& ahead)
 void Life::observe(const Front& ahead)
 {
     if (ahead.as<JieSuanWindow>()) {
-        m_isSettled = true;
+        if (!std::exchange(m_isSettled, true))
+            noteStep(QString("ledger settled points %1").arg(DB::LoadKeyToInt(DBKey::JingMaiPoint)));
         if (m_ending.isEmpty())
             m_ending = "deleted";
     }
@@ -170,6 +195,7 @@ void Life::observe(const Front& ahead)
         return;
 
     checkHero();
+    noteLedger();
     m_pay.watch(ahead);
     m_hasPayLooked = true;
     countDuties();
@@ -239,6 +265,15 @@ void Life::enter(const Front& ahead)
         press(page, isOwnHero ? "normalMode" : "vandorMode");
     } else if (ahead.as<CunDangWindow>()) {
         press(page, "showMode", {isOwnHero});
+        const Rows<M_CunDangs> ownSlots =
+            M_CunDangs::FindEntities([&](const M_CunDangs& slot) { return slot.f_isnormalmode == isOwnHero; },
+                                     [](const M_CunDangs& a, const M_CunDangs& b) { return a.f_slotid < b.f_slotid; });
+        if (m_plan.isResuming && (ownSlots.empty() || !ownSlots.front()->f_isplaying)) {
+            noteStep("ledger nothing to resume");
+            m_isSettled = true;
+            m_ending = "none";
+            return;
+        }
         press(page, "play", {0});
     } else if (ahead.as<ChuangJianPage>()) {
         const bool isHeroine = m_plan.sect == MenPai::古墓派 || (m_plan.sect != MenPai::少林寺 && m_plan.seed % 2 == 0);

@@ -15,6 +15,10 @@ struct LifePlan {
     GameZhuJue hero{}; // A preset hero brings a sect and a difficulty along.
     // Above 0, the life stops, saved, on its first page at that age, to be opened in the window.
     int stopAge = 0;
+    // Goes on with the life in the first slot, and ends at the title if there is none.
+    bool isResuming = false;
+    // Lets every save reach the disk before the figures are noted, so that a kill finds the last noted save whole.
+    bool isSteady = false;
 };
 
 class Life {
@@ -42,6 +46,7 @@ private:
     bool chooseSect();
     void countDuties();
     bool stopsAt(const Front& ahead);
+    void noteLedger();
 
     LifePlan m_plan;
     Player& m_player;
@@ -61,6 +66,10 @@ private:
     PayBook m_pay;
     // The pay book has looked at the life since the last frame or deed, so that nothing can have changed since.
     bool m_hasPayLooked = false;
+
+    // The hero's age and purse and the meridian points, noted as steps when they change, so that whoever kills the
+    // game can tell what a launch after it found.
+    QString m_ledger;
 
     int m_sectsAsked = 0;
     int m_movesThisYear = 0;

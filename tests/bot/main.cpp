@@ -99,6 +99,8 @@ int main(int argc, char** argv)
         {"data", "Keep the lives in this folder, which the window can open, in place of one deleted at the end.",
          "folder"},
         {"until", "Stop the first life, saved, when it reaches this age, and end the run there.", "age"},
+        {"resume", "Only go on with the life in the data folder, and stop when it ends."},
+        {"steady", "Note the hero's figures as steps, each once the saves before it are on the disk."},
     });
     parser.process(application);
 
@@ -107,8 +109,11 @@ int main(int argc, char** argv)
     const auto makePlayer = styles.value(parser.value("style"));
     if (!makePlayer)
         refuse("style", styles.keys());
-    if (parser.isSet("trace"))
+    if (parser.isSet("trace")) {
+        // Line by line, so that whoever reads the steps as they come can act on each.
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
         traceSteps();
+    }
     if (const Status design = loadDesignData(); !design)
         fail(design.message());
 
@@ -145,7 +150,9 @@ int main(int argc, char** argv)
         setReportHeading(QString("the life of seed %1 of: %2").arg(seed).arg(application.arguments().join(' ')));
         const auto inTurn = [seed](const auto& members) { return members[seed % members.size()]; };
         const std::unique_ptr<Player> player = makePlayer(seed);
-        Life life({seed, inTurn(sects), inTurn(difficulties), inTurn(heroes), stopAge}, *player);
+        Life life({seed, inTurn(sects), inTurn(difficulties), inTurn(heroes), stopAge, parser.isSet("resume"),
+                   parser.isSet("steady")},
+                  *player);
         life.play();
         print(life.summary());
         print(QString("pay seed %1  %2").arg(seed).arg(life.pay().summary()));
