@@ -319,6 +319,7 @@ void ConversationRunner::resume(int arguments)
     m_isAbandoned = false;
     int results = 0;
     const int status = lua_resume(m_thread, main, arguments, &results);
+    m_lua->endStretch();
     if (status == LUA_YIELD && !m_isAbandoned)
         return;
 

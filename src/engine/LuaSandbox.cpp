@@ -179,6 +179,11 @@ void LuaSandbox::resetWatchdog()
 {
     m_strikes = 0;
     m_steps = 0;
+    endStretch();
+}
+
+void LuaSandbox::endStretch()
+{
     // What the refused script left behind is garbage now, unless it is kept.
     if (std::exchange(m_isMemoryFull, false))
         lua_gc(m_state, LUA_GCCOLLECT);
@@ -300,6 +305,7 @@ int LuaSandbox::use(lua_State* state)
 
 Status LuaSandbox::finishCall(int status)
 {
+    endStretch();
     if (status == LUA_OK)
         return Status::ok();
     // Placed by placeFault(), unless the memory ran out.

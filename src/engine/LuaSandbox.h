@@ -37,6 +37,8 @@ public:
 
     // Grants the next stretch of execution its full allowance of instructions and of memory.
     void resetWatchdog();
+    // A stretch has returned or failed: what runs outside the script's protection must have what memory there is.
+    void endStretch();
     // What a search of a text may still take of the allowance, in steps as long as instructions, and what it took.
     long long stepsLeft() const;
     void spendSteps(long long steps);
