@@ -127,15 +127,21 @@ bool Life::stopsAt(const Front& ahead)
     return true;
 }
 
-// With a steady plan, a line that ends in "saved" follows a write: what it notes is what the last save held, unless
-// the deed changed more after saving.
+// With a steady plan, a line that ends in "saved" follows a write of the life's file: what it notes is what that save
+// held, unless the deed changed more after saving.
 void Life::noteLedger()
 {
-    static qint64 lastWritten = 0;
+    static std::optional<FileStamp> lastWritten;
     bool isSaved = false;
     if (m_plan.isSteady) {
         DB::finishSaving();
-        isSaved = std::exchange(lastWritten, bytesWritten()) != bytesWritten();
+        const Row<M_CunDangs> slot = M_CunDangs::FindEntity([](const M_CunDangs& row) {
+            return row.f_isnormalmode == isNormalMode() && row.f_slotid == option()->f_slotid;
+        });
+        const std::optional<FileStamp> written =
+            slot && !slot->f_savepath.isEmpty() ? stampOf(dataPath(slot->f_savepath)) : std::nullopt;
+        isSaved = written && !(lastWritten && *lastWritten == *written);
+        lastWritten = written;
     }
     const M_ZhuJue& self = *hero();
     const QString ledger = QString("ledger age %1 gold %2 exp %3 contribution %4 points %5")
