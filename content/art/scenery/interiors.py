@@ -58,6 +58,17 @@ def _censer(p, x, y, scale=1):
         _smoke(p, x + u * scale * 1.1, y - 124 * scale, 180 * scale, 0.25)
 
 
+def _before_the_altar(p, censer, candles, candle_height, cushion_y, cushion, colours):
+    """The censer and candles before a temple's altar, two kneeling cushions, and the light on the floor."""
+    _censer(p, 540, 560, censer)
+    for x in candles:
+        _candle(p, x, 470, candle_height)
+    for x in (120, 960):
+        p.ellipse(x, cushion_y, cushion[0], cushion[1], colours[0])
+        p.ellipse(x, cushion_y - 8, cushion[0] - 10, cushion[1] - 8, colours[1])
+    p.glow(540, 1060, 560, 600, WHITE, 0.3)
+
+
 def _candle(p, x, y, height=60):
     block(p, box(x - 12, y - 6, 24, 10), "#6e5a3a", 1)
     p.rect(x - 7, y - height, 14, height - 6, "#c8423a")
@@ -108,13 +119,7 @@ def temple():
             p.lines([[(-34, v), (34, v)] for v in (40, 260)], "#7a2a22", 4)
             for v, word in zip(range(110, 260, 60), "南无佛" if x < 540 else "阿弥陀"):
                 p.text(0, v, word, 44, "#7a2a22")
-    _censer(p, 540, 560, 1.1)
-    for x in (380, 700):
-        _candle(p, x, 470, 70)
-    for x, y in ((120, 1560), (960, 1560)):
-        p.ellipse(x, y, 90, 30, "#b0503a")
-        p.ellipse(x, y - 8, 80, 22, "#d0704a")
-    p.glow(540, 1060, 560, 600, WHITE, 0.3)
+    _before_the_altar(p, 1.1, (380, 700), 70, 1560, (90, 30), ("#b0503a", "#d0704a"))
     return p
 
 
@@ -138,13 +143,7 @@ def shrine():
                     INDIGO, 1.5, 0.7)
     block(p, box(340, 420, 400, 40), "#4a3a2c", 2)
     p.rect(350, 430, 380, 20, "#e2d8b8")
-    _censer(p, 540, 560, 1.0)
-    for x in (400, 680):
-        _candle(p, x, 470, 64)
-    for x, y in ((120, 1580), (960, 1580)):
-        p.ellipse(x, y, 80, 26, "#8a9a8a")
-        p.ellipse(x, y - 8, 70, 18, "#aabaa8")
-    p.glow(540, 1060, 560, 600, WHITE, 0.3)
+    _before_the_altar(p, 1.0, (400, 680), 64, 1580, (80, 26), ("#8a9a8a", "#aabaa8"))
     return p
 
 

@@ -138,16 +138,19 @@ int palmCap()
     return known ? known->f_maxlv : -1;
 }
 
+// Ends the year's affairs and draws those of a year at the age.
+void drawAt(int age)
+{
+    M_ShiJian::ForEachEntity([](M_ShiJian& row) { row.f_isfinish = true; });
+    GameAffair::nextYear();
+    hero()->f_old = age;
+    GameAffair::RandomAffair();
+}
+
 // The years between: at 24 the valley, at 28 the cave, each only once the one before has been won.
 TEST_F(QiaoYunLong, TheStoryAffairsComeInTurnAndOpenThePalm)
 {
     talk::leave();
-    const auto drawAt = [](int age) {
-        M_ShiJian::ForEachEntity([](M_ShiJian& row) { row.f_isfinish = true; });
-        GameAffair::nextYear();
-        hero()->f_old = age;
-        GameAffair::RandomAffair();
-    };
     drawAt(23);
     EXPECT_FALSE(storyAffair(AffairType::乔云龙1));
     drawAt(28);
@@ -197,12 +200,6 @@ TEST_F(QiaoYunLong, TheStoryAffairsComeInTurnAndOpenThePalm)
 TEST_F(QiaoYunLong, ALostValleyWoundsAndSavesAndTheYearsEndShowsTheElderAgain)
 {
     talk::leave();
-    const auto drawAt = [](int age) {
-        M_ShiJian::ForEachEntity([](M_ShiJian& row) { row.f_isfinish = true; });
-        GameAffair::nextYear();
-        hero()->f_old = age;
-        GameAffair::RandomAffair();
-    };
     drawAt(100);
     ASSERT_TRUE(storyAffair(AffairType::乔云龙1));
     ASSERT_EQ(M_ShangBing::CountEntities(), 0);
