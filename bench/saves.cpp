@@ -8,6 +8,10 @@
 #include "persistence/DB.h"
 #include "persistence/key_file.h"
 #include "shell/new_game.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/life_settings.h"
+#include "tables/tables.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,6 +3,8 @@
 #include "life/world_update.h"
 #include "persistence/DB.h"
 #include "shell/new_game.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/life_settings.h"
 #include "year/year.h"
 
 #include <benchmark/benchmark.h>

@@ -3,6 +3,7 @@
 #include "engine/files.h"
 #include "engine/rich_text.h"
 #include "frame/sound.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

@@ -1,6 +1,8 @@
 #include "battle/BattleJueSe.h"
 
 #include "engine/numbers.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 namespace {

@@ -5,6 +5,8 @@
 #include "battle/Buff.h"
 #include "battle/Passive.h"
 #include "martial/JueSe.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

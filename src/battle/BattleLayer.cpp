@@ -1,6 +1,8 @@
 #include "battle/BattleLayer.h"
 
 #include "battle/tactics.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

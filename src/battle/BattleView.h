@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/attack.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 

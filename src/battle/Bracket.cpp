@@ -3,6 +3,8 @@
 #include "engine/random.h"
 #include "life/characters.h"
 #include "life/power_windows.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
 
 namespace liunian {
 namespace {

@@ -2,7 +2,8 @@
 // the hero meets the weakest band first and the strongest in the final.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

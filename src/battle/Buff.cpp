@@ -2,6 +2,7 @@
 
 #include "engine/numbers.h"
 #include "life/display_texts.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 namespace {

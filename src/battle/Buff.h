@@ -3,6 +3,7 @@
 #pragma once
 
 #include "martial/WuGong.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

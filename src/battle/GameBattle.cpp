@@ -9,6 +9,9 @@
 #include "frame/posts.h"
 #include "life/hero.h"
 #include "martial/JueSe.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 namespace liunian::GameBattle {
 namespace {

@@ -3,7 +3,8 @@
 // and "7v" open the companion window, "1v" and "2v" fight at once. A fight without a foe is refused.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 #include <functional>
 

@@ -14,6 +14,16 @@
 #include "life/characters.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 namespace liunian::GameMRX {
 namespace {

@@ -1,7 +1,8 @@
 // The wooden-men alley: a ladder of fights against three monks, which pays in bodhi seeds and, at its top, a title.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian::GameMRX {
 

@@ -1,6 +1,8 @@
 #include "battle/Passive.h"
 
 #include "battle/BattleJueSe.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 namespace {

@@ -5,6 +5,7 @@
 #include "battle/attack.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 

@@ -4,6 +4,8 @@
 #include "dialogue/Quest.h"
 #include "dialogue/emphasis.h"
 #include "persistence/DB.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
 
 namespace liunian {
 namespace {

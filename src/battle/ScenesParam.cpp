@@ -1,6 +1,10 @@
 #include "battle/ScenesParam.h"
 
 #include "engine/service.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 #include <array>
 #include <cmath>

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "martial/JueSe.h"
+#include "tables/schema/names.h"
+#include "tables/schema/vocabulary.h"
 
 #include <functional>
 #include <optional>

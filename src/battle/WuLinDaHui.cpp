@@ -15,6 +15,10 @@
 #include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/world.h"
 
 namespace liunian::WuLinDaHui {
 namespace {

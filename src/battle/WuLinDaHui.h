@@ -1,8 +1,9 @@
 // The martial tournament of every fifth year: its calendar, its host, and the steps that lead from bout to bout.
 #pragma once
 
+#include "engine/Row.h"
 #include "life/tournament_calendar.h"
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian::WuLinDaHui {
 

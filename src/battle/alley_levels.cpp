@@ -2,6 +2,11 @@
 
 #include "life/hero.h"
 #include "life/power_windows.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/world.h"
 
 namespace liunian::GameMRX {
 

@@ -3,6 +3,7 @@
 #include "battle/BattleJueSe.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "tables/schema/martial_arts.h"
 
 #include <array>
 

@@ -10,6 +10,11 @@
 #include "life/goals.h"
 #include "life/hero.h"
 #include "life/masteries.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian::GameBattle {
 namespace {

@@ -1,7 +1,8 @@
 // What the hero takes away from any fight: mastery, fame, and now and then a piece of gear.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian::GameBattle {
 

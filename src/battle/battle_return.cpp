@@ -12,6 +12,8 @@
 #include "life/EXP.h"
 #include "life/ShangBing.h"
 #include "life/hero.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian::GameBattle {
 namespace {

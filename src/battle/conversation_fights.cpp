@@ -7,6 +7,7 @@
 #include "dialogue/introduction.h"
 #include "engine/handlers.h"
 #include "life/hero.h"
+#include "tables/schema/characters.h"
 
 namespace liunian {
 namespace {

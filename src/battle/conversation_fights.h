@@ -2,7 +2,8 @@
 // given the rewards and taken the action point before they call these.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian::GameDialogue {
 

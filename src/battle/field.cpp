@@ -2,6 +2,7 @@
 
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "tables/schema/martial_arts.h"
 
 #include <numbers>
 #include <numeric>

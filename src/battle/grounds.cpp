@@ -1,6 +1,8 @@
 #include "battle/grounds.h"
 
 #include "engine/enums.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 

@@ -2,7 +2,7 @@
 // field of its kind.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

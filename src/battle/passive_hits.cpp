@@ -1,5 +1,8 @@
 // The hooks of a passive that run while one hit is resolved.
 #include "battle/BattleJueSe.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 namespace {

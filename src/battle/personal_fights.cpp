@@ -17,6 +17,11 @@
 #include "life/masteries.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian::GameBattle {
 namespace {

@@ -2,7 +2,8 @@
 // costs an action point, saves, and returns to the conversation in which it began.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian::GameBattle {
 

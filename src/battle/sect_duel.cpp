@@ -14,6 +14,11 @@
 #include "life/number_tables.h"
 #include "life/power_windows.h"
 #include "persistence/DB.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -2,8 +2,6 @@
 // masters after every win. Its way back from the battle is declared with the other fights.
 #pragma once
 
-#include "tables/tables.h"
-
 namespace liunian::GameDialogue {
 
 } // namespace liunian::GameDialogue

@@ -8,6 +8,7 @@
 #include "engine/service.h"
 #include "frame/adverts.h"
 #include "frame/posts.h"
+#include "tables/schema/characters.h"
 
 namespace liunian {
 namespace {

@@ -2,7 +2,9 @@
 // conversation and writes its variables before the first line.
 #pragma once
 
+#include "engine/Row.h"
 #include "frame/quest_records.h"
+#include "tables/schema/names.h"
 
 namespace liunian::GameDialogue {
 

@@ -10,6 +10,9 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/number_tables.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
 
 namespace liunian {
 namespace {

@@ -2,7 +2,9 @@
 // create quests while it is being called.
 #pragma once
 
+#include "engine/Row.h"
 #include "frame/quest_records.h"
+#include "tables/schema/names.h"
 
 namespace liunian::GameQuest {
 

@@ -1,6 +1,8 @@
 #include "dialogue/Quest.h"
 
 #include "persistence/ID.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
 
 namespace liunian {
 

@@ -5,6 +5,8 @@
 #include "engine/KeyTable.h"
 #include "engine/Registry.h"
 #include "frame/quest_records.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 #include "life/attributes.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "tables/schema/hero.h"
 
 namespace liunian {
 

@@ -1,7 +1,7 @@
 // The numbered list of what a character asks of the hero, with the unmet points picked out.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -5,6 +5,8 @@
 #include "frame/sound.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

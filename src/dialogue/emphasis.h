@@ -1,8 +1,8 @@
 // How names, places and counts stand out in the texts of conversations, quests and affairs.
 #pragma once
 
+#include "engine/enums.h"
 #include "engine/rich_text.h"
-#include "tables/tables.h"
 
 namespace liunian {
 

@@ -14,6 +14,12 @@
 #include "life/bag_items.h"
 #include "life/goals.h"
 #include "life/hero.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

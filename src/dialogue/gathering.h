@@ -1,7 +1,8 @@
 // Mining, herb picking and hunting at the spots of the region map.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian::GameDialogue {
 

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "economy/ItemChoice.h"
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian::GameDialogue {
 

@@ -8,6 +8,8 @@
 #include "life/ShangBing.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

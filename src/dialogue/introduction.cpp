@@ -10,6 +10,10 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/sect_leadership.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/sects.h"
 
 namespace liunian {
 namespace {

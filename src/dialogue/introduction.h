@@ -2,7 +2,8 @@
 // texts from which the script builds its menu.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian::GameDialogue {
 

@@ -17,6 +17,12 @@
 #include "life/hero.h"
 #include "life/masteries.h"
 #include "life/number_tables.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

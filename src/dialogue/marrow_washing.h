@@ -2,7 +2,8 @@
 // grows, which are then kept in a record of their own, and with them the aptitude grade.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian::GameDialogue {
 

@@ -9,6 +9,7 @@
 #include "frame/posts.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "tables/schema/characters.h"
 
 namespace liunian {
 namespace {

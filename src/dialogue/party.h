@@ -1,7 +1,8 @@
 // Taking a character into the hero's party.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

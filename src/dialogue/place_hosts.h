@@ -2,7 +2,8 @@
 // talk to those rules. Each place says so in its own file: `const PlaceHost placeHost(keeperKey, TalkStart);`
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 #include <functional>
 

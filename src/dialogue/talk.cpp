@@ -12,6 +12,10 @@
 #include "life/hero.h"
 #include "life/number_tables.h"
 #include "life/world_update.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/sects.h"
 
 namespace liunian {
 namespace {

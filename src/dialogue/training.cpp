@@ -12,6 +12,10 @@
 #include "life/attributes.h"
 #include "life/hero.h"
 #include "life/masteries.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

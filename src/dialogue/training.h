@@ -1,7 +1,8 @@
 // Work on the hero's own body: chores, exercise at a training spot, weapon drill, and a sworn friend's breakthrough.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian::GameDialogue {
 

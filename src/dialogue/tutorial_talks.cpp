@@ -6,6 +6,8 @@
 #include "frame/posts.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/sects.h"
 
 namespace liunian {
 namespace {

@@ -9,6 +9,8 @@
 #include "frame/posts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
 
 namespace liunian {
 

@@ -1,7 +1,8 @@
 // The occasions on which the player picks an item from the bag: what is on offer, and what picking it does.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 #include <functional>
 

@@ -2,6 +2,7 @@
 
 #include "life/bag_items.h"
 #include "life/hero.h"
+#include "tables/schema/belongings.h"
 
 namespace liunian {
 

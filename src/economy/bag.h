@@ -1,7 +1,8 @@
 // The compartments of the hero's bag, and the order of things in a list.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

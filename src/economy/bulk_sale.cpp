@@ -2,6 +2,7 @@
 
 #include "economy/bag.h"
 #include "economy/trade.h"
+#include "tables/schema/belongings.h"
 
 namespace liunian {
 

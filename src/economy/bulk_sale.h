@@ -1,7 +1,7 @@
 // The kinds and grades that the player has ticked for selling in bulk. The ticks are kept with the life.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -11,6 +11,9 @@
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "persistence/zb_check.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

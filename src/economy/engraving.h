@@ -1,7 +1,8 @@
 // Engraving a piece of the highest grade: a name, a style and bonuses, which replace any engraving that it had.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

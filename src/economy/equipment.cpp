@@ -7,6 +7,10 @@
 #include "life/attributes.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/portraits.h"
 
 namespace liunian {
 

@@ -1,7 +1,9 @@
 // The columns in which a piece of equipment, and the rule that rolls it, keep each of the four attributes.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
 
 #include <array>
 

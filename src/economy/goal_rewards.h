@@ -1,7 +1,8 @@
 // Claiming a goal that has been reached: money, materials, or a title of the player's choice.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

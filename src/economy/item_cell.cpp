@@ -4,6 +4,8 @@
 #include "engine/rich_text.h"
 #include "life/bag_items.h"
 #include "life/rarity_colours.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
 
 namespace liunian {
 

@@ -2,7 +2,8 @@
 // red dot) and `trend` (1 or -1, the price arrow). An empty map is an empty cell.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 #include <QVariantMap>
 

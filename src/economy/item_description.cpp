@@ -6,6 +6,10 @@
 #include "engine/rich_text.h"
 #include "life/bag_items.h"
 #include "life/rarity_colours.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 

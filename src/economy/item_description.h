@@ -1,7 +1,8 @@
 // How an item is described: as markup, and as the map that ItemSheet.qml shows.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 #include <QVariantMap>
 

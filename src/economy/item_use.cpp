@@ -13,6 +13,12 @@
 #include "life/characters.h"
 #include "life/goals.h"
 #include "life/hero.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

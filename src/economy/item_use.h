@@ -1,7 +1,8 @@
 // Taking a pill, reading a manual or studying a drawing. Nothing here saves.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

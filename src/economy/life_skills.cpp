@@ -4,6 +4,10 @@
 #include "life/bag_items.h"
 #include "life/hero.h"
 #include "life/number_tables.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

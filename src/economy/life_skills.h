@@ -2,7 +2,8 @@
 // the hero's own level raises.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
 
 namespace liunian {
 

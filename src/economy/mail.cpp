@@ -4,6 +4,9 @@
 #include "life/bag_items.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "tables/schema/items.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

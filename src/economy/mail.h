@@ -1,7 +1,8 @@
 // The mailbox. A mail is unread, then collected, then deleted, which only hides it.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

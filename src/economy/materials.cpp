@@ -6,6 +6,8 @@
 #include "engine/rich_text.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
 
 namespace liunian {
 

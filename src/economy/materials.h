@@ -1,7 +1,8 @@
 // The up to three materials that a recipe or an inscription uses up, and how much of each the hero has.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 #include <QVariantList>
 

@@ -1,6 +1,9 @@
 #include "economy/prices.h"
 
 #include "engine/numbers.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
 
 namespace liunian {
 

@@ -1,7 +1,7 @@
 // What goods cost, and how the year's market moves that.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

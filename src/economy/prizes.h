@@ -1,7 +1,8 @@
 // Goods that come to the hero, and the line that tells of them. Nothing here opens a result or saves.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
+#include "tables/schema/vocabulary.h"
 
 #include <optional>
 

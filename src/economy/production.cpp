@@ -13,6 +13,10 @@
 #include "life/goals.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

@@ -1,7 +1,8 @@
 // Forging, brewing and tailoring. Each craft has a luck counter that plain work raises and fine work spends.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

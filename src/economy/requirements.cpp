@@ -5,6 +5,11 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/masteries.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 

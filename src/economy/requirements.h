@@ -1,7 +1,8 @@
 // What an item asks of the hero who would wear or use it.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

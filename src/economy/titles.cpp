@@ -3,6 +3,8 @@
 #include "engine/random.h"
 #include "life/attributes.h"
 #include "life/hero.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 

@@ -1,7 +1,8 @@
 // The titles that the hero wins. Owning one raises attributes for good; showing one changes nothing.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -1,7 +1,8 @@
 // Buying from and selling to a shop, or a merchant who has a deal on offer this year. Neither has a purse to run dry.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -9,6 +9,8 @@
 #include "life/attributes.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -1,7 +1,7 @@
 // The two ways to spend an action point on oneself: training an attribute, and cultivating in the wilds.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -1,7 +1,9 @@
 // Finding the people and the places with which an event, an affair or a quest is staged.
 #pragma once
 
+#include "engine/Row.h"
 #include "life/power_windows.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -11,6 +11,8 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

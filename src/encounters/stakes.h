@@ -9,7 +9,9 @@
 // A loss of the kind's own is written `outcome.losing(); apply it; outcome.lost("…");`.
 #pragma once
 
+#include "engine/Row.h"
 #include "frame/quest_records.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

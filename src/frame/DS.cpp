@@ -4,6 +4,8 @@
 #include "frame/ApplicationLayer.h"
 #include "persistence/ID.h"
 #include "persistence/global_keys.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/slots.h"
 
 #include <QTimer>
 #include <array>

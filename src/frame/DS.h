@@ -1,7 +1,7 @@
 // Analytics: tells the application layer of the milestones of play, each at most once for an installation.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -2,6 +2,7 @@
 
 #include "engine/service.h"
 #include "frame/GameResult.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian::EventResult {
 namespace {

@@ -1,7 +1,7 @@
 // The result toast of an event or affair. It remembers its bad lines, to list them again if an advert takes them back.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian::EventResult {
 

@@ -2,6 +2,7 @@
 
 #include "engine/Stage.h"
 #include "frame/ResultToast.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

@@ -1,7 +1,7 @@
 // How the game tells the player what an action came to: Begin(), then one Append() for each line of the toast.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian::GameResult {
 

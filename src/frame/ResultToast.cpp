@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Stage.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

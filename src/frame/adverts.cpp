@@ -1,6 +1,7 @@
 #include "frame/adverts.h"
 
 #include "engine/log.h"
+#include "tables/schema/slots.h"
 
 namespace liunian {
 namespace {

@@ -2,7 +2,7 @@
 // allowance is left, and to offer or play one. The shell says once, at start-up, how.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 #include <functional>
 

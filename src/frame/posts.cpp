@@ -1,6 +1,9 @@
 #include "frame/posts.h"
 
 #include "engine/log.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

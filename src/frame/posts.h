@@ -4,7 +4,9 @@
 // fault.
 #pragma once
 
+#include "engine/Row.h"
 #include "frame/quest_records.h"
+#include "tables/schema/names.h"
 
 #include <functional>
 

@@ -1,7 +1,8 @@
 // The plain records that pass between conversations and the quests, affairs and events behind them.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 #include <QVariantMap>
 

@@ -3,6 +3,8 @@
 #include "engine/Speaker.h"
 #include "engine/service.h"
 #include "persistence/global_keys.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

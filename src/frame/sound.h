@@ -1,7 +1,7 @@
 // Music and sound effects, silent while the player has switched them off.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

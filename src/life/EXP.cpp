@@ -3,6 +3,9 @@
 #include "engine/numbers.h"
 #include "frame/GameResult.h"
 #include "life/hero.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian::EXP {
 namespace {

@@ -1,7 +1,8 @@
 // The award of martial experience. A stronger opponent teaches more, with shrinking returns.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian::EXP {
 

@@ -7,6 +7,11 @@
 #include "life/characters.h"
 #include "life/goals.h"
 #include "life/hero.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/progression.h"
 
 #include <algorithm>
 

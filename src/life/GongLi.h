@@ -2,7 +2,8 @@
 // whatever changes one of those recounts right afterwards.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian::GongLi {
 

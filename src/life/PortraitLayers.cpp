@@ -1,4 +1,5 @@
 #include "life/PortraitLayers.h"
+#include "tables/schema/portraits.h"
 
 namespace liunian {
 namespace {

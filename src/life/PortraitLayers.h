@@ -1,7 +1,7 @@
 // The fourteen layers of a composed portrait, and what age does to them.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/portraits.h"
 
 #include <array>
 

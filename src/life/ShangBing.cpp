@@ -14,6 +14,10 @@
 #include "life/screens/ShouShangWindow.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian::ShangBing {
 namespace {

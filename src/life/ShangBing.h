@@ -2,7 +2,8 @@
 // It can be cured within a term of two or three years; after that only rare pills help.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian::ShangBing {
 

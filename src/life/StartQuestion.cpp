@@ -6,6 +6,8 @@
 #include "life/GongLi.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/vocabulary.h"
 
 #include <map>
 

@@ -2,6 +2,8 @@
 
 #include "engine/random.h"
 #include "life/number_tables.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
 
 namespace liunian::TuPo {
 namespace {

@@ -1,7 +1,9 @@
 // Reaching a column of the hero or a character by what it stands for: an attribute, or a weapon class's mastery.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/known_arts.h"
 
 #include <array>
 

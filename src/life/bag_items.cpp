@@ -4,6 +4,11 @@
 #include "engine/random.h"
 #include "life/hero.h"
 #include "persistence/ID.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -1,7 +1,8 @@
 // Putting things into bags, and forging equipment from recipes. Nothing here saves or reports.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

@@ -10,6 +10,10 @@
 #include "life/hero.h"
 #include "life/number_tables.h"
 #include "life/power_windows.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
 
 #include <QHash>
 

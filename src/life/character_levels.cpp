@@ -3,6 +3,12 @@
 #include "engine/numbers.h"
 #include "life/attributes.h"
 #include "life/characters.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
 
 #include <algorithm>
 #include <optional>

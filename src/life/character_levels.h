@@ -2,7 +2,9 @@
 // Shared by characters built for a fight and by teammates who rise over the years.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -5,6 +5,11 @@
 #include "life/bag_items.h"
 #include "life/character_levels.h"
 #include "persistence/ID.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 namespace {

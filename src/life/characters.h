@@ -1,7 +1,10 @@
 // Making, copying, naming and removing live characters. Nothing here saves.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 

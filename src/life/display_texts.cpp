@@ -1,6 +1,12 @@
 #include "life/display_texts.h"
 
 #include "life/hero.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/sects.h"
 
 namespace liunian {
 namespace {

@@ -1,7 +1,8 @@
 // The words that every screen, result line and conversation uses for sects, ranks, weapons, people and money.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -1,7 +1,8 @@
 // The hero and the people around the hero: the lookups that nearly every feature starts from.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -4,6 +4,8 @@
 #include "life/attributes.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

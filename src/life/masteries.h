@@ -1,7 +1,7 @@
 // The hero's five masteries, which fights and practice raise up to the hero's cultivation.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

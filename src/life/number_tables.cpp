@@ -1,6 +1,11 @@
 #include "life/number_tables.h"
 
 #include "engine/numbers.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
 
 #include <algorithm>
 

@@ -2,6 +2,13 @@
 
 #include "life/PortraitLayers.h"
 #include "life/hero.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/portraits.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
 
 namespace liunian {
 namespace {

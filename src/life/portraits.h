@@ -2,7 +2,7 @@
 // beast or a place.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -4,6 +4,8 @@
 #include "engine/random.h"
 #include "life/characters.h"
 #include "life/hero.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
 
 #include <algorithm>
 

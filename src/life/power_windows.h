@@ -2,7 +2,8 @@
 // inside the window: the nearest one that passes the filter stands in.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 #include <functional>
 

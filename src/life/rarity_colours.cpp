@@ -1,4 +1,8 @@
 #include "life/rarity_colours.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/world.h"
 
 #include <algorithm>
 

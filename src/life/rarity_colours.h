@@ -2,7 +2,7 @@
 // which both rich text and QML take as it is. The dark ones are for paper, the light ones for ink grounds.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

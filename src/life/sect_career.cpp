@@ -15,6 +15,16 @@
 #include "life/sects.h"
 #include "life/steward_talk.h"
 #include "life/tournament_calendar.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/portraits.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 namespace liunian::ZhuJue {
 namespace {

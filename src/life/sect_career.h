@@ -2,7 +2,8 @@
 // the penalty for straying from the sect's side.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian::ZhuJue {
 

@@ -14,6 +14,10 @@
 #include "life/number_tables.h"
 #include "life/sects.h"
 #include "life/steward_talk.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian::ZhuJue {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "frame/quest_records.h"
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 // The sect levels that unlock something, and the highest.
 namespace liunian::SectLevel {

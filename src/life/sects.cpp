@@ -1,4 +1,9 @@
 #include "life/sects.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/world.h"
 
 #include <algorithm>
 

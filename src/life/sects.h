@@ -1,7 +1,8 @@
 // What sets apart each of the seven sects that a hero can join.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 #include <array>
 

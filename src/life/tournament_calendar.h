@@ -2,6 +2,7 @@
 #pragma once
 
 #include "life/hero.h"
+#include "tables/schema/hero.h"
 
 namespace liunian::WuLinDaHui {
 

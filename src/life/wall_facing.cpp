@@ -5,6 +5,9 @@
 #include "life/hero.h"
 #include "life/sects.h"
 #include "life/steward_talk.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian::ZhuJue {
 namespace {

@@ -6,6 +6,9 @@
 #include "life/hero.h"
 #include "life/number_tables.h"
 #include "life/sect_career.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/world.h"
 
 #include <QSet>
 

@@ -2,7 +2,7 @@
 // up needs as well. The update itself is the year's: updateWorld() in year/year.h.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

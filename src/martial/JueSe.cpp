@@ -9,6 +9,13 @@
 #include "life/number_tables.h"
 #include "life/portraits.h"
 #include "martial/chains.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/portraits.h"
 
 #include <QRegularExpression>
 

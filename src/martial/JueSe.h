@@ -3,6 +3,8 @@
 #pragma once
 
 #include "martial/WuGong.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -4,6 +4,8 @@
 #include "life/display_texts.h"
 #include "life/number_tables.h"
 #include "martial/art_training.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
 
 #include <array>
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "martial/WuGong.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 

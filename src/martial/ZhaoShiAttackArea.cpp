@@ -1,4 +1,6 @@
 #include "martial/ZhaoShiAttackArea.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 namespace {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "martial/gear.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 

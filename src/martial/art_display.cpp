@@ -6,6 +6,9 @@
 #include "life/hero.h"
 #include "life/rarity_colours.h"
 #include "martial/art_training.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 namespace {

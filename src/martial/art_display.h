@@ -1,7 +1,9 @@
 // Arts, their effects and their chains in the form that the QML components read.
 #pragma once
 
+#include "engine/Row.h"
 #include "martial/chains.h"
+#include "tables/schema/names.h"
 
 #include <QVariant>
 

@@ -12,6 +12,12 @@
 #include "life/hero.h"
 #include "life/masteries.h"
 #include "persistence/DB.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

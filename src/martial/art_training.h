@@ -1,7 +1,8 @@
 // Practising and forgetting the arts that the hero knows.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

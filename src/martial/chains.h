@@ -2,7 +2,8 @@
 // Two chains act on the others: 桃花岛 lowers what they need, and 基础 opens 江湖 whatever its count.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -1,7 +1,7 @@
 // What a fighter wields and wears, reduced to the figures that a fight reads.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/known_arts.h"
 
 namespace liunian {
 

@@ -13,6 +13,12 @@
 #include "persistence/DB.h"
 #include "persistence/ID.h"
 #include "persistence/zb_check.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian::ZiChuang {
 namespace {

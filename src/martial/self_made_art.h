@@ -2,7 +2,8 @@
 // a known art. Its quality, a percentage that every improvement raises, decides its grade, cost and power.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 #include <array>
 

@@ -1,4 +1,6 @@
 #include "martial/self_made_draws.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
 
 #include <QStringList>
 

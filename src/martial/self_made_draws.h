@@ -1,8 +1,9 @@
 // The draws that shape a self-made art. They take their generator, because inventing one is repeatable.
 #pragma once
 
+#include "engine/Row.h"
 #include "engine/random.h"
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian::ZiChuang {
 

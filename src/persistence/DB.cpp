@@ -7,6 +7,11 @@
 #include "persistence/key_file.h"
 #include "persistence/records.h"
 #include "persistence/writing.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
+#include "tables/tables.h"
 
 #include <QDateTime>
 #include <QDir>

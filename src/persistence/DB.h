@@ -2,11 +2,12 @@
 // What outlives every slot is in global_keys.h and shared_lists.h, which this header brings along.
 #pragma once
 
+#include "engine/Row.h"
 #include "persistence/global_keys.h"
 #include "persistence/save_problems.h"
 #include "persistence/shared_lists.h"
 #include "persistence/writing.h"
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian::DB {
 

@@ -2,6 +2,8 @@
 
 #include "persistence/global_keys.h"
 #include "persistence/shared_lists.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/slots.h"
 
 #include <map>
 

@@ -1,6 +1,7 @@
 #include "persistence/global_keys.h"
 
 #include "persistence/key_file.h"
+#include "tables/schema/slots.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 // Values that outlive every slot and life: settings, meta-progress, unlocks. A write is on disk when it returns.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

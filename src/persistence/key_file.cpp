@@ -7,6 +7,7 @@
 #include "persistence/global_keys.h"
 #include "persistence/save_problems.h"
 #include "persistence/writing.h"
+#include "tables/schema/slots.h"
 
 #include <QFile>
 

@@ -1,4 +1,6 @@
 #include "persistence/records.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/slots.h"
 
 #include <tuple>
 

@@ -2,8 +2,6 @@
 // fixed order; a new field goes at the end, and reads as zero or empty from an older record.
 #pragma once
 
-#include "tables/tables.h"
-
 namespace liunian::records {
 
 // One record for every row, in table order.

@@ -3,6 +3,9 @@
 #include "persistence/global_keys.h"
 #include "persistence/key_file.h"
 #include "persistence/records.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/slots.h"
 
 namespace liunian::DB {
 

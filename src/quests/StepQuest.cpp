@@ -8,6 +8,8 @@
 #include "life/characters.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
 
 namespace liunian {
 namespace {

@@ -10,6 +10,8 @@
 #pragma once
 
 #include "dialogue/Quest.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
 
 namespace liunian {
 

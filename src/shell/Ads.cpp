@@ -13,6 +13,9 @@
 #include "persistence/DB.h"
 #include "shell/ads_outcomes.h"
 #include "shell/screens/AdsCover.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
 
 #include <QPointer>
 

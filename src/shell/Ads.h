@@ -2,7 +2,7 @@
 #pragma once
 
 #include "frame/adverts.h"
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian::Ads {
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "life/PortraitLayers.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/portraits.h"
 
 namespace liunian {
 

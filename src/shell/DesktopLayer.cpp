@@ -7,6 +7,7 @@
 #include "shell/Ads.h"
 #include "shell/screens/Interlude.h"
 #include "shell/screens/TapTapWindow.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/Stage.h"
 #include "engine/service.h"
 #include "shell/screens/LoadScene.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian::DeveloperDoor {
 namespace {

@@ -2,8 +2,9 @@
 // comes back to the page they left. Outside the main scene nothing here shows anything.
 #pragma once
 
+#include "engine/Row.h"
 #include "engine/Screen.h"
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 #include <functional>
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "frame/posts.h"
-#include "tables/tables.h"
 
 namespace liunian {
 

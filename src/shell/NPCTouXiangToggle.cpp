@@ -2,6 +2,10 @@
 
 #include "engine/random.h"
 #include "life/portraits.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/portraits.h"
+#include "tables/schema/sects.h"
 
 namespace liunian {
 

@@ -2,7 +2,9 @@
 // and old, and reports each choice to its owner.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/names.h"
+#include "tables/schema/portraits.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // What each kind of advert leads to once it is over.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian::Ads {
 

@@ -1,7 +1,8 @@
 // Opens the window that tells what is known of a character.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -9,6 +9,12 @@
 #include "shell/Ads.h"
 #include "shell/DeveloperDoor.h"
 #include "shell/new_life.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/quests.h"
 
 namespace liunian::DebugKit {
 

@@ -7,6 +7,12 @@
 #include "life/number_tables.h"
 #include "life/rarity_colours.h"
 #include "shell/districts.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/GamePage.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

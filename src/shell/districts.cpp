@@ -1,6 +1,8 @@
 #include "shell/districts.h"
 
 #include "dialogue/GameDialogue.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

@@ -1,7 +1,9 @@
 // The districts of a place, who stands in them, and who speaks up when the hero walks in.
 #pragma once
 
+#include "engine/Row.h"
 #include "shell/GamePage.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -3,6 +3,11 @@
 #include "engine/numbers.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // What is said of a life when it is over: its epitaph or story, and its score.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -11,6 +11,11 @@
 #include "shell/scenarios.h"
 #include "shell/screens/GameOverWindow.h"
 #include "shell/screens/TongGuanWindow.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/slots.h"
 
 namespace liunian {
 namespace {

@@ -3,6 +3,9 @@
 #include "engine/numbers.h"
 #include "frame/DS.h"
 #include "persistence/global_keys.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/slots.h"
 
 namespace liunian {
 namespace {

@@ -2,7 +2,8 @@
 // every later hero. The points and the opened names live in global keys; `f_ischongxue` only mirrors them.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/progression.h"
 
 namespace liunian {
 

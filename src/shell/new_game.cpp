@@ -11,6 +11,12 @@
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "persistence/shared_lists.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/slots.h"
 
 namespace liunian::DB {
 namespace {

@@ -12,6 +12,12 @@
 #include "shell/GamePage.h"
 #include "shell/meridians.h"
 #include "shell/screens/LoadScene.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/portraits.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -1,8 +1,9 @@
 // The beginning of a life of the player's own making.
 #pragma once
 
+#include "engine/Row.h"
 #include "life/world_update.h"
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 #include <functional>
 #include <map>

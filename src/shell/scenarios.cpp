@@ -13,6 +13,17 @@
 #include "life/world_update.h"
 #include "persistence/DB.h"
 #include "shell/meridians.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
 
 namespace liunian {
 namespace {

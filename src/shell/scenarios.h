@@ -1,7 +1,8 @@
 // The hero mode, in which the player takes over one of the preset heroes.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
+#include "tables/schema/progression.h"
 
 namespace liunian {
 

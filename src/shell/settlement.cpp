@@ -7,6 +7,10 @@
 #include "shell/new_life.h"
 #include "shell/scenarios.h"
 #include "shell/screens/launch.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/slots.h"
 
 namespace liunian {
 namespace {

@@ -1,7 +1,7 @@
 // Turns an ended life into 真元 and unlocks, and empties its slot. A settlement is final as soon as it is made.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

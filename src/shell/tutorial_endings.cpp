@@ -11,6 +11,9 @@
 #include "shell/GamePage.h"
 #include "shell/screens/HelpWindow.h"
 #include "shell/screens/LoadScene.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/vocabulary.h"
 #include "year/year.h"
 
 namespace liunian {

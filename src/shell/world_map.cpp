@@ -1,4 +1,5 @@
 #include "shell/world_map.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 

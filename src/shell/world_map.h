@@ -1,7 +1,7 @@
 // Where the places lie on the world map, in the units of its picture.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 #include <QPointF>
 #include <span>

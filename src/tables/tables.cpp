@@ -1,4 +1,6 @@
 #include "tables/tables.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/life_settings.h"
 
 #include "engine/files.h"
 

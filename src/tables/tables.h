@@ -1,11 +1,9 @@
-// Every table and enum of the game. They are declared in tables/schema/, and generated from there.
+// The store of every table and the reading of the design data. The tables and enums themselves are
+// declared in tables/schema/ and generated from there, one header a schema file: a source includes
+// "tables/schema/NAME.h" for those it names.
 #pragma once
 
 #include "engine/TableStore.h"
-
-#ifndef Q_MOC_RUN // moc cannot read enum members in Chinese.
-#include "tables/schema.h"
-#endif
 
 namespace liunian {
 

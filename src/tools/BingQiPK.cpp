@@ -7,6 +7,12 @@
 #include "life/hero.h"
 #include "persistence/ID.h"
 #include "shell/screens/LoadScene.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 #include "tools/generators/character_columns.h"
 
 namespace liunian {

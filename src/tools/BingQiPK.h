@@ -1,7 +1,8 @@
 // Balances the weapon classes: six fighters who differ in nothing but their weapon and its art, any two of whom spar.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -1,7 +1,9 @@
 #include "tools/passes.h"
 
+#include "engine/Row.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "tables/tables.h"
 #include "tools/generators/MingZi.h"
 #include "tools/generators/NPCGongLiTest.h"
 #include "tools/generators/NPCXingNangTest.h"

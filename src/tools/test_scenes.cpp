@@ -7,6 +7,12 @@
 #include "life/GongLi.h"
 #include "life/number_tables.h"
 #include "shell/screens/LoadScene.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 #include <utility>
 

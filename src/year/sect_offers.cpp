@@ -12,6 +12,8 @@
 #include "persistence/DB.h"
 #include "quests/sect/QM_CaiJi.h"
 #include "quests/sect/QM_ShengChan.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
 #include "year/year.h"
 
 namespace liunian {

@@ -1,7 +1,7 @@
 // The duties that a sect offers its members each year.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 #include <optional>
 

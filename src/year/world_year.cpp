@@ -9,6 +9,11 @@
 #include "life/number_tables.h"
 #include "life/sect_career.h"
 #include "life/world_update.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/world.h"
 
 #include <QSet>
 

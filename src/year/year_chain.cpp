@@ -12,6 +12,8 @@
 #include "life/hero.h"
 #include "life/sect_career.h"
 #include "life/world_update.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
 
 namespace liunian::ZhuJue {
 namespace {

@@ -15,6 +15,10 @@
 #include "life/sect_career.h"
 #include "life/sect_leadership.h"
 #include "persistence/DB.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
 #include "year/year.h"
 
 namespace liunian {

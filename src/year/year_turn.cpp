@@ -19,6 +19,12 @@
 #include "life/steward_talk.h"
 #include "life/world_update.h"
 #include "persistence/DB.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
 #include "year/year_talks.h"
 
 namespace liunian::ZhuJue {

@@ -7,6 +7,11 @@
 #include "staging/lives.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

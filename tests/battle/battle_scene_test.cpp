@@ -6,6 +6,9 @@
 #include "staging/lives.h"
 #include "staging/sparring.h"
 #include "support/GameTest.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

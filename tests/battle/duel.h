@@ -3,6 +3,9 @@
 
 #include "battle/BattleLayer.h"
 #include "support/GameTest.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 

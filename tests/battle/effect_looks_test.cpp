@@ -2,6 +2,7 @@
 #include "engine/enums.h"
 #include "engine/files.h"
 #include "support/GameTest.h"
+#include "tables/schema/martial_arts.h"
 
 #include <QFile>
 

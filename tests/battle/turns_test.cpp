@@ -2,6 +2,9 @@
 #include "battle/duel.h"
 #include "battle/tactics.h"
 #include "staging/sparring.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 namespace {

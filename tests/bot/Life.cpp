@@ -26,6 +26,12 @@
 #include "shell/screens/MoShiPage.h"
 #include "shell/screens/TongGuanWindow.h"
 #include "shell/screens/VandorZhuanPage.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
 
 namespace liunian::bot {
 namespace {

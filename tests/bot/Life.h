@@ -4,7 +4,8 @@
 #include "bot/Player.h"
 #include "bot/front.h"
 #include "bot/pay.h"
-#include "tables/tables.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
 
 namespace liunian::bot {
 

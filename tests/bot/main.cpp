@@ -8,6 +8,9 @@
 #include "engine/random.h"
 #include "engine/service.h"
 #include "persistence/DB.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/slots.h"
+#include "tables/tables.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

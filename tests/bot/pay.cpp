@@ -8,6 +8,12 @@
 #include "engine/Registry.h"
 #include "life/hero.h"
 #include "shell/screens/JiangHuPage.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/quests.h"
 
 #include <algorithm>
 #include <optional>

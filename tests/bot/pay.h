@@ -3,7 +3,7 @@
 #pragma once
 
 #include "bot/front.h"
-#include "tables/tables.h"
+#include "tables/schema/hero.h"
 
 #include <map>
 #include <set>

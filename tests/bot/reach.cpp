@@ -5,6 +5,9 @@
 #include "encounters/affairs/AffairClass.h"
 #include "engine/Registry.h"
 #include "life/hero.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/quests.h"
 
 #include <map>
 #include <set>

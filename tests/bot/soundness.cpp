@@ -7,6 +7,11 @@
 #include "life/hero.h"
 #include "life/number_tables.h"
 #include "life/sects.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
 
 namespace liunian::bot {
 namespace {

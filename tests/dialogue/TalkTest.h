@@ -8,6 +8,7 @@
 #include "staging/lives.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
+#include "tables/schema/characters.h"
 
 namespace liunian {
 

@@ -3,6 +3,15 @@
 #include "economy/training.h"
 #include "life/ShangBing.h"
 #include "life/bag_items.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

@@ -2,6 +2,8 @@
 #include "dialogue/Quest.h"
 #include "dialogue/TalkTest.h"
 #include "shell/Ads.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
 
 namespace liunian {
 namespace {

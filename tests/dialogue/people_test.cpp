@@ -11,6 +11,12 @@
 #include "life/number_tables.h"
 #include "life/sect_career.h"
 #include "staging/fights.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/sects.h"
 
 namespace liunian {
 namespace {

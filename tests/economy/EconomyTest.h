@@ -6,6 +6,8 @@
 #include "staging/lives.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/hero.h"
 
 namespace liunian {
 

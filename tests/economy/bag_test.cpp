@@ -8,6 +8,9 @@
 #include "engine/rich_text.h"
 #include "life/bag_items.h"
 #include "shell/GamePage.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
 
 namespace liunian {
 namespace {

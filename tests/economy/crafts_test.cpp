@@ -5,6 +5,10 @@
 #include "economy/materials.h"
 #include "economy/production.h"
 #include "engine/rich_text.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -7,6 +7,12 @@
 #include "life/attributes.h"
 #include "life/goals.h"
 #include "shell/GamePage.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

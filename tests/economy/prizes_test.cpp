@@ -2,6 +2,8 @@
 #include "economy/prizes.h"
 #include "frame/GameResult.h"
 #include "life/bag_items.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
 
 namespace liunian {
 namespace {

@@ -8,6 +8,10 @@
 #include "economy/trade.h"
 #include "frame/GameWindow.h"
 #include "life/bag_items.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/quests.h"
 
 namespace liunian {
 namespace {

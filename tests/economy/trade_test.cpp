@@ -6,6 +6,11 @@
 #include "economy/screens/SongLiWindow.h"
 #include "frame/GameWindow.h"
 #include "life/bag_items.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/slots.h"
 
 namespace liunian {
 namespace {

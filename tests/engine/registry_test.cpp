@@ -1,5 +1,6 @@
 #include "encounters/events/EventClass.h"
 #include "engine/Registry.h"
+#include "tables/schema/vocabulary.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,12 @@
 #include "persistence/ID.h"
 #include "support/GameTest.h"
 #include "tables/describe.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/progression.h"
+#include "tables/tables.h"
 
 #include <functional>
 

@@ -1,6 +1,9 @@
 #include "life/bag_items.h"
 
 #include "small_world.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
+#include "tables/schema/vocabulary.h"
 
 #include <set>
 

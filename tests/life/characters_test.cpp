@@ -6,6 +6,15 @@
 #include "life/power_windows.h"
 #include "life/world_update.h"
 #include "small_world.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/sects.h"
 
 namespace liunian {
 namespace {

@@ -16,6 +16,12 @@
 #include "staging/lives.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/portraits.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/world.h"
 #include "year/year.h"
 
 #include <set>

@@ -4,6 +4,14 @@
 
 #include "life/hero.h"
 #include "support/GameTest.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/sects.h"
 
 namespace liunian {
 

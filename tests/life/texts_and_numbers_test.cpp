@@ -4,6 +4,9 @@
 #include "life/number_tables.h"
 #include "life/rarity_colours.h"
 #include "support/GameTest.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 namespace {

@@ -9,6 +9,10 @@
 #include "staging/lives.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 namespace {

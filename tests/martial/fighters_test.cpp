@@ -5,6 +5,14 @@
 #include "martial/ZhaoShi.h"
 #include "martial/chains.h"
 #include "support/GameTest.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/slots.h"
 
 namespace liunian {
 namespace {

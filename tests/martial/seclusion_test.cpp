@@ -7,6 +7,10 @@
 #include "staging/lives.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/slots.h"
 
 namespace liunian {
 namespace {

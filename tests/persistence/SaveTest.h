@@ -5,6 +5,9 @@
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "support/GameTest.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/slots.h"
+#include "tables/tables.h"
 
 namespace liunian {
 

@@ -5,6 +5,9 @@
 #include "persistence/Version.h"
 #include "persistence/key_file.h"
 #include "persistence/zb_check.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
 
 #include <QDataStream>
 #include <QFile>

@@ -3,6 +3,14 @@
 #include "life/GongLi.h"
 #include "life/bag_items.h"
 #include "shell/new_game.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/files.h"
 #include "persistence/key_file.h"
 #include "persistence/records.h"
+#include "tables/schema/slots.h"
 
 #include <QDir>
 #include <QFile>

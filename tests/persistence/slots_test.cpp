@@ -8,6 +8,13 @@
 #include "persistence/records.h"
 #include "shell/new_game.h"
 #include "shell/settlement.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
+#include "tables/tables.h"
 
 #include <QFile>
 

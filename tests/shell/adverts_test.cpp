@@ -26,6 +26,12 @@
 #include "staging/lives.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 #include "year/year.h"
 
 #include <ranges>

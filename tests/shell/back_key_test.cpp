@@ -36,6 +36,11 @@
 #include "staging/lives.h"
 #include "staging/sparring.h"
 #include "support/GameTest.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -11,6 +11,10 @@
 #include "staging/lives.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/slots.h"
 
 namespace liunian {
 namespace {

@@ -5,6 +5,11 @@
 #include "shell/CreateTouXiang.h"
 #include "shell/NPCTouXiangToggle.h"
 #include "support/GameTest.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/portraits.h"
+#include "tables/schema/slots.h"
 
 #include <QFile>
 

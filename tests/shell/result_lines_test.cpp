@@ -7,6 +7,7 @@
 #include "shell/screens/LoadScene.h"
 #include "staging/lives.h"
 #include "support/GameTest.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

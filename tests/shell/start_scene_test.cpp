@@ -24,6 +24,14 @@
 #include "shell/screens/launch.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
 #include "year/year.h"
 
 namespace liunian {

@@ -13,6 +13,11 @@
 #include "staging/talk.h"
 #include "staging/tutorials.h"
 #include "support/GameTest.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
 #include "year/year.h"
 
 namespace liunian {

@@ -18,6 +18,10 @@
 #include "staging/lives.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 #include "year/year.h"
 
 namespace liunian {

@@ -8,6 +8,8 @@
 #include "shell/GamePage.h"
 #include "staging/fights.h"
 #include "staging/talk.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
 
 #include <QPointer>
 

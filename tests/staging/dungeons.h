@@ -1,7 +1,8 @@
 // Plays the player's part in a dungeon run and in the mini-games, through the real page and window.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,6 +2,8 @@
 
 #include "life/bag_items.h"
 #include "life/hero.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
 
 namespace liunian {
 

@@ -1,7 +1,8 @@
 // Fills the hero's bag, for tests and for the tour.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
 
 namespace liunian {
 

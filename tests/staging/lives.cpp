@@ -11,6 +11,10 @@
 #include "shell/new_life.h"
 #include "shell/screens/LoadScene.h"
 #include "shell/screens/launch.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

@@ -1,7 +1,7 @@
 // Shortcuts into the middle of a life, for tests and for the tour. The bot takes none of them.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/sects.h"
 
 namespace liunian {
 

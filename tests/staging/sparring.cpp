@@ -2,6 +2,9 @@
 
 #include "engine/Clock.h"
 #include "shell/screens/LoadScene.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 

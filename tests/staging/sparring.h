@@ -3,6 +3,8 @@
 #pragma once
 
 #include "battle/ScenesParam.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 

@@ -6,6 +6,9 @@
 #include "life/hero.h"
 #include "quests/story/storyline.h"
 #include "staging/lives.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
 #include "year/year.h"
 
 namespace liunian {

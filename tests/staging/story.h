@@ -1,7 +1,8 @@
 // Shortcuts through the main story, for tests and for the tour.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
 
 namespace liunian::story {
 

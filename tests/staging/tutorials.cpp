@@ -9,6 +9,7 @@
 #include "martial/screens/WuGongPage.h"
 #include "shell/screens/DiQuPage.h"
 #include "shell/screens/TutorOverlay.h"
+#include "tables/schema/characters.h"
 
 namespace liunian::tutorial {
 namespace {

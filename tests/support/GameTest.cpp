@@ -3,6 +3,7 @@
 #include "engine/files.h"
 #include "engine/random.h"
 #include "engine/service.h"
+#include "tables/tables.h"
 
 namespace liunian {
 

@@ -2,8 +2,8 @@
 // A logged error fails the test, unless the test takes it.
 #pragma once
 
+#include "engine/Row.h"
 #include "engine/log.h"
-#include "tables/tables.h"
 
 #include <QTemporaryDir>
 #include <gmock/gmock.h>

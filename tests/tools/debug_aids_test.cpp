@@ -11,6 +11,13 @@
 #include "shell/debug_kit.h"
 #include "staging/lives.h"
 #include "support/GameTest.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 #include "tools/test_scenes.h"
 
 namespace liunian {

@@ -1,4 +1,7 @@
 #include "support/GameTest.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/portraits.h"
+#include "tables/schema/world.h"
 #include "tools/checks/look_checks.h"
 
 namespace liunian {

@@ -1,4 +1,7 @@
 #include "support/GameTest.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/sects.h"
 #include "tools/generators/HeadLayer.h"
 
 namespace liunian {

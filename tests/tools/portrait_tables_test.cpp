@@ -1,5 +1,8 @@
 #include "life/portraits.h"
 #include "support/GameTest.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/portraits.h"
+#include "tables/schema/sects.h"
 #include "tools/generators/NPCTouXiangCreate.h"
 #include "tools/generators/character_faces.h"
 

@@ -1,6 +1,9 @@
 #include "tools/repair/DBTest.h"
 
 #include "support/GameTest.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
 
 namespace liunian {
 namespace {

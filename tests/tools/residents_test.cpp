@@ -2,6 +2,9 @@
 #include "persistence/DB.h"
 #include "shell/new_game.h"
 #include "support/GameTest.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/life_settings.h"
+#include "tables/tables.h"
 #include "tools/generators/character_columns.h"
 
 namespace liunian {

@@ -1,5 +1,8 @@
 #include "life/bag_items.h"
 #include "support/GameTest.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
 #include "tools/generators/NPCXingNangTest.h"
 
 namespace liunian {

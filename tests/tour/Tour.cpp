@@ -10,6 +10,7 @@
 #include "frame/GameResult.h"
 #include "shell/GamePage.h"
 #include "shell/districts.h"
+#include "tables/schema/characters.h"
 
 #include <QAnimationDriver>
 #include <QInputMethodEvent>

@@ -15,6 +15,10 @@
 #include "staging/goods.h"
 #include "staging/lives.h"
 #include "staging/sparring.h"
+#include "tables/schema/items.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

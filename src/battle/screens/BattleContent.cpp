@@ -2,6 +2,7 @@
 
 #include "battle/screens/elbow_room.h"
 #include "battle/screens/status_room.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 namespace {

@@ -4,6 +4,9 @@
 #include "battle/screens/BattleContent.h"
 #include "battle/screens/effect_looks.h"
 #include "frame/sound.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -4,6 +4,8 @@
 #include "shell/Ads.h"
 #include "shell/DeveloperDoor.h"
 #include "shell/screens/LoadScene.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

@@ -8,6 +8,10 @@
 #include "life/rarity_colours.h"
 #include "persistence/DB.h"
 #include "shell/GameTutor.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

@@ -6,6 +6,8 @@
 #include "life/portraits.h"
 #include "martial/JueSe.h"
 #include "shell/screens/LoadScene.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -1,8 +1,9 @@
 // The choice of companions before a fight. The fight is already arranged, so the only way out is into it.
 #pragma once
 
+#include "engine/Row.h"
 #include "engine/Screen.h"
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

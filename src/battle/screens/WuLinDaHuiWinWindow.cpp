@@ -4,6 +4,8 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/portraits.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

@@ -2,6 +2,7 @@
 
 #include "life/hero.h"
 #include "life/portraits.h"
+#include "tables/schema/characters.h"
 
 namespace liunian {
 

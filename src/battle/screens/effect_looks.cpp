@@ -1,4 +1,5 @@
 #include "battle/screens/effect_looks.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 namespace {

@@ -1,7 +1,7 @@
 // What each hit, slash and big move looks like. All are a few brush pictures, varied by pigment and motion.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 #include <QVariantMap>
 

@@ -11,6 +11,8 @@
 #include "life/portraits.h"
 #include "shell/character_detail.h"
 #include "shell/screens/LoadScene.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/life_settings.h"
 
 namespace liunian {
 namespace {

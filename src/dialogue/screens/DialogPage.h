@@ -2,8 +2,9 @@
 // Features reach it through GameDialogue.
 #pragma once
 
+#include "engine/Row.h"
 #include "engine/Screen.h"
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -6,6 +6,8 @@
 #include "life/attributes.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 

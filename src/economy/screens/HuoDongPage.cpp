@@ -11,6 +11,12 @@
 #include "life/world_update.h"
 #include "shell/GamePage.h"
 #include "shell/GameTutor.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "economy/screens/HuoDongList.h"
-#include "tables/tables.h"
+#include "tables/schema/names.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

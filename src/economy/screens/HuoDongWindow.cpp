@@ -2,6 +2,7 @@
 
 #include "life/portraits.h"
 #include "shell/GameTutor.h"
+#include "tables/schema/characters.h"
 
 namespace liunian {
 

@@ -3,6 +3,8 @@
 
 #include "economy/screens/HuoDongList.h"
 #include "shell/destinations.h"
+#include "tables/schema/names.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

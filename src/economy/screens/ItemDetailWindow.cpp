@@ -3,6 +3,8 @@
 #include "economy/item_description.h"
 #include "engine/handlers.h"
 #include "frame/GameWindow.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
 
 namespace liunian {
 

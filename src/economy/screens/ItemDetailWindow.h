@@ -1,8 +1,9 @@
 // The popup that describes an owned item, a design item or the product of a recipe, with at most one action.
 #pragma once
 
+#include "engine/Row.h"
 #include "engine/Screen.h"
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 #include <functional>
 

@@ -10,6 +10,8 @@
 #include "life/hero.h"
 #include "life/portraits.h"
 #include "persistence/DB.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
 
 namespace liunian {
 

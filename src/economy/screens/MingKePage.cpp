@@ -11,6 +11,8 @@
 #include "frame/notice.h"
 #include "shell/GamePage.h"
 #include "shell/screens/HelpWindow.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
 
 namespace liunian {
 namespace {

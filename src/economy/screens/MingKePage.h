@@ -1,8 +1,9 @@
 // The engraving page: a piece, an inscription and a name, and a preview of what they would come to.
 #pragma once
 
+#include "engine/Row.h"
 #include "engine/Screen.h"
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

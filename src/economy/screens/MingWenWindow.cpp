@@ -4,6 +4,8 @@
 #include "economy/item_description.h"
 #include "economy/materials.h"
 #include "economy/screens/MingKePage.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
 
 namespace liunian {
 

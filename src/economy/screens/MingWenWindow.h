@@ -1,8 +1,9 @@
 // The window in which the player leafs through the inscriptions and picks one for a piece.
 #pragma once
 
+#include "engine/Row.h"
 #include "engine/Screen.h"
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

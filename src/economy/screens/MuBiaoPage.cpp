@@ -9,6 +9,10 @@
 #include "life/hero.h"
 #include "life/rarity_colours.h"
 #include "shell/GamePage.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 

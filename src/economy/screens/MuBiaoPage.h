@@ -1,8 +1,10 @@
 // The goals page: the current rung of every ladder with its reward, and the title that the hero shows.
 #pragma once
 
+#include "engine/Row.h"
 #include "engine/Screen.h"
 #include "life/goals.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -4,6 +4,7 @@
 #include "economy/screens/JiaoYiWindow.h"
 #include "engine/rich_text.h"
 #include "life/rarity_colours.h"
+#include "tables/schema/belongings.h"
 
 namespace liunian {
 

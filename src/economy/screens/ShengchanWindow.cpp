@@ -9,6 +9,8 @@
 #include "frame/GameWindow.h"
 #include "frame/notice.h"
 #include "life/hero.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
 
 namespace liunian {
 

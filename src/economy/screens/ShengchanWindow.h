@@ -1,8 +1,9 @@
 // The workshop of one craft: the recipes that the hero knows, what the chosen one needs, and the button that makes it.
 #pragma once
 
+#include "engine/Row.h"
 #include "engine/Screen.h"
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

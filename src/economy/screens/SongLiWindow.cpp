@@ -3,6 +3,7 @@
 #include "economy/item_cell.h"
 #include "economy/item_description.h"
 #include "life/bag_items.h"
+#include "tables/schema/belongings.h"
 
 namespace liunian {
 

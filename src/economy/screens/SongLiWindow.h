@@ -2,7 +2,9 @@
 #pragma once
 
 #include "economy/ItemChoice.h"
+#include "engine/Row.h"
 #include "engine/Screen.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

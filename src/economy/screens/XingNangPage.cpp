@@ -13,6 +13,8 @@
 #include "shell/GamePage.h"
 #include "shell/GameTutor.h"
 #include "shell/screens/HelpWindow.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/vocabulary.h"
 
 #include <QPointer>
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "economy/bag.h"
+#include "engine/Row.h"
 #include "engine/Screen.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

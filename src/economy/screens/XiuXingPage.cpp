@@ -3,6 +3,7 @@
 #include "economy/training.h"
 #include "life/hero.h"
 #include "shell/GamePage.h"
+#include "tables/schema/hero.h"
 
 namespace liunian {
 namespace {

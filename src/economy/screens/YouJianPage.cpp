@@ -3,6 +3,8 @@
 #include "economy/item_cell.h"
 #include "economy/mail.h"
 #include "shell/GamePage.h"
+#include "tables/schema/items.h"
+#include "tables/schema/life_settings.h"
 
 namespace liunian {
 

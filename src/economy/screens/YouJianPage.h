@@ -1,8 +1,9 @@
 // The mail page: the letters, and the open one with whatever it brings.
 #pragma once
 
+#include "engine/Row.h"
 #include "engine/Screen.h"
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

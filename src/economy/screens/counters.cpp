@@ -8,6 +8,7 @@
 #include "economy/screens/SongLiWindow.h"
 #include "engine/handlers.h"
 #include "frame/GameWindow.h"
+#include "tables/schema/characters.h"
 
 namespace liunian {
 namespace {

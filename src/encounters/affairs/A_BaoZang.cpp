@@ -11,6 +11,14 @@
 #include "life/characters.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

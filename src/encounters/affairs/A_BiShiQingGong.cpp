@@ -15,6 +15,11 @@
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

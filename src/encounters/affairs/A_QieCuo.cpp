@@ -12,6 +12,10 @@
 #include "engine/random.h"
 #include "frame/GameResult.h"
 #include "life/hero.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

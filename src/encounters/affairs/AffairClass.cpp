@@ -3,6 +3,9 @@
 #include "encounters/stakes.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
 
 namespace liunian {
 namespace {

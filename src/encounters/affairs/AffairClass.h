@@ -12,6 +12,8 @@
 #include "engine/KeyTable.h"
 #include "engine/Registry.h"
 #include "frame/quest_records.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
 
 #include <memory>
 

@@ -8,6 +8,8 @@
 #include "engine/service.h"
 #include "frame/posts.h"
 #include "persistence/DB.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
 
 namespace liunian::GameAffair {
 namespace {

@@ -1,7 +1,9 @@
 // The affairs of the year: encounters that stand on the map, and modifiers of prices, rewards and yields.
 #pragma once
 
+#include "engine/Row.h"
 #include "frame/quest_records.h"
+#include "tables/schema/names.h"
 
 namespace liunian::GameAffair {
 

@@ -4,6 +4,7 @@
 #include "encounters/affairs/market/stall.h"
 #include "encounters/stakes.h"
 #include "engine/handlers.h"
+#include "tables/schema/characters.h"
 
 namespace liunian {
 namespace {

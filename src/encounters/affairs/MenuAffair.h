@@ -4,6 +4,8 @@
 #pragma once
 
 #include "encounters/affairs/AffairClass.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -13,6 +13,12 @@
 #include "life/number_tables.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

@@ -5,6 +5,9 @@
 #include "dialogue/emphasis.h"
 #include "encounters/affairs/AffairClass.h"
 #include "engine/random.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/quests.h"
 
 namespace liunian {
 namespace {

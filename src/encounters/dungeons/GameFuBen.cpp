@@ -12,6 +12,10 @@
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/room_scripts.h"
 
 namespace liunian {
 namespace {

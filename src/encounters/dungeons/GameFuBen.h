@@ -4,7 +4,8 @@
 #pragma once
 
 #include "encounters/events/EventMsg.h"
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 #include <memory>
 #include <vector>

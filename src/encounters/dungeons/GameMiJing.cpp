@@ -13,6 +13,9 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/progression.h"
 
 namespace liunian::GameMiJing {
 namespace {

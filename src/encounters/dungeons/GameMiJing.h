@@ -3,7 +3,9 @@
 
 #include "encounters/dungeons/tower_floors.h"
 #include "encounters/events/EventMsg.h"
+#include "engine/Row.h"
 #include "frame/quest_records.h"
+#include "tables/schema/names.h"
 
 namespace liunian::GameMiJing {
 

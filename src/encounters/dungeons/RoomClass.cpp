@@ -12,6 +12,12 @@
 #include "life/power_windows.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/items.h"
+#include "tables/schema/room_scripts.h"
+#include "tables/schema/vocabulary.h"
 
 #include <QSet>
 

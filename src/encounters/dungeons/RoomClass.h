@@ -10,6 +10,10 @@
 #include "engine/Registry.h"
 #include "engine/random.h"
 #include "frame/quest_records.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/room_scripts.h"
 
 namespace liunian {
 

@@ -5,6 +5,12 @@
 #include "life/bag_items.h"
 #include "life/characters.h"
 #include "life/power_windows.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/room_scripts.h"
 
 namespace liunian {
 namespace {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "encounters/dungeons/room_kinds.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

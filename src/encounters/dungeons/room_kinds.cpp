@@ -1,6 +1,8 @@
 #include "encounters/dungeons/room_kinds.h"
 
 #include "engine/random.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/room_scripts.h"
 
 namespace liunian {
 

@@ -3,6 +3,7 @@
 
 #include "encounters/dungeons/RoomClass.h"
 #include "encounters/minigames/LittleGame.h"
+#include "tables/schema/room_scripts.h"
 
 namespace liunian {
 

@@ -2,6 +2,7 @@
 
 #include "encounters/dungeons/RoomClass.h"
 #include "engine/random.h"
+#include "tables/schema/dungeon_runs.h"
 
 #include <map>
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "encounters/dungeons/GameFuBen.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

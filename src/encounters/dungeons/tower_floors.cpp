@@ -3,6 +3,8 @@
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "life/power_windows.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/progression.h"
 
 #include <algorithm>
 #include <array>

@@ -6,6 +6,10 @@
 #include "frame/GameResult.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 namespace liunian::GameMiJing {
 namespace {

@@ -5,6 +5,7 @@
 #include "encounters/stakes.h"
 #include "life/characters.h"
 #include "persistence/ID.h"
+#include "tables/schema/characters.h"
 
 namespace liunian {
 

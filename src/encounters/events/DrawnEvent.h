@@ -4,6 +4,7 @@
 
 #include "encounters/events/EventClass.h"
 #include "engine/KeyTable.h"
+#include "tables/schema/characters.h"
 
 namespace liunian {
 

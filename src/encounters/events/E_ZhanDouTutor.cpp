@@ -6,6 +6,7 @@
 #include "encounters/events/DrawnEvent.h"
 #include "encounters/events/GameEvent.h"
 #include "life/hero.h"
+#include "tables/schema/characters.h"
 
 namespace liunian {
 namespace {

@@ -1,4 +1,5 @@
 #include "encounters/events/EventClass.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

@@ -7,6 +7,7 @@
 #include "encounters/events/EventMsg.h"
 #include "engine/Registry.h"
 #include "frame/quest_records.h"
+#include "tables/schema/names.h"
 
 #include <memory>
 

@@ -4,6 +4,8 @@
 
 #include "encounters/events/DrawnEvent.h"
 #include "encounters/stakes.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -12,6 +12,8 @@
 #include "frame/posts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian::GameEvent {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "encounters/events/EventMsg.h"
 #include "frame/quest_records.h"
+#include "tables/schema/names.h"
 
 namespace liunian::GameEvent {
 

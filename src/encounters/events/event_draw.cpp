@@ -3,6 +3,8 @@
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "life/hero.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -1,7 +1,7 @@
 // The odds of the yearly event. A kind drawn lately weighs less, and every quiet year makes the next one likelier.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 #include <map>
 #include <optional>

@@ -5,6 +5,7 @@
 #include "engine/Clock.h"
 #include "engine/random.h"
 #include "frame/sound.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

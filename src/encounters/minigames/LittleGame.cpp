@@ -13,6 +13,8 @@
 #include "frame/sound.h"
 #include "life/EXP.h"
 #include "life/hero.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

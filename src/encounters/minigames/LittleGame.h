@@ -6,6 +6,8 @@
 
 #include "battle/ScenesParam.h"
 #include "engine/Registry.h"
+#include "tables/schema/names.h"
+#include "tables/schema/vocabulary.h"
 
 #include <QObject>
 #include <QVariantMap>

@@ -3,6 +3,7 @@
 
 #include "engine/random.h"
 #include "frame/sound.h"
+#include "tables/schema/vocabulary.h"
 
 #include <QLineF>
 

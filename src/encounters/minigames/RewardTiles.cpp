@@ -8,6 +8,9 @@
 #include "life/bag_items.h"
 #include "life/goals.h"
 #include "life/rarity_colours.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -5,6 +5,7 @@
 #include "frame/notice.h"
 #include "life/portraits.h"
 #include "shell/GamePage.h"
+#include "tables/schema/dungeon_runs.h"
 
 namespace liunian {
 namespace {

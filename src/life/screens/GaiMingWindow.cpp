@@ -10,6 +10,9 @@
 #include "life/steward_talk.h"
 #include "persistence/DB.h"
 #include "persistence/zb_check.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

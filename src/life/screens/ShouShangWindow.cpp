@@ -5,6 +5,7 @@
 #include "encounters/dungeons/GameFuBen.h"
 #include "encounters/events/GameEvent.h"
 #include "engine/Clock.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

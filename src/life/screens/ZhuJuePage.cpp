@@ -19,6 +19,13 @@
 #include "shell/GamePage.h"
 #include "shell/GameTutor.h"
 #include "shell/screens/HelpWindow.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 #include "year/year.h"
 
 namespace liunian {

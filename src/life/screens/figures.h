@@ -5,6 +5,8 @@
 #include "engine/rich_text.h"
 #include "life/attributes.h"
 #include "life/display_texts.h"
+#include "tables/schema/names.h"
+#include "tables/schema/sects.h"
 
 namespace liunian {
 

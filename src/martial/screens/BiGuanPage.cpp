@@ -11,6 +11,10 @@
 #include "martial/screens/WuGongPage.h"
 #include "persistence/DB.h"
 #include "shell/GamePage.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/vocabulary.h"
 
 #include <numeric>
 

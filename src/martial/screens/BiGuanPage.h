@@ -3,6 +3,7 @@
 
 #include "engine/Screen.h"
 #include "martial/self_made_art.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

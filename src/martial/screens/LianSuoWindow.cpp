@@ -1,4 +1,5 @@
 #include "martial/screens/LianSuoWindow.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 

@@ -5,6 +5,8 @@
 #include "martial/art_training.h"
 #include "martial/screens/WuGongDetailWindow.h"
 #include "shell/GamePage.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 namespace {

@@ -1,8 +1,9 @@
 // The encyclopedia: every chain of the game, with its levels and the arts that count for it.
 #pragma once
 
+#include "engine/Row.h"
 #include "engine/Screen.h"
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -9,6 +9,10 @@
 #include "martial/screens/WuGongPage.h"
 #include "shell/Ads.h"
 #include "shell/GameTutor.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/slots.h"
 
 namespace liunian {
 

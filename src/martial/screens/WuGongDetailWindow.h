@@ -2,7 +2,8 @@
 #pragma once
 
 #include "engine/Screen.h"
-#include "tables/tables.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 

@@ -14,6 +14,9 @@
 #include "shell/Ads.h"
 #include "shell/GamePage.h"
 #include "shell/GameTutor.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/slots.h"
 
 namespace liunian {
 namespace {

@@ -1,8 +1,9 @@
 // The hero's book of martial arts: the outer and the inner ones, the chains they form, and the way to forget one.
 #pragma once
 
+#include "engine/Row.h"
 #include "engine/Screen.h"
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -11,6 +11,11 @@
 #include "life/number_tables.h"
 #include "persistence/ID.h"
 #include "quests/StepQuest.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

@@ -19,6 +19,11 @@
 #include "persistence/DB.h"
 #include "quests/StepQuest.h"
 #include "quests/commissions/errands.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 #include <climits>
 

@@ -5,6 +5,9 @@
 #include "dialogue/emphasis.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/quests.h"
 
 namespace liunian {
 namespace {

@@ -13,6 +13,14 @@
 #include "persistence/DB.h"
 #include "quests/commissions/commission.h"
 #include "quests/commissions/escort_ride.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 #include <climits>
 

@@ -10,6 +10,12 @@
 #include "life/display_texts.h"
 #include "life/goals.h"
 #include "life/power_windows.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
 
 namespace liunian {
 namespace commission_tables {

@@ -5,6 +5,11 @@
 
 #include "life/power_windows.h"
 #include "quests/StepQuest.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/names.h"
+#include "tables/schema/quests.h"
 
 namespace liunian {
 

@@ -10,6 +10,12 @@
 #include "life/hero.h"
 #include "life/number_tables.h"
 #include "quests/commissions/errands.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/world.h"
 
 #include <climits>
 

@@ -8,6 +8,13 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "quests/commissions/errands.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian::errands {
 namespace {

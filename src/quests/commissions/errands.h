@@ -3,8 +3,10 @@
 // scouts a fighter.
 #pragma once
 
+#include "engine/Row.h"
 #include "frame/quest_records.h"
 #include "life/power_windows.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

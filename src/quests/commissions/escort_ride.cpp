@@ -3,6 +3,7 @@
 #include "dialogue/GameQuest.h"
 #include "engine/random.h"
 #include "engine/service.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 

@@ -3,7 +3,7 @@
 // is decided here, so that a ride survives the battle fought at the ambush.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

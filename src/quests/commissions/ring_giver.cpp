@@ -6,6 +6,8 @@
 #include "engine/handlers.h"
 #include "life/hero.h"
 #include "life/world_update.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
 
 namespace liunian {
 namespace {

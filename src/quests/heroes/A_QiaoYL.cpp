@@ -12,6 +12,15 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "quests/heroes/hero_chapter.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

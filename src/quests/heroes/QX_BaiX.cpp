@@ -16,6 +16,14 @@
 #include "martial/self_made_art.h"
 #include "persistence/ID.h"
 #include "quests/heroes/hero_chapter.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

@@ -21,6 +21,15 @@
 #include "persistence/DB.h"
 #include "persistence/ID.h"
 #include "quests/heroes/hero_chapter.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -11,6 +11,11 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "quests/heroes/hero_chapter.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -5,6 +5,9 @@
 #include "dialogue/GameDialogue.h"
 #include "life/display_texts.h"
 #include "quests/heroes/hero_chapter.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
 
 namespace liunian {
 namespace {

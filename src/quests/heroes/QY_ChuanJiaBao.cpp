@@ -8,6 +8,9 @@
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "quests/heroes/Wish.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

@@ -6,6 +6,8 @@
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "quests/heroes/Wish.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
 
 namespace liunian {
 namespace {

@@ -12,6 +12,14 @@
 #include "persistence/DB.h"
 #include "persistence/ID.h"
 #include "quests/heroes/Wish.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace duel {

@@ -2,7 +2,8 @@
 // wish, a copy of a character of the world set back to where that character started.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian::duel {
 

@@ -6,6 +6,11 @@
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "quests/heroes/Wish.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

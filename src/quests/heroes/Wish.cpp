@@ -5,6 +5,11 @@
 #include "life/bag_items.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 

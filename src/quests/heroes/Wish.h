@@ -5,6 +5,9 @@
 #pragma once
 
 #include "quests/StepQuest.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/quests.h"
 
 namespace liunian {
 

@@ -11,6 +11,14 @@
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 

@@ -3,7 +3,9 @@
 // forged for the hero.
 #pragma once
 
+#include "engine/Row.h"
 #include "quests/StepQuest.h"
+#include "tables/schema/names.h"
 
 #include <optional>
 

@@ -6,6 +6,10 @@
 #include "life/hero.h"
 #include "quests/sect/SectQuest.h"
 #include "quests/sect/sect_grounds.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

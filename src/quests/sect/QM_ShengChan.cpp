@@ -9,6 +9,11 @@
 #include "frame/GameWindow.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -8,6 +8,10 @@
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "quests/sect/SupplyQuest.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

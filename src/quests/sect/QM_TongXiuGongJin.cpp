@@ -6,6 +6,13 @@
 #include "life/hero.h"
 #include "quests/sect/StoryDuty.h"
 #include "quests/sect/duty_cast.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

@@ -8,6 +8,9 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

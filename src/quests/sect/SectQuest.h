@@ -4,6 +4,8 @@
 #pragma once
 
 #include "quests/StepQuest.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -3,6 +3,7 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "tables/schema/characters.h"
 
 namespace liunian {
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "quests/sect/SectQuest.h"
+#include "tables/schema/characters.h"
 
 namespace liunian {
 

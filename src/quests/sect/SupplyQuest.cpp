@@ -3,6 +3,10 @@
 #include "dialogue/emphasis.h"
 #include "frame/GameResult.h"
 #include "life/hero.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

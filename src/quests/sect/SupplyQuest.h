@@ -3,6 +3,9 @@
 #pragma once
 
 #include "quests/sect/SectQuest.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 

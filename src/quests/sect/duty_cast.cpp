@@ -3,6 +3,10 @@
 #include "engine/random.h"
 #include "life/characters.h"
 #include "persistence/ID.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "life/power_windows.h"
+#include "tables/schema/names.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/world.h"
 
 #include <array>
 

@@ -1,6 +1,8 @@
 #include "quests/sect/sect_grounds.h"
 
 #include "life/hero.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 

@@ -1,7 +1,8 @@
 // The districts of a sect's home in which its duties are staged.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -8,6 +8,8 @@
 
 #include "quests/story/StoryQuest.h"
 #include "quests/story/storyline.h"
+#include "tables/schema/items.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

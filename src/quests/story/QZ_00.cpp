@@ -7,6 +7,7 @@
 #include "persistence/DB.h"
 #include "quests/story/StoryQuest.h"
 #include "quests/story/storyline.h"
+#include "tables/schema/quests.h"
 
 namespace liunian {
 namespace {

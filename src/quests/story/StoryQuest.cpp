@@ -1,4 +1,5 @@
 #include "quests/story/StoryQuest.h"
+#include "tables/schema/quests.h"
 
 namespace liunian {
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "dialogue/Quest.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -5,6 +5,11 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "quests/story/Chapter.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -6,6 +6,9 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "quests/story/Chapter.h"
+#include "tables/schema/items.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -3,6 +3,8 @@
 #include "life/EXP.h"
 #include "life/bag_items.h"
 #include "quests/story/Chapter.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -8,6 +8,10 @@
 #include "life/bag_items.h"
 #include "life/hero.h"
 #include "quests/story/Chapter.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

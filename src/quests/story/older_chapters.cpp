@@ -7,6 +7,8 @@
 #include "persistence/DB.h"
 #include "persistence/global_keys.h"
 #include "quests/story/older_line.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/slots.h"
 
 namespace liunian {
 namespace {

@@ -7,7 +7,9 @@
 //   主线N<word>      a scene, or a prize        主线N结束    the row goes, and nothing is paid for it
 #pragma once
 
+#include "engine/Row.h"
 #include "quests/StepQuest.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -8,6 +8,10 @@
 #include "frame/life_windows.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
 
 namespace liunian {
 namespace {

@@ -2,7 +2,7 @@
 // conversation of each calls ZX, which ends it and announces the next.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

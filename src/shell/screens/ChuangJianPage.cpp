@@ -7,6 +7,9 @@
 #include "shell/new_life.h"
 #include "shell/screens/DiffcultWindow.h"
 #include "shell/screens/MoShiPage.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/portraits.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

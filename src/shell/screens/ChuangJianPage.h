@@ -4,6 +4,7 @@
 #include "shell/CreateTouXiang.h"
 #include "shell/NPCTouXiangToggle.h"
 #include "shell/screens/StartPage.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

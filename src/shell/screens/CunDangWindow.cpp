@@ -11,6 +11,7 @@
 #include "shell/screens/JieSuanWindow.h"
 #include "shell/screens/MoShiPage.h"
 #include "shell/screens/VandorZhuanPage.h"
+#include "tables/schema/slots.h"
 
 namespace liunian {
 namespace {

@@ -1,7 +1,9 @@
 // The save list. A full slot is continued or settled early; an empty one leads to a new life of its mode.
 #pragma once
 
+#include "engine/Row.h"
 #include "shell/screens/StartPage.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

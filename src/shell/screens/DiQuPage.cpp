@@ -12,6 +12,9 @@
 #include "shell/GameTutor.h"
 #include "shell/districts.h"
 #include "shell/screens/JiangHuPage.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

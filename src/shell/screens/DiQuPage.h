@@ -3,6 +3,8 @@
 #pragma once
 
 #include "shell/GamePage.h"
+#include "tables/schema/names.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 

@@ -3,6 +3,7 @@
 #include "frame/DS.h"
 #include "persistence/global_keys.h"
 #include "shell/meridians.h"
+#include "tables/schema/slots.h"
 
 namespace liunian {
 namespace {

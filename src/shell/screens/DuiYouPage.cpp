@@ -8,6 +8,7 @@
 #include "life/rarity_colours.h"
 #include "shell/GamePage.h"
 #include "shell/screens/HelpWindow.h"
+#include "tables/schema/characters.h"
 
 namespace liunian {
 

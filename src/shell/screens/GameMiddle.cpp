@@ -9,6 +9,10 @@
 #include "shell/GameTutor.h"
 #include "shell/screens/JiYaoWindow.h"
 #include "shell/screens/TapTapWindow.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/quests.h"
 #include "year/year.h"
 
 namespace liunian {

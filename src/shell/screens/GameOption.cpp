@@ -9,6 +9,9 @@
 #include "shell/debug_kit.h"
 #include "shell/screens/CommonWindow.h"
 #include "shell/screens/launch.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -8,6 +8,8 @@
 #include "persistence/DB.h"
 #include "shell/life_review.h"
 #include "shell/screens/JieSuanWindow.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/life_settings.h"
 
 namespace liunian {
 namespace {

@@ -7,6 +7,8 @@
 #include "quests/story/older_line.h"
 #include "shell/GameTutor.h"
 #include "shell/new_life.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/quests.h"
 #include "year/year.h"
 
 namespace liunian {

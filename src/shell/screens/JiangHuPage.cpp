@@ -12,6 +12,9 @@
 #include "quests/commissions/escort_ride.h"
 #include "shell/GamePage.h"
 #include "shell/world_map.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/world.h"
 
 #include <QLineF>
 

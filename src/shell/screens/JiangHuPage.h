@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/Screen.h"
-#include "tables/tables.h"
 
 #include <QPointF>
 #include <functional>

@@ -4,6 +4,8 @@
 #include "frame/GameResult.h"
 #include "frame/sound.h"
 #include "shell/meridians.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

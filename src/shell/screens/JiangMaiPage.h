@@ -1,7 +1,9 @@
 // The meridian page: a chart of one meridian's acupoints, and beneath it the chosen one or the sum of all gifts.
 #pragma once
 
+#include "engine/Row.h"
 #include "shell/screens/StartPage.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

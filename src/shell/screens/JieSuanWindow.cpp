@@ -7,6 +7,8 @@
 #include "shell/meridians.h"
 #include "shell/screens/StartLayer.h"
 #include "shell/screens/launch.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

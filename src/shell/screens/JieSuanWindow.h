@@ -5,6 +5,7 @@
 #include "engine/Clock.h"
 #include "engine/Screen.h"
 #include "shell/settlement.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

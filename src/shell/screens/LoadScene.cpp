@@ -4,6 +4,9 @@
 #include "frame/posts.h"
 #include "life/hero.h"
 #include "shell/Ads.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Screen.h"
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -11,6 +11,7 @@
 #include "shell/GameTutor.h"
 #include "shell/main_scene_entry.h"
 #include "shell/screens/LoadScene.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

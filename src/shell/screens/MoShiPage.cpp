@@ -4,6 +4,7 @@
 #include "frame/GameResult.h"
 #include "shell/scenarios.h"
 #include "shell/screens/CunDangWindow.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

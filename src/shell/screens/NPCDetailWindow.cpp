@@ -11,6 +11,10 @@
 #include "life/screens/figures.h"
 #include "martial/art_display.h"
 #include "shell/character_detail.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/Screen.h"
-#include "tables/tables.h"
+#include "tables/schema/characters.h"
 
 namespace liunian {
 

@@ -12,6 +12,8 @@
 #include "shell/screens/CunDangWindow.h"
 #include "shell/screens/JiangMaiPage.h"
 #include "shell/screens/MoShiPage.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -4,6 +4,7 @@
 #include "life/hero.h"
 #include "persistence/global_keys.h"
 #include "shell/Ads.h"
+#include "tables/schema/slots.h"
 
 namespace liunian {
 namespace {

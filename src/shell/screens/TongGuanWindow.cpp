@@ -7,6 +7,7 @@
 #include "shell/life_review.h"
 #include "shell/scenarios.h"
 #include "shell/screens/JieSuanWindow.h"
+#include "tables/schema/life_settings.h"
 
 namespace liunian {
 

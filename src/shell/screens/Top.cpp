@@ -10,6 +10,9 @@
 #include "shell/GamePage.h"
 #include "shell/GameTutor.h"
 #include "shell/screens/GameOption.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

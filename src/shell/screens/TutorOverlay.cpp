@@ -10,6 +10,7 @@
 #include "life/hero.h"
 #include "life/portraits.h"
 #include "shell/tutorial_endings.h"
+#include "tables/schema/characters.h"
 #include "year/year.h"
 
 namespace liunian {

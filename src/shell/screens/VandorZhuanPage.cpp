@@ -8,6 +8,8 @@
 #include "shell/scenarios.h"
 #include "shell/screens/DecisionWindow.h"
 #include "shell/screens/MoShiPage.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/progression.h"
 
 namespace liunian {
 namespace {

@@ -1,7 +1,9 @@
 // The roster of the hero mode: its scenarios, open, locked or only announced.
 #pragma once
 
+#include "engine/Row.h"
 #include "shell/screens/StartPage.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -18,6 +18,8 @@
 #include "shell/screens/CommonWindow.h"
 #include "shell/screens/LoadScene.h"
 #include "shell/screens/OutLog.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/tables.h"
 
 #include <QCoreApplication>
 #include <future>

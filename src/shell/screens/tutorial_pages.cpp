@@ -10,6 +10,10 @@
 #include "shell/GamePage.h"
 #include "shell/destinations.h"
 #include "shell/districts.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

@@ -1,8 +1,10 @@
 // What the tutorials say, and at what they point.
 #pragma once
 
+#include "engine/Row.h"
 #include "shell/GameTutor.h"
 #include "shell/screens/TutorBattlePoint.h"
+#include "tables/schema/names.h"
 
 #include <functional>
 

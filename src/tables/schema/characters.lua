@@ -1,14 +1,5 @@
 -- Everyone and everything that stands on the map or fights, apart from the hero.
 
-enum("MenPai", "Sects and houses; 江湖 stands for belonging to none.", {
-  "少林寺", "武当派", "丐帮", "全真教", "华山派", "逍遥派", "古墓派", "桃花岛", "日月神教", "五毒教", "明教", "白驼山",
-  "六扇门", "天龙寺", "追魂阁", "长风镖局", "江湖", "青龙会",
-})
-
-enum("DiWei", "Rank within a sect, ascending.", {
-  "记名弟子", "入门弟子", "入室弟子", "嫡传弟子", "长老", "护法", "掌门",
-})
-
 enum("JueSeType", "What a character row is: quest figure, monster, chest, activity spot, service or person.", {
   "任务NPC红", "任务互动红", "任务NPC橙", "任务互动橙", { "野怪", 5 }, { "宝箱", 10 }, { "练功", 21 }, "练武", "砍柴",
   "挑水", "打扫", "挖矿", "采药", "打猎", { "商人", 41 }, "医生", "委托人", "百晓生", "教头", { "普通", 60 },

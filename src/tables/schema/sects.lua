@@ -1,4 +1,14 @@
--- The sect that the hero leads, its duels with the others, and the manuals that sects and teachers hand on.
+-- The sects and a member's rank in them; the sect that the hero leads,
+-- its duels with the others, and the manuals that sects and teachers hand on.
+
+enum("MenPai", "Sects and houses; 江湖 stands for belonging to none.", {
+  "少林寺", "武当派", "丐帮", "全真教", "华山派", "逍遥派", "古墓派", "桃花岛", "日月神教", "五毒教", "明教", "白驼山",
+  "六扇门", "天龙寺", "追魂阁", "长风镖局", "江湖", "青龙会",
+})
+
+enum("DiWei", "Rank within a sect, ascending.", {
+  "记名弟子", "入门弟子", "入室弟子", "嫡传弟子", "长老", "护法", "掌门",
+})
 
 enum("FangZhen", "A sect's policy for a year, named by its points of combat, production and cohesion.", {
   "无", "战2凝1", "生2凝1", "凝2战1生1", "战3凝1", "生3凝1", "战2生2凝2", "扩大规模",

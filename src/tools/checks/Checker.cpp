@@ -1,5 +1,6 @@
 #include "tools/checks/Checker.h"
 
+#include "engine/Row.h"
 #include "engine/files.h"
 
 #include <QFile>

@@ -1,7 +1,6 @@
 // Collects the faults that the content checks find, each with its file, row and column.
 #pragma once
-
-#include "tables/tables.h"
+#include "engine/Row.h"
 
 #include <functional>
 

@@ -4,6 +4,8 @@
 
 #include "encounters/dungeons/RoomClass.h"
 #include "encounters/screens/FuBenPage.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/room_scripts.h"
 #include "tools/checks/Checker.h"
 
 #include <QSet>

@@ -2,6 +2,10 @@
 // questions whose right answer the arts bear out and whose wrong answers they do not.
 
 #include "life/display_texts.h"
+#include "tables/schema/exams.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/sects.h"
 #include "tools/checks/Checker.h"
 
 #include <QSet>

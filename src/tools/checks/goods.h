@@ -1,6 +1,8 @@
 // What the checks of items and of recipes share: the families of goods, and the questions both ask of a row.
 #pragma once
 
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
 #include "tools/checks/Checker.h"
 
 #include <array>

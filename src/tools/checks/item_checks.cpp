@@ -1,6 +1,11 @@
 // What the game relies on in the item catalogue, the shops, the gathering spots and the bag rows of a new life.
 
 #include "life/bag_items.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/world.h"
 #include "tools/checks/goods.h"
 #include "tools/generators/NPCXingNangTest.h"
 

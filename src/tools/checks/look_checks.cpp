@@ -2,6 +2,9 @@
 
 #include "engine/files.h"
 #include "life/PortraitLayers.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/portraits.h"
+#include "tables/schema/world.h"
 #include "tools/checks/Checker.h"
 #include "tools/generators/character_faces.h"
 

@@ -1,4 +1,11 @@
 // What the game takes for granted of how arts are come by: manuals, sect gifts, teachers and the characters' pools.
+#include "tables/schema/belongings.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/sects.h"
 #include "tools/checks/Checker.h"
 
 #include <QSet>

@@ -1,5 +1,7 @@
 // What the game takes for granted of the arts themselves: catalogue, levels, shapes, chains and the self-made tables.
 #include "persistence/zb_check.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
 #include "tools/checks/Checker.h"
 
 #include <array>

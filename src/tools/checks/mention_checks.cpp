@@ -3,6 +3,8 @@
 
 #include "engine/ConversationRunner.h"
 #include "engine/files.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/vocabulary.h"
 #include "tools/checks/Checker.h"
 
 #include <QDirIterator>

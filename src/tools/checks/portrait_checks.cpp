@@ -3,6 +3,10 @@
 #include "life/PortraitLayers.h"
 #include "life/portraits.h"
 #include "life/sects.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/portraits.h"
+#include "tables/schema/sects.h"
 #include "tools/checks/Checker.h"
 #include "tools/generators/portrait_catalogue.h"
 

@@ -1,6 +1,10 @@
 // Encounters pick their people by power. An empty window switches an event off without a word, or sends an opponent
 // of the wrong strength, so every window that the game searches must hold enough residents or templates.
 
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/sects.h"
 #include "tools/checks/Checker.h"
 #include "tools/checks/sect_lists.h"
 #include "tools/generators/NPCGongLiTest.h"

@@ -2,6 +2,16 @@
 
 #include "engine/numbers.h"
 #include "life/bag_items.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/world.h"
 #include "tools/checks/Checker.h"
 
 #include <QSet>

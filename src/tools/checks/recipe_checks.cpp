@@ -1,6 +1,11 @@
 // What the game relies on in the recipes, the blueprints that teach them, and the inscriptions.
 
 #include "life/bag_items.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/world.h"
 #include "tools/checks/goods.h"
 #include "tools/generators/NPCXingNangTest.h"
 

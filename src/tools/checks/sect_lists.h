@@ -1,7 +1,7 @@
 // The sects that the content must serve in full.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/sects.h"
 
 #include <array>
 

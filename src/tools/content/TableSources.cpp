@@ -1,4 +1,6 @@
 #include "tools/content/TableSources.h"
+#include "engine/Row.h"
+#include "tables/tables.h"
 
 #include <cstring>
 #include <lua.hpp>

@@ -3,6 +3,7 @@
 
 #include "engine/LuaSandbox.h"
 #include "engine/TableStore.h"
+#include "tables/tables.h"
 
 #include <map>
 

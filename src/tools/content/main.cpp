@@ -1,7 +1,9 @@
 // liunian-content: bakes the authored tables into the design-data file, checks the content, and prints baked tables.
 
+#include "engine/Row.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "tables/tables.h"
 #include "tools/checks/Checker.h"
 #include "tools/content/TableSources.h"
 #include "tools/generators/pipeline.h"

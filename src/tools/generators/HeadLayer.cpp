@@ -1,6 +1,9 @@
 #include "tools/generators/HeadLayer.h"
 
 #include "engine/random.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/sects.h"
 
 namespace liunian {
 namespace {

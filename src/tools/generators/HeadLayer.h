@@ -2,7 +2,8 @@
 // the character's sex, fame, kind, name, sect and rank, and then stepped through by hand. It writes nothing.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/names.h"
 
 #include <array>
 

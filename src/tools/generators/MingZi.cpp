@@ -1,6 +1,6 @@
 #include "tools/generators/MingZi.h"
 
-#include "tables/tables.h"
+#include "tables/schema/character_templates.h"
 
 namespace liunian::MingZi {
 

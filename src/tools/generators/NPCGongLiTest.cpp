@@ -4,6 +4,10 @@
 #include "life/character_levels.h"
 #include "life/characters.h"
 #include "persistence/ID.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
 #include "tools/generators/character_columns.h"
 
 namespace liunian {

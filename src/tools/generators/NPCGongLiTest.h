@@ -2,7 +2,8 @@
 // builder and recording their power. Building happens on a copy, and a level that is measured again replaces its row.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian::NPCGongLiTest {
 

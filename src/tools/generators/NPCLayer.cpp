@@ -6,6 +6,10 @@
 #include "life/attributes.h"
 #include "life/character_levels.h"
 #include "life/characters.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/sects.h"
 #include "tools/generators/DrawBag.h"
 
 #include <map>

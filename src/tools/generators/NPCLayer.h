@@ -2,6 +2,8 @@
 // Every operation writes the character's row at once.
 #pragma once
 
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 #include "tools/generators/character_columns.h"
 
 namespace liunian {

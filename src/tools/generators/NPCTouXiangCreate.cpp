@@ -1,6 +1,10 @@
 #include "tools/generators/NPCTouXiangCreate.h"
 
 #include "engine/log.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/portraits.h"
+#include "tables/schema/sects.h"
 #include "tools/generators/character_faces.h"
 #include "tools/generators/portrait_catalogue.h"
 

@@ -4,6 +4,8 @@
 
 #include "shell/CreateTouXiang.h"
 #include "shell/NPCTouXiangToggle.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

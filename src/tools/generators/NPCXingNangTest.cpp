@@ -5,6 +5,9 @@
 #include "engine/random.h"
 #include "life/bag_items.h"
 #include "life/character_levels.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
 #include "tools/generators/DrawBag.h"
 #include "tools/generators/character_columns.h"
 

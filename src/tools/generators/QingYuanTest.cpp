@@ -1,6 +1,11 @@
 #include "tools/generators/QingYuanTest.h"
 
 #include "engine/log.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/quests.h"
 #include "tools/generators/DrawBag.h"
 #include "tools/generators/character_columns.h"
 

@@ -2,7 +2,7 @@
 // are missing is left as it is, for the checker to report.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian::QingYuanTest {
 

@@ -3,6 +3,10 @@
 #include "engine/log.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
 #include "tools/generators/NPCGongLiTest.h"
 #include "tools/generators/character_columns.h"
 

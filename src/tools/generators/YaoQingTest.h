@@ -1,7 +1,8 @@
 // Makes the conditions that characters set before they join the hero's party.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian::YaoQingTest {
 

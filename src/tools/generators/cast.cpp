@@ -6,6 +6,7 @@
 #include "life/attributes.h"
 #include "life/character_levels.h"
 #include "life/characters.h"
+#include "tables/schema/characters.h"
 #include "tools/generators/NPCGongLiTest.h"
 #include "tools/generators/NPCLayer.h"
 

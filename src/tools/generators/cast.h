@@ -2,7 +2,8 @@
 // optionally `zuizhongzhi` as its talent; growth, level, life skills, hobbies and arts are made to fit.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -2,7 +2,8 @@
 // skills, alike.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
 
 #include <array>
 

@@ -4,6 +4,10 @@
 #include "engine/random.h"
 #include "life/PortraitLayers.h"
 #include "life/portraits.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/portraits.h"
+#include "tables/schema/sects.h"
 #include "tools/generators/portrait_catalogue.h"
 
 #include <map>

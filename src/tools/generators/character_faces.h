@@ -1,7 +1,7 @@
 // Gives every character a portrait, so that whoever adds a character need not think about one.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -3,6 +3,9 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "life/PortraitLayers.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/portraits.h"
+#include "tables/schema/sects.h"
 
 #include <QDir>
 

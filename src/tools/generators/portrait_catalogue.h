@@ -2,7 +2,8 @@
 // that belong together (a type of person, or a sect).
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

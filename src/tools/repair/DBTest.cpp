@@ -3,6 +3,11 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "persistence/ID.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
 #include "tables/tables.h"
 
 namespace liunian::DBTest {

@@ -3,6 +3,8 @@
 #include "engine/numbers.h"
 #include "life/characters.h"
 #include "life/portraits.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/martial_arts.h"
 #include "tools/generators/NPCLayer.h"
 
 namespace liunian {

@@ -1,7 +1,8 @@
 // The screen of NPCLayer. It rebuilds three characters as it opens, and its buttons work on the last of them.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 #include "tools/screens/ToolPage.h"
 
 namespace liunian {

@@ -4,6 +4,7 @@
 #include "engine/Stage.h"
 #include "engine/service.h"
 #include "shell/DeveloperDoor.h"
+#include "tables/tables.h"
 #include "tools/repair/DBTest.h"
 #include "tools/screens/CharacterEditor.h"
 #include "tools/screens/PassPage.h"

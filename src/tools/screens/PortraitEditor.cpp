@@ -1,5 +1,6 @@
 #include "tools/screens/PortraitEditor.h"
 
+#include "tables/schema/portraits.h"
 #include "tools/generators/portrait_catalogue.h"
 #include "tools/passes.h"
 

@@ -2,6 +2,8 @@
 
 #include "life/characters.h"
 #include "life/portraits.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/martial_arts.h"
 
 namespace liunian {
 

@@ -17,6 +17,10 @@
 #include "engine/ConversationRunner.h"
 #include "life/bag_items.h"
 #include "martial/art_training.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/quests.h"
 
 namespace liunian::bot {
 

@@ -4,6 +4,7 @@
 #include "bot/careful/ways.h"
 #include "dialogue/GameDialogue.h"
 #include "engine/ConversationRunner.h"
+#include "tables/schema/affairs.h"
 
 namespace liunian::bot {
 

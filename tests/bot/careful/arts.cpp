@@ -12,6 +12,12 @@
 #include "martial/screens/WuGongDetailWindow.h"
 #include "martial/screens/WuGongPage.h"
 #include "martial/self_made_art.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/sects.h"
 
 namespace liunian::bot {
 

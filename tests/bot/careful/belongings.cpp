@@ -1,5 +1,6 @@
 // Collecting rewards, and putting what lies in the bag to use.
 
+#include "tables/schema/belongings.h"
 #include "bot/careful/habits.h"
 #include "bot/careful/ways.h"
 #include "economy/bag.h"
@@ -12,6 +13,7 @@
 #include "economy/screens/XingNangPage.h"
 #include "life/bag_items.h"
 #include "life/goals.h"
+#include "tables/schema/progression.h"
 
 namespace liunian::bot {
 

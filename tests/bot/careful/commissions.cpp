@@ -5,6 +5,10 @@
 #include "bot/careful/habits.h"
 #include "bot/careful/ways.h"
 #include "quests/commissions/commission.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
 
 namespace liunian::bot {
 

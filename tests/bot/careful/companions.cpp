@@ -4,6 +4,8 @@
 #include "bot/careful/habits.h"
 #include "bot/careful/ways.h"
 #include "dialogue/party.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/sects.h"
 
 #include <ranges>
 

@@ -4,6 +4,9 @@
 #include "bot/careful/habits.h"
 #include "bot/careful/ways.h"
 #include "encounters/dungeons/GameMiJing.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/sects.h"
 
 namespace liunian::bot {
 

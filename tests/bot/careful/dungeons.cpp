@@ -9,6 +9,12 @@
 #include "life/number_tables.h"
 #include "shell/screens/JiangHuPage.h"
 #include "shell/screens/Top.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/room_scripts.h"
+#include "tables/schema/sects.h"
 
 namespace liunian::bot {
 

@@ -6,6 +6,9 @@
 #include "bot/careful/ways.h"
 #include "bot/steps.h"
 #include "economy/screens/SongLiWindow.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/quests.h"
 
 namespace liunian::bot {
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "engine/Screen.h"
-#include "tables/tables.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
 
 namespace liunian::bot {
 

@@ -6,6 +6,10 @@
 #include "dialogue/GameDialogue.h"
 #include "economy/life_skills.h"
 #include "life/bag_items.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/world.h"
 
 namespace liunian::bot {
 

@@ -7,6 +7,9 @@
 #include "life/sect_leadership.h"
 #include "martial/screens/BiGuanPage.h"
 #include "martial/self_made_art.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/sects.h"
 
 namespace liunian::bot {
 

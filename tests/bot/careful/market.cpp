@@ -3,6 +3,8 @@
 
 #include "bot/careful/habits.h"
 #include "bot/careful/ways.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
 
 namespace liunian::bot {
 

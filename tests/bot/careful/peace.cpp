@@ -4,6 +4,8 @@
 #include "bot/careful/habits.h"
 #include "bot/careful/ways.h"
 #include "frame/adverts.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/slots.h"
 
 namespace liunian::bot {
 

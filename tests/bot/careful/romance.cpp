@@ -5,6 +5,8 @@
 #include "bot/careful/ways.h"
 #include "dialogue/GameQuest.h"
 #include "life/bag_items.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
 
 namespace liunian::bot {
 

@@ -11,6 +11,12 @@
 #include "economy/screens/SongLiWindow.h"
 #include "life/bag_items.h"
 #include "life/number_tables.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/world.h"
 
 namespace liunian::bot {
 

@@ -9,6 +9,9 @@
 #include "economy/screens/JiaoYiWindow.h"
 #include "economy/trade.h"
 #include "life/bag_items.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
 
 namespace liunian::bot {
 

@@ -5,6 +5,11 @@
 #include "bot/careful/habits.h"
 #include "bot/careful/ways.h"
 #include "life/number_tables.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/slots.h"
 
 #include <QRegularExpression>
 

@@ -7,6 +7,9 @@
 #include "life/ShangBing.h"
 #include "life/attributes.h"
 #include "life/masteries.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/sects.h"
 
 namespace liunian::bot {
 

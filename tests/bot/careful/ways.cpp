@@ -14,6 +14,8 @@
 #include "shell/screens/JiangHuPage.h"
 #include "shell/screens/Top.h"
 #include "shell/world_map.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/world.h"
 
 namespace liunian::bot {
 

@@ -5,6 +5,8 @@
 #include "bot/hands.h"
 #include "life/hero.h"
 #include "shell/GamePage.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/world.h"
 
 namespace liunian::bot {
 

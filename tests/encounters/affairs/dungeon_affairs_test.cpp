@@ -9,6 +9,13 @@
 #include "staging/lives.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
 
 namespace liunian {
 namespace {

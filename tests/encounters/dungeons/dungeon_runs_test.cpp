@@ -13,6 +13,12 @@
 #include "staging/lives.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/room_scripts.h"
+#include "tables/schema/sects.h"
 
 namespace liunian {
 namespace {

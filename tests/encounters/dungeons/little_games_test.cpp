@@ -8,6 +8,10 @@
 #include "staging/lives.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/items.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

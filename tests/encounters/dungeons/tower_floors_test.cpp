@@ -1,6 +1,8 @@
 #include "encounters/dungeons/tower_floors.h"
 
 #include "support/GameTest.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/progression.h"
 
 #include <set>
 

@@ -8,6 +8,9 @@
 #include "staging/lives.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

@@ -1,6 +1,8 @@
 #include "encounters/events/event_draw.h"
 #include "life/hero.h"
 #include "support/GameTest.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

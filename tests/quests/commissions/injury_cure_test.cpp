@@ -5,6 +5,9 @@
 #include "staging/lives.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/quests.h"
 
 namespace liunian {
 namespace {

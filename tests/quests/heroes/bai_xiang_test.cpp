@@ -10,6 +10,13 @@
 #include "shell/screens/TongGuanWindow.h"
 #include "staging/fights.h"
 #include "staging/talk.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

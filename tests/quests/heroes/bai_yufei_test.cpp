@@ -15,6 +15,13 @@
 #include "staging/dungeons.h"
 #include "staging/fights.h"
 #include "staging/talk.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/items.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
 
 namespace liunian {
 namespace {

@@ -16,6 +16,11 @@
 #include "shell/screens/launch.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/slots.h"
 #include "year/year.h"
 
 namespace liunian {

@@ -4,6 +4,12 @@
 #include "shell/screens/TongGuanWindow.h"
 #include "staging/fights.h"
 #include "staging/talk.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
 
 namespace liunian {
 namespace {

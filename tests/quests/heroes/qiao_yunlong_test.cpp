@@ -7,6 +7,15 @@
 #include "shell/screens/TongGuanWindow.h"
 #include "staging/fights.h"
 #include "staging/talk.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
 #include "year/year.h"
 
 namespace liunian {

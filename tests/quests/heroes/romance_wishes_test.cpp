@@ -7,6 +7,14 @@
 #include "quests/heroes/QY_JueZhan.h"
 #include "staging/fights.h"
 #include "staging/goods.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

@@ -4,6 +4,8 @@
 #include "dialogue/GameQuest.h"
 #include "engine/rich_text.h"
 #include "support/GameTest.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
 
 namespace liunian {
 

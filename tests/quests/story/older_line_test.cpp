@@ -19,6 +19,12 @@
 #include "staging/talk.h"
 #include "staging/tutorials.h"
 #include "support/GameTest.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
 #include "year/year.h"
 
 #include <deque>

@@ -1,5 +1,7 @@
 #include "life/hero.h"
 #include "staging/lives.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/sects.h"
 #include "tour/Tour.h"
 
 namespace liunian {

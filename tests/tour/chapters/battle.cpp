@@ -4,6 +4,11 @@
 #include "life/hero.h"
 #include "staging/lives.h"
 #include "staging/sparring.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/items.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 #include "tour/Tour.h"
 
 namespace liunian {

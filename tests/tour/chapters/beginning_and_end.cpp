@@ -13,6 +13,10 @@
 #include "shell/screens/launch.h"
 #include "staging/lives.h"
 #include "staging/talk.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
 #include "tour/Tour.h"
 
 namespace liunian {

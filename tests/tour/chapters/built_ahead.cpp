@@ -8,6 +8,7 @@
 #include "shell/GamePage.h"
 #include "staging/goods.h"
 #include "staging/lives.h"
+#include "tables/schema/belongings.h"
 #include "tour/Tour.h"
 
 #include <QElapsedTimer>

@@ -9,6 +9,9 @@
 #include "staging/dungeons.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/sects.h"
 #include "tour/Tour.h"
 
 #include <QPointer>

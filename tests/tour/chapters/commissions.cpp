@@ -5,6 +5,8 @@
 #include "quests/commissions/errands.h"
 #include "shell/screens/JiYaoWindow.h"
 #include "staging/lives.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/quests.h"
 #include "tour/Tour.h"
 
 namespace liunian {

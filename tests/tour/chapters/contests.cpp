@@ -3,6 +3,10 @@
 #include "life/hero.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
 #include "tour/Tour.h"
 
 namespace liunian {

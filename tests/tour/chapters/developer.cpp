@@ -3,6 +3,7 @@
 #include "shell/DeveloperDoor.h"
 #include "shell/screens/launch.h"
 #include "staging/lives.h"
+#include "tables/schema/characters.h"
 #include "tables/tables.h"
 #include "tools/passes.h"
 #include "tour/Tour.h"

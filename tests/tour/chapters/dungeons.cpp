@@ -13,6 +13,12 @@
 #include "staging/fights.h"
 #include "staging/lives.h"
 #include "staging/talk.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
 #include "tour/Tour.h"
 
 namespace liunian {

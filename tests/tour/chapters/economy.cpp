@@ -14,6 +14,13 @@
 #include "staging/goods.h"
 #include "staging/lives.h"
 #include "staging/talk.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/world.h"
 #include "tour/Tour.h"
 
 namespace liunian {

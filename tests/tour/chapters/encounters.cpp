@@ -7,6 +7,11 @@
 #include "shell/districts.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/progression.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
 #include "tour/Tour.h"
 
 namespace liunian {

@@ -8,6 +8,10 @@
 #include "shell/districts.h"
 #include "shell/screens/DiQuPage.h"
 #include "staging/lives.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 #include "tour/Tour.h"
 
 #include <QLineF>

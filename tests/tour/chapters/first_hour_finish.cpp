@@ -15,6 +15,10 @@
 #include "shell/screens/DiQuPage.h"
 #include "staging/goods.h"
 #include "staging/lives.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/martial_arts.h"
+#include "tables/schema/world.h"
 #include "tour/Tour.h"
 
 namespace liunian {

@@ -9,6 +9,12 @@
 #include "shell/screens/TongGuanWindow.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/slots.h"
 #include "tour/Tour.h"
 
 namespace liunian {

@@ -8,6 +8,12 @@
 #include "life/screens/ShouShangWindow.h"
 #include "life/sect_career.h"
 #include "staging/lives.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 #include "tour/Tour.h"
 #include "year/year.h"
 

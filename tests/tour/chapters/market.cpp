@@ -5,6 +5,8 @@
 #include "shell/districts.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
 #include "tour/Tour.h"
 
 namespace liunian {

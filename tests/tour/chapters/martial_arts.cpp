@@ -1,3 +1,4 @@
+#include "tables/schema/martial_arts.h"
 #include "frame/GameWindow.h"
 #include "life/bag_items.h"
 #include "life/characters.h"
@@ -5,6 +6,8 @@
 #include "martial/screens/WuGongDetailWindow.h"
 #include "shell/GamePage.h"
 #include "staging/lives.h"
+#include "tables/schema/items.h"
+#include "tables/schema/known_arts.h"
 #include "tour/Tour.h"
 
 namespace liunian {

@@ -16,6 +16,10 @@
 #include "shell/screens/TutorOverlay.h"
 #include "shell/screens/launch.h"
 #include "staging/lives.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
 #include "tour/Tour.h"
 
 namespace liunian {

@@ -3,6 +3,7 @@
 #include "staging/fights.h"
 #include "staging/lives.h"
 #include "staging/story.h"
+#include "tables/schema/sects.h"
 #include "tour/Tour.h"
 
 namespace liunian {

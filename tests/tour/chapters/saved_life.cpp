@@ -9,6 +9,9 @@
 #include "shell/GamePage.h"
 #include "shell/screens/launch.h"
 #include "staging/lives.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/slots.h"
+#include "tables/schema/world.h"
 #include "tour/Tour.h"
 
 namespace liunian {

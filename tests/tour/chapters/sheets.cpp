@@ -4,6 +4,8 @@
 #include "engine/files.h"
 #include "life/portraits.h"
 #include "staging/lives.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/portraits.h"
 #include "tools/generators/character_faces.h"
 #include "tour/Tour.h"
 

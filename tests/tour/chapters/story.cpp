@@ -7,6 +7,9 @@
 #include "shell/screens/JiYaoWindow.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
 #include "tour/Tour.h"
 
 namespace liunian {

@@ -1,5 +1,9 @@
 #include "life/hero.h"
 #include "staging/lives.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/life_settings.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/slots.h"
 #include "tour/Tour.h"
 
 namespace liunian {

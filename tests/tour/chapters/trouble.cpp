@@ -4,6 +4,10 @@
 #include "shell/districts.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/world.h"
 #include "tour/Tour.h"
 
 namespace liunian {

@@ -13,6 +13,9 @@
 #include "staging/fights.h"
 #include "staging/lives.h"
 #include "staging/sparring.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/world.h"
 #include "tour/Tour.h"
 
 namespace liunian {

@@ -1,3 +1,4 @@
+#include "tables/schema/world.h"
 #include "dialogue/GameQuest.h"
 #include "encounters/affairs/GameAffair.h"
 #include "frame/notice.h"
@@ -5,6 +6,8 @@
 #include "quests/commissions/escort_ride.h"
 #include "shell/screens/JiangHuPage.h"
 #include "staging/lives.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
 #include "tour/Tour.h"
 
 namespace liunian {

@@ -3,6 +3,10 @@
 #include "life/hero.h"
 #include "staging/goods.h"
 #include "staging/lives.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/quests.h"
+#include "tables/schema/vocabulary.h"
 #include "tour/Tour.h"
 
 namespace liunian {

@@ -1,4 +1,5 @@
 #include "encounters/affairs/exams/exam_bank.h"
+#include "tables/schema/exams.h"
 
 namespace liunian {
 

@@ -11,6 +11,11 @@
 #include "life/characters.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

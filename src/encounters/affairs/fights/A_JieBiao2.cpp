@@ -8,6 +8,10 @@
 #include "life/bag_items.h"
 #include "life/characters.h"
 #include "life/hero.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

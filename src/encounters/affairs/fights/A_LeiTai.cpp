@@ -8,6 +8,11 @@
 #include "engine/random.h"
 #include "life/characters.h"
 #include "life/hero.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

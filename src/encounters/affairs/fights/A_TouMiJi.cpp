@@ -13,6 +13,13 @@
 #include "life/hero.h"
 #include "life/number_tables.h"
 #include "life/power_windows.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 #include <algorithm>
 #include <iterator>

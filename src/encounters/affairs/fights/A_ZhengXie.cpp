@@ -8,6 +8,10 @@
 #include "engine/random.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

@@ -6,6 +6,10 @@
 #include "life/characters.h"
 #include "life/hero.h"
 #include "life/number_tables.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 #include <algorithm>
 

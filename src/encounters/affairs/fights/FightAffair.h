@@ -11,6 +11,8 @@
 #include "encounters/affairs/AffairClass.h"
 #include "encounters/cast.h"
 #include "encounters/stakes.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/names.h"
 
 #include <optional>
 

@@ -9,6 +9,10 @@
 #include "frame/GameResult.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

@@ -5,6 +5,11 @@
 #include "encounters/affairs/market/stall.h"
 #include "engine/random.h"
 #include "life/bag_items.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

@@ -8,6 +8,9 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/ID.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

@@ -6,6 +6,10 @@
 #include "encounters/cast.h"
 #include "engine/random.h"
 #include "life/bag_items.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
 
 namespace liunian {
 namespace {

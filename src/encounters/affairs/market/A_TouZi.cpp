@@ -8,6 +8,9 @@
 #include "engine/random.h"
 #include "frame/GameResult.h"
 #include "life/hero.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -5,6 +5,8 @@
 #include "engine/random.h"
 #include "life/characters.h"
 #include "persistence/ID.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "encounters/affairs/AffairClass.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

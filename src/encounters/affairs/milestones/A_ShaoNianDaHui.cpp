@@ -13,6 +13,13 @@
 #include "life/characters.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/character_templates.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -5,6 +5,8 @@
 
 #include "encounters/affairs/AffairClass.h"
 #include "encounters/stakes.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -9,6 +9,10 @@
 #include "frame/GameResult.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "tables/schema/affairs.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

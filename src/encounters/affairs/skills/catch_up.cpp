@@ -2,6 +2,7 @@
 
 #include "engine/random.h"
 #include "persistence/DB.h"
+#include "tables/schema/slots.h"
 
 namespace liunian {
 

@@ -4,6 +4,7 @@
 #include "life/characters.h"
 #include "life/hero.h"
 #include "persistence/ID.h"
+#include "tables/schema/characters.h"
 
 namespace liunian {
 

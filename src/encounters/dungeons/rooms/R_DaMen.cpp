@@ -1,5 +1,7 @@
 // The gate: the guards, or a way round them by quick feet.
 #include "encounters/dungeons/room_kinds.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/room_scripts.h"
 
 namespace liunian {
 namespace {

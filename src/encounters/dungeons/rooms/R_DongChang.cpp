@@ -3,6 +3,9 @@
 
 #include "dialogue/GameDialogue.h"
 #include "life/characters.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/room_scripts.h"
 
 namespace liunian {
 namespace {

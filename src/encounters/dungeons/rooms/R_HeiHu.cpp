@@ -1,6 +1,9 @@
 // The back hall of the Black Tiger stronghold, where the chapter's own scene is played out.
 #include "dialogue/GameDialogue.h"
 #include "encounters/dungeons/room_kinds.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/room_scripts.h"
 
 namespace liunian {
 namespace {

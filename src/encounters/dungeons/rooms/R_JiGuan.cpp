@@ -2,6 +2,8 @@
 #include "encounters/dungeons/room_kinds.h"
 
 #include "engine/random.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/room_scripts.h"
 
 namespace liunian {
 namespace {

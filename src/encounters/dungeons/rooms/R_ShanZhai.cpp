@@ -1,5 +1,8 @@
 // The stronghold's hall: its best men, then the chief with his six.
 #include "encounters/dungeons/boss_rooms.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/room_scripts.h"
 
 namespace liunian {
 namespace {

@@ -2,6 +2,8 @@
 // chapter tells them: the room only says which has come.
 #include "encounters/dungeons/room_kinds.h"
 #include "frame/posts.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/room_scripts.h"
 
 namespace liunian {
 namespace {

@@ -1,5 +1,7 @@
 // A trap: stop the arrow in the safe zone, stage after stage.
 #include "encounters/dungeons/room_kinds.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/room_scripts.h"
 
 namespace liunian {
 namespace {

@@ -5,6 +5,8 @@
 #include "frame/GameResult.h"
 #include "life/EXP.h"
 #include "life/hero.h"
+#include "tables/schema/dungeon_runs.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

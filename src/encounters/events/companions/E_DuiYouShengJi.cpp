@@ -10,6 +10,8 @@
 #include "life/character_levels.h"
 #include "life/hero.h"
 #include "life/number_tables.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -5,6 +5,8 @@
 #include "encounters/stakes.h"
 #include "engine/random.h"
 #include "life/hero.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -1,6 +1,10 @@
 #include "encounters/events/companions/companions.h"
 
 #include "life/hero.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/quests.h"
 
 namespace liunian {
 

@@ -2,7 +2,8 @@
 // which of the hero's things a companion may ask for.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -10,6 +10,8 @@
 #include "life/ShangBing.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -4,6 +4,9 @@
 #include "encounters/stakes.h"
 #include "engine/random.h"
 #include "life/hero.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

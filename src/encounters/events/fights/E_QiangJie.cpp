@@ -10,6 +10,9 @@
 #include "engine/random.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

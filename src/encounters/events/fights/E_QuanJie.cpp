@@ -7,6 +7,9 @@
 #include "frame/GameResult.h"
 #include "life/ShangBing.h"
 #include "life/hero.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/sects.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

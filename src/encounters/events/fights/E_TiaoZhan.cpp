@@ -8,6 +8,9 @@
 #include "engine/random.h"
 #include "life/ShangBing.h"
 #include "life/hero.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {

@@ -1,6 +1,7 @@
 #include "encounters/events/fights/villains.h"
 
 #include "encounters/cast.h"
+#include "tables/schema/characters.h"
 
 namespace liunian {
 

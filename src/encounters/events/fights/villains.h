@@ -2,7 +2,8 @@
 // done evil and bear the hero no goodwill.
 #pragma once
 
-#include "tables/tables.h"
+#include "engine/Row.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

@@ -10,6 +10,11 @@
 #include "life/bag_items.h"
 #include "life/hero.h"
 #include "life/number_tables.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/hero.h"
+#include "tables/schema/items.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

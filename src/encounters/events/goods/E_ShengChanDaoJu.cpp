@@ -10,6 +10,10 @@
 #include "life/bag_items.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/vocabulary.h"
 
 #include <algorithm>
 #include <iterator>

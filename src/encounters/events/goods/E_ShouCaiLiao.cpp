@@ -7,6 +7,10 @@
 #include "engine/random.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

@@ -1,4 +1,5 @@
 #include "encounters/events/goods/standard_gear.h"
+#include "tables/schema/items.h"
 
 namespace liunian {
 

@@ -1,7 +1,7 @@
 // The ordinary pieces that any smith or tailor can make to order.
 #pragma once
 
-#include "tables/tables.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 

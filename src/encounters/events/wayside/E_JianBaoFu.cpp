@@ -7,6 +7,8 @@
 #include "engine/random.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

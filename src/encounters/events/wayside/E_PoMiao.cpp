@@ -6,6 +6,8 @@
 #include "encounters/stakes.h"
 #include "engine/random.h"
 #include "life/hero.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/vocabulary.h"
 
 namespace liunian {
 namespace {

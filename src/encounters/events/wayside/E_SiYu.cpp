@@ -5,6 +5,11 @@
 #include "life/characters.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
+#include "tables/schema/belongings.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/items.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
 
 namespace liunian {
 namespace {
