@@ -41,7 +41,7 @@ const DeclaredScript
 
 // The monks of the level being fought, who exist only until it is over.
 struct Opponents {
-    Rows<M_Npc> _Npcs;
+    Rows<M_Npc> m_Npcs;
 };
 
 Row<M_MuRenXiang> currentLevel()
@@ -123,7 +123,7 @@ void StartBattle()
     const Row<M_MuRenXiang> level = currentLevel();
     if (!level)
         return;
-    Rows<M_Npc>& monks = service<Opponents>()._Npcs;
+    Rows<M_Npc>& monks = service<Opponents>().m_Npcs;
     monks = {createDuiShou(level->f_npc1), createDuiShou(level->f_npc2), createDuiShou(level->f_npc3)};
     GameBattle::MuRenXiang_3v3(monks, "");
 }
@@ -136,7 +136,7 @@ void BattleBack(bool isWin)
     if (isWin)
         clearLevel(currentLevel(), info);
 
-    for (const Row<M_Npc>& monk : std::exchange(service<Opponents>()._Npcs, {}))
+    for (const Row<M_Npc>& monk : std::exchange(service<Opponents>().m_Npcs, {}))
         Delete(monk, true);
     DB::Save();
     HeroChanged();

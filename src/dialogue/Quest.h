@@ -24,7 +24,7 @@ public:
     // Makes the row, with createRow(), and may answer with variables.
     virtual void Create(const QuestInfo& request, QuestDialogueInfo& info) = 0;
     // Binds the quest to the row that it has in a loaded life.
-    virtual void Init(const Row<M_RenWu>& row) { _renwuID = row->f_name; }
+    virtual void Init(const Row<M_RenWu>& row) { m_renwuID = row->f_name; }
     // Offers a menu entry or a conversation, if the character concerns the quest at its present step.
     virtual void Check(const Row<M_Npc>& npc, QuestDialogueInfo& info) = 0;
     // By default the kind's table answers the message, if it has the key.
@@ -46,24 +46,24 @@ public:
     virtual const Keys& keys() const;
 
 protected:
-    Row<M_RenWu> renwu() const { return _renwuID.isEmpty() ? nullptr : M_RenWu::GetEntity(_renwuID); }
+    Row<M_RenWu> renwu() const { return m_renwuID.isEmpty() ? nullptr : M_RenWu::GetEntity(m_renwuID); }
     // A new row under a fresh key, with the quest's type set.
     Row<M_RenWu> createRow(QuestType type);
 
     // Adds the quest's entry to a menu, and remembers the slot for the two below.
-    void offer(QuestDialogueInfo& info, const MenuEntry& entry) { _missionId = info.addMenuEntry(entry); }
-    void changeOffer(QuestDialogueInfo& info, const MenuEntry& entry) const { info.setMenuEntry(_missionId, entry); }
+    void offer(QuestDialogueInfo& info, const MenuEntry& entry) { m_missionId = info.addMenuEntry(entry); }
+    void changeOffer(QuestDialogueInfo& info, const MenuEntry& entry) const { info.setMenuEntry(m_missionId, entry); }
     void withdrawOffer(QuestDialogueInfo& info) const { changeOffer(info, {}); }
     // Makes an entry that another quest has written the quest's own, where one entry serves both.
-    void shareOffer(int slot) { _missionId = slot; }
-    int offeredSlot() const { return _missionId; }
+    void shareOffer(int slot) { m_missionId = slot; }
+    int offeredSlot() const { return m_missionId; }
     // A step of a quest's conversation at a character: an entry of the menu, or the conversation at once, and another
     // face in place of the character's if `face` is given.
     void openStep(QuestDialogueInfo& info, const MenuEntry& step, bool asEntry, const Row<M_Npc>& face = nullptr);
 
 private:
-    QString _renwuID;
-    int _missionId = 0;
+    QString m_renwuID;
+    int m_missionId = 0;
 };
 
 // The kinds that the game has a class for.

@@ -9,8 +9,8 @@ namespace liunian {
 
 int Casting::weighCast(const QString& kind)
 {
-    _isCast = cast();
-    if (!_isCast)
+    m_isCast = cast();
+    if (!m_isCast)
         return 0;
     const int found = weight();
     if (found <= 0)
@@ -20,7 +20,7 @@ int Casting::weighCast(const QString& kind)
 
 bool Casting::takeCast(const QString& kind)
 {
-    return std::exchange(_isCast, false) || weighCast(kind) > 0;
+    return std::exchange(m_isCast, false) || weighCast(kind) > 0;
 }
 
 } // namespace liunian

@@ -22,7 +22,7 @@ protected:
     bool takeCast(const QString& kind);
 
 private:
-    bool _isCast = false;
+    bool m_isCast = false;
 };
 
 } // namespace liunian

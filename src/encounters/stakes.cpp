@@ -40,14 +40,14 @@ void Outcome::note(const QString& text, ResultType type) const
 
 void Outcome::losing()
 {
-    if (!std::exchange(_isSnapshotTaken, true))
+    if (!std::exchange(m_isSnapshotTaken, true))
         DB::BackUp();
 }
 
 void Outcome::lost(const QString& text)
 {
     losing();
-    _hasLost = true;
+    m_hasLost = true;
     EventResult::Append(text, ResultType::BAD);
 }
 
@@ -75,7 +75,7 @@ bool Outcome::injure()
         return false;
     losing();
     ShangBing::AddShangBing();
-    _hasLost = true;
+    m_hasLost = true;
     return true;
 }
 
@@ -83,13 +83,13 @@ bool Outcome::mayInjure()
 {
     losing();
     const bool isHurt = ShangBing::GetShangBing(false);
-    _hasLost |= isHurt;
+    m_hasLost |= isHurt;
     return isHurt;
 }
 
 void Outcome::offerUndo(QuestDialogueInfo& info, Undo rule) const
 {
-    const bool isAtStake = _isSnapshotTaken && (_hasLost || rule == Undo::AfterRisk);
+    const bool isAtStake = m_isSnapshotTaken && (m_hasLost || rule == Undo::AfterRisk);
     info.variables["showads"] = isAtStake && DB::canUndo() && Adverts::OK();
 }
 

@@ -48,13 +48,13 @@ public:
     // An injury by chance, likelier with age. True when the hero was hurt.
     bool mayInjure();
 
-    bool hasLost() const { return _hasLost; }
+    bool hasLost() const { return m_hasLost; }
     // Sets "showads" for the result's conversation.
     void offerUndo(QuestDialogueInfo& info, Undo rule = Undo::AfterLoss) const;
 
 private:
-    bool _isSnapshotTaken = false;
-    bool _hasLost = false;
+    bool m_isSnapshotTaken = false;
+    bool m_hasLost = false;
 };
 
 // "showads" for a stake that an earlier step of the encounter has put up: a loan whose outcome comes later.

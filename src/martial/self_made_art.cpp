@@ -24,7 +24,7 @@ namespace liunian::ZiChuang {
 namespace {
 
 // The least gain in quality from one improvement.
-constexpr float _gailiangP = 4;
+constexpr float m_gailiangP = 4;
 
 bool isBaiXiang()
 {
@@ -48,7 +48,7 @@ std::optional<LianSuo_MP> heroSectChain()
 Row<M_GWuGong> draftArt(BingQiType kind, const QString& name, Random& random)
 {
     Row<M_GWuGong> draft = randomTemplate(kind, random).Duplicate();
-    draft->f_name = _zuChuangName;
+    draft->f_name = m_zuChuangName;
     draft->f_chnname = name;
     draft->f_huodefangfa = "自创武功";
     draft->f_iszichuang = true;
@@ -64,10 +64,10 @@ Row<M_ZiChuangWuGong> draftRecord(Random& random)
 {
     Row<M_ZiChuangWuGong> quality = M_ZiChuangWuGong::NewEntity();
     quality->f_name = ID::create();
-    quality->f_wugongname = _zuChuangName;
+    quality->f_wugongname = m_zuChuangName;
     const float potential = random.real(80, 100);
     quality->f_percent = random.real(20, 40);
-    quality->f_gailiangkongjian = roundToInt((potential - quality->f_percent) / _gailiangP);
+    quality->f_gailiangkongjian = roundToInt((potential - quality->f_percent) / m_gailiangP);
     return quality;
 }
 
@@ -160,7 +160,7 @@ void ziChuangWuGong(BingQiType kind, const Points& points, const QString& name)
     for (int lv = 0; lv <= topArtLevel; ++lv) {
         const Row<M_GWuGongDetail> level = M_GWuGongDetail::NewEntity();
         level->f_name = ID::create();
-        level->f_wugongname = _zuChuangName;
+        level->f_wugongname = m_zuChuangName;
         level->f_lv = lv;
     }
     countRare(*quality, *wuGong);
@@ -193,7 +193,7 @@ void gaiLiang(const QString& name)
     wuGong.f_chnname = name;
 
     Random random(randomInt(0, std::numeric_limits<int>::max()));
-    quality.f_percent += _gailiangP * random.real(1, 1.25f);
+    quality.f_percent += m_gailiangP * random.real(1, 1.25f);
     quality.f_gailiangkongjian -= 1;
     if (countRare(quality, wuGong))
         report("武功已升级为" + enumName(wuGong.f_rare));

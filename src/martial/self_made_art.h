@@ -9,7 +9,7 @@
 
 namespace liunian::ZiChuang {
 
-inline const QString _zuChuangName = QStringLiteral("自创武功");
+inline const QString m_zuChuangName = QStringLiteral("自创武功");
 
 inline constexpr int actionPointCost = 3;
 inline constexpr int totalPoints = 20;

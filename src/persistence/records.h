@@ -2,6 +2,8 @@
 // fixed order; a new field goes at the end, and reads as zero or empty from an older record.
 #pragma once
 
+#include <QVariantList>
+
 namespace liunian::records {
 
 // One record for every row, in table order.

@@ -62,18 +62,18 @@ void StepQuest::Check(const Row<M_Npc>& npc, QuestDialogueInfo& info)
     const QuestStage* stage = stageAt(step());
     if (!stage || !visits(*stage, *npc) || !isReady(*stage))
         return;
-    openStep(info, {entryOf(*stage), _plot.conversation, stage->shownStep()}, stage->asEntry, standIn(*stage));
+    openStep(info, {entryOf(*stage), m_plot.conversation, stage->shownStep()}, stage->asEntry, standIn(*stage));
     describe(*stage, info);
 }
 
 void StepQuest::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
 {
-    for (const QuestFight& fight : _plot.fights) {
+    for (const QuestFight& fight : m_plot.fights) {
         if (msg.message == fight.start)
             return begin(fight, msg.npc);
     }
     bool isOwn = keys().contains(msg.message);
-    for (const QuestFight& fight : _plot.fights) {
+    for (const QuestFight& fight : m_plot.fights) {
         if (msg.message == returnOf(fight)) {
             afterFight(fight, msg);
             isOwn = true;
@@ -99,10 +99,10 @@ bool StepQuest::NextYear()
 
 KindScript StepQuest::script() const
 {
-    KindScript script{.conversations = {_plot.conversation}};
-    for (const QuestStage& stage : _plot.stages)
+    KindScript script{.conversations = {m_plot.conversation}};
+    for (const QuestStage& stage : m_plot.stages)
         script.steps << ScriptStep{stage.name, stage.shownStep()};
-    for (const QuestFight& fight : _plot.fights) {
+    for (const QuestFight& fight : m_plot.fights) {
         script.answers << fight.start;
         script.returns << fight.returnedBy();
     }
@@ -132,7 +132,7 @@ void StepQuest::tell(int step, const Row<M_Npc>& speaker, QVariantMap variables)
 {
     const QuestStage* stage = stageAt(step);
     variables["mission_step"] = stage ? stage->shownStep() : step;
-    GameDialogue::StartConversation(speaker, {_plot.conversation, std::move(variables)});
+    GameDialogue::StartConversation(speaker, {m_plot.conversation, std::move(variables)});
 }
 
 Row<M_Npc> StepQuest::made(const Row<M_Npc>& npc) const
@@ -144,7 +144,7 @@ Row<M_Npc> StepQuest::made(const Row<M_Npc>& npc) const
 void StepQuest::dismiss(const Row<M_Npc>& npc)
 {
     renwu()->f_made.removeAll(npc->f_name);
-    _dismissed = npc->f_name;
+    m_dismissed = npc->f_name;
 }
 
 void StepQuest::borrow(const Row<M_Npc>& npc) const
@@ -192,8 +192,8 @@ Rows<M_Npc> StepQuest::foesOf(const QuestFight&, const Row<M_Npc>&) const
 
 const QuestStage* StepQuest::stageAt(int step) const
 {
-    const auto stage = std::ranges::find(_plot.stages, step, &QuestStage::step);
-    return stage == _plot.stages.end() ? nullptr : &*stage;
+    const auto stage = std::ranges::find(m_plot.stages, step, &QuestStage::step);
+    return stage == m_plot.stages.end() ? nullptr : &*stage;
 }
 
 bool StepQuest::visits(const QuestStage& stage, const M_Npc& npc) const
@@ -209,7 +209,7 @@ bool StepQuest::visits(const QuestStage& stage, const M_Npc& npc) const
 
 void StepQuest::begin(const QuestFight& fight, const Row<M_Npc>& starter)
 {
-    _starter = starter ? starter->f_name : QString();
+    m_starter = starter ? starter->f_name : QString();
     prepare(fight);
     // A foe who has gone from the world in the meantime cancels the fight.
     const Rows<M_Npc> foes = foesOf(fight, starter);
@@ -229,13 +229,13 @@ void StepQuest::afterFight(const QuestFight& fight, const QuestMsg& outcome)
         loseLife();
         return;
     }
-    const Row<M_Npc> starter = M_Npc::GetEntity(_starter) ? M_Npc::GetEntity(_starter) : outcome.npc;
+    const Row<M_Npc> starter = M_Npc::GetEntity(m_starter) ? M_Npc::GetEntity(m_starter) : outcome.npc;
     QVariantMap variables{{"iswin", outcome.boolParam}, {"xingdongli", hero()->f_xingdongli}};
     settle(fight, outcome.boolParam, starter, variables);
     const int next = outcome.boolParam ? fight.after : fight.afterLoss.value_or(fight.after);
     tell(next, speakerAfter(fight, outcome.boolParam, starter), variables);
     told(fight, outcome.boolParam);
-    if (const Row<M_Npc> gone = M_Npc::GetEntity(std::exchange(_dismissed, {})))
+    if (const Row<M_Npc> gone = M_Npc::GetEntity(std::exchange(m_dismissed, {})))
         Delete(gone, /*isDeleteWugong=*/true);
 }
 

@@ -72,7 +72,7 @@ void startQuestFight(const QuestFight& fight, const Rows<M_Npc>& foes, const Row
 
 class StepQuest : public Quest {
 public:
-    explicit StepQuest(QuestPlot plot) : _plot(std::move(plot)) {}
+    explicit StepQuest(QuestPlot plot) : m_plot(std::move(plot)) {}
 
     void Check(const Row<M_Npc>& npc, QuestDialogueInfo& info) override;
     void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info) override;
@@ -88,7 +88,7 @@ protected:
     int step() const { return renwu()->f_step; }
     Row<M_Npc> giver() const { return M_Npc::GetEntity(renwu()->f_faqijuese); }
     Row<M_Npc> target() const { return M_Npc::GetEntity(renwu()->f_missiontarget); }
-    const QuestPlot& plot() const { return _plot; }
+    const QuestPlot& plot() const { return m_plot; }
 
     // Moves to a step with news for the quest log, marked as new.
     void advance(int step, const QString& journal) const;
@@ -151,9 +151,9 @@ private:
     void begin(const QuestFight& fight, const Row<M_Npc>& starter);
     void afterFight(const QuestFight& fight, const QuestMsg& outcome);
 
-    QuestPlot _plot;
-    QString _starter; // Of the fight under way: it lasts only as long as the trip to the battle.
-    QString _dismissed;
+    QuestPlot m_plot;
+    QString m_starter; // Of the fight under way: it lasts only as long as the trip to the battle.
+    QString m_dismissed;
 };
 
 } // namespace liunian

@@ -63,7 +63,7 @@ TEST_F(Seclusion, LeadsFromTheGatesToAnArtThatIsSaved)
     EXPECT_EQ(hero()->f_xingdongli, 3);
     EXPECT_EQ(ZiChuang::art()->f_type, BingQiType::棍);
     EXPECT_EQ(ZiChuang::art()->f_liansuo_mp, LianSuo_MP::武当派);
-    EXPECT_EQ(heroArt(ZiChuang::_zuChuangName)->f_currentlv, 9);
+    EXPECT_EQ(heroArt(ZiChuang::m_zuChuangName)->f_currentlv, 9);
 }
 
 TEST_F(Seclusion, TheSamePointsGiveTheSameArtAndLeaveTheDiceAlone)
@@ -79,7 +79,7 @@ TEST_F(Seclusion, TheSamePointsGiveTheSameArtAndLeaveTheDiceAlone)
     const int levelRows = M_GWuGongDetail::CountEntities();
     EXPECT_EQ(invent(1), invent(2));
     EXPECT_EQ(M_GWuGongDetail::CountEntities(), levelRows);
-    EXPECT_FALSE(heroArt(ZiChuang::_zuChuangName));
+    EXPECT_FALSE(heroArt(ZiChuang::m_zuChuangName));
 }
 
 TEST_F(Seclusion, EveryKindImprovesToTheEndAndKeepsWhatIsLocked)
@@ -101,7 +101,7 @@ TEST_F(Seclusion, EveryKindImprovesToTheEndAndKeepsWhatIsLocked)
         EXPECT_FALSE(ZiChuang::canImprove());
         EXPECT_GE(ZiChuang::art()->f_rare, WuGongRare::绝门);
         EXPECT_EQ(traits() == before, locks);
-        EXPECT_EQ(heroArt(ZiChuang::_zuChuangName)->f_liansuo_fg1, ZiChuang::art()->f_liansuo_fg1);
+        EXPECT_EQ(heroArt(ZiChuang::m_zuChuangName)->f_liansuo_fg1, ZiChuang::art()->f_liansuo_fg1);
         ZiChuang::yiWangZiChuang();
     }
 }

@@ -20,17 +20,17 @@ QVariantMap describeFighter(const QString& name, int power, const QString& portr
 } // namespace
 
 ChuZhanWindow::ChuZhanWindow(int maxnum)
-    : _Max(maxnum),
-      _duiyouList(M_Npc::FindEntities([](const M_Npc& npc) { return npc.f_isteammate; },
-                                      [](const M_Npc& a, const M_Npc& b) { return a.f_gongli > b.f_gongli; }))
+    : m_Max(maxnum),
+      m_duiyouList(M_Npc::FindEntities([](const M_Npc& npc) { return npc.f_isteammate; },
+                                       [](const M_Npc& a, const M_Npc& b) { return a.f_gongli > b.f_gongli; }))
 {
-    for (int i = 0; isIndexOf(i, _duiyouList) && !isFull(); ++i) {
-        if (_duiyouList[i]->f_lastchuzhan)
-            _selectList.append(i);
+    for (int i = 0; isIndexOf(i, m_duiyouList) && !isFull(); ++i) {
+        if (m_duiyouList[i]->f_lastchuzhan)
+            m_selectList.append(i);
     }
-    for (int i = 0; isLargeFight() && isIndexOf(i, _duiyouList) && !isFull(); ++i) {
-        if (!_selectList.contains(i))
-            _selectList.append(i);
+    for (int i = 0; isLargeFight() && isIndexOf(i, m_duiyouList) && !isFull(); ++i) {
+        if (!m_selectList.contains(i))
+            m_selectList.append(i);
     }
 }
 
@@ -42,26 +42,26 @@ QVariantMap ChuZhanWindow::leader() const
 QVariantList ChuZhanWindow::describeTeammates() const
 {
     int position = 0;
-    return listOf(_duiyouList, [&](const Row<M_Npc>& npc) {
-        return describeFighter(fullName(npc), npc->f_gongli, portraitOf(*npc), _selectList.contains(position++));
+    return listOf(m_duiyouList, [&](const Row<M_Npc>& npc) {
+        return describeFighter(fullName(npc), npc->f_gongli, portraitOf(*npc), m_selectList.contains(position++));
     });
 }
 
 QString ChuZhanWindow::qtylabel() const
 {
-    return QString("%1 / %2").arg(_selectList.size() + 1).arg(_Max);
+    return QString("%1 / %2").arg(m_selectList.size() + 1).arg(m_Max);
 }
 
 void ChuZhanWindow::SelectDuiYou(int i)
 {
-    if (isClosed() || !isIndexOf(i, _duiyouList))
+    if (isClosed() || !isIndexOf(i, m_duiyouList))
         return;
-    if (_selectList.contains(i))
-        _selectList.removeOne(i);
+    if (m_selectList.contains(i))
+        m_selectList.removeOne(i);
     else if (isFull())
         GameResult::Post("出战人数已满", ResultType::NORMAL);
     else
-        _selectList.append(i);
+        m_selectList.append(i);
     refresh();
 }
 
@@ -70,13 +70,13 @@ void ChuZhanWindow::ChuZhan()
     if (isClosed())
         return;
     std::vector<JueSe> companions;
-    for (const int i : std::as_const(_selectList))
-        companions.emplace_back(_duiyouList[i]);
+    for (const int i : std::as_const(m_selectList))
+        companions.emplace_back(m_duiyouList[i]);
     ScenesParam::battleParams()->duiYou = companions;
 
     if (!isLargeFight()) {
-        for (int i = 0; isIndexOf(i, _duiyouList); ++i)
-            _duiyouList[i]->f_lastchuzhan = _selectList.contains(i);
+        for (int i = 0; isIndexOf(i, m_duiyouList); ++i)
+            m_duiyouList[i]->f_lastchuzhan = m_selectList.contains(i);
     }
     // The window goes first, so that it does not cover an advert offered in place of the load.
     close();

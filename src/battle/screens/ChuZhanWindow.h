@@ -18,10 +18,10 @@ public:
     explicit ChuZhanWindow(int maxnum);
 
     // Strongest first.
-    const Rows<M_Npc>& listed() const { return _duiyouList; }
+    const Rows<M_Npc>& listed() const { return m_duiyouList; }
     // Positions in that list, in the order in which they were chosen.
-    const QList<int>& chosen() const { return _selectList; }
-    bool isFull() const { return _selectList.size() + 1 >= _Max; }
+    const QList<int>& chosen() const { return m_selectList; }
+    bool isFull() const { return m_selectList.size() + 1 >= m_Max; }
 
     QVariantMap leader() const;
     QVariantList describeTeammates() const;
@@ -31,11 +31,11 @@ public:
     Q_INVOKABLE void ChuZhan();
 
 private:
-    bool isLargeFight() const { return _Max > 3; }
+    bool isLargeFight() const { return m_Max > 3; }
 
-    int _Max;
-    Rows<M_Npc> _duiyouList;
-    QList<int> _selectList;
+    int m_Max;
+    Rows<M_Npc> m_duiyouList;
+    QList<int> m_selectList;
 };
 
 } // namespace liunian

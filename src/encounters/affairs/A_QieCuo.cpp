@@ -37,8 +37,8 @@ public:
 private:
     bool cast() override
     {
-        _candidates = ordinaryCharacters(relativeToHero(0.5f, 1.2f), isOfAnotherSect);
-        return _candidates.size() >= 3;
+        m_candidates = ordinaryCharacters(relativeToHero(0.5f, 1.2f), isOfAnotherSect);
+        return m_candidates.size() >= 3;
     }
 
     // Certain in the year the hero comes of age.
@@ -46,7 +46,7 @@ private:
 
     void stage() override
     {
-        const Row<M_Npc> partner = pick(_candidates);
+        const Row<M_Npc> partner = pick(m_candidates);
         const Row<M_Area> area = M_Area::GetEntity(partner->f_area);
         createRow("切磋", placeInRumour(area) + "的" + namedInRumour(partner) + "希望以武会友，寻找同道中人。")
             ->f_missiontarget = partner->f_name;
@@ -117,7 +117,7 @@ private:
         refreshHero();
     }
 
-    Rows<M_Npc> _candidates;
+    Rows<M_Npc> m_candidates;
 };
 
 const AffairKind<A_QieCuo> kind(AffairType::切磋);

@@ -17,12 +17,12 @@ const MessageKeys closing("affair", {"结束"});
 
 int AffairClass::GetPetcent()
 {
-    return weighCast("The affair " + enumName(_type));
+    return weighCast("The affair " + enumName(m_type));
 }
 
 bool AffairClass::Create()
 {
-    if (!takeCast("The affair " + enumName(_type)))
+    if (!takeCast("The affair " + enumName(m_type)))
         return false;
     stage();
     return bool(shiJian());
@@ -49,7 +49,7 @@ void AffairClass::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
 {
     if (msg.message != closingMessage) {
         react(msg, info);
-    } else if (std::exchange(_ToFinish, false)) {
+    } else if (std::exchange(m_ToFinish, false)) {
         clearStage();
         shiJian()->f_isfinish = true;
         DB::Save();
@@ -75,8 +75,8 @@ void AffairClass::expire()
 Row<M_ShiJian> AffairClass::createRow(const QString& label, const QString& rumour, int years, int step)
 {
     Row<M_ShiJian> row = M_ShiJian::NewEntity();
-    row->f_name = _SID = ID::create();
-    row->f_affairtype = _type;
+    row->f_name = m_SID = ID::create();
+    row->f_affairtype = m_type;
     row->f_renwuname = label;
     row->f_qixian = years;
     row->f_detail = rumour;
@@ -107,7 +107,7 @@ std::shared_ptr<AffairClass> makeAffair(AffairType type)
 {
     std::shared_ptr<AffairClass> affair = affairKinds().make(type);
     if (affair)
-        affair->_type = type;
+        affair->m_type = type;
     return affair;
 }
 

@@ -31,9 +31,9 @@ public:
     // kind without a cast.
     bool Create();
     // Binds a new object to the row that the affair has in a loaded life, or from an earlier year.
-    void Init(const Row<M_ShiJian>& row) { _SID = row->f_name; }
+    void Init(const Row<M_ShiJian>& row) { m_SID = row->f_name; }
 
-    AffairType type() const { return _type; }
+    AffairType type() const { return m_type; }
 
     // Only a valid affair is checked, sent messages and aged.
     bool isValid() const { return !isDelete() && shiJian()->f_valid; }
@@ -72,7 +72,7 @@ protected:
     virtual void clearStage() {}
 
     Row<M_ShiJian> createRow(const QString& label, const QString& rumour, int years = 1, int step = 0);
-    Row<M_ShiJian> shiJian() const { return _SID.isEmpty() ? nullptr : M_ShiJian::GetEntity(_SID); }
+    Row<M_ShiJian> shiJian() const { return m_SID.isEmpty() ? nullptr : M_ShiJian::GetEntity(m_SID); }
     Row<M_Npc> character() const { return M_Npc::GetEntity(shiJian()->f_missiontarget); }
     int step() const { return shiJian()->f_step; }
 
@@ -82,14 +82,14 @@ protected:
     static void offerEntry(QuestDialogueInfo& info, const QString& label, const QString& title);
 
     // The outcome has been applied. This lies in memory, so that it survives the undo of that outcome.
-    void settle() { _ToFinish = true; }
+    void settle() { m_ToFinish = true; }
 
 private:
     friend std::shared_ptr<AffairClass> makeAffair(AffairType type);
 
-    AffairType _type{};
-    QString _SID;
-    bool _ToFinish = false;
+    AffairType m_type{};
+    QString m_SID;
+    bool m_ToFinish = false;
 };
 
 // The kinds that the game has a class for.

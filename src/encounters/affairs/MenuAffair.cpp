@@ -19,9 +19,9 @@ const Handlers handlers{{"ReadPartnerPlace", [] {
 
 KindScript MenuAffair::script() const
 {
-    return {.conversations = {_entry.conversation},
+    return {.conversations = {m_entry.conversation},
             .answers = {closingMessage},
-            .steps = QList<ScriptStep>{{"opening", Opening}} + _entry.steps};
+            .steps = QList<ScriptStep>{{"opening", Opening}} + m_entry.steps};
 }
 
 bool MenuAffair::concerns(const M_Npc& npc) const
@@ -33,14 +33,14 @@ void MenuAffair::meet(const Row<M_Npc>& npc, QuestDialogueInfo& info) const
 {
     // The menu is shared with the other entries: the entry carries its own step, and writes no more than its kind's
     // own variables.
-    if (info.addMenuEntry({_entry.label, _entry.conversation, Opening}) != 0)
+    if (info.addMenuEntry({m_entry.label, m_entry.conversation, Opening}) != 0)
         info.variables.insert(entryVariables(npc));
 }
 
 void MenuAffair::reopen(int step, QVariantMap variables) const
 {
     variables["step"] = step;
-    GameDialogue::StartConversation(character(), {_entry.conversation, std::move(variables)});
+    GameDialogue::StartConversation(character(), {m_entry.conversation, std::move(variables)});
 }
 
 } // namespace liunian

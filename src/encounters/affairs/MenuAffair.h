@@ -24,7 +24,7 @@ protected:
         QList<ScriptStep> steps;
     };
 
-    explicit MenuAffair(Entry entry) : _entry(std::move(entry)) {}
+    explicit MenuAffair(Entry entry) : m_entry(std::move(entry)) {}
 
     // The kind's own variables, which the entry adds to the menu that it shares with the other entries.
     virtual QVariantMap entryVariables(const Row<M_Npc>&) const { return {}; }
@@ -37,7 +37,7 @@ private:
     bool concerns(const M_Npc& npc) const override;
     void meet(const Row<M_Npc>& npc, QuestDialogueInfo& info) const final;
 
-    Entry _entry;
+    Entry m_entry;
 };
 
 } // namespace liunian

@@ -41,7 +41,7 @@ protected:
 class PriceModifier : public Modifier {
 public:
     PriceModifier(const char* goods, const char* itemTypes, const char* crashColour = green)
-        : _goods(goods), _itemTypes(itemTypes), _crashColour(crashColour)
+        : m_goods(goods), m_itemTypes(itemTypes), m_crashColour(crashColour)
     {
     }
 
@@ -49,15 +49,15 @@ public:
 
     void stage() override
     {
-        const Swing crash{"暴跌", _crashColour, -1, 15, 39};
+        const Swing crash{"暴跌", m_crashColour, -1, 15, 39};
         const Swing boom{"暴涨", red, +1, 30, 59};
-        createSwing("价格", "各地" + inRumour(_goods) + "价格", crash, boom)->f_missiontarget = _itemTypes;
+        createSwing("价格", "各地" + inRumour(m_goods) + "价格", crash, boom)->f_missiontarget = m_itemTypes;
     }
 
 private:
-    const char* _goods;
-    const char* _itemTypes;
-    const char* _crashColour;
+    const char* m_goods;
+    const char* m_itemTypes;
+    const char* m_crashColour;
 };
 
 constexpr Swing fall{"下降", green, -1, 20, 49};
@@ -66,36 +66,36 @@ constexpr Swing rise{"提升", red, +1, 50, 79};
 class RewardModifier : public Modifier {
 public:
     RewardModifier(QuestType commission, const char* agency, const char* work)
-        : _commission(commission), _agency(agency), _work(work)
+        : m_commission(commission), m_agency(agency), m_work(work)
     {
     }
 
     // Nobody gossips about the pay for work that is not on offer.
-    bool cast() override { return GameQuest::hasKind(_commission); }
+    bool cast() override { return GameQuest::hasKind(m_commission); }
     int weight() const override { return 7; }
-    void stage() override { createSwing("奖励", "今年" + inRumour(_agency) + _work + "奖励", fall, rise); }
+    void stage() override { createSwing("奖励", "今年" + inRumour(m_agency) + m_work + "奖励", fall, rise); }
 
 private:
-    QuestType _commission;
-    const char* _agency;
-    const char* _work;
+    QuestType m_commission;
+    const char* m_agency;
+    const char* m_work;
 };
 
 class YieldModifier : public Modifier {
 public:
-    YieldModifier(const char* spots, ItemType goods) : _spots(spots), _goods(goods) {}
+    YieldModifier(const char* spots, ItemType goods) : m_spots(spots), m_goods(goods) {}
 
     int weight() const override { return 7; }
 
     void stage() override
     {
-        const QString goods = enumName(_goods);
-        createSwing("采集", "今年各地" + inRumour(_spots) + "的" + goods + "数量", fall, rise)->f_strparam1 = goods;
+        const QString goods = enumName(m_goods);
+        createSwing("采集", "今年各地" + inRumour(m_spots) + "的" + goods + "数量", fall, rise)->f_strparam1 = goods;
     }
 
 private:
-    const char* _spots;
-    ItemType _goods;
+    const char* m_spots;
+    ItemType m_goods;
 };
 
 const AffairKind<PriceModifier> A_Price_Qin(AffairType::琴价格, "琴谱", "琴谱");

@@ -33,7 +33,7 @@ const DeclaredScript keeper("tower", "keeper",
                              .steps = {{"greeting", Greeting}, {"after_fight", AfterFight}}});
 
 struct Challenge {
-    int _Lvl = 0;
+    int m_Lvl = 0;
 };
 
 Row<M_VandorDao> floorAt(int lv)
@@ -154,7 +154,7 @@ QuestDialogueInfo GetStageInfo(int index)
     if (index < 0 || index >= int(floors.size()))
         return {};
     const Row<M_VandorDao>& floor = floors[index];
-    service<Challenge>()._Lvl = floor->f_lv;
+    service<Challenge>().m_Lvl = floor->f_lv;
 
     QuestDialogueInfo info;
     for (int position = 0; const QString& key : templatesOf(floor))
@@ -165,7 +165,7 @@ QuestDialogueInfo GetStageInfo(int index)
 
 void StartBattle()
 {
-    const Row<M_VandorDao> floor = floorAt(service<Challenge>()._Lvl);
+    const Row<M_VandorDao> floor = floorAt(service<Challenge>().m_Lvl);
     if (!floor)
         return;
     dismissGuards();
@@ -178,7 +178,7 @@ void StartBattle()
 void BattleBack(const EventMsg& msg)
 {
     --hero()->f_vandordaotimes;
-    const bool hasPaid = msg.boolParam && clearUpTo(service<Challenge>()._Lvl);
+    const bool hasPaid = msg.boolParam && clearUpTo(service<Challenge>().m_Lvl);
 
     QuestDialogueInfo info = keeperTalk(AfterFight);
     info.variables["iswin"] = msg.boolParam;

@@ -112,7 +112,7 @@ void RoomClass::Init(RoomParam& roomParam)
     BeforeInit(roomParam);
     tellRoomLines(roomParam);
     const Row<M_FuBenDetail> row = M_FuBenDetail::NewEntity();
-    row->f_name = _name = ID::create();
+    row->f_name = m_name = ID::create();
     row->f_isfinish = false;
     row->f_type = roomParam.roomType;
     row->f_fubenname = roomParam.fubenName();
@@ -128,7 +128,7 @@ QuestDialogueInfo RoomClass::commandOf(const M_FuBenDataBase& node)
 
 void RoomClass::RoomStart(const Row<M_FuBenDetail>& room)
 {
-    _name = room->f_name;
+    m_name = room->f_name;
     const Row<M_FuBenDataBase> start = startNode(room->f_type);
     if (!start) {
         logError("No script for the room " + enumName(room->f_type));

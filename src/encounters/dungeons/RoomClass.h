@@ -23,7 +23,7 @@ public:
 
     // Builds the room: the kind's own parameters, then its row.
     void Init(RoomParam& roomParam);
-    void Load(const Row<M_FuBenDetail>& detail) { _name = detail->f_name; }
+    void Load(const Row<M_FuBenDetail>& detail) { m_name = detail->f_name; }
     // Enters the room and writes its first entry.
     void RoomStart(const Row<M_FuBenDetail>& detail);
     // One step of the script from the node that wrote the entry. Does nothing for an entry that is gone.
@@ -54,7 +54,7 @@ protected:
     virtual void Play(const Row<M_FuBenDataBase>&) {}
     virtual void BeforeInit(RoomParam&) {}
 
-    Row<M_FuBenDetail> detail() const { return M_FuBenDetail::GetEntity(_name); }
+    Row<M_FuBenDetail> detail() const { return M_FuBenDetail::GetEntity(m_name); }
     int gongli() const { return detail()->f_intparams.value("gongli"); }
     int shenfa() const { return detail()->f_intparams.value("shenfa"); }
 
@@ -75,7 +75,7 @@ private:
     void writeEntry(int index, const M_FuBenDataBase& node, const QuestDialogueInfo& info);
     QuestDialogueInfo commandOf(const M_FuBenDataBase& node);
 
-    QString _name;
+    QString m_name;
 };
 
 // The owner of the prizes that wait in a run.

@@ -13,7 +13,7 @@ QuestDialogueInfo DrawnEvent::ReceiveMsg(const EventMsg& msg)
 {
     QuestDialogueInfo answer;
     if (msg.message == closingMessage) {
-        for (const QString& key : std::as_const(_strangers))
+        for (const QString& key : std::as_const(m_strangers))
             Delete(M_Npc::GetEntity(key), true);
         finish();
     } else {
@@ -31,10 +31,10 @@ const DrawnEvent::Keys& DrawnEvent::keys() const
 
 KindScript DrawnEvent::script() const
 {
-    return {.conversations = {_script.conversation},
-            .answers = QStringList(_script.shapeKeys) << keys().keys(SentBy::Script) << closingMessage,
-            .steps = QList<ScriptStep>{{"opening", Opening}} + _script.steps,
-            .returns = QStringList(_script.shapeReturns) << keys().keys(SentBy::Game)};
+    return {.conversations = {m_script.conversation},
+            .answers = QStringList(m_script.shapeKeys) << keys().keys(SentBy::Script) << closingMessage,
+            .steps = QList<ScriptStep>{{"opening", Opening}} + m_script.steps,
+            .returns = QStringList(m_script.shapeReturns) << keys().keys(SentBy::Game)};
 }
 
 namespace {
@@ -46,21 +46,21 @@ const QString strangerPrefix = QStringLiteral("EventStranger_");
 
 Row<M_Npc> DrawnEvent::castStranger(const Row<M_Npc>& model)
 {
-    if (_strangers.isEmpty()) {
+    if (m_strangers.isEmpty()) {
         for (const Row<M_Npc>& left :
              M_Npc::FindEntities([](const M_Npc& npc) { return npc.f_name.startsWith(strangerPrefix); }))
             Delete(left, true);
     }
     Row<M_Npc> stranger = lookalikeOf(model, strangerPrefix + ID::create());
-    _strangers << stranger->f_name;
+    m_strangers << stranger->f_name;
     return stranger;
 }
 
 void DrawnEvent::openAt(int step, const Row<M_Npc>& speaker, QVariantMap variables)
 {
-    _speaker = speaker ? speaker->f_name : QString();
+    m_speaker = speaker ? speaker->f_name : QString();
     variables["step"] = step;
-    GameDialogue::StartConversation(speaker, {_script.conversation, std::move(variables)});
+    GameDialogue::StartConversation(speaker, {m_script.conversation, std::move(variables)});
 }
 
 } // namespace liunian

@@ -27,7 +27,7 @@ protected:
         QList<ScriptStep> steps;
     };
 
-    explicit DrawnEvent(Script script) : _script(std::move(script)) {}
+    explicit DrawnEvent(Script script) : m_script(std::move(script)) {}
 
     using Keys = KeyTable<DrawnEvent, const EventMsg&, QuestDialogueInfo&>;
     // The keys that the kind's choices send, besides the closing one, each with the member that answers it.
@@ -41,19 +41,19 @@ protected:
     // A lookalike of a character, who is deleted when the event ends.
     Row<M_Npc> castStranger(const Row<M_Npc>& model);
     // Someone the kind made for itself in another way, to be deleted with the strangers.
-    void deleteAtTheEnd(const Row<M_Npc>& made) { _strangers << made->f_name; }
+    void deleteAtTheEnd(const Row<M_Npc>& made) { m_strangers << made->f_name; }
 
     void open(const Row<M_Npc>& speaker, QVariantMap variables = {}) { openAt(Opening, speaker, std::move(variables)); }
     // Starts the conversation anew at a later step, with the same speaker.
     void reopen(int step, QVariantMap variables) { openAt(step, speaker(), std::move(variables)); }
     // The same with another speaker, who stays for the steps after.
     void openAt(int step, const Row<M_Npc>& speaker, QVariantMap variables);
-    Row<M_Npc> speaker() const { return M_Npc::GetEntity(_speaker); }
+    Row<M_Npc> speaker() const { return M_Npc::GetEntity(m_speaker); }
 
 private:
-    Script _script;
-    QString _speaker;
-    QStringList _strangers;
+    Script m_script;
+    QString m_speaker;
+    QStringList m_strangers;
 };
 
 } // namespace liunian

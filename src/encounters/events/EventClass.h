@@ -22,7 +22,7 @@ public:
     // The answer's variables go to the running conversation. A message that the event does not know is ignored.
     virtual QuestDialogueInfo ReceiveMsg(const EventMsg& msg) = 0;
 
-    bool isFinish() const { return _isFinish; }
+    bool isFinish() const { return m_isFinish; }
 
     // The conversations, message keys and steps that the kind's scripts may count on.
     virtual KindScript script() const = 0;
@@ -30,10 +30,10 @@ public:
 protected:
     virtual void stage() = 0;
 
-    void finish() { _isFinish = true; }
+    void finish() { m_isFinish = true; }
 
 private:
-    bool _isFinish = false;
+    bool m_isFinish = false;
 };
 
 // The kinds of the draw.

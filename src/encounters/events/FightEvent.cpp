@@ -17,7 +17,7 @@ FightEvent::FightEvent(QString conversation, Fight fight)
                   .shapeKeys = {fight.choice},
                   .shapeReturns = {returnKeyOf(fight.choice, fight.returnKey)},
                   .steps = {{"success", Success}, {"failure", Failure}}}),
-      _fight{fight.choice, returnKeyOf(fight.choice, fight.returnKey)}
+      m_fight{fight.choice, returnKeyOf(fight.choice, fight.returnKey)}
 {
 }
 
@@ -28,9 +28,9 @@ void FightEvent::startFight(const QString& returnKey)
 
 void FightEvent::react(const EventMsg& msg, QuestDialogueInfo& answer)
 {
-    if (msg.message == _fight.choice)
-        startFight(_fight.returnKey);
-    else if (msg.message == _fight.returnKey)
+    if (msg.message == m_fight.choice)
+        startFight(m_fight.returnKey);
+    else if (msg.message == m_fight.returnKey)
         settleFight(msg.boolParam);
     else
         keys().answer(*this, msg.message, msg, answer);

@@ -36,7 +36,7 @@ private:
     void react(const EventMsg& msg, QuestDialogueInfo& answer) final;
     void settleFight(bool isWin);
 
-    Fight _fight;
+    Fight m_fight;
 };
 
 } // namespace liunian

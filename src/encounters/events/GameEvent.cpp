@@ -22,12 +22,12 @@ constexpr int battleLessonAge = 19;
 constexpr int lastShelteredAge = 20;
 
 struct Running {
-    std::shared_ptr<EventClass> _currentEvent;
+    std::shared_ptr<EventClass> m_currentEvent;
 };
 
 std::shared_ptr<EventClass>& currentEvent()
 {
-    return service<Running>()._currentEvent;
+    return service<Running>().m_currentEvent;
 }
 
 bool run(const std::shared_ptr<EventClass>& event)

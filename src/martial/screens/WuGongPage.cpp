@@ -23,7 +23,7 @@ namespace {
 
 // The art that a conversation or an advert is deciding about.
 struct Forgetting {
-    Row<M_JSWugong> _yiwangWG;
+    Row<M_JSWugong> m_yiwangWG;
 };
 
 Rows<M_JSWugong> artsOnList(bool isNeigong)
@@ -46,7 +46,7 @@ void GamePage::ShowWuGong()
 
 void WuGongPage::yiwang(const Row<M_JSWugong>& known)
 {
-    service<Forgetting>()._yiwangWG = known;
+    service<Forgetting>().m_yiwangWG = known;
     const Row<M_GWuGong> art = artOf(*known);
     if (art->f_iszichuang)
         ZiChuang::askToForget();
@@ -57,13 +57,13 @@ void WuGongPage::yiwang(const Row<M_JSWugong>& known)
 
 void WuGongPage::offerPillAdvert(const Row<M_JSWugong>& known)
 {
-    service<Forgetting>()._yiwangWG = known;
+    service<Forgetting>().m_yiwangWG = known;
     Ads::ShowDialogue(AdsType::洗髓丹);
 }
 
 void WuGongPage::YiWangConfirm(bool isYiWang)
 {
-    const Row<M_JSWugong> known = service<Forgetting>()._yiwangWG;
+    const Row<M_JSWugong> known = service<Forgetting>().m_yiwangWG;
     WuGongPage* page = findScreen<WuGongPage>();
     if (!known || !page)
         return;

@@ -95,7 +95,7 @@ void Commission::Check(const Row<M_Npc>& npc, QuestDialogueInfo& info)
     const std::optional<Role> role = roleOf(*npc);
     if (!role)
         return;
-    info.conversation = _agency.conversation;
+    info.conversation = m_agency.conversation;
     info.variables["mission_step"] = step();
     info.variables["mission_jueseid"] = int(*role);
     describeRole(*role, info);
@@ -110,10 +110,10 @@ bool Commission::NextYear()
 
 Row<M_RenWu> Commission::createCommission(const QuestInfo& request)
 {
-    const Row<M_RenWu> row = createRow(_agency.commission, MissionType::委托任务, _agency.title, request.npc, 1);
+    const Row<M_RenWu> row = createRow(m_agency.commission, MissionType::委托任务, m_agency.title, request.npc, 1);
     row->f_intparam2 = request.intParam;
     row->f_rewardtype = RewardType::金币;
-    row->f_rewardvalue = payFor(_agency, request.intParam);
+    row->f_rewardvalue = payFor(m_agency, request.intParam);
     row->f_reward = moneyText(row->f_rewardvalue);
     row->f_step = 1;
     row->f_isnew = true;
@@ -138,8 +138,8 @@ void Commission::givePrize() const
 
 void Commission::countCompleted() const
 {
-    ++((*M_JiGou::GetEntity(0)).*_agency.completed);
-    raiseGoalProgress(_agency.goal);
+    ++((*M_JiGou::GetEntity(0)).*m_agency.completed);
+    raiseGoalProgress(m_agency.goal);
 }
 
 void Commission::close(QuestDialogueInfo& info)

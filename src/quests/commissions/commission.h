@@ -45,14 +45,14 @@ public:
     // The step of the agency's conversation at which its head talks and offers the house's commissions.
     static constexpr int talk = 0;
 
-    Commission(const Agency& agency, QuestPlot plot) : StepQuest(std::move(plot)), _agency(agency) {}
+    Commission(const Agency& agency, QuestPlot plot) : StepQuest(std::move(plot)), m_agency(agency) {}
 
     void Check(const Row<M_Npc>& npc, QuestDialogueInfo& info) override;
     // The term is a year: the commission ends at the year's end, whatever its step, and is not reported unfinished.
     bool NextYear() override;
 
 protected:
-    const Agency& agency() const { return _agency; }
+    const Agency& agency() const { return m_agency; }
     int difficulty() const { return renwu()->f_intparam2; }
 
     // The row with the parts that every commission writes.
@@ -72,7 +72,7 @@ protected:
     void close(QuestDialogueInfo& info);
 
 private:
-    const Agency& _agency;
+    const Agency& m_agency;
 };
 
 } // namespace liunian

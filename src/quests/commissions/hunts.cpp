@@ -75,11 +75,11 @@ QuestPlot huntPlot(const Hunt& hunt)
 class HuntCommission : public Commission {
 public:
     explicit HuntCommission(const Hunt& hunt)
-        : Commission(hunt.agency, huntPlot(hunt)), _hunt(hunt), _keys{{hunt.keys.giveUp, &HuntCommission::close},
-                                                                      {hunt.keys.success, &HuntCommission::succeed},
-                                                                      {hunt.keys.bribe, &HuntCommission::takeBribe},
-                                                                      {hunt.keys.failure, &HuntCommission::close},
-                                                                      {hunt.keys.report, &HuntCommission::payOut}}
+        : Commission(hunt.agency, huntPlot(hunt)), m_hunt(hunt), m_keys{{hunt.keys.giveUp, &HuntCommission::close},
+                                                                        {hunt.keys.success, &HuntCommission::succeed},
+                                                                        {hunt.keys.bribe, &HuntCommission::takeBribe},
+                                                                        {hunt.keys.failure, &HuntCommission::close},
+                                                                        {hunt.keys.report, &HuntCommission::payOut}}
     {
     }
 
@@ -100,7 +100,8 @@ public:
         quarry->f_area = hideout->f_name;
         row->f_missiontarget = quarry->f_name;
         row->f_strparam2 = offer->f_daojuname;
-        row->f_detail = _hunt.hiding + inJournal(placeAndDistrict(hideout)) + "的" + inJournal(fullName(quarry)) + "。";
+        row->f_detail =
+            m_hunt.hiding + inJournal(placeAndDistrict(hideout)) + "的" + inJournal(fullName(quarry)) + "。";
         DB::Save();
 
         info.variables = {{"weituo_target", whereabouts()},
@@ -111,7 +112,7 @@ public:
 
     void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info) override
     {
-        if (msg.message == _hunt.keys.back && renwu())
+        if (msg.message == m_hunt.keys.back && renwu())
             return afterFight(msg.boolParam);
         StepQuest::ReceiveMsg(msg, info);
     }
@@ -162,14 +163,14 @@ private:
              {{"mission_jueseid", int(Role::Opponent)}, {"iswin", isWin}, {"xingdongli", hero()->f_xingdongli}});
     }
 
-    const Keys& keys() const override { return _keys; }
+    const Keys& keys() const override { return m_keys; }
 
     void succeed(QuestDialogueInfo& info) const
     {
         if (step() != Won)
             return;
         target()->f_isescape = true;
-        advance(Report, _hunt.caught + inJournal(ToShowString(agency().house)) + "向" + inJournal(fullName(giver())) +
+        advance(Report, m_hunt.caught + inJournal(ToShowString(agency().house)) + "向" + inJournal(fullName(giver())) +
                             "汇报任务，领取奖励。");
         info.variables["mission_step"] = int(Report);
     }
@@ -192,15 +193,15 @@ private:
         hero()->f_gold += renwu()->f_rewardvalue;
         GameResult::Append("获得了 " + moneyText(renwu()->f_rewardvalue), ResultType::GOOD);
         givePrize();
-        hero()->f_xiayi = std::clamp(hero()->f_xiayi + _hunt.chivalry, -100, 100);
-        GameResult::Append(QString("侠义值 %1%2").arg(_hunt.chivalry > 0 ? "+" : "").arg(_hunt.chivalry),
-                           _hunt.chivalry > 0 ? ResultType::GOOD : ResultType::BAD);
+        hero()->f_xiayi = std::clamp(hero()->f_xiayi + m_hunt.chivalry, -100, 100);
+        GameResult::Append(QString("侠义值 %1%2").arg(m_hunt.chivalry > 0 ? "+" : "").arg(m_hunt.chivalry),
+                           m_hunt.chivalry > 0 ? ResultType::GOOD : ResultType::BAD);
         countCompleted();
         close(info);
     }
 
-    const Hunt& _hunt;
-    Keys _keys;
+    const Hunt& m_hunt;
+    Keys m_keys;
 };
 
 struct QW_ZhuaBu : HuntCommission {

@@ -161,7 +161,7 @@ void makeOwnSwordArt()
     if (!model)
         return;
     const Row<M_GWuGong> art = model.Duplicate();
-    art->f_name = ZiChuang::_zuChuangName;
+    art->f_name = ZiChuang::m_zuChuangName;
     art->f_chnname = ZiChuang::randomName(BingQiType::剑);
     art->f_liansuo_fg2 = LianSuo_FG::无;
     art->f_buff2 = BuffType::NO;

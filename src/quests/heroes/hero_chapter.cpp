@@ -24,9 +24,9 @@ namespace liunian {
 
 const Quest::Keys& HeroChapter::keys() const
 {
-    if (!_keys)
-        _keys.emplace(storyKeys(), chapterKeys());
-    return *_keys;
+    if (!m_keys)
+        m_keys.emplace(storyKeys(), chapterKeys());
+    return *m_keys;
 }
 
 const Quest::Keys& HeroChapter::storyKeys() const

@@ -36,7 +36,7 @@ protected:
                                const Row<M_Npc>& giver, const QString& termMessage);
 
 private:
-    mutable std::optional<Keys> _keys;
+    mutable std::optional<Keys> m_keys;
 };
 
 // The years left until the hero is `age`; none or fewer when the hero is that old already.

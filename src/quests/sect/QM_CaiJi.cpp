@@ -37,7 +37,7 @@ constexpr std::array gatherings{
 
 // What the yearly offer has named.
 struct OfferedMaterial {
-    QString _item;
+    QString m_item;
 };
 
 int getReward(ItemRare rare)
@@ -65,14 +65,14 @@ QString QM_CaiJi::getRenWu()
     }));
     if (!source)
         return {};
-    service<OfferedMaterial>()._item = source->f_itemname;
+    service<OfferedMaterial>().m_item = source->f_itemname;
     const Row<M_GItem> material = M_GItem::GetEntity(source->f_itemname);
     return offerLabel("采集", material, getReward(material->f_rare));
 }
 
 SectQuest::Assignment QM_CaiJi::assign(QuestDialogueInfo&)
 {
-    const Row<M_GItem> material = M_GItem::GetEntity(service<OfferedMaterial>()._item);
+    const Row<M_GItem> material = M_GItem::GetEntity(service<OfferedMaterial>().m_item);
     order(material, quantities.at(int(material->f_rare)));
     return {
         .target = material->f_name,

@@ -50,20 +50,20 @@ private:
     {
         variables["targetname"] = enemyName();
         if (isWin) {
-            _isKilled = chance(70);
-            variables["iskill"] = _isKilled;
+            m_isKilled = chance(70);
+            variables["iskill"] = m_isKilled;
         }
     }
 
     QString deed() const override
     {
-        return _isKilled ? enemyName() + "宁死不从，现已伏诛" : "已让" + enemyName() + "服下鬼王幻神丹";
+        return m_isKilled ? enemyName() + "宁死不从，现已伏诛" : "已让" + enemyName() + "服下鬼王幻神丹";
     }
 
     ItemRare giftGrade() const override { return ItemRare::三阶; }
 
     // Of the fight just won; the journal keeps it afterwards.
-    bool _isKilled = false;
+    bool m_isKilled = false;
 };
 
 const QuestKind<QM_KongZhiDiRen> kind(QuestType::门派_日月_控制敌人);

@@ -41,7 +41,7 @@ Product productOf(ItemType type)
 
 // What the yearly offer has named.
 struct OfferedRecipe {
-    QString _peiFang;
+    QString m_peiFang;
 };
 
 int getReward(ItemRare rare)
@@ -85,7 +85,7 @@ QString QM_ShengChan::getRenWu()
     }));
     if (!recipe)
         return "生产（无）";
-    service<OfferedRecipe>()._peiFang = recipe->f_name;
+    service<OfferedRecipe>().m_peiFang = recipe->f_name;
     const Row<M_GItem> product = M_GItem::GetEntity(recipe->f_chanwuname);
     return offerLabel("生产", product, getReward(product->f_rare));
 }
@@ -99,7 +99,7 @@ KindScript QM_ShengChan::script() const
 
 SectQuest::Assignment QM_ShengChan::assign(QuestDialogueInfo& info)
 {
-    const Row<M_PeiFang> recipe = M_PeiFang::GetEntity(service<OfferedRecipe>()._peiFang);
+    const Row<M_PeiFang> recipe = M_PeiFang::GetEntity(service<OfferedRecipe>().m_peiFang);
     order(M_GItem::GetEntity(recipe->f_chanwuname), recipe->f_chanwuqty);
 
     GameResult::Begin();

@@ -21,13 +21,13 @@ QuestPlot questPlotOf(DutyPlot plot)
 } // namespace
 
 StoryDuty::StoryDuty(DutyPlot plot)
-    : SectQuest(questPlotOf(plot)), _defeated(plot.defeated), _hearsArrivals(plot.hearsArrivals)
+    : SectQuest(questPlotOf(plot)), m_defeated(plot.defeated), m_hearsArrivals(plot.hearsArrivals)
 {
 }
 
 KindScript StoryDuty::script() const
 {
-    QList<ScriptStep> steps{{"defeated", _defeated}};
+    QList<ScriptStep> steps{{"defeated", m_defeated}};
     for (const QuestStage& stage : plot().stages) {
         if (stage.step != handedOut && stage.step != reportDue)
             steps << ScriptStep{stage.name, stage.shownStep()};
@@ -39,7 +39,7 @@ KindScript StoryDuty::script() const
         returns << fight.returnedBy();
     }
     // The map page tells every quest when a place is opened.
-    if (_hearsArrivals)
+    if (m_hearsArrivals)
         returns << "进入地图";
     KindScript script = stepped(plot().conversation, steps, keys);
     script.returns << returns;
@@ -55,7 +55,7 @@ Row<M_Npc> StoryDuty::leaverOf(const QuestFight&, const Row<M_Npc>& starter) con
 void StoryDuty::hear(const QuestMsg& msg, QuestDialogueInfo& info)
 {
     if (msg.message == "进入地图") {
-        if (_hearsArrivals)
+        if (m_hearsArrivals)
             arrive(msg.stringParam);
         return;
     }
@@ -68,13 +68,13 @@ void StoryDuty::settle(const QuestFight& fight, bool isWin, const Row<M_Npc>& st
         leaver->f_isescape = true;
     variables["menpai"] = ToShowString(hero()->f_menpai);
     const Row<M_Npc> teller = isWin ? won(fight, starter, variables) : lost(fight, starter, variables);
-    _teller = teller ? teller->f_name : QString();
+    m_teller = teller ? teller->f_name : QString();
 }
 
 // A lost fight ends the duty once it has been told, and leaves nobody it made behind.
 void StoryDuty::told(const QuestFight&, bool isWin)
 {
-    _teller.clear();
+    m_teller.clear();
     if (isWin)
         return;
     remove();
@@ -99,9 +99,9 @@ Row<M_Npc> DuelDuty::won(const QuestFight&, const Row<M_Npc>&, QVariantMap& vari
 }
 
 TrailDuty::TrailDuty(DutyPlot plot, std::vector<TrailLeg> legs)
-    : StoryDuty(std::move(plot)), _legs(std::move(legs)), _keys([this] {
+    : StoryDuty(std::move(plot)), m_legs(std::move(legs)), m_keys([this] {
           std::vector<Keys::Entry> entries;
-          for (const TrailLeg& leg : _legs)
+          for (const TrailLeg& leg : m_legs)
               entries.emplace_back(leg.key, &TrailDuty::follow);
           return Keys(std::move(entries));
       }())
@@ -117,8 +117,8 @@ bool TrailDuty::isWanted(const QuestStage& stage, const M_Npc& npc) const
 // A leg is followed whatever the step: the lead it leaves and the one it finds are the same each time.
 void TrailDuty::follow(const QuestMsg& msg)
 {
-    const auto leg = std::ranges::find(_legs, msg.message, &TrailLeg::key);
-    if (leg == _legs.end())
+    const auto leg = std::ranges::find(m_legs, msg.message, &TrailLeg::key);
+    if (leg == m_legs.end())
         return;
     if (const Row<M_Npc> left = leadAt(leg->from); isMade(left))
         left->f_isescape = true;

@@ -49,13 +49,13 @@ private:
     void meet(const Row<M_Npc>& npc, QuestDialogueInfo& info) override { StepQuest::Check(npc, info); }
     void hear(const QuestMsg& msg, QuestDialogueInfo& info) override;
     void settle(const QuestFight& fight, bool isWin, const Row<M_Npc>& starter, QVariantMap& variables) override;
-    Row<M_Npc> speakerAfter(const QuestFight&, bool, const Row<M_Npc>&) const override { return someone(_teller); }
+    Row<M_Npc> speakerAfter(const QuestFight&, bool, const Row<M_Npc>&) const override { return someone(m_teller); }
     void told(const QuestFight&, bool isWin) override;
 
-    int _defeated;
-    bool _hearsArrivals;
+    int m_defeated;
+    bool m_hearsArrivals;
     // Who tells of the fight just settled.
-    QString _teller;
+    QString m_teller;
 };
 
 // A duty of one fight, at the target: won, the report is due; lost, the duty is over.
@@ -103,14 +103,14 @@ protected:
     virtual void followed(const TrailLeg&) {}
 
     bool isWanted(const QuestStage& stage, const M_Npc& npc) const override;
-    const Keys& keys() const override { return _keys; }
+    const Keys& keys() const override { return m_keys; }
 
 private:
     // Follows the leg whose key the conversation sent.
     void follow(const QuestMsg& msg);
 
-    std::vector<TrailLeg> _legs;
-    Keys _keys;
+    std::vector<TrailLeg> m_legs;
+    Keys m_keys;
 };
 
 } // namespace liunian

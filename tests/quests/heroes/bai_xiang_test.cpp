@@ -51,10 +51,10 @@ public:
     static int rowsOfOwnArt()
     {
         return M_ZiChuangWuGong::CountEntities() + int(M_GWuGongDetail::FindEntities([](const M_GWuGongDetail& level) {
-                                                           return level.f_wugongname == ZiChuang::_zuChuangName;
+                                                           return level.f_wugongname == ZiChuang::m_zuChuangName;
                                                        }).size()) +
                int(M_JSWugong::FindEntities([](const M_JSWugong& known) {
-                       return known.f_wugongname == ZiChuang::_zuChuangName;
+                       return known.f_wugongname == ZiChuang::m_zuChuangName;
                    }).size());
     }
 
@@ -136,7 +136,7 @@ TEST_F(BaiXiang, PlaysHerThreeChaptersToTheClear)
     EXPECT_TRUE(seclusion.contains("静室"));
     EXPECT_TRUE(seclusion.contains("三个月后"));
     ASSERT_TRUE(ZiChuang::art());
-    EXPECT_EQ(capOf(ZiChuang::_zuChuangName), 9);
+    EXPECT_EQ(capOf(ZiChuang::m_zuChuangName), 9);
     EXPECT_EQ(ZiChuang::record()->f_percent, 48);
     EXPECT_EQ(ZiChuang::art()->f_liansuo_mp, LianSuo_MP::江湖);
     EXPECT_EQ(hero()->f_zhuxian_point, 1);

@@ -52,35 +52,36 @@ const std::vector<ItemRare> prizeGrades{ItemRare::三阶, ItemRare::四阶, Item
 class A_Kao : public AffairClass {
 public:
     explicit A_Kao(Exam exam)
-        : _exam(exam), _keys{{answerKey(1), &A_Kao::judge},
-                             {answerKey(2), &A_Kao::judge},
-                             {answerKey(3), &A_Kao::judge},
-                             {answerKey(4), &A_Kao::judge}}
+        : m_exam(exam), m_keys{{answerKey(1), &A_Kao::judge},
+                               {answerKey(2), &A_Kao::judge},
+                               {answerKey(3), &A_Kao::judge},
+                               {answerKey(4), &A_Kao::judge}}
     {
     }
 
     KindScript script() const override
     {
-        return {{_exam.title}, {}, {{"asking", Asking}, {"right", Right}, {"wrong", Wrong}}};
+        return {{m_exam.title}, {}, {{"asking", Asking}, {"right", Right}, {"wrong", Wrong}}};
     }
 
 private:
-    QString answerKey(int slot) const { return QString(_exam.kao) + "答案" + QString::number(slot); }
+    QString answerKey(int slot) const { return QString(m_exam.kao) + "答案" + QString::number(slot); }
 
     bool cast() override
     {
-        _examiners = M_Npc::FindEntities([&](const M_Npc& npc) {
-            return npc.f_type == JueSeType::普通 && !npc.f_area.isEmpty() && (!_exam.isMenOnly || npc.f_sex == Sex::男);
+        m_examiners = M_Npc::FindEntities([&](const M_Npc& npc) {
+            return npc.f_type == JueSeType::普通 && !npc.f_area.isEmpty() &&
+                   (!m_exam.isMenOnly || npc.f_sex == Sex::男);
         });
-        _areas = freeAreas();
-        return !_examiners.empty() && !_areas.empty() && !examBank(_exam.kao).isEmpty() && hasPrizes();
+        m_areas = freeAreas();
+        return !m_examiners.empty() && !m_areas.empty() && !examBank(m_exam.kao).isEmpty() && hasPrizes();
     }
 
     // An exam that has nothing to give is not held.
     bool hasPrizes() const
     {
         // Armour fits every hero, whatever the weapon, so its recipes alone make sure that a right answer pays.
-        if (_exam.prize == Prize::Gear)
+        if (m_exam.prize == Prize::Gear)
             return bool(M_PeiFang::FindEntity([](const M_PeiFang& recipe) {
                 return !recipe.f_isjichusucai && recipe.f_chanwutype == ItemType::防具;
             }));
@@ -89,11 +90,11 @@ private:
 
     int weight() const override
     {
-        if (!_exam.goods)
+        if (!m_exam.goods)
             return roundToInt(float(hero()->f_wuxuexiuwei) * 0.025f) + 1;
         int held = 0;
         for (const Row<M_XingNang>& item : heroItems()) {
-            if (item->f_type == *_exam.goods)
+            if (item->f_type == *m_exam.goods)
                 held += item->f_qty;
         }
         return held > 20 ? 5 : held > 10 ? 4 : held > 5 ? 3 : held >= 3 ? 2 : 1;
@@ -101,54 +102,54 @@ private:
 
     void stage() override
     {
-        Row<M_Npc> examiner = Duplicate(pick(_examiners), ID::create());
+        Row<M_Npc> examiner = Duplicate(pick(m_examiners), ID::create());
         RandomName(examiner);
-        const Row<M_Area> area = pick(_areas);
+        const Row<M_Area> area = pick(m_areas);
         examiner->f_area = area->f_name;
         examiner->f_type = JueSeType::任务NPC橙;
-        const QString rumour = inRumour(placeAndDistrict(area)) + _exam.calling +
-                               inRumour(examiner->f_xing + examiner->f_ming) + _exam.ending +
-                               (*_exam.highlight ? inRumour(_exam.highlight) + "。" : QString());
-        createRow(_exam.kao, rumour)->f_missiontarget = examiner->f_name;
+        const QString rumour = inRumour(placeAndDistrict(area)) + m_exam.calling +
+                               inRumour(examiner->f_xing + examiner->f_ming) + m_exam.ending +
+                               (*m_exam.highlight ? inRumour(m_exam.highlight) + "。" : QString());
+        createRow(m_exam.kao, rumour)->f_missiontarget = examiner->f_name;
     }
 
     // Every talk asks anew: another question, another order and, where it is named first, another prize.
     void meet(const Row<M_Npc>& npc, QuestDialogueInfo& info) const override
     {
-        QList<EventTiMu> bank = examBank(_exam.kao);
+        QList<EventTiMu> bank = examBank(m_exam.kao);
         EventTiMu question = bank.at(randomInt(0, int(bank.size())));
         question.As = SortRandom(question.As);
 
         QVariantMap variables{{"timu", question.Q}, {"scenery", sceneryOf(*npc)}, {"step", Asking}};
         for (int slot = 1; slot <= 4; ++slot)
             variables["daan" + QString::number(slot)] = question.As.value(slot - 1);
-        if (_exam.prize == Prize::Announced) {
+        if (m_exam.prize == Prize::Announced) {
             const Row<M_GItem> prize = drawShopPrize();
             variables["itemname"] = prize ? prize->f_chnname : QString();
         }
-        openConversation(info, _exam.title, variables);
+        openConversation(info, m_exam.title, variables);
     }
 
     // The answer in each of the four slots.
-    const Keys& keys() const override { return _keys; }
+    const Keys& keys() const override { return m_keys; }
 
     void judge(const QuestMsg& msg, QuestDialogueInfo& info)
     {
-        const QString prefix = QString(_exam.kao) + "答案";
+        const QString prefix = QString(m_exam.kao) + "答案";
         // An answer that is not judged is heard as a wrong one, and settles nothing.
         info.variables["step"] = Wrong;
-        if (_isJudged)
+        if (m_isJudged)
             return;
         // Judged against what the conversation shows: a district page that looked in meanwhile drew another.
         const QString given = GameDialogue::variable("daan" + msg.message.mid(prefix.size())).toString();
         const QString question = GameDialogue::variable("timu").toString();
-        const QList<EventTiMu> bank = examBank(_exam.kao);
+        const QList<EventTiMu> bank = examBank(m_exam.kao);
         const auto asked = std::ranges::find_if(bank, [&](const EventTiMu& q) { return q.Q == question; });
         // A slot without an answer is no answer.
         if (given.isEmpty() || asked == bank.end())
             return;
         // Only the first answer counts, and the exam is not taken twice.
-        _isJudged = true;
+        m_isJudged = true;
         const bool isRight = given == asked->RA;
         info.variables["step"] = isRight ? Right : Wrong;
         if (isRight)
@@ -159,9 +160,9 @@ private:
     QString getReward() const
     {
         GameResult::Begin();
-        if (_exam.prize == Prize::Gear)
+        if (m_exam.prize == Prize::Gear)
             return forgeGear();
-        const Row<M_GItem> prize = _exam.prize == Prize::Announced ? announcedPrize() : drawShopPrize();
+        const Row<M_GItem> prize = m_exam.prize == Prize::Announced ? announcedPrize() : drawShopPrize();
         if (!prize)
             return {};
         AddToXingNang(prize, heroKey, 1);
@@ -172,7 +173,7 @@ private:
     Rows<M_Shop> shopPrizes(ItemRare grade) const
     {
         return M_Shop::FindEntities([&](const M_Shop& offer) {
-            return offer.f_type == *_exam.goods && offer.f_rare == grade && offer.f_chuxianjilv < 1.0f;
+            return offer.f_type == *m_exam.goods && offer.f_rare == grade && offer.f_chuxianjilv < 1.0f;
         });
     }
 
@@ -221,11 +222,11 @@ private:
 
     void clearStage() override { Delete(character(), true); }
 
-    Exam _exam;
-    Keys _keys;
-    Rows<M_Npc> _examiners;
-    Rows<M_Area> _areas;
-    bool _isJudged = false;
+    Exam m_exam;
+    Keys m_keys;
+    Rows<M_Npc> m_examiners;
+    Rows<M_Area> m_areas;
+    bool m_isJudged = false;
 };
 
 using enum ItemType;

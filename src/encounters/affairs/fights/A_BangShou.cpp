@@ -40,19 +40,19 @@ public:
 private:
     bool cast() override
     {
-        _weaker = templatesIn(relativeToHero(0.75f, 1.0f));
-        _stronger = templatesIn(relativeToHero(1.0f, 1.35f));
-        _areas = freeAreas();
-        return _weaker.size() >= 2 && _stronger.size() >= 2 && !_areas.empty() && drawJade();
+        m_weaker = templatesIn(relativeToHero(0.75f, 1.0f));
+        m_stronger = templatesIn(relativeToHero(1.0f, 1.35f));
+        m_areas = freeAreas();
+        return m_weaker.size() >= 2 && m_stronger.size() >= 2 && !m_areas.empty() && drawJade();
     }
 
     int weight() const override { return 17; }
 
     void stage() override
     {
-        const Row<M_Area> area = pick(_areas);
-        const Row<M_Npc> a = castFighter(pick(_weaker), {.key = weakerKey, .area = area});
-        const Row<M_Npc> b = castFighter(pick(_stronger), {.key = strongerKey, .area = area});
+        const Row<M_Area> area = pick(m_areas);
+        const Row<M_Npc> a = castFighter(pick(m_weaker), {.key = weakerKey, .area = area});
+        const Row<M_Npc> b = castFighter(pick(m_stronger), {.key = strongerKey, .area = area});
         const Row<M_GItem> heirloom = drawJade();
 
         const Row<M_ShiJian> row =
@@ -138,9 +138,9 @@ private:
         return isSeizure(fight) ? Outcome::Undo::AfterRisk : Outcome::Undo::AfterLoss;
     }
 
-    Rows<M_NpcGongLi> _weaker;
-    Rows<M_NpcGongLi> _stronger;
-    Rows<M_Area> _areas;
+    Rows<M_NpcGongLi> m_weaker;
+    Rows<M_NpcGongLi> m_stronger;
+    Rows<M_Area> m_areas;
 };
 
 const AffairKind<A_BangShou> kind(AffairType::帮手);

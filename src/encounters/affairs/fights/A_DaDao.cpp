@@ -31,26 +31,27 @@ public:
 private:
     bool cast() override
     {
-        _thieves = templatesIn(relativeToHero(1.0f, 1.4f));
-        _henchmen = templatesIn(relativeToHero(0.75f, 1.1f));
-        _areas = ambushAreas();
-        _commoners = M_Npc::FindEntities([](const M_Npc& npc) {
+        m_thieves = templatesIn(relativeToHero(1.0f, 1.4f));
+        m_henchmen = templatesIn(relativeToHero(0.75f, 1.1f));
+        m_areas = ambushAreas();
+        m_commoners = M_Npc::FindEntities([](const M_Npc& npc) {
             return npc.f_menpai == MenPai::丐帮 && npc.f_sex == Sex::男 && npc.f_rare <= NPC_Rare::出众 &&
                    npc.f_type == JueSeType::普通;
         });
-        return _thieves.size() >= 2 && _henchmen.size() >= 2 && !_areas.empty() && !_commoners.empty() && drawJade();
+        return m_thieves.size() >= 2 && m_henchmen.size() >= 2 && !m_areas.empty() && !m_commoners.empty() &&
+               drawJade();
     }
 
     int weight() const override { return 23; }
 
     void stage() override
     {
-        const Row<M_Area> area = pick(_areas);
-        const Row<M_Npc> thief = castFighter(pick(_thieves), {.area = area});
-        const Row<M_Npc> henchman = castFighter(pick(_henchmen), {.surname = "大", .givenName = "盗"});
+        const Row<M_Area> area = pick(m_areas);
+        const Row<M_Npc> thief = castFighter(pick(m_thieves), {.area = area});
+        const Row<M_Npc> henchman = castFighter(pick(m_henchmen), {.surname = "大", .givenName = "盗"});
 
         // Whom they robbed. He takes no part in the fight.
-        const Row<M_Npc> commoner = duplicateUnder(pick(_commoners), commonerKey);
+        const Row<M_Npc> commoner = duplicateUnder(pick(m_commoners), commonerKey);
         commoner->f_area.clear();
         commoner->f_type = JueSeType::任务NPC橙;
         commoner->f_xing = "平";
@@ -92,10 +93,10 @@ private:
         return character();
     }
 
-    Rows<M_NpcGongLi> _thieves;
-    Rows<M_NpcGongLi> _henchmen;
-    Rows<M_Area> _areas;
-    Rows<M_Npc> _commoners;
+    Rows<M_NpcGongLi> m_thieves;
+    Rows<M_NpcGongLi> m_henchmen;
+    Rows<M_Area> m_areas;
+    Rows<M_Npc> m_commoners;
 };
 
 const AffairKind<A_DaDao> kind(AffairType::大盗);

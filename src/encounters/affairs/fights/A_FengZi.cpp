@@ -32,18 +32,19 @@ public:
 private:
     bool cast() override
     {
-        _models = templatesIn(relativeToHero(0.8f, 1.25f), [](const M_NpcGongLi& row) { return row.f_sex == Sex::女; });
-        _areas = crowdAreas();
-        return !_models.empty() && !_areas.empty();
+        m_models =
+            templatesIn(relativeToHero(0.8f, 1.25f), [](const M_NpcGongLi& row) { return row.f_sex == Sex::女; });
+        m_areas = crowdAreas();
+        return !m_models.empty() && !m_areas.empty();
     }
 
     int weight() const override { return hero()->f_diwei == DiWei::掌门 ? 9 : 18; }
 
     void stage() override
     {
-        const Row<M_Area> area = pick(_areas);
+        const Row<M_Area> area = pick(m_areas);
         const Row<M_Npc> madwoman = castFighter(
-            pick(_models), {.surname = "疯", .givenName = "婆子", .type = JueSeType::任务NPC红, .area = area});
+            pick(m_models), {.surname = "疯", .givenName = "婆子", .type = JueSeType::任务NPC红, .area = area});
         createRow("疯子", "有" + inRumour("疯婆子") + "正在" + placeInRumour(area) + "一带闹事，引起恐慌。")
             ->f_missiontarget = madwoman->f_name;
     }
@@ -74,8 +75,8 @@ private:
         return isWin ? std::nullopt : std::optional(Outcome::Undo::AfterRisk);
     }
 
-    Rows<M_NpcGongLi> _models;
-    Rows<M_Area> _areas;
+    Rows<M_NpcGongLi> m_models;
+    Rows<M_Area> m_areas;
 };
 
 const AffairKind<A_FengZi> kind(AffairType::疯子);

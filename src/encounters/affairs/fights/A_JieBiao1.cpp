@@ -28,9 +28,9 @@ public:
 private:
     bool cast() override
     {
-        _fighters = templatesIn(relativeToHero(0.75f, 1.4f));
-        _areas = ambushAreas();
-        return _fighters.size() >= 2 && !_areas.empty() && drawJade() &&
+        m_fighters = templatesIn(relativeToHero(0.75f, 1.4f));
+        m_areas = ambushAreas();
+        return m_fighters.size() >= 2 && !m_areas.empty() && drawJade() &&
                !scarceArtsGoods(prizeGrade(hero()->f_gongli)).empty();
     }
 
@@ -38,9 +38,9 @@ private:
 
     void stage() override
     {
-        const Row<M_Area> area = pick(_areas);
-        const Row<M_Npc> robber = castFighter(pick(_fighters), {.surname = "劫", .givenName = "匪", .area = area});
-        const Row<M_Npc> chief = castFighter(pick(_fighters), {.surname = "镖", .givenName = "头", .area = area});
+        const Row<M_Area> area = pick(m_areas);
+        const Row<M_Npc> robber = castFighter(pick(m_fighters), {.surname = "劫", .givenName = "匪", .area = area});
+        const Row<M_Npc> chief = castFighter(pick(m_fighters), {.surname = "镖", .givenName = "头", .area = area});
         const Row<M_ShiJian> row = createRow("劫镖1", "有人正在" + placeInRumour(area) + "一带抢劫过往镖队。");
         row->f_missiontarget = robber->f_name;
         row->f_strparam1 = chief->f_name;
@@ -102,8 +102,8 @@ private:
         return sidesWithEscort(fight) ? Outcome::Undo::AfterLoss : Outcome::Undo::AfterRisk;
     }
 
-    Rows<M_NpcGongLi> _fighters;
-    Rows<M_Area> _areas;
+    Rows<M_NpcGongLi> m_fighters;
+    Rows<M_Area> m_areas;
 };
 
 const AffairKind<A_JieBiao1> kind(AffairType::劫镖1);

@@ -29,18 +29,18 @@ private:
     // An owner who is not fond of the hero, and who can be one level stronger at the head of the escort.
     bool cast() override
     {
-        _owners = ordinaryCharacters(relativeToHero(0.9f, 1.5f), [](const M_Npc& npc) {
+        m_owners = ordinaryCharacters(relativeToHero(0.9f, 1.5f), [](const M_Npc& npc) {
             return isOfAnotherSect(npc) && npc.f_qinmidu < 1 && templateOf(npc.f_name, npc.f_lv + 1) &&
                    !freeAreasApartFrom({npc.f_area}).empty();
         });
-        return !_owners.empty() && scarceArtsGoods(prizeGrade(hero()->f_gongli)).size() >= 2;
+        return !m_owners.empty() && scarceArtsGoods(prizeGrade(hero()->f_gongli)).size() >= 2;
     }
 
     int weight() const override { return 21; }
 
     void stage() override
     {
-        const Row<M_Npc> owner = pick(_owners);
+        const Row<M_Npc> owner = pick(m_owners);
         const Row<M_Npc> leader = createNPC(templateOf(owner->f_name, owner->f_lv + 1));
         leader->f_type = JueSeType::任务NPC橙;
         const Row<M_Area> area = pick(freeAreasApartFrom({owner->f_area}));
@@ -87,7 +87,7 @@ private:
         return isWin ? std::nullopt : std::optional(Outcome::Undo::AfterRisk);
     }
 
-    Rows<M_Npc> _owners;
+    Rows<M_Npc> m_owners;
 };
 
 const AffairKind<A_JieBiao2> kind(AffairType::劫镖2);

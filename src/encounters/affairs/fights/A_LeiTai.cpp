@@ -32,19 +32,19 @@ private:
 
     bool cast() override
     {
-        _masters = templatesIn(relativeToHero(0.9f, 1.35f));
-        _areas = crowdAreas();
-        _titles = drawableTitles(titleGrade());
-        return _masters.size() >= 3 && !_areas.empty() && !_titles.empty();
+        m_masters = templatesIn(relativeToHero(0.9f, 1.35f));
+        m_areas = crowdAreas();
+        m_titles = drawableTitles(titleGrade());
+        return m_masters.size() >= 3 && !m_areas.empty() && !m_titles.empty();
     }
 
     int weight() const override { return 25; }
 
     void stage() override
     {
-        const Row<M_Area> area = pick(_areas);
-        const Row<M_Npc> master = castFighter(pick(_masters), {.area = area});
-        const Row<M_ChengHao> title = pick(_titles);
+        const Row<M_Area> area = pick(m_areas);
+        const Row<M_Npc> master = castFighter(pick(m_masters), {.area = area});
+        const Row<M_ChengHao> title = pick(m_titles);
         const Row<M_ShiJian> row = createRow("擂台", inRumour("“" + title->f_name + "”" + fullName(master)) + "在" +
                                                          placeInRumour(area) + "摆下了擂台。");
         row->f_missiontarget = master->f_name;
@@ -71,9 +71,9 @@ private:
         return character();
     }
 
-    Rows<M_NpcGongLi> _masters;
-    Rows<M_Area> _areas;
-    Rows<M_ChengHao> _titles;
+    Rows<M_NpcGongLi> m_masters;
+    Rows<M_Area> m_areas;
+    Rows<M_ChengHao> m_titles;
 };
 
 const AffairKind<A_LeiTai> kind(AffairType::擂台);

@@ -43,27 +43,27 @@ public:
 private:
     bool cast() override
     {
-        _soldiers =
+        m_soldiers =
             templatesIn(relativeToHero(0.9f, 1.35f), [](const M_NpcGongLi& row) { return row.f_sex == Sex::男; });
-        _villagers = M_Npc::FindEntities([](const M_Npc& npc) {
+        m_villagers = M_Npc::FindEntities([](const M_Npc& npc) {
             return npc.f_sex == Sex::男 && npc.f_rare <= NPC_Rare::出众 && npc.f_type == JueSeType::普通;
         });
-        _areas = patrolledAreas();
-        return _soldiers.size() >= 3 && !_villagers.empty() && !_areas.empty() && drawJade();
+        m_areas = patrolledAreas();
+        return m_soldiers.size() >= 3 && !m_villagers.empty() && !m_areas.empty() && drawJade();
     }
 
     int weight() const override { return hero()->f_diwei == DiWei::掌门 ? 10 : 20; }
 
     void stage() override
     {
-        const Row<M_Npc> villager = duplicateUnder(pick(_villagers), villagerKey);
+        const Row<M_Npc> villager = duplicateUnder(pick(m_villagers), villagerKey);
         villager->f_xing = "村";
         villager->f_ming = "民";
         villager->f_type = JueSeType::任务NPC橙;
         villager->f_area.clear();
-        const Row<M_Area> area = pick(_areas);
+        const Row<M_Area> area = pick(m_areas);
         const Row<M_Npc> soldier = castFighter(
-            pick(_soldiers),
+            pick(m_soldiers),
             {.key = soldierKey, .surname = "官", .givenName = "兵", .type = JueSeType::任务NPC红, .area = area});
         const Row<M_ShiJian> row = createRow("欺压良民", "有官兵在" + placeInRumour(area) + "一带欺压良民。");
         row->f_missiontarget = soldier->f_name;
@@ -96,9 +96,9 @@ private:
         return npc(shiJian()->f_strparam1);
     }
 
-    Rows<M_NpcGongLi> _soldiers;
-    Rows<M_Npc> _villagers;
-    Rows<M_Area> _areas;
+    Rows<M_NpcGongLi> m_soldiers;
+    Rows<M_Npc> m_villagers;
+    Rows<M_Area> m_areas;
 };
 
 const AffairKind<A_QiYaLiangMin> kind(AffairType::欺压良民);

@@ -96,20 +96,20 @@ public:
 private:
     bool cast() override
     {
-        _manuals.clear();
+        m_manuals.clear();
         const Strengths strengths;
         for (const Row<M_JiaoXue>& lesson : M_JiaoXue::FindEntities()) {
             if (auto manual = stealable(lesson, strengths))
-                _manuals.push_back(*manual);
+                m_manuals.push_back(*manual);
         }
-        return _manuals.size() >= 3;
+        return m_manuals.size() >= 3;
     }
 
     int weight() const override { return 14; }
 
     void stage() override
     {
-        const Manual& manual = pick(_manuals);
+        const Manual& manual = pick(m_manuals);
         const Row<M_Npc> thief = castFighter(pick(manual.thieves), {.area = manual.gate});
         const Row<M_Npc> guard = castFighter(pick(manual.guards), {.type = JueSeType::任务NPC红});
         const MenPai sect = M_Npc::GetEntity(manual.lesson->f_juesename)->f_menpai;
@@ -211,7 +211,7 @@ private:
         return character();
     }
 
-    std::vector<Manual> _manuals;
+    std::vector<Manual> m_manuals;
 };
 
 const AffairKind<A_TouMiJi> kind(AffairType::偷秘笈);

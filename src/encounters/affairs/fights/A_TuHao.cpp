@@ -30,10 +30,10 @@ public:
 private:
     bool cast() override
     {
-        _richMen = M_NpcGongLi::FindEntities([](const M_NpcGongLi& row) { return row.f_menpai != MenPai::丐帮; });
-        _guards = templatesIn(relativeToHero(0.75f, 1.4f));
-        _areas = freeAreas();
-        return !_richMen.empty() && _guards.size() >= 2 && !_areas.empty() && drawJade() &&
+        m_richMen = M_NpcGongLi::FindEntities([](const M_NpcGongLi& row) { return row.f_menpai != MenPai::丐帮; });
+        m_guards = templatesIn(relativeToHero(0.75f, 1.4f));
+        m_areas = freeAreas();
+        return !m_richMen.empty() && m_guards.size() >= 2 && !m_areas.empty() && drawJade() &&
                !scarceArtsGoods(prizeGrade(hero()->f_gongli)).empty();
     }
 
@@ -41,9 +41,9 @@ private:
 
     void stage() override
     {
-        const Row<M_Area> area = pick(_areas);
-        const Row<M_Npc> richMan = castFighter(pick(_richMen), {.area = area});
-        const Row<M_Npc> guard = castFighter(pick(_guards), {.surname = "保", .givenName = "镖"});
+        const Row<M_Area> area = pick(m_areas);
+        const Row<M_Npc> richMan = castFighter(pick(m_richMen), {.area = area});
+        const Row<M_Npc> guard = castFighter(pick(m_guards), {.surname = "保", .givenName = "镖"});
         const Row<M_ShiJian> row = createRow("土豪", "大财主" + namedInRumour(richMan) + "带这一车金银细软在" +
                                                          placeInRumour(area) + "一带游玩。");
         row->f_missiontarget = richMan->f_name;
@@ -98,9 +98,9 @@ private:
         refreshHero();
     }
 
-    Rows<M_NpcGongLi> _richMen;
-    Rows<M_NpcGongLi> _guards;
-    Rows<M_Area> _areas;
+    Rows<M_NpcGongLi> m_richMen;
+    Rows<M_NpcGongLi> m_guards;
+    Rows<M_Area> m_areas;
 };
 
 const AffairKind<A_TuHao> kind(AffairType::土豪);

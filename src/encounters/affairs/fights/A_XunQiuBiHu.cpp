@@ -30,19 +30,19 @@ public:
 private:
     bool cast() override
     {
-        _pursued = templatesIn(relativeToHero(0.5f, 0.9f));
-        _avengers = templatesIn(relativeToHero(1.1f, 1.5f));
-        _areas = freeAreas();
-        return _pursued.size() >= 2 && _avengers.size() >= 2 && !_areas.empty() && drawJade();
+        m_pursued = templatesIn(relativeToHero(0.5f, 0.9f));
+        m_avengers = templatesIn(relativeToHero(1.1f, 1.5f));
+        m_areas = freeAreas();
+        return m_pursued.size() >= 2 && m_avengers.size() >= 2 && !m_areas.empty() && drawJade();
     }
 
     int weight() const override { return 22; }
 
     void stage() override
     {
-        const Row<M_Area> area = pick(_areas);
-        const Row<M_Npc> pursued = castFighter(pick(_pursued), {.key = pursuedKey, .area = area});
-        const Row<M_Npc> avenger = castFighter(pick(_avengers), {.key = avengerKey});
+        const Row<M_Area> area = pick(m_areas);
+        const Row<M_Npc> pursued = castFighter(pick(m_pursued), {.key = pursuedKey, .area = area});
+        const Row<M_Npc> avenger = castFighter(pick(m_avengers), {.key = avengerKey});
         const Row<M_ShiJian> row =
             createRow("寻求庇护", placeInRumour(area) + "的" + namedInRumour(pursued) + "正在被仇家寻仇，寻求保护。");
         row->f_missiontarget = pursued->f_name;
@@ -76,9 +76,9 @@ private:
         return avenger();
     }
 
-    Rows<M_NpcGongLi> _pursued;
-    Rows<M_NpcGongLi> _avengers;
-    Rows<M_Area> _areas;
+    Rows<M_NpcGongLi> m_pursued;
+    Rows<M_NpcGongLi> m_avengers;
+    Rows<M_Area> m_areas;
 };
 
 const AffairKind<A_XunQiuBiHu> kind(AffairType::寻求庇护);

@@ -42,16 +42,16 @@ private:
     {
         using enum MenPai;
         const PowerWindow window = relativeToHero(0.65f, 1.35f);
-        _righteous = ordinaryCharacters(window, [](const M_Npc& npc) {
+        m_righteous = ordinaryCharacters(window, [](const M_Npc& npc) {
             return isOfAnotherSect(npc) && npc.f_xiayi >= 20 &&
                    isOneOf(npc.f_menpai, {丐帮, 少林寺, 武当派, 全真教, 天龙寺});
         });
-        _evil = ordinaryCharacters(window, [](const M_Npc& npc) {
+        m_evil = ordinaryCharacters(window, [](const M_Npc& npc) {
             return isOfAnotherSect(npc) && npc.f_xiayi <= -20 &&
                    isOneOf(npc.f_menpai, {明教, 五毒教, 日月神教, 桃花岛, 逍遥派});
         });
         // Somewhere neither of them lives.
-        return _righteous.size() >= 2 && _evil.size() >= 2 && freeAreas().size() >= 3 && drawJade() &&
+        return m_righteous.size() >= 2 && m_evil.size() >= 2 && freeAreas().size() >= 3 && drawJade() &&
                !scarceArtsGoods(prizeGrade(hero()->f_gongli)).empty();
     }
 
@@ -59,8 +59,8 @@ private:
 
     void stage() override
     {
-        const Row<M_Npc> righteousSource = pick(_righteous);
-        const Row<M_Npc> evilSource = pick(_evil);
+        const Row<M_Npc> righteousSource = pick(m_righteous);
+        const Row<M_Npc> evilSource = pick(m_evil);
         const Row<M_Area> area = pick(freeAreasApartFrom({righteousSource->f_area, evilSource->f_area}));
         const Row<M_Npc> righteous = duplicateUnder(righteousSource, righteousKey);
         const Row<M_Npc> evil = duplicateUnder(evilSource, evilKey);
@@ -147,8 +147,8 @@ private:
         return Outcome::Undo::AfterRisk;
     }
 
-    Rows<M_Npc> _righteous;
-    Rows<M_Npc> _evil;
+    Rows<M_Npc> m_righteous;
+    Rows<M_Npc> m_evil;
 };
 
 const AffairKind<A_ZhengXie> kind(AffairType::正邪);

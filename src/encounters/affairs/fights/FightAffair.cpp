@@ -32,13 +32,13 @@ KindScript FightAffair::script() const
 {
     QStringList answers;
     QStringList returns;
-    for (const Fight& fight : _plan.fights) {
+    for (const Fight& fight : m_plan.fights) {
         answers << fight.choice;
         returns << fight.returnKey;
     }
-    return {.conversations = {_plan.conversation},
+    return {.conversations = {m_plan.conversation},
             .answers = answers << closingMessage,
-            .steps = QList<ScriptStep>{{"opening", Opening}} + _plan.steps,
+            .steps = QList<ScriptStep>{{"opening", Opening}} + m_plan.steps,
             .returns = returns};
 }
 
@@ -69,14 +69,14 @@ void FightAffair::meet(const Row<M_Npc>&, QuestDialogueInfo& info) const
     QVariantMap variables = openingVariables();
     variables["step"] = Opening;
     variables["scenery"] = scenery();
-    openConversation(info, _plan.conversation, variables);
+    openConversation(info, m_plan.conversation, variables);
     if (const Row<M_Npc> shown = shownAtOpening())
         info.tempNpc = shown;
 }
 
 void FightAffair::react(const QuestMsg& msg, QuestDialogueInfo& info)
 {
-    for (const Fight& fight : std::as_const(_plan.fights)) {
+    for (const Fight& fight : std::as_const(m_plan.fights)) {
         if (msg.message == fight.choice)
             return startFight(fight);
         if (msg.message == fight.returnKey)
@@ -87,7 +87,7 @@ void FightAffair::react(const QuestMsg& msg, QuestDialogueInfo& info)
 
 void FightAffair::returnFrom(const Fight& fight, bool isWin)
 {
-    if (_plan.costsActionPoint)
+    if (m_plan.costsActionPoint)
         hero()->f_xingdongli -= 1;
     Outcome outcome;
     // The closing lines may speak of what the opening did, and the player may not have heard it in this life.
@@ -101,7 +101,7 @@ void FightAffair::returnFrom(const Fight& fight, bool isWin)
         outcome.offerUndo(undo, *rule);
     variables["showads"] = undo.variables.value("showads", false);
     refreshHero();
-    GameDialogue::StartConversation(shown, {_plan.conversation, variables});
+    GameDialogue::StartConversation(shown, {m_plan.conversation, variables});
     settle();
 }
 

@@ -42,7 +42,7 @@ protected:
         bool costsActionPoint = true;
     };
 
-    explicit FightAffair(Plan plan) : _plan(std::move(plan)) {}
+    explicit FightAffair(Plan plan) : m_plan(std::move(plan)) {}
 
     // The keys of the characters that the affair talks through: its own character by default.
     virtual QStringList speakers() const;
@@ -70,7 +70,7 @@ private:
     void clearStage() override;
     void returnFrom(const Fight& fight, bool isWin);
 
-    Plan _plan;
+    Plan m_plan;
 };
 
 // The backdrop of the place where a character stands, or of the open road.

@@ -68,7 +68,7 @@ public:
         : FightAffair({.conversation = invader.conversation,
                        .fights = {{invader.start, invader.returnKey}},
                        .steps = {{"success", 1}, {"failure", 2}}}),
-          _invader(invader)
+          m_invader(invader)
     {
     }
 
@@ -77,34 +77,34 @@ private:
     {
         if (hero()->f_diwei != DiWei::掌门)
             return false;
-        _invaders = templatesIn(relativeToHero(_invader.above, _invader.below),
-                                [&](const M_NpcGongLi& row) { return !_invader.sex || row.f_sex == *_invader.sex; });
-        _areas = freeAreas();
-        return !_invaders.empty() && !_areas.empty() && !masterModels().empty() && drawJade(_invader.jade);
+        m_invaders = templatesIn(relativeToHero(m_invader.above, m_invader.below),
+                                 [&](const M_NpcGongLi& row) { return !m_invader.sex || row.f_sex == *m_invader.sex; });
+        m_areas = freeAreas();
+        return !m_invaders.empty() && !m_areas.empty() && !masterModels().empty() && drawJade(m_invader.jade);
     }
 
-    int weight() const override { return _invader.weight; }
+    int weight() const override { return m_invader.weight; }
 
     Rows<M_NpcGongLi> masterModels() const
     {
-        return templatesIn(relativeToHero(_invader.mastersAbove, _invader.mastersBelow));
+        return templatesIn(relativeToHero(m_invader.mastersAbove, m_invader.mastersBelow));
     }
 
     void stage() override
     {
-        const Row<M_Area> area = pick(_areas);
-        const Row<M_Npc> invader = castFighter(pick(_invaders), {.surname = _invader.isForeign ? "关外" : "",
-                                                                 .givenName = _invader.isForeign ? "国师" : "",
-                                                                 .type = JueSeType::任务NPC红,
-                                                                 .area = area});
-        const QString rumour = _invader.isForeign ? inRumour("关外国师") + "带着大批高手入侵中原，各大门派正在" +
-                                                        placeInRumour(area) + "一带奋力抵挡。"
-                                                  : "沉寂多年的大魔头" + namedInRumour(invader) + "突然重出江湖，于" +
-                                                        placeInRumour(area) + "一带招揽旧部，妄图一统江湖。";
-        createRow(_invader.label, rumour)->f_missiontarget = invader->f_name;
+        const Row<M_Area> area = pick(m_areas);
+        const Row<M_Npc> invader = castFighter(pick(m_invaders), {.surname = m_invader.isForeign ? "关外" : "",
+                                                                  .givenName = m_invader.isForeign ? "国师" : "",
+                                                                  .type = JueSeType::任务NPC红,
+                                                                  .area = area});
+        const QString rumour = m_invader.isForeign ? inRumour("关外国师") + "带着大批高手入侵中原，各大门派正在" +
+                                                         placeInRumour(area) + "一带奋力抵挡。"
+                                                   : "沉寂多年的大魔头" + namedInRumour(invader) + "突然重出江湖，于" +
+                                                         placeInRumour(area) + "一带招揽旧部，妄图一统江湖。";
+        createRow(m_invader.label, rumour)->f_missiontarget = invader->f_name;
     }
 
-    QString masterKey(int number) const { return _invader.mastersKey + QString::number(number); }
+    QString masterKey(int number) const { return m_invader.mastersKey + QString::number(number); }
 
     QStringList madeCast() const override
     {
@@ -137,25 +137,25 @@ private:
     Row<M_Npc> settleFight(const Fight&, bool isWin, Outcome& outcome, QVariantMap& variables) override
     {
         dismissMasters();
-        if (_invader.isForeign)
+        if (m_invader.isForeign)
             variables["zhujuexing"] = hero()->f_xing;
         if (isWin) {
             announceFight(outcome, character(), true);
-            giveJade(_invader.jade, 2);
-            gainFame(outcome, _invader.fameWon);
+            giveJade(m_invader.jade, 2);
+            gainFame(outcome, m_invader.fameWon);
             return character();
         }
         // The fame comes back with an advert, but only the wound is listed again.
         outcome.losing();
         int& fame = hero()->f_mingsheng;
-        const int loss = std::min(_invader.fameLost, fame);
+        const int loss = std::min(m_invader.fameLost, fame);
         fame -= loss;
         if (loss > 0)
             outcome.note(QString("名声 -%1").arg(loss), ResultType::BAD);
         announceFight(outcome, character(), false);
         injureIfAble(outcome);
         const Row<M_Npc> abbot = npc(abbotKey);
-        return _invader.isForeign && abbot ? abbot : character();
+        return m_invader.isForeign && abbot ? abbot : character();
     }
 
     std::optional<Outcome::Undo> undoAfter(const Fight&, bool isWin) const override
@@ -163,9 +163,9 @@ private:
         return isWin ? std::nullopt : std::optional(Outcome::Undo::AfterRisk);
     }
 
-    const Invader& _invader;
-    Rows<M_NpcGongLi> _invaders;
-    Rows<M_Area> _areas;
+    const Invader& m_invader;
+    Rows<M_NpcGongLi> m_invaders;
+    Rows<M_Area> m_areas;
 };
 
 const AffairKind<Invasion> A_DaMoTou(AffairType::大魔头, std::cref(demonLord));

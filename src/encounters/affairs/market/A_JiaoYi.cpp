@@ -23,18 +23,18 @@ const std::vector<ItemRare> wantedGrades{ItemRare::三阶, ItemRare::四阶, Ite
 
 class A_JiaoYi : public AffairClass {
 public:
-    explicit A_JiaoYi(int weight) : _weight(weight) {}
+    explicit A_JiaoYi(int weight) : m_weight(weight) {}
 
 private:
     bool cast() override
     {
-        _traders = M_Npc::FindEntities([](const M_Npc& npc) {
+        m_traders = M_Npc::FindEntities([](const M_Npc& npc) {
             return npc.f_type == JueSeType::普通 && !npc.f_area.isEmpty() && M_Area::GetEntity(npc.f_area);
         });
-        return !_traders.empty();
+        return !m_traders.empty();
     }
 
-    int weight() const override { return _weight; }
+    int weight() const override { return m_weight; }
 
     void stage() override
     {
@@ -46,7 +46,7 @@ private:
     bool sell()
     {
         QSet<QString> owners;
-        for (const Row<M_Npc>& npc : _traders)
+        for (const Row<M_Npc>& npc : m_traders)
             owners << npc->f_name;
         const Row<M_XingNang> treasure = pick(M_XingNang::FindEntities([&](const M_XingNang& item) {
             return owners.contains(item.f_juesename) && std::ranges::find(sold, item.f_type) != sold.end();
@@ -63,7 +63,7 @@ private:
 
     void buy()
     {
-        const Row<M_Npc> buyer = pick(_traders);
+        const Row<M_Npc> buyer = pick(m_traders);
         const ItemRare grade = pick(wantedGrades);
         const ItemType kind = pick(bought);
         const QString rumour = introduce(*buyer) + "正在收购各种" + inRumour(enumName(grade) + enumName(kind)) + "。";
@@ -88,8 +88,8 @@ private:
     // The ordinary talk offers the deal; the terms stay open all year.
     void meet(const Row<M_Npc>&, QuestDialogueInfo& info) const override { info.variables["isjiaoyi"] = true; }
 
-    int _weight;
-    Rows<M_Npc> _traders;
+    int m_weight;
+    Rows<M_Npc> m_traders;
 };
 
 const AffairKind<A_JiaoYi> A_JiaoYi1(AffairType::NPC交易1, 12);

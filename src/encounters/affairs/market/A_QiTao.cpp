@@ -29,21 +29,21 @@ public:
 private:
     bool cast() override
     {
-        _face = M_Npc::GetEntity(faceKey);
-        _shelters.clear();
+        m_face = M_Npc::GetEntity(faceKey);
+        m_shelters.clear();
         for (const QString& key : shelters) {
             if (const Row<M_Area> area = M_Area::GetEntity(key))
-                _shelters.push_back(area);
+                m_shelters.push_back(area);
         }
-        return _face && !_shelters.empty();
+        return m_face && !m_shelters.empty();
     }
 
     int weight() const override { return 13; }
 
     void stage() override
     {
-        const Row<M_Area> area = pick(_shelters);
-        Row<M_Npc> refugees = Duplicate(_face, ID::create());
+        const Row<M_Area> area = pick(m_shelters);
+        Row<M_Npc> refugees = Duplicate(m_face, ID::create());
         refugees->f_area = area->f_name;
         refugees->f_type = JueSeType::任务NPC橙;
         refugees->f_xing = "流";
@@ -98,8 +98,8 @@ private:
 
     void clearStage() override { Delete(character(), true); }
 
-    Row<M_Npc> _face;
-    Rows<M_Area> _shelters;
+    Row<M_Npc> m_face;
+    Rows<M_Area> m_shelters;
 };
 
 const AffairKind<A_QiTao> kind(AffairType::乞讨);

@@ -26,7 +26,7 @@ private:
             if (recipe.f_canbuy && !recipe.f_islearned && !recipe.f_tuzhi.isEmpty())
                 drawings << recipe.f_tuzhi;
         });
-        _blueprints = M_GItem::FindEntities(
+        m_blueprints = M_GItem::FindEntities(
             [&](const M_GItem& item) { return item.f_type == ItemType::图纸 && drawings.contains(item.f_usestring); });
         return !drawings.isEmpty() && !M_Npc::GetEntity(merchantKey) && findStalls();
     }
@@ -39,7 +39,7 @@ private:
         const int finest = stock(ofGrade(ItemRare::五阶), wanted / 4);
         const int fine = stock(ofGrade(ItemRare::四阶), (wanted - finest) / 5);
         const Rows<M_GItem> common = ofGrade(ItemRare::三阶);
-        stock(common.empty() ? _blueprints : common, wanted - finest - fine);
+        stock(common.empty() ? m_blueprints : common, wanted - finest - fine);
 
         // Under his own key, which his counter and his arts follow.
         setUp("神秘", "商人", JueSeType::商人, merchantKey);
@@ -49,7 +49,7 @@ private:
 
     Rows<M_GItem> ofGrade(ItemRare grade) const
     {
-        Rows<M_GItem> found = _blueprints;
+        Rows<M_GItem> found = m_blueprints;
         std::erase_if(found, [&](const Row<M_GItem>& item) { return item->f_rare != grade; });
         return found;
     }
@@ -78,7 +78,7 @@ private:
         Stall::clearStage();
     }
 
-    Rows<M_GItem> _blueprints;
+    Rows<M_GItem> m_blueprints;
 };
 
 const AffairKind<A_ShenMiShangRen> kind(AffairType::神秘商人);

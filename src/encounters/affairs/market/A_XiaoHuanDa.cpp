@@ -53,18 +53,18 @@ public:
 private:
     bool cast() override
     {
-        _piles = M_XingNang::FindEntities(qualifies);
+        m_piles = M_XingNang::FindEntities(qualifies);
         // He comes for the piles that he can match.
-        _matched = _piles;
-        std::erase_if(_matched, [](const Row<M_XingNang>& pile) { return finerThan(*pile).empty(); });
-        return !_matched.empty() && findStalls();
+        m_matched = m_piles;
+        std::erase_if(m_matched, [](const Row<M_XingNang>& pile) { return finerThan(*pile).empty(); });
+        return !m_matched.empty() && findStalls();
     }
 
-    int weight() const override { return std::min(3 * int(_piles.size()) + 2, 20); }
+    int weight() const override { return std::min(3 * int(m_piles.size()) + 2, 20); }
 
     void stage() override
     {
-        const Row<M_XingNang> pile = pick(_matched);
+        const Row<M_XingNang> pile = pick(m_matched);
         const Row<M_GItem> small = M_GItem::GetEntity(pile->f_daojuname);
         const Row<M_GItem> big = pick(finerThan(*pile));
         const int asked = small->f_ccost > 0 ? roundToInt(big->f_ccost / small->f_ccost) : pile->f_qty;
@@ -112,8 +112,8 @@ private:
         settle();
     }
 
-    Rows<M_XingNang> _piles;
-    Rows<M_XingNang> _matched;
+    Rows<M_XingNang> m_piles;
+    Rows<M_XingNang> m_matched;
 };
 
 const AffairKind<A_XiaoHuanDa> kind(AffairType::小换大);

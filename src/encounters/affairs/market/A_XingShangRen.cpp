@@ -32,12 +32,12 @@ private:
     bool cast() override
     {
         const auto grade = ItemRare(int(hero()->f_dengji));
-        _goods = M_GItem::FindEntities([&](const M_GItem& item) {
+        m_goods = M_GItem::FindEntities([&](const M_GItem& item) {
             return item.f_rare == grade && std::ranges::find(wares, item.f_type) != wares.end();
         });
-        _forgeable = _goods;
-        std::erase_if(_forgeable, [](const Row<M_GItem>& item) { return !recipeOf(item->f_name); });
-        return !_forgeable.empty() && findStalls();
+        m_forgeable = m_goods;
+        std::erase_if(m_forgeable, [](const Row<M_GItem>& item) { return !recipeOf(item->f_name); });
+        return !m_forgeable.empty() && findStalls();
     }
 
     int weight() const override { return 18; }
@@ -45,15 +45,15 @@ private:
     void stage() override
     {
         float total = 0;
-        for (const Row<M_GItem>& item : _goods)
+        for (const Row<M_GItem>& item : m_goods)
             total += item->f_ccost;
-        const int price = roundToInt(total / float(_goods.size() * 100)) * 100;
+        const int price = roundToInt(total / float(m_goods.size() * 100)) * 100;
 
         const Row<M_Npc> merchant = setUp("行商", "人");
         const QString rumour = "有" + inRumour("行商人") + "在" + inRumour(placeAndDistrict(area())) + "一带出现。";
         const Row<M_ShiJian> row = createRow("行商人", rumour);
         row->f_missiontarget = merchant->f_name;
-        row->f_strparam1 = pick(_forgeable)->f_name;
+        row->f_strparam1 = pick(m_forgeable)->f_name;
         row->f_intparam1 = price;
     }
 
@@ -92,8 +92,8 @@ private:
         settle();
     }
 
-    Rows<M_GItem> _goods;
-    Rows<M_GItem> _forgeable;
+    Rows<M_GItem> m_goods;
+    Rows<M_GItem> m_forgeable;
 };
 
 const AffairKind<A_XingShangRen> kind(AffairType::行商人);

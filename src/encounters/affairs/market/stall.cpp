@@ -17,9 +17,9 @@ Rows<M_Npc> shopkeepers()
 
 bool Stall::findStalls(Rows<M_Area> areas)
 {
-    _faces = shopkeepers();
-    _areas = std::move(areas);
-    return !_faces.empty() && !_areas.empty();
+    m_faces = shopkeepers();
+    m_areas = std::move(areas);
+    return !m_faces.empty() && !m_areas.empty();
 }
 
 bool Stall::findStalls()
@@ -29,12 +29,12 @@ bool Stall::findStalls()
 
 Row<M_Npc> Stall::setUp(const QString& xing, const QString& ming, JueSeType type, const QString& key)
 {
-    _area = pick(_areas);
-    Row<M_Npc> trader = Duplicate(pick(_faces), key.isEmpty() ? ID::create() : key);
+    m_area = pick(m_areas);
+    Row<M_Npc> trader = Duplicate(pick(m_faces), key.isEmpty() ? ID::create() : key);
     trader->f_xing = xing;
     trader->f_ming = ming;
     trader->f_type = type;
-    trader->f_area = _area->f_name;
+    trader->f_area = m_area->f_name;
     return trader;
 }
 

@@ -22,16 +22,16 @@ protected:
     // the one given.
     Row<M_Npc> setUp(const QString& xing, const QString& ming, JueSeType type = JueSeType::任务NPC橙,
                      const QString& key = {});
-    const Row<M_Area>& area() const { return _area; }
+    const Row<M_Area>& area() const { return m_area; }
     // The trader's district and the scenery of its place, for the conversations.
     QVariantMap where() const;
 
     void clearStage() override;
 
 private:
-    Rows<M_Npc> _faces;
-    Rows<M_Area> _areas;
-    Row<M_Area> _area;
+    Rows<M_Npc> m_faces;
+    Rows<M_Area> m_areas;
+    Row<M_Area> m_area;
 };
 
 // The district in which a character stands: "扬州柳堤".

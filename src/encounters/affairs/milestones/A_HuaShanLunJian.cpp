@@ -45,20 +45,20 @@ private:
     {
         if (!isNormalMode() || hero()->f_old % 20 != 8)
             return false;
-        _masters = M_Npc::FindEntities(
+        m_masters = M_Npc::FindEntities(
             [](const M_Npc& npc) {
                 return npc.f_type == JueSeType::普通 && !npc.f_area.isEmpty() && npc.f_gongli > 50000;
             },
             [](const M_Npc& a, const M_Npc& b) { return a.f_gongli > b.f_gongli; });
-        _masters.resize(std::min<size_t>(_masters.size(), 7));
-        return _masters.size() >= contestants && M_Area::GetEntity(summit);
+        m_masters.resize(std::min<size_t>(m_masters.size(), 7));
+        return m_masters.size() >= contestants && M_Area::GetEntity(summit);
     }
 
     int weight() const override { return certain; }
 
     void stage() override
     {
-        Rows<M_Npc> chosen = _masters;
+        Rows<M_Npc> chosen = m_masters;
         while (chosen.size() > contestants)
             chosen.erase(chosen.begin() + randomInt(0, int(chosen.size())));
         QStringList names;
@@ -133,7 +133,7 @@ private:
             Delete(M_Npc::GetEntity(key), true);
     }
 
-    Rows<M_Npc> _masters;
+    Rows<M_Npc> m_masters;
 };
 
 const AffairKind<A_HuaShanLunJian> kind(AffairType::华山论剑);

@@ -52,19 +52,19 @@ private:
             if (npc.f_type == JueSeType::普通 && !npc.f_area.isEmpty() && npc.f_lv < 5)
                 young << npc.f_name;
         });
-        _models.clear();
+        m_models.clear();
         for (const std::pair<int, int>& round : rounds) {
-            _models.push_back(M_NpcGongLi::FindEntities([&](const M_NpcGongLi& model) {
+            m_models.push_back(M_NpcGongLi::FindEntities([&](const M_NpcGongLi& model) {
                 return young.contains(model.f_juesename) && model.f_gongli >= round.first &&
                        model.f_gongli <= round.second;
             }));
-            if (_models.back().empty())
+            if (m_models.back().empty())
                 return false;
         }
-        _manuals = M_JiaoXue::FindEntities([](const M_JiaoXue& course) {
+        m_manuals = M_JiaoXue::FindEntities([](const M_JiaoXue& course) {
             return course.f_mijirare == ItemRare::三阶 && !course.f_islearn && M_GItem::GetEntity(course.f_mijiname);
         });
-        return !_manuals.empty();
+        return !m_manuals.empty();
     }
 
     int weight() const override { return certain; }
@@ -72,7 +72,7 @@ private:
     void stage() override
     {
         for (int round = 0; round < 3; ++round) {
-            const Row<M_Npc> opponent = createUnder(pick(_models[round]), opponentKeys[round]);
+            const Row<M_Npc> opponent = createUnder(pick(m_models[round]), opponentKeys[round]);
             opponent->f_type = JueSeType::任务NPC橙;
             opponent->f_area.clear();
             RandomName(opponent);
@@ -85,7 +85,7 @@ private:
         host->f_type = JueSeType::任务NPC橙;
         host->f_isescape = false;
 
-        const Row<M_JiaoXue> manual = pick(_manuals);
+        const Row<M_JiaoXue> manual = pick(m_manuals);
         const QString rumour = "少年英雄大会将于" + inRumour("京师") + "召开，今届的优胜奖品为" +
                                inRumour(M_GItem::GetEntity(manual->f_mijiname)->f_chnname) + "，参赛者请前往" +
                                inRumour("英雄大会") + "参加。";
@@ -192,8 +192,8 @@ private:
             Delete(M_Npc::GetEntity(key), true);
     }
 
-    std::vector<Rows<M_NpcGongLi>> _models;
-    Rows<M_JiaoXue> _manuals;
+    std::vector<Rows<M_NpcGongLi>> m_models;
+    Rows<M_JiaoXue> m_manuals;
 };
 
 const AffairKind<A_ShaoNianDaHui> kind(AffairType::少年大会);

@@ -14,22 +14,22 @@ namespace liunian {
 
 KindScript Trial::script() const
 {
-    return {{_plan.conversation}, {_plan.startKey}, _plan.steps, {_plan.returnKey}};
+    return {{m_plan.conversation}, {m_plan.startKey}, m_plan.steps, {m_plan.returnKey}};
 }
 
 void Trial::react(const QuestMsg& msg, QuestDialogueInfo& info)
 {
     const Row<M_Npc> speaker = msg.npc ? msg.npc : character();
-    if (msg.message == _plan.startKey) {
+    if (msg.message == m_plan.startKey) {
         if (const Row<M_Npc> opponent = foe(speaker))
-            GameBattle::Event_1v1(opponent, _plan.returnKey);
-    } else if (msg.message == _plan.returnKey) {
+            GameBattle::Event_1v1(opponent, m_plan.returnKey);
+    } else if (msg.message == m_plan.returnKey) {
         hero()->f_xingdongli -= 1;
         QVariantMap variables;
         const Row<M_Npc> shown = settleBout(speaker, msg.boolParam, variables);
         DB::Save();
         refreshHero();
-        GameDialogue::StartConversation(shown, {_plan.conversation, variables});
+        GameDialogue::StartConversation(shown, {m_plan.conversation, variables});
     } else {
         keys().answer(*this, msg.message, msg, info);
     }

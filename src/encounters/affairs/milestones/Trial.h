@@ -23,7 +23,7 @@ protected:
         QList<ScriptStep> steps;
     };
 
-    explicit Trial(Plan plan) : _plan(std::move(plan)) {}
+    explicit Trial(Plan plan) : m_plan(std::move(plan)) {}
 
     // Whom the hero fights now, asked by the one talked to.
     virtual Row<M_Npc> foe(const Row<M_Npc>& speaker) const = 0;
@@ -35,7 +35,7 @@ protected:
     static void award(const QString& title);
 
 private:
-    Plan _plan;
+    Plan m_plan;
 };
 
 } // namespace liunian

@@ -54,19 +54,19 @@ public:
 private:
     bool cast() override
     {
-        _spots.clear();
+        m_spots.clear();
         for (const Gathering& gathering : gatherings) {
             if ((*hero()).*gathering.skill <= helpedUpTo && !spotsFor(gathering).empty())
-                _spots.push_back(spotsFor(gathering));
+                m_spots.push_back(spotsFor(gathering));
         }
-        return !_spots.empty() && !faces(true).empty();
+        return !m_spots.empty() && !faces(true).empty();
     }
 
     int weight() const override { return 24; }
 
     void stage() override
     {
-        const Row<M_CaiJi> spot = pick(pick(_spots));
+        const Row<M_CaiJi> spot = pick(pick(m_spots));
         const Row<M_GItem> material = M_GItem::GetEntity(spot->f_itemname);
         const Row<M_Npc> helped = stranger(true);
         helped->f_area = M_Npc::GetEntity(spot->f_npcname)->f_area;
@@ -112,7 +112,7 @@ private:
         spendEffort(outcome, info);
     }
 
-    std::vector<Rows<M_CaiJi>> _spots;
+    std::vector<Rows<M_CaiJi>> m_spots;
 };
 
 const AffairKind<A_BangMangCaiJi> kind(AffairType::帮忙采集);

@@ -46,7 +46,7 @@ public:
 private:
     bool cast() override
     {
-        _recipes.clear();
+        m_recipes.clear();
         for (const Craft& craft : crafts) {
             const int level = (*hero()).*craft.skill;
             if (level > helpedUpTo)
@@ -57,19 +57,19 @@ private:
                        !recipe.f_tuzhi.isEmpty() && M_GItem::GetEntity(recipe.f_chanwuname);
             });
             if (!recipes.empty())
-                _recipes.push_back(std::move(recipes));
+                m_recipes.push_back(std::move(recipes));
         }
-        _areas = freeAreas();
-        return !_recipes.empty() && !_areas.empty() && !faces(false).empty();
+        m_areas = freeAreas();
+        return !m_recipes.empty() && !m_areas.empty() && !faces(false).empty();
     }
 
     int weight() const override { return 21; }
 
     void stage() override
     {
-        const Row<M_PeiFang> recipe = pick(pick(_recipes));
+        const Row<M_PeiFang> recipe = pick(pick(m_recipes));
         const Row<M_Npc> helped = stranger(false);
-        helped->f_area = pick(_areas)->f_name;
+        helped->f_area = pick(m_areas)->f_name;
         const QString rumour = inRumour(districtOf(*helped)) + "的" + inRumour(helped->f_xing + helped->f_ming) +
                                "正在寻找能够协助生产" + inRumour(product(*recipe)->f_chnname) + "的帮手。";
         const Row<M_ShiJian> row = createRow("帮忙生产", rumour);
@@ -107,8 +107,8 @@ private:
         spendEffort(outcome, info);
     }
 
-    std::vector<Rows<M_PeiFang>> _recipes;
-    Rows<M_Area> _areas;
+    std::vector<Rows<M_PeiFang>> m_recipes;
+    Rows<M_Area> m_areas;
 };
 
 const AffairKind<A_BangMangShengChan> kind(AffairType::帮忙生产);

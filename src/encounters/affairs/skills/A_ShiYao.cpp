@@ -43,19 +43,19 @@ public:
 private:
     bool cast() override
     {
-        _alchemists = M_Npc::FindEntities([](const M_Npc& npc) {
+        m_alchemists = M_Npc::FindEntities([](const M_Npc& npc) {
             return !npc.f_isteammate && npc.f_type == JueSeType::普通 && !npc.f_area.isEmpty() && npc.f_liandan >= 1 &&
                    npc.f_sex == Sex::女 && M_Area::GetEntity(npc.f_area);
         });
         const auto isOpen = [](const Attribute& a) { return *a.value > 0 && *a.value < a.ceiling; };
-        return !_alchemists.empty() && std::ranges::all_of(attributes(), isOpen);
+        return !m_alchemists.empty() && std::ranges::all_of(attributes(), isOpen);
     }
 
     int weight() const override { return 11; }
 
     void stage() override
     {
-        const Row<M_Npc> alchemist = pick(_alchemists);
+        const Row<M_Npc> alchemist = pick(m_alchemists);
         const QString rumour = inRumour(districtOf(*alchemist)) + "的" +
                                inRumour(alchemist->f_xing + alchemist->f_ming) +
                                "研制出了一种新的丹药，正在寻找愿意帮她试药的人。";
@@ -100,7 +100,7 @@ private:
         refreshHero();
     }
 
-    Rows<M_Npc> _alchemists;
+    Rows<M_Npc> m_alchemists;
 };
 
 const AffairKind<A_ShiYao> kind(AffairType::试药);

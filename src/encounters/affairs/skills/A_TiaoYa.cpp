@@ -84,26 +84,26 @@ public:
 private:
     bool cast() override
     {
-        _isCatchUp = false;
-        _cliffs.clear();
+        m_isCatchUp = false;
+        m_cliffs.clear();
         for (const QString& key : cliffs) {
             if (const Row<M_Area> area = M_Area::GetEntity(key))
-                _cliffs.push_back(area);
+                m_cliffs.push_back(area);
         }
-        if (!isNormalMode() || _cliffs.empty())
+        if (!isNormalMode() || m_cliffs.empty())
             return false;
         const int age = hero()->f_old;
         if ((age == 29 || age == 39) && !fittingArts().empty() &&
             hero()->f_gongli <= behindBelow(age, option()->f_diffcult))
-            _isCatchUp = catchUp.isDue();
-        return _isCatchUp || !unlearned({ItemRare::三阶, ItemRare::二阶}).empty();
+            m_isCatchUp = catchUp.isDue();
+        return m_isCatchUp || !unlearned({ItemRare::三阶, ItemRare::二阶}).empty();
     }
 
-    int weight() const override { return _isCatchUp ? certain : 9; }
+    int weight() const override { return m_isCatchUp ? certain : 9; }
 
     void stage() override
     {
-        const Row<M_Area> area = pick(_cliffs);
+        const Row<M_Area> area = pick(m_cliffs);
         Row<M_Npc> cliff = M_Npc::NewEntity();
         cliff->f_name = ID::create();
         cliff->f_type = JueSeType::任务互动橙;
@@ -114,7 +114,7 @@ private:
         const Row<M_ShiJian> row = createRow(
             "跳崖", "传闻数十年前有高人在" + inRumour(enumName(area->f_didian) + area->f_chnname) + "一带隐居。");
         row->f_missiontarget = cliff->f_name;
-        row->f_intparam1 = _isCatchUp ? 1 : 0;
+        row->f_intparam1 = m_isCatchUp ? 1 : 0;
     }
 
     void meet(const Row<M_Npc>& npc, QuestDialogueInfo& info) const override
@@ -213,8 +213,8 @@ private:
 
     void clearStage() override { Delete(character(), true); }
 
-    Rows<M_Area> _cliffs;
-    bool _isCatchUp = false;
+    Rows<M_Area> m_cliffs;
+    bool m_isCatchUp = false;
 };
 
 const AffairKind<A_TiaoYa> kind(AffairType::跳崖);

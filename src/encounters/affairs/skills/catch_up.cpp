@@ -8,7 +8,7 @@ namespace liunian {
 
 int CatchUp::given() const
 {
-    return DB::LoadKeyToDictionary(DBKey::AffiarCheat).value(_kind);
+    return DB::LoadKeyToDictionary(DBKey::AffiarCheat).value(m_kind);
 }
 
 bool CatchUp::isDue() const
@@ -19,7 +19,7 @@ bool CatchUp::isDue() const
 void CatchUp::count() const
 {
     IntMap counts = DB::LoadKeyToDictionary(DBKey::AffiarCheat);
-    counts[_kind] = counts.value(_kind) + 1;
+    counts[m_kind] = counts.value(m_kind) + 1;
     DB::SaveKey(DBKey::AffiarCheat, counts);
 }
 

@@ -9,7 +9,7 @@ namespace liunian {
 class CatchUp {
 public:
     // The kind's name in the count.
-    explicit CatchUp(QString kind) : _kind(std::move(kind)) {}
+    explicit CatchUp(QString kind) : m_kind(std::move(kind)) {}
 
     int given() const;
     // Whether to help this time: always before the first help, then 49 times in 100.
@@ -18,7 +18,7 @@ public:
     void count() const;
 
 private:
-    QString _kind;
+    QString m_kind;
 };
 
 } // namespace liunian

@@ -25,15 +25,15 @@ private:
 
     bool cast() override
     {
-        _pupils = M_Npc::FindEntities([](const M_Npc& npc) {
+        m_pupils = M_Npc::FindEntities([](const M_Npc& npc) {
             return npc.f_isteammate && npc.f_dengji <= hero()->f_dengji && npc.f_lv <= highestLevel &&
                    floorToInt(float(npc.f_qinmidu) / 30.0f) >= npc.f_lv;
         });
-        return !_pupils.empty();
+        return !m_pupils.empty();
     }
 
-    int weight() const override { return std::min(100, 25 * int(_pupils.size())); }
-    void stage() override { open(pick(_pupils)); }
+    int weight() const override { return std::min(100, 25 * int(m_pupils.size())); }
+    void stage() override { open(pick(m_pupils)); }
 
     void win(Outcome& outcome) override
     {
@@ -76,7 +76,7 @@ private:
         outcome.offerUndo(answer);
     }
 
-    Rows<M_Npc> _pupils;
+    Rows<M_Npc> m_pupils;
 };
 
 const EventKind<E_DuiYouShengJi> kind(Events::队友升级);

@@ -18,12 +18,12 @@ public:
 private:
     bool cast() override
     {
-        _teammates = teammates();
-        return !_teammates.empty();
+        m_teammates = teammates();
+        return !m_teammates.empty();
     }
 
-    int weight() const override { return 2 * int(_teammates.size()) + 15; }
-    void stage() override { open(pick(_teammates)); }
+    int weight() const override { return 2 * int(m_teammates.size()) + 15; }
+    void stage() override { open(pick(m_teammates)); }
 
     const Keys& keys() const override
     {
@@ -34,7 +34,7 @@ private:
     void sideWithGood() { answerConscience(true, 15); }
     void sideWithEvil() { answerConscience(false, 15); }
 
-    Rows<M_Npc> _teammates;
+    Rows<M_Npc> m_teammates;
 };
 
 const EventKind<E_DuiYouWenDa> kind(Events::队友问答);

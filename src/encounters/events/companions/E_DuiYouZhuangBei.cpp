@@ -37,7 +37,7 @@ private:
 
     bool cast() override
     {
-        _offers.clear();
+        m_offers.clear();
         for (const Row<M_Npc>& teammate : teammates()) {
             const Row<M_XingNang> weapon = findGear(teammate->f_wq_uid);
             if (!weapon || weapon->f_juesename != teammate->f_name)
@@ -49,18 +49,19 @@ private:
                        item.f_daojuname != weapon->f_daojuname;
             });
             if (!better.empty())
-                _offers.push_back({teammate->f_name, weapon->f_name, pick(better)->f_name});
+                m_offers.push_back({teammate->f_name, weapon->f_name, pick(better)->f_name});
         }
-        return !_offers.empty();
+        return !m_offers.empty();
     }
 
-    int weight() const override { return std::min(120, 35 * int(_offers.size())); }
+    int weight() const override { return std::min(120, 35 * int(m_offers.size())); }
 
     void stage() override
     {
-        _offer = pick(_offers);
-        open(M_Npc::GetEntity(_offer.DuiYou), {{"itemname", M_XingNang::GetEntity(_offer.ZhuJueItem)->f_showname},
-                                               {"jiaohuanitem", M_XingNang::GetEntity(_offer.DuiYouItem)->f_showname}});
+        m_offer = pick(m_offers);
+        open(M_Npc::GetEntity(m_offer.DuiYou),
+             {{"itemname", M_XingNang::GetEntity(m_offer.ZhuJueItem)->f_showname},
+              {"jiaohuanitem", M_XingNang::GetEntity(m_offer.DuiYouItem)->f_showname}});
     }
 
     const Keys& keys() const override
@@ -82,8 +83,8 @@ private:
     void swap() const
     {
         const Row<M_Npc> teammate = speaker();
-        const Row<M_XingNang> theirs = M_XingNang::GetEntity(_offer.DuiYouItem);
-        const Row<M_XingNang> ours = M_XingNang::GetEntity(_offer.ZhuJueItem);
+        const Row<M_XingNang> theirs = M_XingNang::GetEntity(m_offer.DuiYouItem);
+        const Row<M_XingNang> ours = M_XingNang::GetEntity(m_offer.ZhuJueItem);
         if (!theirs || !ours || ours->f_juesename != heroKey || theirs->f_juesename != teammate->f_name)
             return;
         const Outcome outcome;
@@ -100,8 +101,8 @@ private:
         countObtainedGear(*theirs);
     }
 
-    std::vector<ChangeInfo> _offers;
-    ChangeInfo _offer;
+    std::vector<ChangeInfo> m_offers;
+    ChangeInfo m_offer;
 };
 
 const EventKind<E_DuiYouZhuangBei> kind(Events::队友装备);

@@ -36,31 +36,31 @@ private:
     // A teammate of a grade that no goods are made in has nothing to give.
     bool cast() override
     {
-        _givers.clear();
-        _weight = 0;
+        m_givers.clear();
+        m_weight = 0;
         for (const Row<M_Npc>& teammate : teammates()) {
             if (teammate->f_qinmidu < fondness || presentsOf(teammate->f_likerare, false).empty())
                 continue;
             const int above = teammate->f_qinmidu - fondness;
-            _weight += floorToInt(float(above) / 10.0f);
+            m_weight += floorToInt(float(above) / 10.0f);
             for (int entry = 0; entry < floorToInt(float(above) / 5.0f); ++entry)
-                _givers.push_back(teammate);
+                m_givers.push_back(teammate);
         }
-        return _weight > 0;
+        return m_weight > 0;
     }
 
-    int weight() const override { return _weight; }
+    int weight() const override { return m_weight; }
 
     void stage() override
     {
-        const Row<M_Npc> giver = pick(_givers);
+        const Row<M_Npc> giver = pick(m_givers);
         Rows<M_GItem> presents;
         if (giver->f_qinmidu == closestFriendship && randomInt(0, 100) < 10)
             presents = presentsOf(giver->f_likerare, true);
         if (presents.empty())
             presents = presentsOf(giver->f_likerare, false);
         const Row<M_GItem> present = pick(presents);
-        _present = present->f_name;
+        m_present = present->f_name;
         open(giver, {{"daoju", present->f_chnname}});
     }
 
@@ -73,7 +73,7 @@ private:
 
     void accept()
     {
-        const Row<M_GItem> present = M_GItem::GetEntity(_present);
+        const Row<M_GItem> present = M_GItem::GetEntity(m_present);
         const Outcome outcome;
         outcome.gain("获得了「" + present->f_chnname + "」");
         if (isZhuangBei(present->f_type))
@@ -83,9 +83,9 @@ private:
         finish();
     }
 
-    Rows<M_Npc> _givers;
-    int _weight = 0;
-    QString _present;
+    Rows<M_Npc> m_givers;
+    int m_weight = 0;
+    QString m_present;
 };
 
 const EventKind<E_LiWu> kind(Events::送礼);

@@ -26,16 +26,16 @@ private:
             M_Npc::FindEntities([](const M_Npc& npc) { return npc.f_isteammate && npc.f_qinmidu > 0; });
         const int free = int(std::ranges::count_if(fond, [](const Row<M_Npc>& npc) { return !isHeldByRomance(*npc); }));
         const int sum = fond.size() >= 2 ? perTeammate * free : 0;
-        _weight = sum <= perTeammate ? 0 : std::min(mostWeight, sum);
-        _parties = freeTeammates();
-        return _weight > 0 && _parties.size() >= 2;
+        m_weight = sum <= perTeammate ? 0 : std::min(mostWeight, sum);
+        m_parties = freeTeammates();
+        return m_weight > 0 && m_parties.size() >= 2;
     }
 
-    int weight() const override { return _weight; }
+    int weight() const override { return m_weight; }
 
     void stage() override
     {
-        Rows<M_Npc> parties = _parties;
+        Rows<M_Npc> parties = m_parties;
         const Row<M_Npc> first = pick(parties);
         std::erase(parties, first);
         const Row<M_Npc> second = pick(parties);
@@ -43,13 +43,13 @@ private:
         const bool isFirstAhead = first->f_xiayi > second->f_xiayi;
         const Row<M_Npc> npc1 = isFirstAhead ? first : second;
         const Row<M_Npc> npc2 = isFirstAhead ? second : first;
-        _npc1 = npc1->f_name;
-        _npc2 = npc2->f_name;
+        m_npc1 = npc1->f_name;
+        m_npc2 = npc2->f_name;
         open(npc1, {{"npc1", fullName(npc1)},
                     {"npc2", fullName(npc2)},
                     {"zhujue", fullName(hero())},
-                    {"npcname1", _npc1},
-                    {"npcname2", _npc2}});
+                    {"npcname1", m_npc1},
+                    {"npcname2", m_npc2}});
     }
 
     const Keys& keys() const override
@@ -63,8 +63,8 @@ private:
 
     void help(bool isA, QuestDialogueInfo& answer)
     {
-        const Row<M_Npc> helped = M_Npc::GetEntity(isA ? _npc1 : _npc2);
-        const Row<M_Npc> offended = M_Npc::GetEntity(isA ? _npc2 : _npc1);
+        const Row<M_Npc> helped = M_Npc::GetEntity(isA ? m_npc1 : m_npc2);
+        const Row<M_Npc> offended = M_Npc::GetEntity(isA ? m_npc2 : m_npc1);
         Outcome outcome;
         growCloser(*helped, stake);
         outcome.gain(closerLine(helped));
@@ -75,10 +75,10 @@ private:
         outcome.offerUndo(answer);
     }
 
-    int _weight = 0;
-    Rows<M_Npc> _parties;
-    QString _npc1;
-    QString _npc2;
+    int m_weight = 0;
+    Rows<M_Npc> m_parties;
+    QString m_npc1;
+    QString m_npc2;
 };
 
 const EventKind<E_MaoDun> kind(Events::矛盾);

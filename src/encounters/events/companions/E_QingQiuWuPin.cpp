@@ -29,19 +29,19 @@ private:
 
     bool cast() override
     {
-        _items = heroBagItems(isRequestable);
-        _askers = freeTeammates();
-        std::erase_if(_askers, [](const Row<M_Npc>& npc) { return npc->f_qinmidu < 50 || npc->f_qinmidu > 250; });
-        return int(_items.size()) >= leastItems && !_askers.empty();
+        m_items = heroBagItems(isRequestable);
+        m_askers = freeTeammates();
+        std::erase_if(m_askers, [](const Row<M_Npc>& npc) { return npc->f_qinmidu < 50 || npc->f_qinmidu > 250; });
+        return int(m_items.size()) >= leastItems && !m_askers.empty();
     }
 
-    int weight() const override { return perAsker * int(_askers.size()); }
+    int weight() const override { return perAsker * int(m_askers.size()); }
 
     void stage() override
     {
-        const Row<M_Npc> asker = pick(_askers);
+        const Row<M_Npc> asker = pick(m_askers);
         const auto ofLikedGrade = [&](bool isGear) {
-            Rows<M_XingNang> items = _items;
+            Rows<M_XingNang> items = m_items;
             std::erase_if(items, [&](const Row<M_XingNang>& item) {
                 return item->f_rare != asker->f_likerare || isZhuangBei(item->f_type) != isGear;
             });
@@ -51,12 +51,12 @@ private:
         if (choice.empty() || randomInt(0, 100) > 10)
             choice = ofLikedGrade(false);
         if (choice.empty())
-            choice = _items;
+            choice = m_items;
         const Row<M_XingNang> item = pick(choice);
-        _item = item->f_name;
+        m_item = item->f_name;
         const QString grade = QString::number(int(item->f_rare) + 1);
         open(asker,
-             {{"wupiname", "[em" + grade + "]" + designName(*item) + "[/em" + grade + "]"}, {"wupinkey", _item}});
+             {{"wupiname", "[em" + grade + "]" + designName(*item) + "[/em" + grade + "]"}, {"wupinkey", m_item}});
     }
 
     const Keys& keys() const override
@@ -67,7 +67,7 @@ private:
 
     void give()
     {
-        const Row<M_XingNang> item = M_XingNang::GetEntity(_item);
+        const Row<M_XingNang> item = M_XingNang::GetEntity(m_item);
         if (!item || item->f_juesename != heroKey)
             return;
         const Row<M_Npc> asker = speaker();
@@ -89,9 +89,9 @@ private:
         outcome.offerUndo(answer);
     }
 
-    Rows<M_XingNang> _items;
-    Rows<M_Npc> _askers;
-    QString _item;
+    Rows<M_XingNang> m_items;
+    Rows<M_Npc> m_askers;
+    QString m_item;
 };
 
 const EventKind<E_QingQiuWuPin> kind(Events::请求物品);

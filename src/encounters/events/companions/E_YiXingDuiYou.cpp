@@ -23,18 +23,18 @@ private:
     {
         if (hero()->f_old > lastAge || int(teammates().size()) > mostTeammates)
             return false;
-        _suitors = M_Npc::FindEntities([](const M_Npc& npc) {
+        m_suitors = M_Npc::FindEntities([](const M_Npc& npc) {
             return npc.f_sex != hero()->f_sex && npc.f_type == JueSeType::普通 && npc.f_gongli < hero()->f_gongli &&
                    !npc.f_area.isEmpty() && npc.f_menpai != hero()->f_menpai;
         });
-        return !_suitors.empty();
+        return !m_suitors.empty();
     }
 
     int weight() const override { return 45 - hero()->f_old; }
 
     void stage() override
     {
-        const Row<M_Npc> suitor = pick(_suitors);
+        const Row<M_Npc> suitor = pick(m_suitors);
         open(suitor, {{"chenghu", GetChengHu(hero()->f_sex)}, {"xingming", fullName(suitor)}});
     }
 
@@ -51,7 +51,7 @@ private:
         speaker()->f_isteammate = true;
     }
 
-    Rows<M_Npc> _suitors;
+    Rows<M_Npc> m_suitors;
 };
 
 const EventKind<E_YiXingDuiYou> kind(Events::异性队友);

@@ -25,21 +25,21 @@ private:
 
     bool cast() override
     {
-        _avengers = M_Npc::FindEntities([](const M_Npc& npc) {
+        m_avengers = M_Npc::FindEntities([](const M_Npc& npc) {
             return npc.f_type == JueSeType::普通 && !npc.f_area.isEmpty() && npc.f_qinmidu < 0;
         });
-        _allies = ordinaryCharacters(relativeToHero(1.0f, 1.5f), isOfAnotherSect);
-        return !_avengers.empty() && isCrowd(_allies) && ShangBing::CanAddShangBing();
+        m_allies = ordinaryCharacters(relativeToHero(1.0f, 1.5f), isOfAnotherSect);
+        return !m_avengers.empty() && isCrowd(m_allies) && ShangBing::CanAddShangBing();
     }
 
-    int weight() const override { return std::min(100, 40 * int(_avengers.size())); }
+    int weight() const override { return std::min(100, 40 * int(m_avengers.size())); }
 
     void stage() override
     {
-        const Row<M_Npc> avenger = pick(_avengers);
-        std::erase(_allies, avenger);
-        const Row<M_Npc> ally = pick(_allies);
-        _ally = ally->f_name;
+        const Row<M_Npc> avenger = pick(m_avengers);
+        std::erase(m_allies, avenger);
+        const Row<M_Npc> ally = pick(m_allies);
+        m_ally = ally->f_name;
         open(avenger, {{"bangshou", QString(fullName(ally) + GetChengHu(ally->f_sex))}});
     }
 
@@ -52,7 +52,7 @@ private:
 
     void startFight(const QString& returnTag) override
     {
-        Rows<M_Npc> foes{speaker(), M_Npc::GetEntity(_ally)};
+        Rows<M_Npc> foes{speaker(), M_Npc::GetEntity(m_ally)};
         if (const QString& key = speaker()->f_friend1; !key.isEmpty() && M_Npc::GetEntity(key))
             foes.push_back(M_Npc::GetEntity(key));
         GameBattle::Event_3v3(foes, returnTag);
@@ -66,9 +66,9 @@ private:
         outcome.injure();
     }
 
-    Rows<M_Npc> _avengers;
-    Rows<M_Npc> _allies;
-    QString _ally;
+    Rows<M_Npc> m_avengers;
+    Rows<M_Npc> m_allies;
+    QString m_ally;
 };
 
 const EventKind<E_BaoChou> kind(Events::报仇);

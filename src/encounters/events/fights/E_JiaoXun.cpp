@@ -25,16 +25,16 @@ public:
 private:
     bool cast() override
     {
-        _villains = villains();
-        return isGang(_villains);
+        m_villains = villains();
+        return isGang(m_villains);
     }
 
     int weight() const override { return floorToInt(float(hero()->f_mingsheng) * 0.4f) + 20; }
 
     void stage() override
     {
-        _toll = floorToInt(randomFloat(0.2f, 0.4f) * float(hero()->f_gold));
-        open(pick(_villains), {{"xiaohao", moneyText(_toll)}});
+        m_toll = floorToInt(randomFloat(0.2f, 0.4f) * float(hero()->f_gold));
+        open(pick(m_villains), {{"xiaohao", moneyText(m_toll)}});
     }
 
     void startFight(const QString& returnKey) override { GameBattle::Event_3v3(speaker(), returnKey); }
@@ -48,7 +48,7 @@ private:
     void beg(QuestDialogueInfo& answer)
     {
         Outcome outcome;
-        outcome.loseGold(_toll);
+        outcome.loseGold(m_toll);
         outcome.offerUndo(answer);
     }
 
@@ -74,8 +74,8 @@ private:
         outcome.mayInjure();
     }
 
-    Rows<M_Npc> _villains;
-    int _toll = 0;
+    Rows<M_Npc> m_villains;
+    int m_toll = 0;
 };
 
 const EventKind<E_JiaoXun> kind(Events::教训);

@@ -27,23 +27,23 @@ private:
     {
         if (hero()->f_diwei >= DiWei::护法 || hero()->f_menpai == MenPai::江湖 || !isNormalMode() || !heroSteward())
             return false;
-        _rivals = M_Npc::FindEntities([](const M_Npc& npc) {
+        m_rivals = M_Npc::FindEntities([](const M_Npc& npc) {
             return npc.f_menpai == hero()->f_menpai && npc.f_type == JueSeType::普通 &&
                    npc.f_diwei == hero()->f_diwei && !npc.f_area.isEmpty();
         });
-        return !_rivals.empty();
+        return !m_rivals.empty();
     }
 
     int weight() const override { return 60 - 10 * int(hero()->f_diwei); }
 
     void stage() override
     {
-        const Row<M_Npc> rival = pick(_rivals);
-        _rival = rival->f_name;
+        const Row<M_Npc> rival = pick(m_rivals);
+        m_rival = rival->f_name;
         open(heroSteward(), {{"duishou", fullName(rival)}});
     }
 
-    Row<M_Npc> foe() const override { return M_Npc::GetEntity(_rival); }
+    Row<M_Npc> foe() const override { return M_Npc::GetEntity(m_rival); }
 
     void win(Outcome& outcome) override
     {
@@ -58,8 +58,8 @@ private:
         outcome.lost(QString("门派贡献 -%1").arg(stake() / 2));
     }
 
-    Rows<M_Npc> _rivals;
-    QString _rival;
+    Rows<M_Npc> m_rivals;
+    QString m_rival;
 };
 
 const EventKind<E_MenPaiBiShi> kind(Events::门派比试);

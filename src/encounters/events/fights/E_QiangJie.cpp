@@ -32,9 +32,9 @@ private:
 
     bool cast() override
     {
-        _villains = villains();
-        _valuables = heroBagItems(isValuable);
-        return isGang(_villains) && !_valuables.empty() && weight() > 0;
+        m_villains = villains();
+        m_valuables = heroBagItems(isValuable);
+        return isGang(m_villains) && !m_valuables.empty() && weight() > 0;
     }
 
     int weight() const override { return std::max(0, roundToInt(float(untouchable - hero()->f_gongli) / 1500.0f)); }
@@ -42,12 +42,12 @@ private:
     void stage() override
     {
         const ItemRare best =
-            std::ranges::max(_valuables, {}, [](const Row<M_XingNang>& item) { return item->f_rare; })->f_rare;
-        Rows<M_XingNang> finest = _valuables;
+            std::ranges::max(m_valuables, {}, [](const Row<M_XingNang>& item) { return item->f_rare; })->f_rare;
+        Rows<M_XingNang> finest = m_valuables;
         std::erase_if(finest, [&](const Row<M_XingNang>& item) { return item->f_rare != best; });
         const Row<M_XingNang> item = pick(finest);
-        _item = item->f_name;
-        open(pick(_villains), {{"itemname", item->f_showname}});
+        m_item = item->f_name;
+        open(pick(m_villains), {{"itemname", item->f_showname}});
     }
 
     void startFight(const QString& returnKey) override { GameBattle::Event_3v3(speaker(), returnKey); }
@@ -74,7 +74,7 @@ private:
     void handOver(Outcome& outcome) const
     {
         outcome.losing();
-        const Row<M_XingNang> item = M_XingNang::GetEntity(_item);
+        const Row<M_XingNang> item = M_XingNang::GetEntity(m_item);
         if (!item || item->f_juesename != heroKey || item->f_qty < 1)
             return;
         const QString name = item->f_showname;
@@ -82,9 +82,9 @@ private:
         outcome.lost("失去了「" + name + "」");
     }
 
-    Rows<M_Npc> _villains;
-    Rows<M_XingNang> _valuables;
-    QString _item;
+    Rows<M_Npc> m_villains;
+    Rows<M_XingNang> m_valuables;
+    QString m_item;
 };
 
 const EventKind<E_QiangJie> kind(Events::抢劫);

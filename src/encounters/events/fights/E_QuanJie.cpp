@@ -29,14 +29,14 @@ private:
     {
         if (hero()->f_menpai == MenPai::少林寺 || hero()->f_xiayi >= 0 || !ShangBing::CanAddShangBing())
             return false;
-        _monks = ordinaryCharacters(relativeToHero(0.75f, 1.25f), [](const M_Npc& npc) {
+        m_monks = ordinaryCharacters(relativeToHero(0.75f, 1.25f), [](const M_Npc& npc) {
             return npc.f_menpai == MenPai::少林寺 || npc.f_name == "心灯大师" || npc.f_name == "枯树大师";
         });
-        return !_monks.empty();
+        return !m_monks.empty();
     }
 
     int weight() const override { return -hero()->f_xiayi; }
-    void stage() override { open(pick(_monks)); }
+    void stage() override { open(pick(m_monks)); }
 
     const Keys& keys() const override
     {
@@ -66,7 +66,7 @@ private:
         outcome.injure();
     }
 
-    Rows<M_Npc> _monks;
+    Rows<M_Npc> m_monks;
 };
 
 const EventKind<E_QuanJie> kind(Events::劝诫);

@@ -20,16 +20,16 @@ public:
 private:
     bool cast() override
     {
-        _assassins = ordinaryCharacters(relativeToHero(0.9f, 1.2f));
-        return isCrowd(_assassins) && ShangBing::CanAddShangBing();
+        m_assassins = ordinaryCharacters(relativeToHero(0.9f, 1.2f));
+        return isCrowd(m_assassins) && ShangBing::CanAddShangBing();
     }
 
     int weight() const override { return roundToInt(float(hero()->f_mingsheng) * 0.6f) + 15; }
-    void stage() override { open(castStranger(pick(_assassins))); }
+    void stage() override { open(castStranger(pick(m_assassins))); }
 
     void lose(Outcome& outcome) override { outcome.injure(); }
 
-    Rows<M_Npc> _assassins;
+    Rows<M_Npc> m_assassins;
 };
 
 const EventKind<E_ShaShou> kind(Events::杀手);

@@ -25,18 +25,18 @@ private:
     {
         if (hero()->f_mingsheng <= 0)
             return false;
-        _challengers = ordinaryCharacters(relativeToHero(0.75f, 1.25f), isOfAnotherSect);
-        _titles = titles();
-        return isCrowd(_challengers) && !_titles.empty();
+        m_challengers = ordinaryCharacters(relativeToHero(0.75f, 1.25f), isOfAnotherSect);
+        m_titles = titles();
+        return isCrowd(m_challengers) && !m_titles.empty();
     }
 
     int weight() const override { return roundToInt(float(hero()->f_mingsheng) * 0.4f) + 10; }
 
     void stage() override
     {
-        const Row<M_Npc> challenger = castStranger(pick(_challengers));
-        _ChengHao = pick(_titles)->f_name;
-        open(challenger, {{"chenghao", _ChengHao}, {"duishou", fullName(challenger)}});
+        const Row<M_Npc> challenger = castStranger(pick(m_challengers));
+        m_ChengHao = pick(m_titles)->f_name;
+        open(challenger, {{"chenghao", m_ChengHao}, {"duishou", fullName(challenger)}});
     }
 
     static Rows<M_ChengHao> titles()
@@ -59,7 +59,7 @@ private:
         outcome.offerUndo(answer);
     }
 
-    void win(Outcome& outcome) override { outcome.gain(grantTitle(M_ChengHao::GetEntity(_ChengHao))); }
+    void win(Outcome& outcome) override { outcome.gain(grantTitle(M_ChengHao::GetEntity(m_ChengHao))); }
 
     void lose(Outcome& outcome) override
     {
@@ -67,9 +67,9 @@ private:
         outcome.mayInjure();
     }
 
-    Rows<M_Npc> _challengers;
-    Rows<M_ChengHao> _titles;
-    QString _ChengHao;
+    Rows<M_Npc> m_challengers;
+    Rows<M_ChengHao> m_titles;
+    QString m_ChengHao;
 };
 
 const EventKind<E_TiaoZhan> kind(Events::挑战);

@@ -25,12 +25,12 @@ private:
     {
         if (hero()->f_xiayi >= 0)
             return false;
-        _constables = ordinaryCharacters(relativeToHero(0.9f, 1.2f));
-        return isCrowd(_constables);
+        m_constables = ordinaryCharacters(relativeToHero(0.9f, 1.2f));
+        return isCrowd(m_constables);
     }
 
     int weight() const override { return roundToInt(float(-hero()->f_xiayi) * 0.8f) + 15; }
-    void stage() override { open(castStranger(pick(_constables)), {{"zhujue", fullName(hero())}}); }
+    void stage() override { open(castStranger(pick(m_constables)), {{"zhujue", fullName(hero())}}); }
 
     void lose(Outcome& outcome) override { outcome.mayInjure(); }
     // The cell is still to come: the advert spares the hero the escape, wounded or not.
@@ -48,7 +48,7 @@ private:
         GameResult::Post(QString("行动力 -%1").arg(escapeEffort), ResultType::BAD);
     }
 
-    Rows<M_Npc> _constables;
+    Rows<M_Npc> m_constables;
 };
 
 const EventKind<E_ZhuaBu> kind(Events::抓捕);

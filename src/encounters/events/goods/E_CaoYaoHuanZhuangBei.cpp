@@ -47,36 +47,36 @@ private:
     {
         if (hero()->f_xiayi < 1)
             return false;
-        _herbs = M_XingNang::FindEntities([](const M_XingNang& item) {
+        m_herbs = M_XingNang::FindEntities([](const M_XingNang& item) {
             return item.f_juesename == heroKey && item.f_type == ItemType::草药 &&
                    unitValue(item) * float(item.f_qty) >= float(deal().herbsWorth) && unitValue(item) > 0;
         });
         const ItemType weapon = GetZhuJueWuQiType();
-        _recipes = M_PeiFang::FindEntities([&](const M_PeiFang& recipe) {
+        m_recipes = M_PeiFang::FindEntities([&](const M_PeiFang& recipe) {
             return recipe.f_chanwurare == deal().grade && isStandardGear(recipe) &&
                    (recipe.f_chanwutype == weapon || recipe.f_chanwutype == ItemType::防具) &&
                    M_GItem::GetEntity(recipe.f_chanwuname);
         });
-        _strangers = M_Npc::FindEntities([](const M_Npc& npc) {
+        m_strangers = M_Npc::FindEntities([](const M_Npc& npc) {
             return !npc.f_isteammate && npc.f_type == JueSeType::普通 && !npc.f_area.isEmpty() &&
                    npc.f_menpai != hero()->f_menpai && npc.f_dengji <= Dengji::江湖大侠 && npc.f_qinmidu >= 0;
         });
-        return !_herbs.empty() && !_recipes.empty() && !_strangers.empty() && weight() > 0;
+        return !m_herbs.empty() && !m_recipes.empty() && !m_strangers.empty() && weight() > 0;
     }
 
     int weight() const override { return roundToInt(float(hero()->f_xiayi) * 0.75f); }
 
     void stage() override
     {
-        const Row<M_XingNang> herb = pick(_herbs);
-        const Row<M_PeiFang> recipe = pick(_recipes);
-        _herb = herb->f_name;
-        _herbName = M_GItem::GetEntity(herb->f_daojuname)->f_chnname;
-        _qty = std::max(1, floorToInt(float(deal().herbsWorth) / unitValue(*herb)));
-        _recipe = recipe->f_name;
-        open(pick(_strangers), {{"qty", _qty},
-                                {"itemname", _herbName},
-                                {"zhuangbeiname", M_GItem::GetEntity(recipe->f_chanwuname)->f_chnname}});
+        const Row<M_XingNang> herb = pick(m_herbs);
+        const Row<M_PeiFang> recipe = pick(m_recipes);
+        m_herb = herb->f_name;
+        m_herbName = M_GItem::GetEntity(herb->f_daojuname)->f_chnname;
+        m_qty = std::max(1, floorToInt(float(deal().herbsWorth) / unitValue(*herb)));
+        m_recipe = recipe->f_name;
+        open(pick(m_strangers), {{"qty", m_qty},
+                                 {"itemname", m_herbName},
+                                 {"zhuangbeiname", M_GItem::GetEntity(recipe->f_chanwuname)->f_chnname}});
     }
 
     const Keys& keys() const override
@@ -90,12 +90,12 @@ private:
 
     void handOver(bool isTrade, QuestDialogueInfo& answer)
     {
-        const Row<M_XingNang> herb = M_XingNang::GetEntity(_herb);
+        const Row<M_XingNang> herb = M_XingNang::GetEntity(m_herb);
         if (!herb || herb->f_juesename != heroKey)
             return;
         Outcome outcome;
         if (isTrade) {
-            const Row<M_PeiFang> recipe = M_PeiFang::GetEntity(_recipe);
+            const Row<M_PeiFang> recipe = M_PeiFang::GetEntity(m_recipe);
             awardGear(recipe);
             outcome.gain("得到了「" + M_GItem::GetEntity(recipe->f_chanwuname)->f_chnname + "」");
         } else {
@@ -103,8 +103,8 @@ private:
         }
         // What the herbs bought stays, whatever an advert takes back.
         outcome.losing();
-        outcome.lost("失去了「" + _herbName + "」" + (_qty >= 2 ? "×" + QString::number(_qty) : QString()));
-        takeFromStack(herb, _qty);
+        outcome.lost("失去了「" + m_herbName + "」" + (m_qty >= 2 ? "×" + QString::number(m_qty) : QString()));
+        takeFromStack(herb, m_qty);
         outcome.offerUndo(answer);
     }
 
@@ -121,13 +121,13 @@ private:
             outcome.gain(QString("名声 +%1").arg(renown));
     }
 
-    Rows<M_XingNang> _herbs;
-    Rows<M_PeiFang> _recipes;
-    Rows<M_Npc> _strangers;
-    QString _herb;
-    QString _herbName;
-    QString _recipe;
-    int _qty = 0;
+    Rows<M_XingNang> m_herbs;
+    Rows<M_PeiFang> m_recipes;
+    Rows<M_Npc> m_strangers;
+    QString m_herb;
+    QString m_herbName;
+    QString m_recipe;
+    int m_qty = 0;
 };
 
 const EventKind<E_CaoYaoHuanZhuangBei> kind(Events::草药换装备);

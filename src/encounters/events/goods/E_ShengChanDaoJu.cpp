@@ -63,30 +63,30 @@ private:
     // make it. A world without a smith, or without a tailor, would leave a drawn offer with nobody to make it.
     bool cast() override
     {
-        _recipes = M_PeiFang::FindEntities([](const M_PeiFang& recipe) {
+        m_recipes = M_PeiFang::FindEntities([](const M_PeiFang& recipe) {
             return isStandardGear(recipe) && offered().contains(recipe.f_chanwurare) && payment(recipe);
         });
-        _offers.clear();
-        std::ranges::copy_if(_recipes, std::back_inserter(_offers),
+        m_offers.clear();
+        std::ranges::copy_if(m_recipes, std::back_inserter(m_offers),
                              [](const Row<M_PeiFang>& recipe) { return !craftsmenFor(*recipe).empty(); });
-        return !_offers.empty();
+        return !m_offers.empty();
     }
 
-    int weight() const override { return 15 * int(_recipes.size()); }
+    int weight() const override { return 15 * int(m_recipes.size()); }
 
     void stage() override
     {
-        const Row<M_PeiFang> recipe = pick(_offers);
+        const Row<M_PeiFang> recipe = pick(m_offers);
         const Row<M_GItem> product = M_GItem::GetEntity(recipe->f_chanwuname);
         const Row<M_GItem> material = M_GItem::GetEntity(recipe->f_cailiao2);
-        _recipe = recipe->f_name;
-        _qty = need(*recipe);
-        _stack = payment(*recipe)->f_name;
+        m_recipe = recipe->f_name;
+        m_qty = need(*recipe);
+        m_stack = payment(*recipe)->f_name;
         open(pick(craftsmenFor(*recipe)),
              {{"chenghu", GetChengHu(hero()->f_sex)},
               {"itemname", product->f_chnname},
               {"liangci", GetDanWei(product->f_type)},
-              {"cailiao", QString::number(_qty) + GetDanWei(material->f_type) + material->f_chnname}});
+              {"cailiao", QString::number(m_qty) + GetDanWei(material->f_type) + material->f_chnname}});
     }
 
     const Keys& keys() const override
@@ -97,31 +97,31 @@ private:
 
     void handIn(QuestDialogueInfo& answer)
     {
-        const Row<M_XingNang> stack = M_XingNang::GetEntity(_stack);
-        if (!stack || stack->f_qty < _qty)
+        const Row<M_XingNang> stack = M_XingNang::GetEntity(m_stack);
+        if (!stack || stack->f_qty < m_qty)
             return;
-        const Row<M_PeiFang> recipe = M_PeiFang::GetEntity(_recipe);
+        const Row<M_PeiFang> recipe = M_PeiFang::GetEntity(m_recipe);
         const QString material = M_GItem::GetEntity(recipe->f_cailiao2)->f_chnname;
         Outcome outcome;
         const bool isMade = randomInt(0, 100) < 60;
         if (isMade) {
             awardGear(recipe);
             outcome.gain("得到了「" + M_GItem::GetEntity(recipe->f_chanwuname)->f_chnname + "」");
-            outcome.note("失去了" + material + "×" + QString::number(_qty), ResultType::BAD);
+            outcome.note("失去了" + material + "×" + QString::number(m_qty), ResultType::BAD);
         } else {
             outcome.losing();
-            outcome.lost("失去了" + material + "×" + QString::number(_qty));
+            outcome.lost("失去了" + material + "×" + QString::number(m_qty));
         }
-        takeFromStack(stack, _qty);
+        takeFromStack(stack, m_qty);
         answer.variables["step"] = isMade ? Made : Spoilt;
         outcome.offerUndo(answer);
     }
 
-    Rows<M_PeiFang> _recipes;
-    Rows<M_PeiFang> _offers;
-    QString _recipe;
-    QString _stack;
-    int _qty = 0;
+    Rows<M_PeiFang> m_recipes;
+    Rows<M_PeiFang> m_offers;
+    QString m_recipe;
+    QString m_stack;
+    int m_qty = 0;
 };
 
 const EventKind<E_ShengChanDaoJu> kind(Events::生产道具);

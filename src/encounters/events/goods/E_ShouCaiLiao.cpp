@@ -24,30 +24,30 @@ private:
 
     bool cast() override
     {
-        _stacks = M_XingNang::FindEntities([](const M_XingNang& item) {
+        m_stacks = M_XingNang::FindEntities([](const M_XingNang& item) {
             return item.f_juesename == heroKey && item.f_qty >= leastLot &&
                    (item.f_type == ItemType::矿石 || item.f_type == ItemType::皮毛 || item.f_type == ItemType::草药) &&
                    M_GItem::GetEntity(item.f_daojuname);
         });
-        _buyers = M_Npc::FindEntities([](const M_Npc& npc) {
+        m_buyers = M_Npc::FindEntities([](const M_Npc& npc) {
             return npc.f_type == JueSeType::普通 && npc.f_rare == NPC_Rare::特殊 && npc.f_qinmidu >= 0;
         });
-        return !_stacks.empty() && !_buyers.empty();
+        return !m_stacks.empty() && !m_buyers.empty();
     }
 
-    int weight() const override { return std::min(20 * int(_stacks.size()), 80); }
+    int weight() const override { return std::min(20 * int(m_stacks.size()), 80); }
 
     void stage() override
     {
-        const Row<M_XingNang> stack = pick(_stacks);
+        const Row<M_XingNang> stack = pick(m_stacks);
         const Row<M_GItem> design = M_GItem::GetEntity(stack->f_daojuname);
-        _stack = stack->f_name;
-        _name = design->f_chnname;
-        _qty = randomInt(leastLot, stack->f_qty);
-        _gold = roundToInt(randomFloat(1.1f, 1.3f) * (design->f_ccost * float(_qty)));
-        open(pick(_buyers), {{"leixing", enumName(design->f_type)},
-                             {"itemname", QString::number(_qty) + "份" + _name},
-                             {"jiage", moneyText(_gold)}});
+        m_stack = stack->f_name;
+        m_name = design->f_chnname;
+        m_qty = randomInt(leastLot, stack->f_qty);
+        m_gold = roundToInt(randomFloat(1.1f, 1.3f) * (design->f_ccost * float(m_qty)));
+        open(pick(m_buyers), {{"leixing", enumName(design->f_type)},
+                              {"itemname", QString::number(m_qty) + "份" + m_name},
+                              {"jiage", moneyText(m_gold)}});
     }
 
     const Keys& keys() const override
@@ -58,23 +58,23 @@ private:
 
     void sell()
     {
-        const Row<M_XingNang> stack = M_XingNang::GetEntity(_stack);
-        if (!stack || stack->f_juesename != heroKey || stack->f_qty < _qty)
+        const Row<M_XingNang> stack = M_XingNang::GetEntity(m_stack);
+        if (!stack || stack->f_juesename != heroKey || stack->f_qty < m_qty)
             return;
         const Outcome outcome;
-        takeFromStack(stack, _qty);
-        outcome.note("失去了「" + _name + "」" + (_qty >= 2 ? "×" + QString::number(_qty) : QString()),
+        takeFromStack(stack, m_qty);
+        outcome.note("失去了「" + m_name + "」" + (m_qty >= 2 ? "×" + QString::number(m_qty) : QString()),
                      ResultType::BAD);
-        hero()->f_gold += _gold;
-        outcome.gain("获得了" + moneyText(_gold));
+        hero()->f_gold += m_gold;
+        outcome.gain("获得了" + moneyText(m_gold));
     }
 
-    Rows<M_XingNang> _stacks;
-    Rows<M_Npc> _buyers;
-    QString _stack;
-    QString _name;
-    int _qty = 0;
-    int _gold = 0;
+    Rows<M_XingNang> m_stacks;
+    Rows<M_Npc> m_buyers;
+    QString m_stack;
+    QString m_name;
+    int m_qty = 0;
+    int m_gold = 0;
 };
 
 const EventKind<E_ShouCaiLiao> kind(Events::收材料);

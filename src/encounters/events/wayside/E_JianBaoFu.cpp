@@ -32,8 +32,8 @@ private:
 
     bool cast() override
     {
-        _owners = ordinaryCharacters(relativeToHero(0.75f, 1.25f), isOfAnotherSect);
-        return isCrowd(_owners) && hero()->f_gold >= sumAtStake().most;
+        m_owners = ordinaryCharacters(relativeToHero(0.75f, 1.25f), isOfAnotherSect);
+        return isCrowd(m_owners) && hero()->f_gold >= sumAtStake().most;
     }
 
     int weight() const override { return 40; }
@@ -41,10 +41,10 @@ private:
     void stage() override
     {
         // The owner is a passer-by: not off the map, and nobody's instructor.
-        const Row<M_Npc> owner = castStranger(pick(_owners));
+        const Row<M_Npc> owner = castStranger(pick(m_owners));
         owner->f_isescape = owner->f_isjiaotou = false;
-        _money = randomInt(sumAtStake().least, sumAtStake().most);
-        open(owner, {{"money", moneyText(2 * _money)}, {"money2", moneyText(_money)}});
+        m_money = randomInt(sumAtStake().least, sumAtStake().most);
+        open(owner, {{"money", moneyText(2 * m_money)}, {"money2", moneyText(m_money)}});
     }
 
     const Keys& keys() const override
@@ -55,8 +55,8 @@ private:
 
     void keep()
     {
-        hero()->f_gold += _money;
-        Outcome().gain("获得了" + moneyText(_money));
+        hero()->f_gold += m_money;
+        Outcome().gain("获得了" + moneyText(m_money));
     }
 
     void giveBack(QuestDialogueInfo& answer)
@@ -75,12 +75,12 @@ private:
     void pay(Outcome& outcome) const
     {
         outcome.losing();
-        hero()->f_gold -= _money;
-        outcome.lost("失去了" + moneyText(_money));
+        hero()->f_gold -= m_money;
+        outcome.lost("失去了" + moneyText(m_money));
     }
 
-    Rows<M_Npc> _owners;
-    int _money = 0;
+    Rows<M_Npc> m_owners;
+    int m_money = 0;
 };
 
 const EventKind<E_JianBaoFu> kind(Events::捡包袱);

@@ -36,15 +36,15 @@ private:
     {
         if (hero()->f_xiayi < 0)
             return false;
-        _people = M_Npc::FindEntities([](const M_Npc& npc) { return npc.f_type == JueSeType::普通; });
-        return !_people.empty() && int(goods().size()) >= goodsTaken && weight() > 0;
+        m_people = M_Npc::FindEntities([](const M_Npc& npc) { return npc.f_type == JueSeType::普通; });
+        return !m_people.empty() && int(goods().size()) >= goodsTaken && weight() > 0;
     }
 
     int weight() const override { return roundToInt(float(hero()->f_xiayi) * 0.5f); }
 
     void stage() override
     {
-        const Row<M_Npc> stranger = castStranger(pick(_people));
+        const Row<M_Npc> stranger = castStranger(pick(m_people));
         stranger->f_isteammate = stranger->f_isescape = stranger->f_isjiaotou = false;
         open(stranger);
     }
@@ -78,7 +78,7 @@ private:
         outcome.offerUndo(answer);
     }
 
-    Rows<M_Npc> _people;
+    Rows<M_Npc> m_people;
 };
 
 const EventKind<E_QiuZhu> kind(Events::求助);

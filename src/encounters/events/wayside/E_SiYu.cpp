@@ -33,16 +33,16 @@ private:
 
     bool cast() override
     {
-        _rumours = M_XingNang::FindEntities(isTold);
-        _people = M_Npc::FindEntities([](const M_Npc& npc) { return npc.f_type == JueSeType::普通; });
-        return !_rumours.empty() && !_people.empty();
+        m_rumours = M_XingNang::FindEntities(isTold);
+        m_people = M_Npc::FindEntities([](const M_Npc& npc) { return npc.f_type == JueSeType::普通; });
+        return !m_rumours.empty() && !m_people.empty();
     }
 
     int weight() const override { return 25; }
 
     void stage() override
     {
-        const Row<M_XingNang> item = pick(_rumours);
+        const Row<M_XingNang> item = pick(m_rumours);
         const Row<M_Npc> owner = M_Npc::GetEntity(item->f_juesename);
         const Row<M_GItem> design = M_GItem::GetEntity(item->f_daojuname);
         const QString rumour = "最近江湖上有传闻，听说" + enumName(M_Area::GetEntity(owner->f_area)->f_didian) +
@@ -55,7 +55,7 @@ private:
     Row<M_Npc> passerBy()
     {
         Delete(M_Npc::GetEntity(passerByKey), true);
-        const Row<M_Npc> npc = Duplicate(pick(_people), passerByKey);
+        const Row<M_Npc> npc = Duplicate(pick(m_people), passerByKey);
         npc->f_isteammate = npc->f_isescape = npc->f_isjiaotou = false;
         npc->f_area.clear();
         npc->f_type = JueSeType::任务NPC橙;
@@ -65,8 +65,8 @@ private:
         return npc;
     }
 
-    Rows<M_XingNang> _rumours;
-    Rows<M_Npc> _people;
+    Rows<M_XingNang> m_rumours;
+    Rows<M_Npc> m_people;
 };
 
 const EventKind<E_SiYu> kind(Events::私语);

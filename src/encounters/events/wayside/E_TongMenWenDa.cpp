@@ -20,15 +20,15 @@ private:
     {
         if (hero()->f_menpai == MenPai::江湖)
             return false;
-        _elders = M_Npc::FindEntities([](const M_Npc& npc) {
+        m_elders = M_Npc::FindEntities([](const M_Npc& npc) {
             return npc.f_menpai == hero()->f_menpai && npc.f_type == JueSeType::普通 && npc.f_qinmidu >= 0 &&
                    (npc.f_diwei == DiWei::长老 || npc.f_diwei == DiWei::护法);
         });
-        return _elders.size() >= 2;
+        return m_elders.size() >= 2;
     }
 
     int weight() const override { return 25; }
-    void stage() override { open(pick(_elders), {{"zhujue", fullName(hero())}}); }
+    void stage() override { open(pick(m_elders), {{"zhujue", fullName(hero())}}); }
 
     const Keys& keys() const override
     {
@@ -39,7 +39,7 @@ private:
     void rescue() { answerConscience(true, 10); }
     void walkOn() { answerConscience(false, 10); }
 
-    Rows<M_Npc> _elders;
+    Rows<M_Npc> m_elders;
 };
 
 const EventKind<E_TongMenWenDa> kind(Events::同门问答);

@@ -50,11 +50,11 @@ private:
     {
         if (M_ShangBing::CountEntities() == 0 || hero()->f_xiayi < 1)
             return false;
-        _givers = M_Npc::FindEntities([](const M_Npc& npc) {
+        m_givers = M_Npc::FindEntities([](const M_Npc& npc) {
             return npc.f_type == JueSeType::普通 && !npc.f_area.isEmpty() && npc.f_xiayi >= 1 && npc.f_qinmidu >= 0 &&
                    npc.f_menpai != hero()->f_menpai;
         });
-        return !_givers.empty() && !medicines(false).empty() && weight() > 0;
+        return !m_givers.empty() && !medicines(false).empty() && weight() > 0;
     }
 
     int weight() const override { return roundToInt(float(hero()->f_xiayi * hero()->f_mingsheng) / 100.0f); }
@@ -65,8 +65,8 @@ private:
         if (cures.empty())
             cures = medicines(false);
         const Row<M_GItem> cure = pick(cures);
-        _medicine = cure->f_name;
-        open(pick(_givers), {{"chenghu", GetChengHu(hero()->f_sex)}, {"itemname", cure->f_chnname}});
+        m_medicine = cure->f_name;
+        open(pick(m_givers), {{"chenghu", GetChengHu(hero()->f_sex)}, {"itemname", cure->f_chnname}});
     }
 
     // Taking the medicine is the last that happens: it resumes the year.
@@ -78,14 +78,14 @@ private:
 
     void accept()
     {
-        const Row<M_GItem> cure = M_GItem::GetEntity(_medicine);
+        const Row<M_GItem> cure = M_GItem::GetEntity(m_medicine);
         Outcome().gain("获得了「" + cure->f_chnname + "」");
         AddToXingNang(cure, heroKey, 1);
         finish();
     }
 
-    Rows<M_Npc> _givers;
-    QString _medicine;
+    Rows<M_Npc> m_givers;
+    QString m_medicine;
 };
 
 const EventKind<E_ZengYao> kind(Events::赠药);
