@@ -116,29 +116,40 @@ QString PortraitLayers::path(int old) const
 {
     QString pictures;
     pictures.reserve(640);
-    for (size_t position = 0; position < m_layers.size(); ++position) {
-        const auto& [file, isWhite] = m_layers[position];
-        const auto slot = static_cast<Slot>(position);
-        const bool isBeard = slot == Slot::胡子上 || slot == Slot::胡子下;
-        if (file.isEmpty() || (isBeard && old < firstBeardAge))
-            continue;
-        const int wrinkles = slot == Slot::皱纹 ? getZhouWenColor(old) : 0;
-        if (slot == Slot::皱纹 && wrinkles <= 0)
-            continue;
-
-        if (!pictures.isEmpty())
-            pictures += u'|';
-        pictures +=
-            old < firstYouthAge && hasChildVersion(slot) ? QStringView(u"Texture/child/") : QStringView(u"Texture/");
-        pictures += file;
-        if (slot == Slot::皱纹) {
-            appendTint(pictures, 255, wrinkles);
-        } else if (isWhite && slot != Slot::发饰前 && slot != Slot::发饰后) {
-            const bool isStubble = m_isShaven && slot == Slot::头发;
-            appendTint(pictures, isStubble ? getHeShangColor(old) : getHairColor(old), 255);
-        }
-    }
+    for (size_t position = 0; position < m_layers.size(); ++position)
+        appendLayer(pictures, position, old);
     return pictures;
+}
+
+QString PortraitLayers::layer(TouXiangWeiZhi slot, int old) const
+{
+    QString picture;
+    appendLayer(picture, static_cast<size_t>(slot), old);
+    return picture;
+}
+
+void PortraitLayers::appendLayer(QString& pictures, size_t position, int old) const
+{
+    const auto& [file, isWhite] = m_layers[position];
+    const auto slot = static_cast<Slot>(position);
+    const bool isBeard = slot == Slot::胡子上 || slot == Slot::胡子下;
+    if (file.isEmpty() || (isBeard && old < firstBeardAge))
+        return;
+    const int wrinkles = slot == Slot::皱纹 ? getZhouWenColor(old) : 0;
+    if (slot == Slot::皱纹 && wrinkles <= 0)
+        return;
+
+    if (!pictures.isEmpty())
+        pictures += u'|';
+    pictures +=
+        old < firstYouthAge && hasChildVersion(slot) ? QStringView(u"Texture/child/") : QStringView(u"Texture/");
+    pictures += file;
+    if (slot == Slot::皱纹) {
+        appendTint(pictures, 255, wrinkles);
+    } else if (isWhite && slot != Slot::发饰前 && slot != Slot::发饰后) {
+        const bool isStubble = m_isShaven && slot == Slot::头发;
+        appendTint(pictures, isStubble ? getHeShangColor(old) : getHairColor(old), 255);
+    }
 }
 
 } // namespace liunian

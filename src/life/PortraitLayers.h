@@ -22,8 +22,12 @@ public:
 
     // The picture path of someone of that age. A layer that ends in "~RRGGBBAA" is multiplied by that colour.
     QString path(int old) const;
+    // What one layer draws at that age, as `path` writes it; empty when it draws nothing.
+    QString layer(TouXiangWeiZhi slot, int old) const;
 
 private:
+    void appendLayer(QString& pictures, size_t position, int old) const;
+
     struct Layer {
         QString file;
         bool isWhite = false;

@@ -15,7 +15,7 @@ namespace {
 
 // The hero, a save slot and a ready-made face all name their parts in the same eight columns.
 template <class Look>
-QString compose(const Look& look)
+PortraitLayers layersOf(const Look& look)
 {
     const std::pair<TouXiangPartType, const QString&> parts[] = {
         {TouXiangPartType::武器, look.f_houbei}, {TouXiangPartType::眼睛, look.f_houfa},
@@ -26,7 +26,13 @@ QString compose(const Look& look)
     PortraitLayers layers;
     for (const auto& [type, name] : parts)
         layers.show(type, M_OstrelTouXiangBuWei::GetEntity(name), true);
-    return layers.path(look.f_old);
+    return layers;
+}
+
+template <class Look>
+QString compose(const Look& look)
+{
+    return layersOf(look).path(look.f_old);
 }
 
 QString presetPortrait(GameZhuJue preset)
@@ -54,6 +60,11 @@ QString portraitOf(const M_Npc& npc)
     if (npc.f_touxiang.isEmpty())
         return portraitOf(npc.f_sex == Sex::女 ? "NV_村姑" : "NV_村民");
     return portraitOf(npc.f_touxiang);
+}
+
+PortraitLayers portraitLayersOf(const M_Face& face)
+{
+    return layersOf(face);
 }
 
 QString heroPortrait()

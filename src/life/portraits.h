@@ -6,10 +6,15 @@
 
 namespace liunian {
 
+class PortraitLayers;
+
 // The portrait that a key names; "ZhuJue" is the hero's.
 QString portraitOf(const QString& touxiang);
 // A character made without a portrait gets a villager's.
 QString portraitOf(const M_Npc& npc);
+
+// The layers of a ready-made face, before its age is put on.
+PortraitLayers portraitLayersOf(const M_Face& face);
 
 QString heroPortrait();
 QString slotPortrait(const M_CunDangs& slot);

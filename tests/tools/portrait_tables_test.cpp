@@ -3,6 +3,7 @@
 #include "tables/schema/characters.h"
 #include "tables/schema/portraits.h"
 #include "tables/schema/sects.h"
+#include "tools/checks/look_checks.h"
 #include "tools/generators/NPCTouXiangCreate.h"
 #include "tools/generators/character_faces.h"
 
@@ -39,6 +40,18 @@ TEST_F(PortraitTables, NamesakesGetFacesOfTheirOwnInTheRobeOfTheirRank)
     EXPECT_EQ(second->f_touxiang, "NV_张三0");
     EXPECT_NE(portraitOf(*first), portraitOf(*second));
     EXPECT_TRUE(portraitOf(*first).contains("男/武当派/中级衣服"));
+}
+
+TEST_F(PortraitTables, MadeUpFacesOfNamedPeopleAreToldApart)
+{
+    // Forty elders of one sect and rank, whose faces one recipe makes up.
+    const QString names = "甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥金木水火土风云雷春夏秋冬梅兰竹菊松柏";
+    for (const QChar name : names) {
+        const auto npc = newcomer(QString("elder") + name);
+        npc->f_ming = name;
+    }
+    giveEveryoneAFace();
+    EXPECT_EQ(facesAlike(), QStringList());
 }
 
 TEST_F(PortraitTables, TheEditorStoresAHeadOnceAndKeepsTheFaceItShows)

@@ -8,6 +8,7 @@
 #include "tables/schema/hero.h"
 #include "tables/schema/portraits.h"
 #include "tables/schema/sects.h"
+#include "tools/generators/face_likeness.h"
 #include "tools/generators/portrait_catalogue.h"
 
 #include <map>
@@ -68,23 +69,59 @@ std::uint64_t seedOf(const QString& name)
 // Makes up the face of one character.
 class Painter {
 public:
-    Painter(const M_Npc& npc, const M_FaceRecipe& recipe) : m_npc(npc), m_recipe(recipe), m_dice(seedOf(npc.f_name)) {}
+    Painter(const M_Npc& npc, const M_FaceRecipe& recipe, FaceLikeness& likeness)
+        : m_npc(npc), m_recipe(recipe), m_likeness(likeness), m_dice(seedOf(npc.f_name))
+    {
+    }
 
     void paint(M_Face& face)
     {
         face.f_old = age();
+        drawFeatures(face);
+        if (face.f_old > m_dice.integer(26, 42))
+            face.f_huzi = beard();
+        face.f_qianfa = head();
+        face.f_yifu = anyPart(hasSect() ? QStringList{sect()} : m_recipe.f_robes, {robeKind(robeTierOf(m_npc))});
+        face.f_houbei = weapon();
+        // People met by name are told apart by their faces: features too like another's are drawn again.
+        for (int tries = 0; tries < 24 && isNamedPerson(m_npc) && isLikeAnother(face); ++tries) {
+            drawFeatures(face);
+            if (!face.f_huzi.isEmpty())
+                face.f_huzi = beard();
+        }
+    }
+
+private:
+    void drawFeatures(M_Face& face)
+    {
         face.f_lianshi = anyPart(m_recipe.f_features, {"脸型"});
         face.f_houfa = anyPart(m_recipe.f_features, {"眼睛"});
         face.f_meimao = anyPart(m_recipe.f_features, {"眉毛"});
         face.f_maozi = anyPart(m_recipe.f_features, {"嘴巴"});
-        if (face.f_old > m_dice.integer(26, 42))
-            face.f_huzi = anyPart(m_recipe.f_features, {"胡子1", "胡子"});
-        face.f_qianfa = head();
-        face.f_yifu = anyPart(hasSect() ? QStringList{sect()} : m_recipe.f_robes, {robeKind(robeTierOf(m_npc))});
-        face.f_houbei = weapon();
     }
 
-private:
+    QString beard() { return anyPart(m_recipe.f_features, {"胡子1", "胡子"}); }
+
+    // Like the face of another named person who has one, or of someone whose face was picked by hand, in all but one
+    // of the face's own layers.
+    bool isLikeAnother(const M_Face& face)
+    {
+        const FaceLikeness::Layers mine = m_likeness.drawnLayers(face);
+        const auto isLike = [&](const M_Face& other) {
+            return FaceLikeness::differences(mine, m_likeness.layersOf(other)).size() <= 1;
+        };
+        const QString name = shownName(m_npc);
+        return M_Npc::FindEntity([&](const M_Npc& other) {
+                   const auto worn = isNamedPerson(other) && !isOnePerson(other, m_npc)
+                                         ? M_Face::GetEntity(other.f_touxiang)
+                                         : nullptr;
+                   return worn && isLike(*worn);
+               }) ||
+               M_Face::FindEntity([&](const M_Face& picked) {
+                   return !picked.f_wearers.isEmpty() && !picked.f_wearers.contains(name) && isLike(picked);
+               });
+    }
+
     bool hasSect() const { return m_npc.f_menpai != MenPai::江湖; }
     QString sect() const { return enumName(m_npc.f_menpai); }
 
@@ -144,10 +181,11 @@ private:
 
     const M_Npc& m_npc;
     const M_FaceRecipe& m_recipe;
+    FaceLikeness& m_likeness;
     Random m_dice;
 };
 
-QString madeUpFace(const M_Npc& npc)
+QString madeUpFace(const M_Npc& npc, FaceLikeness& likeness)
 {
     QString name = freeFaceName(npc);
     if (M_Face::GetEntity(name))
@@ -159,7 +197,7 @@ QString madeUpFace(const M_Npc& npc)
     }
     const auto face = M_Face::NewEntity();
     face->f_name = name;
-    Painter(npc, *recipe).paint(*face);
+    Painter(npc, *recipe, likeness).paint(*face);
     return name;
 }
 
@@ -184,11 +222,12 @@ QString freeFaceName(const M_Npc& npc)
 
 void giveEveryoneAFace()
 {
-    M_Npc::ForEachEntity([](M_Npc& npc) {
+    FaceLikeness likeness;
+    M_Npc::ForEachEntity([&](M_Npc& npc) {
         if (npc.f_touxiang.isEmpty())
             npc.f_touxiang = readyPicture(npc);
         if (npc.f_touxiang.isEmpty())
-            npc.f_touxiang = madeUpFace(npc);
+            npc.f_touxiang = madeUpFace(npc, likeness);
     });
 }
 

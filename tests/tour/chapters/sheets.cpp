@@ -6,7 +6,7 @@
 #include "staging/lives.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/portraits.h"
-#include "tools/generators/character_faces.h"
+#include "tools/generators/face_likeness.h"
 #include "tour/Tour.h"
 
 #include <QDir>
@@ -62,8 +62,7 @@ const TourChapter faces("sheet-faces", [](Tour& tour) {
     std::vector<Tile> tiles;
     QSet<QString> drawn;
     M_Npc::ForEachEntity([&](const M_Npc& npc) {
-        if (!needsFace(npc) || npc.f_type == JueSeType::龙套 || npc.f_type == JueSeType::野怪 ||
-            !M_Face::GetEntity(npc.f_touxiang) || drawn.contains(npc.f_touxiang))
+        if (!isNamedPerson(npc) || !M_Face::GetEntity(npc.f_touxiang) || drawn.contains(npc.f_touxiang))
             return;
         drawn << npc.f_touxiang;
         tiles.push_back({npc.f_xing + npc.f_ming, portraitOf(npc)});
