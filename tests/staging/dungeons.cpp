@@ -63,6 +63,28 @@ void winLittleGame(LittleGameWindow& window)
     }
 }
 
+void loseLittleGame(LittleGameWindow& window)
+{
+    const QPointer<LittleGameWindow> held(&window);
+    window.startGame();
+    for (int guard = 0; guard < 20000 && held && !window.isClosed(); ++guard) {
+        const QVariantMap game = window.game();
+        if (window.kind() == "LittleGame01") {
+            const float centre = (game["zoneLeft"].toFloat() + game["zoneRight"].toFloat()) / 2;
+            const float reach = (game["zoneRight"].toFloat() - game["zoneLeft"].toFloat()) / 2;
+            if (game["canPress"].toBool() && std::abs(game["arrow"].toFloat() - centre) > reach + 30)
+                window.press(-1);
+        } else if (window.kind() == "LittleGame02") {
+            for (const QVariant& label : game["labels"].toList()) {
+                if (std::abs(label.toMap()["x"].toFloat()) < 20 && label.toMap()["text"] != game["wanted"])
+                    window.press(-1);
+            }
+        }
+        // The buttons are left alone till their time runs out.
+        Clock::advance(1.0 / Clock::ticksPerSecond);
+    }
+}
+
 void step(const std::function<QString(const QStringList&)>& answer)
 {
     if (LittleGameWindow* window = findScreen<LittleGameWindow>()) {

@@ -24,6 +24,8 @@ FuBenPage* page();
 
 // Plays the window on top as a careful player would, and wins it.
 void winLittleGame(LittleGameWindow& window);
+// Plays the timing bar, the lock or the numbered buttons on top as a clumsy player would, and loses it.
+void loseLittleGame(LittleGameWindow& window);
 
 // Takes one step of the run: a mini-game won, a fight won, a talk answered by `answer` (given the choices on offer; the
 // last when it gives nothing), the first choice of the page or the button under its newest entry, with action points

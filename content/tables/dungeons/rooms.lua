@@ -4,7 +4,8 @@
 --
 -- Every room of a kind plays its one script, so the lines by which a camp is told from another, and a room from the next
 -- of its kind, are the room's own: "[var=gate]", "[var=hall]" and the like are drawn for each room when its run is built
--- (encounters/dungeons/room_lines.cpp), from lines of the camp's own and never twice in one run.
+-- (encounters/dungeons/room_lines.cpp), from lines of the camp's own and never twice in one run; a step that comes
+-- again, as a fight lost twice, tells another of its key's lines.
 
 local function script(room, prefix, nodes)
   for _, node in ipairs(nodes) do
@@ -23,14 +24,13 @@ script("山门", "DaMen", {
   { 0, "Dialogue", "[var=gate]", icon = "gate",
     next = { 1, 2 } },
   { 1, "Menu", "正面闯门", cost = true, next = { 3 } },
-  { 2, "Menu", "绕到寨墙下，趁换岗时翻过去", cost = true, next = { 4 } },
+  { 2, "Menu", "[var=gate_climb]", cost = true, next = { 4 } },
   { 3, "Battle", next = { 5, 6 } },
   { 4, "LittleGame", next = { 7, 8 } },
   { 5, "Dialogue", "[var=gate_taken]", on = WIN, command = "删除对手", icon = "gate" },
-  { 6, "Dialogue", "寡不敌众，你负伤退回林中，只得另寻时机。", on = LOSS, command = "删除对手", icon = "wound",
-    next = { 1, 2 } },
-  { 7, "Dialogue", "几个起落，你已翻过寨墙，守卫浑然不觉。", on = WIN, icon = "road" },
-  { 8, "Dialogue", "脚下碎石一滑，惊动了墙头的哨兵！", on = LOSS, icon = "wound", next = { 3 } },
+  { 6, "Dialogue", "[var=gate_lost]", on = LOSS, command = "删除对手", icon = "wound", next = { 1, 2 } },
+  { 7, "Dialogue", "[var=gate_climbed]", on = WIN, icon = "road" },
+  { 8, "Dialogue", "[var=gate_slipped]", on = LOSS, icon = "wound", next = { 3 } },
 })
 
 script("战斗房", "ZhanDou", {
@@ -43,11 +43,10 @@ script("战斗房", "ZhanDou", {
     icon = "road", next = { 8, 9 } },
   { 5, "Dialogue", "[var=hall_cleared]", on = WIN, command = "删除对手",
     icon = "chest", next = { 7 } },
-  { 6, "Dialogue", "你被逼退到门外，喘息未定。", on = LOSS, command = "删除对手", icon = "wound",
-    next = { 1, 2 } },
+  { 6, "Dialogue", "[var=hall_lost]", on = LOSS, command = "删除对手", icon = "wound", next = { 1, 2 } },
   { 7, "Reward", next = { 10 } },
   { 8, "Dialogue", "[var=sneaked]", on = WIN, icon = "road" },
-  { 9, "Dialogue", "“什么人！”一声断喝，[var=duishou]抄起了兵刃。", on = LOSS, icon = "fight", next = { 3 } },
+  { 9, "Dialogue", "[var=caught]", on = LOSS, icon = "fight", next = { 3 } },
   { 10, "Dialogue", "[var=hall_left]", on = WIN, icon = "road" },
 })
 
@@ -58,8 +57,8 @@ script("机关房", "JiGuan", {
   { 2, "Menu", "不去碰它，从侧廊绕过去", next = { 6 } },
   { 3, "LittleGame", next = { 4, 5 } },
   { 4, "Dialogue", "[var=lock_opened]", on = WIN, icon = "chest", next = { 7 } },
-  { 5, "Dialogue", "转轮猛地卡住，暗处射出一蓬毒针，你躲闪不及。", on = LOSS, icon = "wound", next = { 1, 2 } },
-  { 6, "Dialogue", "侧廊又窄又长，多费了些气力，总算绕了过去。", cost = true, icon = "road" },
+  { 5, "Dialogue", "[var=lock_lost]", on = LOSS, icon = "wound", next = { 1, 2 } },
+  { 6, "Dialogue", "[var=lock_detour]", cost = true, icon = "road" },
   { 7, "Reward", next = { 8 } },
   { 8, "Dialogue", "[var=lock_emptied]", on = WIN, icon = "road" },
 })
@@ -71,7 +70,7 @@ script("陷阱房", "XianJing", {
   { 3, "LittleGame", next = { 4, 5 } },
   { 4, "Dialogue", "[var=trap_passed]", on = WIN,
     icon = "chest", next = { 7 } },
-  { 5, "Dialogue", "一支冷箭擦过肩头，你咬牙退回了原处。", on = LOSS, icon = "wound", next = { 1, 2 } },
+  { 5, "Dialogue", "[var=trap_lost]", on = LOSS, icon = "wound", next = { 1, 2 } },
   { 7, "Reward", next = { 8 } },
   { 8, "Dialogue", "[var=trap_emptied]", on = WIN, icon = "road" },
   { 9, "Dialogue", "你心生退意，转身离开了[var=fubenname]。", icon = "road", next = { -1 } },
@@ -94,13 +93,12 @@ script("山寨BOSS房", "ShanZhaiBOSS", {
   { 2, "Battle", next = { 3, 4 } },
   { 3, "Dialogue", "把门的[var=duishou]一个个倒下，厅中众匪拍案而起。", on = WIN, command = "删除对手",
     icon = "boss", next = { 5 } },
-  { 4, "Dialogue", "你退到厅外，重整旗鼓。", on = LOSS, command = "删除对手", icon = "wound", next = { 1 } },
+  { 4, "Dialogue", "[var=chief_door_lost]", on = LOSS, command = "删除对手", icon = "wound", next = { 1 } },
   { 5, "Dialogue", "[var=duishou2]掷碎酒碗：“好大的胆子！给我拿下！”", icon = "boss", next = { 6 } },
   { 6, "BigBattle", next = { 7, 8 } },
   { 7, "Dialogue", "[var=duishou2]伏诛，群匪作鸟兽散，[var=fubenname]就此荡平。", on = WIN, command = "删除对手",
     icon = "chest", next = { 9 } },
-  { 8, "Dialogue", "寨主凶悍，你且战且退，退出了聚义厅。", on = LOSS, command = "删除对手", icon = "wound",
-    next = { 10 } },
+  { 8, "Dialogue", "[var=chief_lost]", on = LOSS, command = "删除对手", icon = "wound", next = { 10 } },
   { 9, "Reward", next = { 11 } },
   { 10, "Menu", "再战寨主", cost = true, next = { 6 } },
   { 11, "Dialogue", "你打开寨中库房，把缴获清点停当。", on = WIN, icon = "chest" },
@@ -112,14 +110,12 @@ script("东厂BOSS房", "DongChangBOSS", {
   { 1, "Menu", "避开暗哨，潜到签押房前", cost = true, next = { 2 } },
   { 2, "LittleGame", next = { 3, 4 } },
   { 3, "Dialogue", "你穿过层层暗哨，直抵签押房门前。", on = WIN, icon = "road", next = { 5 } },
-  { 4, "Dialogue", "暗哨惊觉，铜锣大作，你只得退回墙外。", on = LOSS, icon = "wound", next = { 1 } },
-  { 5, "Dialogue", "房门洞开，[var=touling][var=duishou2]端坐堂上，身后站着六名高手。", icon = "boss",
-    next = { 6 } },
+  { 4, "Dialogue", "[var=spotted]", on = LOSS, icon = "wound", next = { 1 } },
+  { 5, "Dialogue", "[var=head_faced]", icon = "boss", next = { 6 } },
   { 6, "BigBattle", next = { 7, 8 } },
   { 7, "Dialogue", "六名高手倒地不起，[var=touling]也身负重伤，瘫坐在太师椅里。", on = WIN,
     command = "删除对手2", icon = "boss", next = { 10 } },
-  { 8, "Dialogue", "你寡不敌众，被逼出了签押房。", on = LOSS, command = "删除对手1", icon = "wound",
-    next = { 9 } },
+  { 8, "Dialogue", "[var=head_lost]", on = LOSS, command = "删除对手1", icon = "wound", next = { 9 } },
   { 9, "Menu", "裹好伤口，再闯签押房", cost = true, next = { 5 } },
   { 10, "Conversation", next = { 11 } },
   { 11, "Dialogue", "[var=touling]已了结，签押房后的库门大开。", on = WIN, command = "删除对手3",

@@ -204,16 +204,26 @@ void RoomClass::writeEntry(int index, const M_FuBenDataBase& node, const QuestDi
     record->f_type = node.f_type == FuBenOptionType::Menu ? FuBenRecordType::选项 : FuBenRecordType::文本;
     record->f_index = index;
 
-    QString text = node.f_text;
-    for (const auto& [key, value] : room->f_intparams.asKeyValueRange())
-        text = withValues(text, key, QString::number(value));
-    for (const auto& [key, value] : room->f_strparams.asKeyValueRange())
-        text = withValues(text, key, value);
-    for (const auto& [key, value] : info.variables.asKeyValueRange()) {
-        text = withValues(text, key, value.toString());
-        if (key == "nextcondition")
-            record->f_nextcondition = value.toInt();
+    const auto told = [&] {
+        QString text = node.f_text;
+        for (const auto& [key, value] : room->f_intparams.asKeyValueRange())
+            text = withValues(text, key, QString::number(value));
+        for (const auto& [key, value] : room->f_strparams.asKeyValueRange())
+            text = withValues(text, key, value);
+        for (const auto& [key, value] : info.variables.asKeyValueRange())
+            text = withValues(text, key, value.toString());
+        return text;
+    };
+    QString text = told();
+    if (record->f_type == FuBenRecordType::文本) {
+        QStringList log;
+        for (const Row<M_FuBenRecord>& entry : logEntries())
+            log << entry->f_text;
+        for (int tries = 0; tries < 8 && log.contains(text) && tellAnotherLine(*room, node.f_text, log); ++tries)
+            text = told();
     }
+    if (info.variables.contains("nextcondition"))
+        record->f_nextcondition = info.variables.value("nextcondition").toInt();
     if (node.f_type == FuBenOptionType::Menu && node.f_checktili)
         text += costMark;
     record->f_text = text;

@@ -14,11 +14,13 @@ using Lines = std::map<QString, QStringList>;
 
 // The keys that each kind of room fills.
 const std::map<RoomType, QStringList> keysOfRooms{
-    {RoomType::山门, {"gate", "gate_taken"}},
-    {RoomType::战斗房, {"hall", "hall_cleared", "hall_left", "sneak", "sneaked"}},
-    {RoomType::机关房, {"lock", "lock_opened", "lock_emptied"}},
-    {RoomType::陷阱房, {"trap", "trap_passed", "trap_emptied"}},
+    {RoomType::山门, {"gate", "gate_taken", "gate_climb", "gate_lost", "gate_climbed", "gate_slipped"}},
+    {RoomType::战斗房, {"hall", "hall_cleared", "hall_left", "sneak", "sneaked", "hall_lost", "caught"}},
+    {RoomType::机关房, {"lock", "lock_opened", "lock_emptied", "lock_lost", "lock_detour"}},
+    {RoomType::陷阱房, {"trap", "trap_passed", "trap_emptied", "trap_lost"}},
     {RoomType::休息房, {"rest", "rested", "trained", "rest_left"}},
+    {RoomType::山寨BOSS房, {"chief_door_lost", "chief_lost"}},
+    {RoomType::东厂BOSS房, {"spotted", "head_faced", "head_lost"}},
 };
 
 // What every run shares: the locks, traps and resting places look alike wherever they are.
@@ -31,8 +33,8 @@ const Lines anyRun{
      {"无人察觉，你已摸到了后门。", "身后的喧哗依旧，你已出了[var=fangjianname]。",
       "没有人回头，你闪进了后面的夹道。"}},
     {"lock_opened",
-     {"咔哒一声，石门缓缓升起，里面是一间藏室。", "字轮一格格咬合，铁门向里滑开，露出一间暗室。",
-      "最后一格转到，门里的机括一松，石门裂开一道缝，里面别有洞天。"}},
+     {"咔哒一声，门扇缓缓升起，里面是一间藏室。", "字轮一格格咬合，门向里滑开，露出一间暗室。",
+      "最后一格转到，门里的机括一松，门扇裂开一道缝，里面别有洞天。"}},
     {"trap_passed",
      {"机括声中你已闪到尽头，回头看去，箭矢钉满了地面。石台上放着些东西。",
       "铁蒺藜擦着头皮落下，你一个翻身滚到了对面。墙龛里放着些东西。",
@@ -61,6 +63,40 @@ const Lines anyRun{
     {"rest",
      {"一间无人的偏房，炉火未熄，正好歇脚。", "一间堆杂物的小屋，门闩完好，角落里还有半壶冷茶。",
       "一处背风的角落，墙后便是马厩，草料堆得又软又厚。"}},
+    // A step lost may be lost again, so each has lines enough to tell it several times.
+    {"hall_lost",
+     {"你被逼退到门外，喘息未定。", "[var=duishou]人多势众，你且战且退，退出了[var=fangjianname]。",
+      "一个疏神，你肩头挨了一下，只得退出门去裹伤。", "你背靠门框挡了几招，终究寡不敌众，退了出来。",
+      "乱战中你被一脚踹出门外，滚了两滚才站起身来。"}},
+    {"caught",
+     {"“什么人！”一声断喝，[var=duishou]抄起了兵刃。", "脚下踢翻了一只酒坛，[var=duishou]齐齐回过头来。",
+      "灯影一晃照见了你，[var=duishou]呼喝着围了上来。", "你刚探出半个身子，就和一个[var=duishou]撞了个满怀。"}},
+    {"lock_lost",
+     {"转轮猛地卡住，暗处射出一蓬毒针，你躲闪不及。", "字轮错了一格，门楣上落下一块石板，砸得你半边身子发麻。",
+      "机括一响，门缝里喷出一股黄烟，呛得你涕泪交流。", "转轮倒旋，墙里弹出一排铁刺，划破了你的衣袖。"}},
+    {"lock_detour",
+     {"侧廊又窄又长，多费了些气力，总算绕了过去。", "你从梁上攀了过去，手脚并用，费了好一番气力。",
+      "你钻进一条夹墙，摸黑走了许久，才从另一头出来。"}},
+    {"trap_lost",
+     {"一支冷箭擦过肩头，你咬牙退回了原处。", "脚下一块砖猛地陷落，你险些跌进坑里，只得退回。",
+      "铁蒺藜砸在背上，你痛得一咧嘴，退回了原处。", "一排竹签擦着小腿钉进地里，你只得退回原处。"}},
+    // The stronghold's chief in his hall, and the depot's head in his office: each in one kind of camp only.
+    {"chief_door_lost",
+     {"你退到厅外，重整旗鼓。", "把门的[var=duishou]死死堵住厅门，你只得退下台阶，重整旗鼓。",
+      "你被逼退到院中，抹了一把脸上的血。"}},
+    {"chief_lost",
+     {"寨主凶悍，你且战且退，退出了聚义厅。", "[var=duishou2]一刀劈碎了你身前的桌案，你退出厅外，胸口气血翻涌。",
+      "群匪一拥而上，你护住要害，退到了厅外。"}},
+    {"spotted",
+     {"暗哨惊觉，铜锣大作，你只得退回墙外。", "一条狼犬狂吠起来，你只得翻回墙外。",
+      "廊下的暗哨吹响了竹哨，你只得退回墙外。"}},
+    {"head_faced",
+     {"房门洞开，[var=touling][var=duishou2]端坐堂上，身后站着六名高手。",
+      "签押房的门被你一脚踹开，[var=touling][var=duishou2]放下茶盏，六名高手已拦在身前。",
+      "签押房里灯火通明，[var=touling][var=duishou2]冷冷看着你，六名高手按刀而立。"}},
+    {"head_lost",
+     {"你寡不敌众，被逼出了签押房。", "六名高手刀剑合围，你拼着挨了一掌，才撞出门去。",
+      "[var=touling]冷笑一声，身后高手一拥而上，你被逼退到院中。"}},
 };
 
 // Each camp's own gate and guard rooms, by the picture that the run shows on the map.
@@ -77,6 +113,14 @@ const std::map<QString, Lines> camps{
        {"[var=fangjianname]里摆着几桌残席，[var=duishou]喝得东倒西歪，正划拳行令。",
         "[var=fangjianname]的屏风后人影晃动，几个[var=duishou]正对着一盘银锭分赃。",
         "[var=fangjianname]檐下挂着鸟笼，[var=duishou]围坐廊下，一边擦刀一边说笑。"}},
+      {"gate_climb", {"绕到庄后，趁换班时翻过院墙"}},
+      {"gate_lost",
+       {"寡不敌众，你负伤退进柳林，只得另寻时机。", "庄丁越聚越多，你且战且退，躲进了堤下的柳荫里。",
+        "一刀划过臂膀，你退回柳堤尽头，裹好伤口再作打算。"}},
+      {"gate_climbed",
+       {"几个起落，你已翻过院墙，落在一丛芭蕉后面，守卫浑然不觉。",
+        "你攀着柳枝荡上墙头，轻轻落进庄里，没有惊动一人。"}},
+      {"gate_slipped", {"墙头的瓦片一响，惊动了巡夜的庄丁！", "院里的狗叫了起来，庄丁提着灯笼奔了过来！"}},
       {"hall_cleared",
        {"[var=duishou]倒了一地，翻倒的桌案底下还压着几只锦盒。",
         "一番厮杀，[var=fangjianname]里再没有站着的[var=duishou]，屏风后露出几口箱笼。",
@@ -93,6 +137,12 @@ const std::map<QString, Lines> camps{
        {"[var=fangjianname]里人声嘈杂，一队[var=duishou]正围着火盆喝酒掷骰。",
         "[var=fangjianname]凿在山腹里，石壁上挂满兽皮，[var=duishou]正在分一头烤熟的黄羊。",
         "[var=fangjianname]门口堆着抢来的货担，[var=duishou]一边清点一边骂骂咧咧。"}},
+      {"gate_climb", {"绕到寨墙下，趁换岗时翻过去"}},
+      {"gate_lost",
+       {"寡不敌众，你负伤退回林中，只得另寻时机。", "门楼上箭如雨下，你退下石阶，伏在乱石后喘息。",
+        "[var=duishou]居高临下，你被逼下了石阶，只得另寻时机。"}},
+      {"gate_climbed", {"几个起落，你已翻过寨墙，守卫浑然不觉。", "你踩着崖缝攀上寨墙，翻身落进寨中，哨兵还在打盹。"}},
+      {"gate_slipped", {"脚下碎石一滑，惊动了墙头的哨兵！", "一块山石滚下崖去，门楼上顿时有人高喊！"}},
       {"hall_cleared",
        {"一番恶斗，[var=duishou]尽数倒地。墙角还堆着几口木箱。",
         "[var=duishou]哀嚎着滚出门去，兽皮底下压着几只抢来的包袱。",
@@ -108,6 +158,21 @@ const std::map<QString, Lines> camps{
        {"[var=fangjianname]里堆满了查抄来的箱笼，[var=duishou]正拿着簿子，一件件往怀里揣。",
         "[var=fangjianname]里刑具森然，几个[var=duishou]押着一名百姓，正逼问银子的下落。",
         "[var=fangjianname]灯火通明，[var=duishou]围着一张方桌，压低了嗓子商量着什么。"}},
+      {"gate_climb", {"绕到营墙下，趁换更时翻过去"}},
+      {"gate_lost",
+       {"营中援兵涌出，你负伤退进暗巷，只得另寻时机。", "拒马后长枪攒刺，你退到街角，裹好了伤口。",
+        "[var=duishou]一拥而上，你且战且退，隐进了夜色。"}},
+      {"gate_climbed",
+       {"你趁着梆子声翻过营墙，贴着墙根隐进了暗处。",
+        "营墙虽高，你几个起落便翻了过去，巡夜的[var=duishou]只顾打哈欠。"}},
+      {"gate_slipped",
+       {"墙头的铜铃叮当一响，营中顿时灯火大亮！", "你刚攀上墙头，一盏灯笼正照在脸上，[var=duishou]大呼有贼！"}},
+      {"lock",
+       {"[var=fangjianname]的铁门上挂着一把字轮铜锁，锁身铸着“厂”字火印，门缝上还贴着封条。",
+        "[var=fangjianname]门上包着铁皮，门心嵌一只字轮，轮边刻着天干，擦得锃亮。",
+        "一道铁栅门封住了[var=fangjianname]，栅上的转轮锁足有碗口大，锁下压着一张告示：擅动者斩。"}},
+      // An office's rooms, where the strongholds have their halls.
+      {"halls", {"值房", "班房", "军械库", "抄没库", "文书房", "缇骑营房", "刑房", "架阁库", "号房"}},
       {"hall_cleared",
        {"[var=duishou]倒了一地，封条还贴在墙边那几口官箱上。",
         "你放走了那名百姓，[var=duishou]的腰牌和几口箱子散落一地。",
@@ -124,6 +189,13 @@ const std::map<QString, Lines> camps{
        {"[var=fangjianname]是一座吊脚楼，[var=duishou]赤着脚围坐席上，正拿鱼干下酒。",
         "[var=fangjianname]里晾满了渔网，[var=duishou]一边补网，一边说着昨夜劫的那条客船。",
         "[var=fangjianname]的楼板吱呀作响，几个[var=duishou]正往木箱里塞抢来的布匹。"}},
+      {"gate_climb", {"潜入水中，从竹栅底下钻过去"}},
+      {"gate_lost",
+       {"寡不敌众，你负伤退进芦苇荡，只得另寻时机。", "快船从两边包抄过来，你跃回岸上，浑身湿透。",
+        "分水刺擦着肋下划过，你一个猛子扎进水里，退了回去。"}},
+      {"gate_climbed",
+       {"你屏住气从竹栅下钻了过去，悄无声息地攀上了吊脚楼。", "水下一片昏黑，你摸着木桩游进了寨子，没有人发觉。"}},
+      {"gate_slipped", {"竹栅上挂的铃铛一阵乱响，望楼上唿哨大作！", "你刚探出水面，就被望楼上的火把照了个正着！"}},
       {"hall_cleared",
        {"[var=duishou]不是倒下便是跳了水，楼角还堆着几口木箱。",
         "渔网缠住了最后一个[var=duishou]，网后露出几只湿漉漉的箱子。",
@@ -161,13 +233,28 @@ int unused(const QStringList& lines, const QSet<int>& used, Random& dice)
 
 // The lines are drawn with dice of the run's own, so that telling a room leaves the game's chance, and with it every
 // later draw of the life, as it would have been.
-Random diceOf(const RoomParam& room)
+Random diceOf(const RoomParam& room, int turn = 0)
 {
     const Row<M_FuBen> run = GameFuBen::current();
+    QString name = (run ? QString(run->f_name) : QString()) + '/' + QString::number(room.index());
+    if (turn > 0)
+        name += '/' + QString::number(turn);
     std::uint64_t seed = 1469598103934665603u;
-    for (const QChar character : (run ? QString(run->f_name) : QString()) + '/' + QString::number(room.index()))
+    for (const QChar character : name)
         seed = (seed ^ character.unicode()) * 1099511628211u;
     return Random(seed);
+}
+
+const Lines& linesOfTheRun()
+{
+    const Row<M_FuBen> run = GameFuBen::current();
+    return linesOf(run ? run->f_img : QString());
+}
+
+const QStringList& linesFor(const QString& key)
+{
+    const Lines& own = linesOfTheRun();
+    return (own.contains(key) ? own : anyRun).at(key);
 }
 
 // The room's own values in a line: the script fills its placeholders once, in the order of their keys.
@@ -183,12 +270,10 @@ void fillLines(RoomParam& room, Random& dice)
     const auto keys = keysOfRooms.find(room.roomType);
     if (keys == keysOfRooms.end())
         return;
-    const Row<M_FuBen> run = GameFuBen::current();
-    const Lines& own = linesOf(run ? run->f_img : QString());
     for (const QString& key : keys->second) {
         if (room.strParams.contains(key))
             continue;
-        const QStringList& lines = (own.contains(key) ? own : anyRun).at(key);
+        const QStringList& lines = linesFor(key);
         const QString number = "line_" + key;
         const int line = unused(lines, usedInTheRun(number), dice);
         room.intParams[number] = line;
@@ -201,15 +286,49 @@ void fillLines(RoomParam& room, Random& dice)
 void tellRoomLines(RoomParam& room)
 {
     Random dice = diceOf(room);
-    // Two guard rooms of one run are not both the 聚义堂.
     if (room.strParams.contains("fangjianname")) {
+        // A camp with rooms of its own names them; the strongholds keep the hall drawn for the room.
+        const auto own = linesOfTheRun().find("halls");
+        const auto name = [&] {
+            return own == linesOfTheRun().end() ? RoomClass::RandomFangJian(dice)
+                                                : own->second[dice.integer(0, int(own->second.size()))];
+        };
+        if (own != linesOfTheRun().end())
+            room.strParams["fangjianname"] = name();
+        // Two guard rooms of one run are not both the 聚义堂.
         QSet<QString> halls;
         for (const Row<M_FuBenDetail>& built : M_FuBenDetail::FindEntities())
             halls << built->f_strparams.value("fangjianname");
         for (int tries = 0; tries < 20 && halls.contains(room.strParams["fangjianname"]); ++tries)
-            room.strParams["fangjianname"] = RoomClass::RandomFangJian(dice);
+            room.strParams["fangjianname"] = name();
     }
     fillLines(room, dice);
+}
+
+bool tellAnotherLine(M_FuBenDetail& room, const QString& step, const QStringList& told)
+{
+    const auto keys = keysOfRooms.find(room.f_type);
+    if (keys == keysOfRooms.end())
+        return false;
+    RoomParam param{room.f_type, room.f_intparams, room.f_strparams};
+    for (const QString& key : keys->second) {
+        if (!step.contains("[var=" + key + "]"))
+            continue;
+        const QStringList& lines = linesFor(key);
+        QList<int> fresh;
+        for (int line = 0; line < lines.size(); ++line) {
+            if (!told.contains(filled(lines[line], param)))
+                fresh << line;
+        }
+        if (fresh.isEmpty())
+            return false;
+        Random dice = diceOf(param, int(told.size()));
+        const int line = fresh[dice.integer(0, int(fresh.size()))];
+        room.f_intparams["line_" + key] = line;
+        room.f_strparams[key] = filled(lines[line], param);
+        return true;
+    }
+    return false;
 }
 
 void tellMissingRoomLines(M_FuBenDetail& room)

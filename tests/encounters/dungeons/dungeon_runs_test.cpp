@@ -39,6 +39,44 @@ protected:
         talk::choose("率众踏平");
     }
 
+    // Walks a whole run as a player who loses the fights and games of every room that `loses` picks by their count in
+    // the room, and takes the room's choices in turn, all but the one that gives the run up. Gives the lines of the
+    // run's log.
+    static QStringList linesOfARun(AffairType camp, const std::function<bool(int)>& loses)
+    {
+        beginLife({.age = 35, .rank = DiWei::掌门, .attributes = 400});
+        openCamp(camp);
+        QStringList lines;
+        std::map<int, int> fought, played, chosen;
+        for (int guard = 0; guard < 600 && GameFuBen::isRunning(); ++guard) {
+            const FuBenPage* shown = page();
+            if (shown && shown->entries().size() > lines.size()) {
+                lines.clear();
+                for (const QVariant& entry : shown->entries())
+                    lines << entry.toMap()["text"].toString();
+            }
+            const int room = GameFuBen::current()->f_room;
+            LittleGameWindow* window = findScreen<LittleGameWindow>();
+            if (window && window->kind() != "LittleGame04") {
+                loses(played[room]++) ? dungeons::loseLittleGame(*window) : winLittleGame(*window);
+            } else if (!window && fights::isPending()) {
+                loses(fought[room]++) ? fights::lose() : fights::win();
+            } else if (!window && shown && !GameDialogue::isShowing() && !shown->choices().isEmpty()) {
+                QStringList offered;
+                for (const QVariant& choice : shown->choices()) {
+                    if (!choice.toMap()["text"].toString().contains("离去"))
+                        offered << choice.toMap()["name"].toString();
+                }
+                hero()->f_xingdongli = 10;
+                page()->choose(offered[chosen[room]++ % offered.size()]);
+            } else {
+                step();
+            }
+        }
+        EXPECT_FALSE(GameFuBen::isRunning());
+        return lines;
+    }
+
     // Takes one step of the run: the first choice, the button under the newest entry, a fight, a game or a talk.
     // Takes one step of the run; a camp's leader is always put down.
     static void step()
@@ -91,27 +129,24 @@ TEST_F(DungeonRuns, TheDepotsLeaderTalksAfterTheGreatBattleAndTheRunFinishes)
 
 TEST_F(DungeonRuns, EachCampTellsItsRoomsInLinesOfItsOwnAndNoLineTwiceInARun)
 {
-    const auto linesOfARun = [](AffairType camp) {
-        openCamp(camp);
-        QStringList lines;
-        for (int guard = 0; guard < 400 && GameFuBen::isRunning(); ++guard) {
-            if (const FuBenPage* shown = page(); shown && shown->entries().size() > lines.size()) {
-                lines.clear();
-                for (const QVariant& entry : shown->entries())
-                    lines << entry.toMap()["text"].toString();
-            }
-            step();
-        }
-        return lines;
+    const std::function<bool(int)> players[] = {
+        [](int) { return false; },                // wins all
+        [](int count) { return count % 2 == 0; }, // loses every other fight and game of a room, the first among them
+        [](int count) { return count < 2; },      // loses the first two of each
     };
     for (const auto& [camp, own, others] :
-         {std::tuple{AffairType::山寨, "寨", "营门"}, {AffairType::东厂, "营", "寨门"}}) {
-        const QStringList lines = linesOfARun(camp);
-        ASSERT_GT(lines.size(), 10);
-        EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()).size(), lines.size()) << qPrintable(lines.join('\n'));
-        EXPECT_FALSE(lines.join('\n').contains("[var=")) << qPrintable(lines.join('\n'));
-        EXPECT_FALSE(lines.join('\n').contains(others)) << qPrintable(lines.join('\n'));
-        EXPECT_TRUE(lines.first().contains(own)) << qPrintable(lines.first());
+         {std::tuple{AffairType::山寨, "寨", QStringList{"营门", "营墙"}},
+          {AffairType::东厂, "营", QStringList{"寨", "林中", "聚义", "青龙", "白虎", "朱雀", "玄武"}}}) {
+        for (const auto& loses : players) {
+            const QStringList lines = linesOfARun(camp, loses);
+            const QString told = lines.join('\n');
+            ASSERT_GT(lines.size(), 10);
+            EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()).size(), lines.size()) << qPrintable(told);
+            EXPECT_FALSE(told.contains("[var=")) << qPrintable(told);
+            for (const QString& word : others)
+                EXPECT_FALSE(told.contains(word)) << qPrintable(word + " in\n" + told);
+            EXPECT_TRUE(lines.first().contains(own)) << qPrintable(lines.first());
+        }
     }
 }
 
@@ -266,7 +301,9 @@ TEST_F(DungeonRuns, ADodgeInARoomWithoutSkippingAlwaysFailsAndThePlaceholdersAre
         EXPECT_FALSE(page()->entries().first().toMap()["text"].toString().contains("[var="));
         choose("潜行");
         page()->choose(page()->entries().last().toMap()["name"].toString());
-        EXPECT_TRUE(newest().contains("什么人")) << newest().toStdString();
+        const auto room =
+            M_FuBenDetail::FindEntity([](const M_FuBenDetail& row) { return row.f_type == RoomType::战斗房; });
+        EXPECT_EQ(newest(), room->f_strparams["caught"]);
         GameFuBen::FuBenEnd(false);
     }
 }

@@ -114,7 +114,7 @@ TEST_F(LittleGames, TheTimingBarAvoidsTheTrapOnlyInsideItsZone)
     pick("冲过去");
     GameFuBen::current()->f_zhuangtai = 5;
     playTimingBar(false);
-    EXPECT_TRUE(newest().contains("冷箭"));
+    EXPECT_EQ(newest(), drawnLine("trap_lost"));
     EXPECT_EQ(GameFuBen::current()->f_zhuangtai, 1); // Never below 1.
 }
 
@@ -168,7 +168,7 @@ TEST_F(LittleGames, TheLockOpensToItsCodeAndAWrongSymbolLosesAtOnce)
     }
     window()->press(-1);
     EXPECT_FALSE(window());
-    EXPECT_TRUE(newest().contains("毒针"));
+    EXPECT_EQ(newest(), drawnLine("lock_lost"));
     EXPECT_FALSE(talk::results().contains("时间到"));
 }
 
@@ -176,7 +176,7 @@ TEST_F(LittleGames, TheGatesButtonsGoInOrderAndTimeRunsOut)
 {
     enter(RoomType::山门, 10000, 900);
     goOn();
-    pick("翻过去");
+    pick(drawnLine("gate_climb"));
     ASSERT_TRUE(window());
     window()->startGame();
     const QVariantList rounds[2]{window()->game()["buttons"].toList(), {}};
@@ -186,12 +186,12 @@ TEST_F(LittleGames, TheGatesButtonsGoInOrderAndTimeRunsOut)
             window()->press(i);
     }
     EXPECT_FALSE(window());
-    EXPECT_TRUE(newest().contains("翻过寨墙"));
+    EXPECT_EQ(newest(), drawnLine("gate_climbed"));
 
     GameFuBen::FuBenEnd(false);
     enter(RoomType::山门, 10000, 499);
     goOn();
-    pick("翻过去");
+    pick(drawnLine("gate_climb"));
     window()->startGame();
     EXPECT_EQ(window()->game()["buttons"].toList().size(), 5);
     const float seconds = number(window()->countdown(), "seconds");
@@ -199,19 +199,19 @@ TEST_F(LittleGames, TheGatesButtonsGoInOrderAndTimeRunsOut)
     EXPECT_LE(seconds, 7.5);
     window()->press(1); // "2" first.
     EXPECT_FALSE(window());
-    EXPECT_TRUE(newest().contains("惊动"));
+    EXPECT_EQ(newest(), drawnLine("gate_slipped"));
 }
 
 TEST_F(LittleGames, ATimeOutIsALoss)
 {
     enter(RoomType::山门, 10000, 499);
     goOn();
-    pick("翻过去");
+    pick(drawnLine("gate_climb"));
     window()->startGame();
     Clock::advance(8);
     EXPECT_FALSE(window());
     EXPECT_TRUE(talk::results().contains("时间到"));
-    EXPECT_TRUE(newest().contains("惊动"));
+    EXPECT_EQ(newest(), drawnLine("gate_slipped"));
     EXPECT_LE(GameFuBen::current()->f_zhuangtai, 90);
 }
 
