@@ -2,17 +2,22 @@
 
 local affair = use "lib/affair"
 
+-- The pedlar names only the kind of his goods, each counted as it is carried.
+local MEASURES = { ["刀"] = "把", ["剑"] = "柄", ["枪"] = "杆", ["棍"] = "根", ["拳套"] = "副", ["防具"] = "件", ["暗器"] = "匣" }
+
 conversation("A_XingShangRen", function()
   affair.open()
+  local measure = MEASURES[var.daoju] or "件"
   narrate "一辆骡车停在道旁，车上的油布掀开一角，露出刀鞘剑柄，件件裹着麻绳。"
-  say "这位[var=chenghu]，小人走南闯北，专贩好兵刃。这一趟只剩一件[em6][var=daoju][/em6]，正配[var=chenghu]的身份。"
+  say("这位[var=chenghu]，小人走南闯北，专贩好兵刃。这一趟只剩一" .. measure
+    .. "[em6][var=daoju][/em6]，正配[var=chenghu]的身份。")
   say "价钱公道，[em6][var=jiage][/em6]，一文不讲。货是现打的，成色如何，全凭运气。"
   if not var.enoughmoney then
     me "……我的盘缠怕是不够。"
     return say "不急，小人今年都在这一带。[var=chenghu]凑够了再来。"
   end
-  ask("一件[em6][var=daoju][/em6]，[em6][var=jiage][/em6]。你囊中尚有[var=purse]，要不要？", {
-    { "买下这件[var=daoju]<size=60>  [em7]银两-[var=jiage][/em7]</size>", function()
+  ask("一" .. measure .. "[em6][var=daoju][/em6]，[em6][var=jiage][/em6]。你囊中尚有[var=purse]，要不要？", {
+    { "买下这" .. measure .. "[var=daoju]<size=60>  [em7]银两-[var=jiage][/em7]</size>", function()
       AM "行商人买下"
       narrate "他从车底抽出一只长匣，吹去浮灰，双手奉上。"
       say "[var=chenghu]好眼力。拿去试试手，包您满意。"

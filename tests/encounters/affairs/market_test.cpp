@@ -164,16 +164,30 @@ TEST_F(Market, TheTravellingMerchantSellsOneClassAtOnePriceAndRefusesThePoor)
     EXPECT_FALSE(talk::choices().join("|").contains("买下"));
     talk::leave();
 
+    // The offer names the goods, each counted as it is carried, and the purse that would pay for them.
     hero()->f_gold = row->f_intparam1;
+    const QString offered = row->f_strparam1;
+    for (const auto& [type, counted] : {std::pair{ItemType::刀, "一把刀"},
+                                        {ItemType::剑, "一柄剑"},
+                                        {ItemType::枪, "一杆枪"},
+                                        {ItemType::棍, "一根棍"},
+                                        {ItemType::拳套, "一副拳套"},
+                                        {ItemType::防具, "一件防具"},
+                                        {ItemType::暗器, "一匣暗器"}}) {
+        row->f_strparam1 = M_GItem::FindEntity([&](const M_GItem& item) { return item.f_type == type; })->f_name;
+        visit(AffairType::行商人);
+        const QString offer = talk::listen();
+        EXPECT_TRUE(offer.endsWith(counted + QString("，") + moneyText(row->f_intparam1) + "。你囊中尚有" +
+                                   moneyText(hero()->f_gold) + "，要不要？"))
+            << qPrintable(offer);
+        EXPECT_TRUE(talk::choices().first().startsWith("买下这" + QString(counted).mid(1)))
+            << qPrintable(talk::choices().first());
+        talk::leave();
+    }
+    row->f_strparam1 = offered;
     const int pieces = M_XingNang::CountEntities([](const M_XingNang& item) { return item.f_juesename == heroKey; });
     visit(AffairType::行商人);
-    // The offer names the goods, and the purse that would pay for them.
-    const QString offer = talk::listen();
-    const QString kind = enumName(M_GItem::GetEntity(row->f_strparam1)->f_type);
-    EXPECT_TRUE(offer.endsWith("一件" + kind + "，" + moneyText(row->f_intparam1) + "。你囊中尚有" +
-                               moneyText(hero()->f_gold) + "，要不要？"))
-        << qPrintable(offer);
-    EXPECT_TRUE(talk::choices().first().startsWith("买下这件" + kind)) << qPrintable(talk::choices().first());
+    talk::listen();
     talk::choose("买下");
     talk::listen();
     EXPECT_EQ(hero()->f_gold, 0);
