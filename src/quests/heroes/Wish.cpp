@@ -52,24 +52,43 @@ void Wish::Check(const Row<M_Npc>& npc, QuestDialogueInfo& info)
 
 void Wish::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
 {
-    const Row<M_RenWu> row = renwu();
-    if (isLover(msg.npc) && msg.message == "离队" && !isSetAside()) {
-        row->f_valid = false;
-        setAside();
-        info.variables["hasqingyuan"] = false;
-        DB::Save();
-        HeroChanged();
-    } else if (isLover(msg.npc) && msg.message == "入队" && isSetAside()) {
-        row->f_valid = true;
-        row->f_isnew = true;
-        takeUp();
-        info.variables["hasqingyuan"] = true;
-        Check(msg.npc, info);
-        DB::Save();
-        HeroChanged();
-    } else if (!isSetAside() && isOwnKey(msg.message) && isMeant(msg)) {
+    if (isLover(msg.npc) && partyNotices().answer(*this, msg.message, msg, info))
+        return;
+    if (!isSetAside() && isOwnKey(msg.message) && isMeant(msg))
         StepQuest::ReceiveMsg(msg, info);
-    }
+}
+
+const Quest::Keys& Wish::partyNotices()
+{
+    // The party tells every quest when someone leaves it or joins it.
+    static const Keys table{{"离队", &Wish::leaveParty, SentBy::Game}, {"入队", &Wish::rejoinParty, SentBy::Game}};
+    return table;
+}
+
+// A lover who leaves the party sets the wish aside until they are back.
+void Wish::leaveParty(const QuestMsg&, QuestDialogueInfo& info)
+{
+    if (isSetAside())
+        return;
+    renwu()->f_valid = false;
+    setAside();
+    info.variables["hasqingyuan"] = false;
+    DB::Save();
+    HeroChanged();
+}
+
+void Wish::rejoinParty(const QuestMsg& msg, QuestDialogueInfo& info)
+{
+    if (!isSetAside())
+        return;
+    const Row<M_RenWu> row = renwu();
+    row->f_valid = true;
+    row->f_isnew = true;
+    takeUp();
+    info.variables["hasqingyuan"] = true;
+    Check(msg.npc, info);
+    DB::Save();
+    HeroChanged();
 }
 
 KindScript Wish::script() const

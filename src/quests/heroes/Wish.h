@@ -52,6 +52,9 @@ protected:
 
 private:
     bool isOwnKey(const QString& key) const;
+    static const Keys& partyNotices();
+    void leaveParty(const QuestMsg& msg, QuestDialogueInfo& info);
+    void rejoinParty(const QuestMsg& msg, QuestDialogueInfo& info);
 };
 
 } // namespace liunian

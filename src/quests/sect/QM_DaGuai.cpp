@@ -35,9 +35,16 @@ class QM_DaGuai : public SectQuest {
         };
     }
 
-    void hear(const QuestMsg& msg, QuestDialogueInfo&) override
+    // The fights report every wild foe beaten; only those of the duty's wilds count.
+    const Keys& keys() const override
     {
-        if (msg.message != "消灭野怪" || !msg.npc || msg.npc->f_area != renwu()->f_missiontarget)
+        static const Keys table{{"消灭野怪", &QM_DaGuai::countBeaten, SentBy::Game}};
+        return table;
+    }
+
+    void countBeaten(const QuestMsg& msg)
+    {
+        if (!msg.npc || msg.npc->f_area != renwu()->f_missiontarget)
             return;
         const Rows<M_Npc> foes = wildFoesIn(renwu()->f_missiontarget);
         renwu()->f_intparam1 = int(std::ranges::count_if(foes, [](const Row<M_Npc>& foe) { return foe->f_isescape; }));

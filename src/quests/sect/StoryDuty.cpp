@@ -38,9 +38,8 @@ KindScript StoryDuty::script() const
         keys << fight.start;
         returns << fight.returnedBy();
     }
-    // The map page tells every quest when a place is opened.
     if (m_hearsArrivals)
-        returns << "进入地图";
+        returns << notices().keys();
     KindScript script = stepped(plot().conversation, steps, keys);
     script.returns << returns;
     return script;
@@ -54,12 +53,21 @@ Row<M_Npc> StoryDuty::leaverOf(const QuestFight&, const Row<M_Npc>& starter) con
 // An arrival is answered here, since the opening of every page must not save.
 void StoryDuty::hear(const QuestMsg& msg, QuestDialogueInfo& info)
 {
-    if (msg.message == "进入地图") {
-        if (m_hearsArrivals)
-            arrive(msg.stringParam);
-        return;
-    }
-    StepQuest::ReceiveMsg(msg, info);
+    if (!notices().answer(*this, msg.message, msg, info))
+        StepQuest::ReceiveMsg(msg, info);
+}
+
+const Quest::Keys& StoryDuty::notices()
+{
+    // The map page tells every quest when a place is opened.
+    static const Keys table{{"进入地图", &StoryDuty::heardArrival, SentBy::Game}};
+    return table;
+}
+
+void StoryDuty::heardArrival(const QuestMsg& msg)
+{
+    if (m_hearsArrivals)
+        arrive(msg.stringParam);
 }
 
 void StoryDuty::settle(const QuestFight& fight, bool isWin, const Row<M_Npc>& starter, QVariantMap& variables)

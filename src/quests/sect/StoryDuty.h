@@ -48,6 +48,9 @@ protected:
 private:
     void meet(const Row<M_Npc>& npc, QuestDialogueInfo& info) override { StepQuest::Check(npc, info); }
     void hear(const QuestMsg& msg, QuestDialogueInfo& info) override;
+    // What the game tells every quest, besides the steps' keys: the opening of a place's page.
+    static const Keys& notices();
+    void heardArrival(const QuestMsg& msg);
     void settle(const QuestFight& fight, bool isWin, const Row<M_Npc>& starter, QVariantMap& variables) override;
     Row<M_Npc> speakerAfter(const QuestFight&, bool, const Row<M_Npc>&) const override { return someone(m_teller); }
     void told(const QuestFight&, bool isWin) override;
