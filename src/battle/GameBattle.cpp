@@ -82,7 +82,7 @@ ScenesParam::BattleParams castSides(const Fight& fight)
     const Row<M_Npc>& local = fight.standIn ? fight.standIn : fight.foes[0];
     if (const Row<M_Area> area = local->f_area.isEmpty() ? nullptr : M_Area::GetEntity(local->f_area);
         area && !fight.ground)
-        params.scenery = sceneryOf(*area);
+        params.scenery = fightSceneryOf(*area);
     return params;
 }
 

@@ -18,4 +18,11 @@ QString sceneryOf(const M_Area& district, const M_Npc* speaker)
     return "Scenery/battle/" + enumName(district.f_groundtype);
 }
 
+QString fightSceneryOf(const M_Area& district)
+{
+    static const QHash<QString, QString> rings{
+        {"hall", "Scenery/battle/室内"}, {"forest", "Scenery/battle/forest"}, {"river", "Scenery/battle/river"}};
+    return rings.value(district.f_scene, sceneryOf(district));
+}
+
 } // namespace liunian

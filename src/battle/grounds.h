@@ -6,7 +6,11 @@
 
 namespace liunian {
 
-// The picture against which the district's people fight, and talk if `speaker` works a spot there.
+// The picture against which the district's people talk, or the spot's if `speaker` works one there.
 QString sceneryOf(const M_Area& district, const M_Npc* speaker = nullptr);
+
+// The picture against which the district's people fight: the ground they talk on, but for the ring drawn on the
+// martial hall's floor and the clearing trodden out of a wood, a river bank or the open field.
+QString fightSceneryOf(const M_Area& district);
 
 } // namespace liunian

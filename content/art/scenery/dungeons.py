@@ -5,6 +5,7 @@ from ink.motifs import buildings, land, life, plants, weather
 from ink.motifs.buildings import block, box
 from ink.painting import Painting
 from ink.palette import AZURITE, GAMBOGE, INDIGO, MALACHITE, OCHRE, SOOT, UMBER, WHITE
+from moments import fire, nightfall
 
 DARK_TILES = "#2f383c"
 
@@ -271,8 +272,9 @@ def mechanism_wall():
     return p
 
 
-def cliff_race():
-    """Stepping stones and pine ledges across a gorge, the far side high above, for a race on light feet."""
+def cliff_race(night=False):
+    """Stepping stones and pine ledges across a gorge, the far side high above, for a race on light feet. By night a
+    fire burns on the top of the far wall."""
     p = Painting("cliff_race", air="#e3e6dc")
     p.sky((0, "#a9bcc0"), (600, "#dfe3d6"), (1100, p.air))
     land.ridge(p, 760, 300, INDIGO, 0.35, span=170)
@@ -293,7 +295,14 @@ def cliff_race():
     weather.cloud(p, 300, 1700, 1.1)
     weather.cloud(p, 820, 1820, 0.9, True)
     weather.mist(p, 1850, 120)
-    life.crane(p, 720, 330, 0.6, True)
+    if not night:
+        life.crane(p, 720, 330, 0.6, True)
+        return p
+    nightfall(p, (300, 180), 0.6)
+    fire(p, 940, 508, 34)
+    p.glow(940, 478, 200, 160, "#f0a040", 0.3)
+    weather.drift(p, (840, 300, 1060, 520), 12, "#f0a040", 5, 0.7)
+    p.lines([spline([(900, 520), (905, 700), (895, 860)], 4)], "#c8b890", 3, 0.8)
     return p
 
 
@@ -457,6 +466,7 @@ SHEETS = {
     "game/lg1_back1": trap_corridor,
     "game/lg2_back": mechanism_wall,
     "game/lg3_back1": cliff_race,
+    "game/lg3_night": lambda: cliff_race(night=True),
     "game/lg3_back2": rooftops,
     "game/lg3_back3": stronghold_gate,
     "game/baix_jiantu": sword_pool,

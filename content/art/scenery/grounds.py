@@ -7,7 +7,7 @@ from ink.motifs import buildings, land, life, plants, weather
 from ink.motifs.buildings import block, box
 from ink.painting import Painting
 from ink.palette import AZURITE, GAMBOGE, INDIGO, OCHRE, UMBER, WHITE
-from moments import _clearing, _paving
+from moments import _clearing, _paving, nightfall
 from town_places import _street
 
 
@@ -36,8 +36,8 @@ def inn():
     return p
 
 
-def street():
-    """A lane between shopfronts, with the crowd pressed back to its sides."""
+def street(night=False):
+    """A lane between shopfronts, with the crowd pressed back to its sides; by night its lanterns are lit."""
     p = Painting("street")
     p.sky((0, "#e2d6b4"), (600, PAPER))
     land.ridge(p, 520, 220, INDIGO, 0.25, span=260)
@@ -54,6 +54,12 @@ def street():
     _street(p, 760, 130, 600)
     for x, y, robe in ((150, 1000, INDIGO), (960, 1010, JADE), (90, 1500, OCHRE), (1000, 1520, WHITE)):
         life.traveller(p, x, y, 1.2, robe, x < 540, x > 540)
+    if night:
+        nightfall(p, (840, 200), 0.62)
+        for x in (170, 910):
+            buildings.lantern(p, x, 760, 18)
+        for x in (260, 820):
+            p.glow(x, 610, 110, 70, GAMBOGE, 0.35)
     return p
 
 
@@ -80,8 +86,8 @@ def mine():
     return p
 
 
-def forest():
-    """A clearing among old pines."""
+def forest(clearing=False):
+    """Old pines; a fight is held on a clearing among them, a talk where the path runs through."""
     p = Painting("forest")
     p.sky((0, "#d3dccb"), (400, "#e4e6d2"), (700, "#b9c59c"), (1920, "#9fb07f"))
     with p.far(0.45):
@@ -90,15 +96,19 @@ def forest():
     for x, height, lean in ((60, 900, 0.1), (200, 760, -0.15), (880, 780, 0.12), (1030, 920, -0.1)):
         plants.pine(p, x, 1250, height, lean)
     land.patches(p, (0, 650, 1080, 1900), JADE, 26, 0.08)
-    _clearing(p, 540, 1080, 500)
+    if clearing:
+        _clearing(p, 540, 1080, 500)
+    else:
+        land.road(p, [(560, 700), (600, 900), (500, 1300), (560, 1940)], 620, "#cdc79a", 0.75)
+        land.moss(p, [(300, 1000), (800, 1050), (250, 1400), (850, 1450)], 26, 4, JADE)
     for x, y in ((90, 1600), (1000, 1620), (180, 1880), (930, 1900)):
         plants.reeds(p, x, y, 160, 8, JADE)
     weather.drift(p, (0, 500, 1080, 1700), 18, GOLD, 12, 0.4)
     return p
 
 
-def river():
-    """A ford: the near bank trodden flat, a boat waiting on the water behind."""
+def river(clearing=False):
+    """A ford: a boat waiting on the water behind the near bank; a fight is held where the bank is trodden flat."""
     p = Painting("river")
     p.sky((0, "#d6dfd8"), (420, PAPER), (600, "#c9d6cf"))
     land.ridge(p, 430, 200, INDIGO, 0.3, span=260)
@@ -109,7 +119,12 @@ def river():
     life.boat(p, 300, 660, 1.1)
     plants.willow(p, 980, 900, 560, -0.2)
     land.bank(p, [(-10, 800), (400, 780), (800, 805), (1090, 790)], 1120, "#c3c59a", 30)
-    _clearing(p, 540, 1180, 470)
+    if clearing:
+        _clearing(p, 540, 1180, 470)
+    else:
+        land.road(p, [(330, 800), (420, 1000), (560, 1400), (540, 1940)], 640, "#d6d0a4", 0.7)
+        for x, y in ((250, 815), (330, 826), (420, 832)):
+            land.stone(p, x, y, 44, "#8c9a8a")
     for x, y in ((100, 900), (180, 920), (920, 1650), (60, 1700)):
         plants.reeds(p, x, y, 200, 10)
     return p

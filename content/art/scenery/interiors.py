@@ -341,8 +341,9 @@ def manor():
     return p
 
 
-def cave():
-    """A grotto: the rock closes overhead, water drips into a still pool, a lamp and a cushion tell of someone here."""
+def cave(blood=False):
+    """A grotto: the rock closes overhead, water drips into a still pool, a lamp and a cushion tell of someone here.
+    In the blood pool of 鸣沙山 the water is dark red and never freezes, and a stone door stands by it."""
     p = Painting("cave", air="#7c8478")
     p.sky((0, "#2a302e"), (500, "#5a605a"), (1100, "#8a8a7c"), (1920, "#7a7868"))
     rock = "#3e4442"
@@ -352,10 +353,27 @@ def cave():
         top = 250 + abs(x - 540) * 0.3
         p.fill([[(x - 22, top - 10), (x + 22, top - 10), (x + 2, top + length), (x - 2, top + length)]], rock)
     p.glow(540, 420, 300, 200, "#b8c8c0", 0.3)
-    weather.waterfall(p, 880, 380, 900, 30)
-    weather.water(p, 1080, 1240, AZURITE, 0.35)
-    p.ellipse(860, 1180, 200, 50, mix(AZURITE, INK, 0.3), 0.5)
-    weather.ripples(p, (700, 1140, 1020, 1220), 6)
+    # The blood pool lies further in and higher, where the door to the cold spring stands on its far side.
+    surface = 820 if blood else 1080
+    water = "#5e1818" if blood else AZURITE
+    weather.waterfall(p, 880, 380, min(900, surface + 20), 30)
+    if blood:
+        p.ellipse(580, surface + 80, 470, 90, p.radial([(0, "#8a2a22", 1), (0.7, water, 1), (1, water, 0)]), 0.85)
+        p.lines([arc(580, surface + 80, 440, 80, 190, 350, 20)], mix(water, INK, 0.4), 3, 0.6)
+    else:
+        weather.water(p, surface, surface + 160, water, 0.35)
+    p.ellipse(860, surface + 100, 200, 50, mix(water, INK, 0.3), 0.6 if blood else 0.5)
+    weather.ripples(p, (700, surface + 60, 1020, surface + 140), 6)
+    if blood:
+        p.glow(700, surface + 90, 420, 90, "#c83a2a", 0.35)
+        for x in (600, 760, 930):
+            _smoke(p, x, surface + 70, 160, 0.2)
+        with p.at(300, surface + 10):
+            block(p, box(-110, -330, 220, 330), "#4a504e", 2)
+            block(p, box(-90, -310, 180, 310), "#5c6260", 1.5)
+            p.lines([[(0, -310), (0, 0)]], SOOT, 4)
+            p.glow(0, -150, 30, 170, "#cfe4f0", 0.5)
+            p.fill([arc(u, -150, 9, 9, count=10) for u in (-24, 24)], "#3a3e3c")
     for x, y, size in ((150, 1520, 140), (930, 1500, 120), (250, 1760, 90), (860, 1780, 110)):
         land.stone(p, x, y, size, "#6a6a60")
     p.ellipse(200, 1180, 90, 26, "#7a4a3a")

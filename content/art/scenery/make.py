@@ -8,6 +8,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import dungeons
 import figures
 import grounds
+import halls
 import interiors
 import moments
 import mountain_places
@@ -39,8 +40,13 @@ SHEETS = {
     "place/饮马川": wild_places.yinma,
     "battle/野外": moments.field,
     "battle/室内": moments.indoors,
+    "battle/forest": lambda: grounds.forest(clearing=True),
+    "battle/river": lambda: grounds.river(clearing=True),
+    "ground/plain": lambda: moments.field(clearing=False),
+    "ground/campfire": lambda: moments.field(clearing=False, night=True),
     "ground/inn": grounds.inn,
     "ground/street": grounds.street,
+    "ground/street_night": lambda: grounds.street(night=True),
     "ground/mine": grounds.mine,
     "ground/forest": grounds.forest,
     "ground/river": grounds.river,
@@ -48,6 +54,8 @@ SHEETS = {
     "ground/desert": grounds.desert,
     "ground/hall": lambda: moments.indoors(ring=False),
     **interiors.SHEETS,
+    "ground/bloodpool": lambda: interiors.cave(blood=True),
+    **halls.SHEETS,
     "seclusion": moments.seclusion,
     "forge": moments.forge,
     "tower": moments.tower,

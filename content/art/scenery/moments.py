@@ -2,6 +2,7 @@
 
 import figures
 from ink import CINNABAR, GOLD, INK, JADE, PAPER, arc, dab, lerp, mix, spline, stroke
+from ink.brush import even
 from ink.motifs import buildings, land, life, plants, weather
 from ink.motifs.buildings import block, box
 from ink.painting import Painting
@@ -38,7 +39,45 @@ def _clearing(p, x, y, radius):
                        for u, v in arc(x, y, radius, radius * 1.08, count=56)], 30)
 
 
-def field():
+def fire(p, x, y, size):
+    """Tongues of flame rising from (x, y), in the glow they throw."""
+    p.glow(x, y - size * 0.8, size * 3, size * 2.6, "#f07a30", 0.5)
+    tongues = ((-0.55, 0.6), (-0.2, 1), (0.15, 0.8), (0.5, 0.55))
+    for colour, reach, width in (("#a8281e", 2.1, 0.62), ("#d5502f", 1.7, 0.5), ("#f0a040", 1.2, 0.38),
+                                 ("#ffe6a0", 0.7, 0.24)):
+        marks = []
+        for lean, tall in tongues:
+            top = reach * tall * size
+            marks.append(stroke(spline([(x + lean * size * 0.7, y), (x + lean * size * 0.9, y - top * 0.45),
+                                        (x + lean * size * 0.4 + size * 0.08, y - top)]), size * width,
+                                lambda t: (0.6 + 1.6 * t) * (1 - t)))
+        p.fill(marks, colour)
+
+
+def campfire(p, x, y, size):
+    """A fire of crossed logs on the ground, with its light pooled round it."""
+    p.glow(x, y, size * 6, size * 2.4, "#f0a040", 0.35)
+    p.fill([stroke([(x + u * size, y + size * 0.3), (x - u * size * 0.6, y - size * 0.15)], size * 0.3, even)
+            for u in (-1.2, 1.2)] + [stroke([(x - size * 1.1, y + size * 0.2), (x + size * 1.1, y + size * 0.25)],
+                                            size * 0.28, even)], "#4a3020")
+    fire(p, x, y, size)
+    p.fill([arc(x + u * size, y + size * 0.4, size * 0.22, size * 0.14, count=8) for u in (-1.3, -0.7, 0.8, 1.35)],
+           "#6a6a60")
+
+
+def nightfall(p, moon=(800, 250), strength=0.55):
+    """Lays the dark over a picture painted by day, and hangs the moon in it; lights painted after it shine."""
+    p.rect(0, 0, p.width, p.height, p.linear(0, 0, 0, p.height, [(0, "#0e1624", min(1, strength * 1.5)),
+                                                                  (0.35, "#1d2a3a", strength),
+                                                                  (1, "#161c26", strength * 0.9)]))
+    if moon:
+        weather.sun(p, *moon, 64, "#f1ead0", 0.95)
+        p.glow(*moon, 220, 200, "#c9cfd6", 0.18)
+        weather.streaks(p, moon[0] - 10, moon[1] + 50, 420, "#c9cfd6", 0.25)
+
+
+def field(clearing=True, night=False):
+    """Open country under the hills. A fight is held on a clearing trodden out of the grass; a talk, on the road."""
     p = Painting("field")
     p.sky((0, "#d9dfcf"), (330, PAPER), (470, "#cfd3a6"), (1100, "#c9cd9c"), (1920, "#aebb8c"))
     land.ridge(p, 360, 240, INDIGO, 0.28)
@@ -48,7 +87,10 @@ def field():
         plants.grove(p, 380, 760, 430, 48)
         land.bank(p, [(-10, 440), (400, 425), (800, 440), (1090, 420)], 200, "#b4bf8c")
     land.patches(p, (0, 520, 1080, 1900), JADE, 24, 0.07)
-    _clearing(p, 540, 1060, 520)
+    if clearing:
+        _clearing(p, 540, 1060, 520)
+    else:
+        land.road(p, [(470, 470), (520, 700), (470, 1100), (560, 1500), (520, 1940)], 760, "#e2d6b0", 0.8)
     land.patches(p, (140, 640, 940, 1500), OCHRE, 22, 0.05)
     plants.pine(p, 1030, 560, 380, -0.3)
     plants.bamboo(p, 50, 590, 400)
@@ -57,7 +99,12 @@ def field():
         land.stone(p, x, y, size, "#8c9a8a")
     for x, y in ((110, 1620), (980, 1610), (220, 1930)):
         plants.reeds(p, x, y, 170, 9)
-    weather.drift(p, (0, 480, 1080, 1700), 22, OCHRE, 13, 0.45)
+    if night:
+        nightfall(p, (780, 200), 0.6)
+        campfire(p, 880, 1320, 64)
+        weather.drift(p, (700, 900, 1080, 1300), 16, "#f0a040", 6, 0.7)
+    else:
+        weather.drift(p, (0, 480, 1080, 1700), 22, OCHRE, 13, 0.45)
     return p
 
 

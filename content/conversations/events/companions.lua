@@ -41,7 +41,7 @@ event.conversation("Event_LiWu", {
 })
 
 event.conversation("Event_MaoDun", {
-  scenery = "battle/野外",
+  scenery = "ground/campfire",
   opening = function()
     narrate "营火边吵了起来。[var=npc1]和[var=npc2]各不相让，声音越来越高。"
     say "[var=zhujue]，你来评评理！那人分明是恶贼，[var=npc2]却偏要放他走。"

@@ -9,7 +9,7 @@ local function breakOut()
 end
 
 event.conversation("Event_ZhuaBu", {
-  scenery = "battle/野外",
+  scenery = "ground/plain",
   opening = function()
     narrate "路边茶棚里，邻桌的客人盯了你半晌，从怀里抖出一张海捕文书。"
     say "[em6][var=zhujue][/em6]，画影图形在此，错不了。你的案卷，在衙门里摞了有三尺高。"
@@ -110,7 +110,7 @@ event.conversation("Event_TiaoZhan", {
 })
 
 event.conversation("Event_BaoChou", {
-  scenery = "place/成都",
+  scenery = "ground/street",
   opening = function()
     narrate "行至窄巷，前后的出口同时被人堵住了。当先那张脸，你认得。"
     say "你大概早忘了。可那一日的事，我没有一夜不想起。"
@@ -148,7 +148,7 @@ event.conversation("Event_MenPaiBiShi", {
 })
 
 event.conversation("Event_JiaoXun", {
-  scenery = "place/酆都",
+  scenery = "ground/street_night",
   opening = function()
     narrate "暗巷里闪出几条人影，为首那人把玩着一柄短刀。"
     say "听说你最近风头很劲？兄弟们看着不大顺眼。"

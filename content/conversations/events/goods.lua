@@ -57,7 +57,7 @@ event.conversation("Event_CaoYaoHuanZhuangBei", {
 })
 
 event.conversation("Event_ShouCaiLiao", {
-  scenery = "place/扬州",
+  scenery = "ground/inn",
   opening = function()
     narrate "客栈里，一位衣着考究的客人请你过去坐。"
     say "听说你手上有些[var=leixing]。我要[em6][var=itemname][/em6]，出价[em7][var=jiage][/em7]。"

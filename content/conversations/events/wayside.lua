@@ -32,7 +32,7 @@ event.conversation("Event_TongMenWenDa", {
 })
 
 event.conversation("Event_QiuZhu", {
-  scenery = "battle/野外",
+  scenery = "ground/plain",
   opening = function()
     narrate "路旁翻倒一辆货车，车夫捂着腿，冲你连连作揖。"
     say "这位好汉！车上是东家托我送去京城的字画，山贼刚走，我这腿又伤了……"
@@ -52,7 +52,7 @@ event.conversation("Event_QiuZhu", {
 })
 
 event.conversation("Event_JianBaoFu", {
-  scenery = "place/成都",
+  scenery = "ground/street",
   opening = function()
     narrate "巷口落着一个包袱，沉甸甸的。你刚拾起来，一人气喘吁吁地追到跟前。"
     say "那是我的！里头有[em6][var=money][/em6]，我的全副身家！"

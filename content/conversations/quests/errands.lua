@@ -105,7 +105,7 @@ errand[SPAR] = function()
 end
 
 errand[LESSON] = function()
-  call("ShowScenery", "battle/野外")
+  call("ShowScenery", "ground/plain")
   say(pick {
     "看什么看？这条道是老子的，想过去，留下买路钱！",
     "又是哪家派来多管闲事的？兄弟们，抄家伙！",

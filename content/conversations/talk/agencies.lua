@@ -99,7 +99,7 @@ function escort.road()
       { "回头再说" },
     })
   end
-  call("ShowScenery", "battle/野外")
+  call("ShowScenery", "ground/forest")
   narrate "前头林子里一声唿哨，十几条汉子拦在道上，刀背拍得啪啪响。"
   say(pick { "此路是我开！留下镖车，放你过去。", "厉风镖局的旗子？爷爷砍的就是这面旗！" })
   while true do
@@ -189,7 +189,7 @@ local function hunt(keys, words)
         end },
       })
     end
-    call("ShowScenery", "battle/野外")
+    call("ShowScenery", "ground/plain")
     say(pick(words.quarry))
     return ask(words.offer, {
       effort.fight(words.fight, keys.fight),

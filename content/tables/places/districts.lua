@@ -7,8 +7,9 @@ local INDOORS, OUTDOORS = "室内", "野外"
 
 -- A district is { key, shown name, ground }. `adult` keeps it shut until the hero is twenty; `host` speaks on entry;
 -- `scene` is the ground on which its people talk and fight, if it is not the plain field: every room names its kind
--- (inn, hall, temple, shrine, yamen, medicine, shop, agency, manor, cave, ghost, tower), and the content check holds
--- it to that.
+-- (inn, hall, temple, shrine, yamen, medicine, shop, agency, manor, cave, ghost, tower, and the rooms that one band or
+-- sect keeps: bandit, granary, flower, cult, den, bloodpool), and the content check holds it to that and to the kind
+-- that the district's name says.
 local function place(didian, districts)
   for index, district in ipairs(districts) do
     row("M_Area", {
@@ -52,7 +53,7 @@ place("扬州", {
 place("成都", {
   { "dl_lmkz", "龙门客栈", INDOORS, scene = "inn" },
   { "dl_ywz", "药王庄", INDOORS, scene = "medicine", host = "胡青藤" },
-  { "dl_zhg", "追魂阁", INDOORS, scene = "tower", host = "薛依楼" },
+  { "dl_zhg", "追魂阁", INDOORS, scene = "den", host = "薛依楼" },
   { "dl_tls", "金光寺", INDOORS, scene = "temple" },
   { "dl_btsz", "白蛇山庄", INDOORS, scene = "manor", adult = true },
   { "dl_cj", "浣花溪", OUTDOORS, scene = "river" },
@@ -115,14 +116,14 @@ place("不老峰", {
 
 place("鸣沙山", {
   { "gmd_sm", "黄沙关", OUTDOORS, scene = "desert" },
-  { "gmd_lcd", "罗刹殿", INDOORS, scene = "temple" },
+  { "gmd_lcd", "罗刹殿", INDOORS, scene = "cult" },
   { "gmd_yyq", "月牙泉", OUTDOORS, scene = "desert" },
-  { "gmd_bsht", "血池", INDOORS, scene = "cave", adult = true },
+  { "gmd_bsht", "血池", INDOORS, scene = "bloodpool", adult = true },
 })
 
 place("百花谷", {
   { "mj_rk", "谷口", OUTDOORS },
-  { "mj_djt", "花神殿", INDOORS, scene = "shrine" },
+  { "mj_djt", "花神殿", INDOORS, scene = "flower" },
   { "mj_yl", "百草庐", INDOORS, scene = "medicine" },
   { "mj_zrd", "藏香洞", INDOORS, scene = "cave", adult = true },
   { "mj_wdl", "枯木林", OUTDOORS, scene = "forest" },
@@ -138,9 +139,9 @@ place("酆都", {
 
 place("饮马川", {
   { "gbzd_dm", "寨门", OUTDOORS },
-  { "gbzd_zst", "聚义厅", INDOORS, scene = "manor" },
+  { "gbzd_zst", "聚义厅", INDOORS, scene = "bandit" },
   { "gbzd_ywp", "演武棚", INDOORS, scene = "hall" },
-  { "gbzd_yst", "粮草营", INDOORS, scene = "hall", adult = true },
+  { "gbzd_yst", "粮草营", INDOORS, scene = "granary", adult = true },
   { "gbzd_xsl", "野杏林", OUTDOORS, scene = "forest" },
 })
 

@@ -10,6 +10,7 @@
 #include "tour/Tour.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace liunian {
@@ -27,7 +28,6 @@ void drawSheet(const QString& file, const std::vector<Tile>& tiles, QSize size, 
     QImage sheet(columns * size.width(), rows * (size.height() + captionHeight), QImage::Format_RGB32);
     sheet.fill(QColor("#efe6d2"));
     QPainter painter(&sheet);
-    painter.setFont(QFont("LXGW WenKai", 20));
     painter.setPen(QColor("#2d3b3f"));
     std::vector<PictureRequest> requests;
     for (const Tile& tile : tiles)
@@ -37,6 +37,10 @@ void drawSheet(const QString& file, const std::vector<Tile>& tiles, QSize size, 
         const QPoint corner(int(index) % columns * size.width(),
                             int(index) / columns * (size.height() + captionHeight));
         painter.drawImage(corner, pictures[index]);
+        QFont font("LXGW WenKai", 20);
+        while (QFontMetrics(font).horizontalAdvance(tiles[index].caption) > size.width() - 8)
+            font.setPointSize(font.pointSize() - 1);
+        painter.setFont(font);
         painter.drawText(QRect(corner + QPoint(0, size.height()), QSize(size.width(), captionHeight)), Qt::AlignCenter,
                          tiles[index].caption);
     }

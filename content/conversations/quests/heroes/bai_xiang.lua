@@ -124,7 +124,7 @@ end
 
 -- At the pool's stone door.
 function pool.pool()
-  call("ShowScenery", "ground/cave")
+  call("ShowScenery", "ground/bloodpool")
   if var.yisheng then return pool.fallen() end
   if var.hanqi then return pool.unmasked() end
   narrate "鸣沙山的血池藏在一座石窟深处，池水暗红，终年不冻。池边一扇石门，门缝里透出刺骨的寒气。"

@@ -49,7 +49,7 @@ end
 
 -- The cliff at the end of 黄泉路, with a rope someone has cut.
 function appointment.cliff()
-  call("ShowScenery", "game/lg3_back1")
+  call("ShowScenery", "game/lg3_night")
   narrate "黄泉路走到尽头，是一面刀削似的石壁。崖顶隐约有火光，半截断绳在风里晃。"
   me "约我的人在上面。绳子是他们割的。"
   ask("石壁上只有几处能落脚的凸石，一步踩空，便是万丈深渊。", {
@@ -60,7 +60,7 @@ end
 
 -- At the top: two men of a gang, who were paid to make sure he never comes down.
 function appointment.summit()
-  call("ShowScenery", "game/lg3_back1")
+  call("ShowScenery", "game/lg3_night")
   narrate "你翻上崖顶，火堆边两个汉子一胖一瘦，正拿刀鞘拨着炭火。"
   TX "申老二"
   say "嘿，还真爬上来了。老三，我说什么来着？这小子死心眼。"

@@ -114,7 +114,7 @@ void FightAffair::clearStage()
 QString sceneryAt(const Row<M_Npc>& npc)
 {
     const Row<M_Area> area = npc ? M_Area::GetEntity(npc->f_area) : Row<M_Area>();
-    return area ? "place/" + enumName(area->f_didian) : QString("battle/野外");
+    return area ? "place/" + enumName(area->f_didian) : QString("ground/plain");
 }
 
 void announceFight(const Outcome& outcome, const Row<M_Npc>& foe, bool isWin)

@@ -1,0 +1,157 @@
+#include "tools/checks/place_checks.h"
+
+#include "engine/files.h"
+#include "tables/schema/world.h"
+#include "tools/checks/Checker.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
+
+namespace liunian {
+namespace {
+
+// Words that name a place, and the pictures that show such a place: by name, by folder ("place/"), or "rooms" for the
+// ground of any kind of room, where the night outside does not show.
+struct PlaceWords {
+    QStringList words;
+    QStringList pictures;
+};
+
+const std::vector<PlaceWords> sceneWords{
+    {{"血池"}, {"ground/bloodpool"}},
+    {{"池水", "潭水"}, {"ground/cave", "ground/bloodpool", "game/baix_jiantu"}},
+    {{"崖顶", "崖边", "悬崖"}, {"game/lg3_back1", "game/lg3_night"}},
+    {{"火光", "篝火", "营火", "火堆", "夜色", "夜深", "三更"},
+     {"game/lg3_night", "game/lg3_back2", "fuben/03", "ground/campfire", "ground/street_night", "seclusion", "dusk",
+      "rooms"}},
+    {{"林子", "林中", "树林"}, {"ground/forest", "battle/forest"}},
+    {{"路旁", "路边", "道上"},
+     {"ground/plain", "ground/campfire", "ground/forest", "ground/street", "place/", "dusk", "forge"}},
+    {{"客栈", "酒馆"}, {"ground/inn"}},
+    {{"暗巷"}, {"ground/street_night"}},
+    {{"巷"}, {"ground/street", "ground/street_night"}},
+    {{"擂台"}, {"arena"}},
+    {{"雪地"}, {"ground/snow", "place/"}},
+};
+
+// A district's name says its kind by one of its own words, or else by the word it ends in (枫林渡 is a ferry, 雪松林 a
+// wood); here the pictures are the kinds of `scene`.
+const std::vector<PlaceWords> ownWords{
+    {{"聚义"}, {"bandit"}}, {{"粮草"}, {"granary"}},   {{"花神"}, {"flower"}},         {{"罗刹"}, {"cult"}},
+    {{"追魂"}, {"den"}},    {{"血池"}, {"bloodpool"}}, {{"药", "丹房"}, {"medicine"}}, {{"木人"}, {"hall"}},
+};
+const std::vector<PlaceWords> endings{
+    {{"客栈"}, {"inn"}},
+    {{"武馆"}, {"hall"}},
+    {{"镖局"}, {"agency"}},
+    {{"寺"}, {"temple"}},
+    {{"洞"}, {"cave"}},
+    {{"林"}, {"forest", "snow"}},
+    {{"渡", "溪", "堤", "荡"}, {"river"}},
+    {{"潭"}, {"river", "cave"}},
+    {{"雪山"}, {"snow"}},
+    {{"泉"}, {"desert"}},
+    {{"巷"}, {"street"}},
+};
+
+// The grounds of the kinds of room that the districts name.
+QStringList rooms()
+{
+    QStringList grounds{"battle/室内"};
+    M_Area::ForEachEntity([&](const M_Area& area) {
+        if (area.f_groundtype == BattleBackGround::室内 && !area.f_scene.isEmpty())
+            grounds << "ground/" + area.f_scene;
+    });
+    return grounds;
+}
+
+bool shows(const QStringList& pictures, const QString& picture, const QStringList& rooms)
+{
+    return std::ranges::any_of(pictures, [&](const QString& allowed) {
+        return allowed == picture || (allowed.endsWith('/') && picture.startsWith(allowed)) ||
+               (allowed == "rooms" && rooms.contains(picture));
+    });
+}
+
+} // namespace
+
+QStringList scenesAgainstTheirWords(const QString& conversationsFolder)
+{
+    QStringList faults;
+    for (const PlaceWords& place : sceneWords) {
+        for (const QString& picture : place.pictures) {
+            if (!picture.endsWith('/') && picture != "rooms" && !Checker::hasPicture("Scenery/" + picture))
+                faults << QString("%1 is shown by Scenery/%2, which is not drawn").arg(place.words[0], picture);
+        }
+    }
+    const QStringList roomGrounds = rooms();
+    const QRegularExpression scene(R"re((?:ShowScenery", *|scenery = )"([^"]+)")re");
+    const QRegularExpression statement(R"(\n(?=\S))");
+    const QRegularExpression narration(R"re(\bnarrate[ (]"([^"]*)")re");
+    const QDir root(conversationsFolder);
+    for (QDirIterator files(root.path(), {"*.lua"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        QByteArray bytes;
+        if (!readFile(files.next(), bytes))
+            continue;
+        const QString text = QString::fromUtf8(bytes);
+        QList<QRegularExpressionMatch> scenes;
+        for (const QRegularExpressionMatch& match : scene.globalMatch(text))
+            scenes << match;
+        for (qsizetype index = 0; index < scenes.size(); ++index) {
+            const QRegularExpressionMatch& shown = scenes[index];
+            qsizetype end = index + 1 < scenes.size() ? scenes[index + 1].capturedStart() : text.size();
+            if (const QRegularExpressionMatch next = statement.match(text, shown.capturedEnd()); next.hasMatch())
+                end = std::min(end, next.capturedStart());
+            QString words;
+            for (const QRegularExpressionMatch& line :
+                 narration.globalMatch(text.sliced(shown.capturedEnd(), end - shown.capturedEnd())))
+                words += line.captured(1);
+            const QString picture = shown.captured(1);
+            for (const PlaceWords& place : sceneWords) {
+                const auto said =
+                    std::ranges::find_if(place.words, [&](const QString& word) { return words.contains(word); });
+                if (said == place.words.end() || shows(place.pictures, picture, roomGrounds))
+                    continue;
+                faults << QString("%1:%2: the scene says %3, which %4 does not show")
+                              .arg(root.relativeFilePath(files.filePath()))
+                              .arg(text.first(shown.capturedStart()).count('\n') + 1)
+                              .arg(*said, picture);
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
+QStringList districtsAgainstTheirNames()
+{
+    QStringList faults;
+    M_Area::ForEachEntity([&](const M_Area& area) {
+        const QString name = area.f_chnname;
+        const auto says = [&](const std::vector<PlaceWords>& table, auto&& holds) {
+            const auto found = std::ranges::find_if(
+                table, [&](const PlaceWords& place) { return std::ranges::any_of(place.words, holds); });
+            return found == table.end() ? nullptr : &*found;
+        };
+        const PlaceWords* said = says(ownWords, [&](const QString& word) { return name.contains(word); });
+        if (!said)
+            said = says(endings, [&](const QString& word) { return name.endsWith(word); });
+        if (said && !said->pictures.contains(area.f_scene))
+            faults << QString("%1 (%2) is drawn as %3, where its name says %4")
+                          .arg(area.f_name, name, area.f_scene.isEmpty() ? "its place" : "a " + area.f_scene,
+                               said->pictures.join(" or "));
+    });
+    return faults;
+}
+
+namespace {
+
+const ContentCheck places([](Checker& check) {
+    for (const QString& fault :
+         scenesAgainstTheirWords(check.sourceFolder() + "/content/conversations") + districtsAgainstTheirNames())
+        check.expect(false, fault);
+});
+
+} // namespace
+} // namespace liunian

@@ -1,0 +1,63 @@
+// The rooms that a band or a sect keeps for itself, each talked in on a ground of its kind, and a wood where a talk
+// stands on the path and a fight on the clearing.
+#include "battle/GameBattle.h"
+#include "dialogue/GameDialogue.h"
+#include "encounters/events/GameEvent.h"
+#include "life/hero.h"
+#include "shell/GamePage.h"
+#include "shell/districts.h"
+#include "shell/screens/DiQuPage.h"
+#include "staging/lives.h"
+#include "tables/schema/characters.h"
+#include "tables/schema/vocabulary.h"
+#include "tables/schema/world.h"
+#include "tour/Tour.h"
+
+namespace liunian {
+namespace {
+
+const TourChapter rooms("grounds-rooms", [](Tour& tour) {
+    beginLife({.age = 25});
+    const struct {
+        DiDian place;
+        const char* district;
+        const char* ground;
+    } visits[] = {
+        {DiDian::饮马川, "gbzd_zst", "bandit"}, {DiDian::饮马川, "gbzd_yst", "granary"},
+        {DiDian::百花谷, "mj_djt", "flower"},   {DiDian::鸣沙山, "gmd_lcd", "cult"},
+        {DiDian::成都, "dl_zhg", "den"},        {DiDian::鸣沙山, "gmd_bsht", "bloodpool"},
+        {DiDian::京师, "ly_jqg", "forest"},
+    };
+    for (const auto& [place, district, ground] : visits) {
+        if (GameDialogue::isShowing())
+            GameDialogue::stop();
+        const Rows<M_Npc> people = presentIn(district);
+        if (people.empty())
+            throw Tour::Lost{QString("nobody stands in ") + district};
+        GamePage::ShowDiQu(place);
+        tour.wait(1);
+        tour.tap(QString("region.district.") + district);
+        GameDialogue::TalkTo(people.front());
+        tour.wait(1);
+        const auto* page = findScreen<DiQuPage>();
+        if (!page || page->scenery() != QString("Scenery/ground/") + ground)
+            throw Tour::Lost{QString("the district ") + district + " talks on " + (page ? page->scenery() : "nothing")};
+        tour.shot(QString("grounds-") + district);
+    }
+    GameDialogue::stop();
+    GameBattle::QieCuo(presentIn("ly_jqg").front());
+    tour.wait(1.5);
+    tour.shot("grounds-forest-fight");
+});
+
+// A wayside event, on the road rather than on a fight's clearing.
+const TourChapter roads("grounds-road", [](Tour& tour) {
+    beginLife({.age = 25});
+    hero()->f_xiayi = 60;
+    GameEvent::begin(Events::求助);
+    tour.listen();
+    tour.shot("grounds-roadside");
+});
+
+} // namespace
+} // namespace liunian
