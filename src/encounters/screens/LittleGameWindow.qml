@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import liunian
 import ui
 
 // A mini-game over the whole screen: its ground, the countdown, the board of the game, and the hint until it starts.
@@ -251,7 +252,7 @@ Item {
                         border { color: Theme.gold; width: 5 }
 
                         // An opened tile shows what the result line names.
-                        Item { anchors.fill: parent; objectName: tile.modelData.isOpen ? "toast.keepClear" : "" }
+                        KeepClear.mark: modelData.isOpen ? KeepClear.Read : KeepClear.None
 
                         Picture { anchors.fill: parent; visible: !tile.modelData.isOpen; path: "Ui/tile_cover" }
                         ItemFrame {
@@ -282,6 +283,7 @@ Item {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 220 }
                 markup: root.game.hint || ""
                 size: 42
+                KeepClear.mark: KeepClear.Read
             }
             MouseArea {
                 objectName: "tiles.leave"
