@@ -104,19 +104,22 @@ Item {
         id: lock
 
         Item {
-            // The code on paper of its own, so that the chains of the wall behind do not cross its symbols.
+            // The code on paper of its own, so that the chains of the wall behind do not cross its symbols: whole paper,
+            // through which no link shows.
             GameCaption {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 360
+                color: Theme.paperLight
                 markup: root.game.code
                 size: 96
             }
+            // Whole paper too, so that the glyph at the hub of the wall's wheel does not show behind the symbols.
             Rectangle {
                 id: wheel
 
                 anchors.centerIn: parent
                 width: 1000; height: 220; radius: 24
-                color: Qt.alpha(Theme.paperLight, 0.92)
+                color: Theme.paperLight
 
                 // The symbols run inside the frame and are lost under it, never drawn over it.
                 Item {
