@@ -230,10 +230,12 @@ Item {
         id: tiles
 
         Item {
+            // The tries left, and below the board the hint: both are read between taps, notice or none.
             GameCaption {
                 anchors.horizontalCenter: parent.horizontalCenter; y: 240
                 markup: root.game.times
                 size: 52
+                KeepClear.mark: KeepClear.Read
             }
             Grid {
                 anchors.centerIn: parent
