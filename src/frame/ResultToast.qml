@@ -1,4 +1,5 @@
 import QtQuick
+import liunian
 import ui
 
 Item {
@@ -6,71 +7,24 @@ Item {
 
     required property var screen
     readonly property int serial: screen.serial
-    // The lines stay clear of the status bar and of a page's title.
-    readonly property real ceiling: Theme.topBar + 130
-    // Where the lines come to rest when nothing is in their way: a third of the way down.
-    readonly property real usualY: Math.max(ceiling, height * 0.34 - toast.height / 2)
     // How far the lines rise as they fade: they are read on their way, so the way is kept clear too.
     readonly property real rise: 180
-    property real restY: usualY
-    // While a cover hides the scene (the loading picture), the lines wait behind it.
-    property Item holder: null
-    readonly property bool isHeldBack: holder !== null && holder.visible && holder.opacity > 0.5
 
-    // The notice takes the place where it covers least of what it must leave in view: what the screen beneath names
-    // as the thing to read (the hero's name card, the dungeon on the map, a room's lines, a row of tiles), the control
-    // that a tutorial points at, and whatever can be tapped there. A tap that fills the screen ("tap anywhere") is no
-    // reason to move.
-    function isTap(item: var): bool {
-        return item.tapped !== undefined && item.dimsWhenDisabled !== undefined && item.enabled
-    }
-    function collect(item: Item, found: var) {
-        if (!item || !item.visible || item.opacity <= 0.01 || item === root || item === root.parent)
-            return
-        const isKept = item.objectName === "toast.keepClear" || item.objectName === "tutor"
-        if (isKept || isTap(item)) {
-            const box = item.objectName === "tutor" && item.spot ? item.spot
-                : item.mapToItem(root, 0, 0, item.width, item.height)
-            if (isKept || box.width * box.height < root.width * root.height * 0.4)
-                found.push({ box: box, weight: isKept ? 50 : 1 })
-            if (isKept)
-                return
-        }
-        for (let index = 0; index < item.children.length; ++index)
-            collect(item.children[index], found)
-    }
-    function place() {
-        if (root.isHeldBack)
-            return
-        // The scenes, the windows and the overlays; of the windows only the one in front can be tapped.
-        const stacks = Array.from(root.parent?.parent?.parent?.children ?? [])
-        const found = []
-        if (stacks.length >= 3) {
-            for (const view of Array.from(stacks[2].children)) {
-                const holder = Array.from(view.children).find(item => item.objectName === "toast.holdsBack")
-                root.holder = root.holder ?? holder ?? null
-            }
-            const windows = Array.from(stacks[1].children).filter(view => view.visible)
-            collect(windows.length > 0 ? windows[windows.length - 1] : stacks[0], found)
-            collect(stacks[2], found)
-        }
-        let best = root.usualY
-        let least = Infinity
-        for (let y = root.ceiling + root.rise; y + toast.height <= root.height - 30; y += 20) {
-            let covered = 0
-            for (const { box, weight } of found) {
-                const across = Math.min(box.x + box.width, toast.x + toast.width) - Math.max(box.x, toast.x)
-                const down = Math.min(box.y + box.height, y + toast.height) - Math.max(box.y, y - root.rise)
-                if (across > 0 && down > 0)
-                    covered += across * down * weight
-            }
-            const nearer = Math.abs(y - root.usualY) < Math.abs(best - root.usualY)
-            if (covered < least - 1 || (Math.abs(covered - least) <= 1 && nearer)) {
-                least = covered
-                best = y
-            }
-        }
-        root.restY = best
+    // The notice rests where it covers none of what the screens beneath mark to keep clear: what it may report, their
+    // headings and labels, whatever can be tapped. It waits behind the loading picture.
+    NoticePlace {
+        id: place
+
+        notice: toast
+        rise: root.rise
+        // The lines stay clear of the status bar.
+        ceiling: Theme.topBar + 20
+        // With nothing in their way, they rest a third of the way down.
+        usualY: root.height * 0.34 - toast.height / 2
+        lift: toast.lift
+        age: toast.age
+        isShown: toast.visible
+        onIsHeldBackChanged: if (!isHeldBack) root.placeSoon()
     }
 
     // The place is found once what the lines are about has been laid out: the lines are posted in the same turn as
@@ -83,7 +37,6 @@ Item {
 
     z: Theme.toastLayer
     onSerialChanged: placeSoon()
-    onIsHeldBackChanged: if (!isHeldBack) placeSoon()
     Component.onCompleted: if (screen.lines.length > 0) placeSoon()
 
     // A pause of the animations, not a timer, so that it runs on the window's clock.
@@ -93,7 +46,7 @@ Item {
         PauseAnimation { duration: 50 }
         ScriptAction {
             script: {
-                root.place()
+                place.place()
                 root.isPlaced = true
                 rising.restart()
             }
@@ -105,15 +58,21 @@ Item {
 
         objectName: "toast"
         property real lift: 0
+        property real age: 0
+        // Where it rests; when something comes into its way while it is up, it glides aside.
+        property real restX: place.restX
+        property real restY: place.restY
 
-        x: (root.width - width) / 2
-        y: root.restY - lift
-        width: 900
+        Behavior on restX { enabled: toast.visible; NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
+        Behavior on restY { enabled: toast.visible; NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
+
+        x: restX
+        y: restY - lift
+        // As wide as its longest line, so that it finds room beside what it must not cover.
+        width: Math.min(900, Math.max(360, lines.widest + 80))
         height: lines.height + 56
         radius: 12
-        visible: root.screen.lines.length > 0 && !root.isHeldBack && root.isPlaced
-        // More lines may come after the first: the place is found again for the whole of them.
-        onHeightChanged: if (visible) root.place()
+        visible: root.screen.lines.length > 0 && !place.isHeldBack && root.isPlaced
         // Pale, because the lines carry the same colours as text on the pages.
         color: Theme.paperLight
         border { color: Theme.ink; width: 4 }
@@ -127,6 +86,13 @@ Item {
 
         Column {
             id: lines
+
+            readonly property real widest: {
+                let widest = 0
+                for (let index = 0; index < children.length; ++index)
+                    widest = Math.max(widest, children[index].implicitWidth)
+                return widest
+            }
 
             anchors.centerIn: parent
             width: parent.width - 80
@@ -151,7 +117,8 @@ Item {
     ParallelAnimation {
         id: rising
 
-        NumberAnimation { target: toast; property: "lift"; from: 0; to: root.rise; duration: root.screen.seconds * 1000 }
+        NumberAnimation { target: toast; property: "age"; from: 0; to: 1; duration: root.screen.seconds * 1000 }
+        NumberAnimation { target: toast; property: "lift"; from: 0; to: place.rises ? root.rise : 0; duration: root.screen.seconds * 1000 }
         SequentialAnimation {
             NumberAnimation { target: toast; property: "scale"; from: 0.95; to: 1.05; duration: 140 }
             NumberAnimation { target: toast; property: "scale"; to: 1; duration: 260 }

@@ -25,6 +25,7 @@ Item {
     signal dragMoved(point at)
     signal dragEnded
 
+    KeepClear.mark: KeepClear.Tap
     opacity: enabled || !dimsWhenDisabled ? 1 : 0.4
     scale: down ? 0.97 : 1
 

@@ -1,4 +1,5 @@
 import QtQuick
+import liunian
 
 // A heading on a brush stroke.
 Item {
@@ -9,6 +10,7 @@ Item {
     property bool red: false
     property alias asynchronous: stroke.asynchronous
 
+    KeepClear.mark: KeepClear.Read
     implicitWidth: Math.max(size * 7, label.implicitWidth * 1.4 + size * 2)
     implicitHeight: size * 2.2
 

@@ -1,6 +1,8 @@
 #include "tour/Tour.h"
 
 #include "app/GameView.h"
+#include "app/KeepClear.h"
+#include "app/NoticePlace.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/screens/DialogPage.h"
 #include "engine/Clock.h"
@@ -26,8 +28,8 @@ namespace {
 constexpr int frameMilliseconds = 20;
 constexpr int framesPerDrawing = 25;
 constexpr double afterTap = 0.3;
-// The status bar and a page's title above the page.
-constexpr qreal pageTop = 170 + 110;
+// The status bar, above every page.
+constexpr qreal statusBar = 170;
 
 // In the order in which they are drawn.
 void collectVisible(QQuickItem* item, QList<QQuickItem*>& found)
@@ -70,6 +72,20 @@ QString firstKeyOn(const QList<QQuickItem*>& items)
         }
     }
     return {};
+}
+
+// What a mark is, for a line of the log: its name, else its words.
+QString nameOf(const QQuickItem& item)
+{
+    if (!item.objectName().isEmpty())
+        return item.objectName();
+    QList<QQuickItem*> within;
+    collectVisible(const_cast<QQuickItem*>(&item), within);
+    for (const QQuickItem* part : std::as_const(within)) {
+        if (const QString words = wordsOf(part).simplified(); !words.isEmpty())
+            return '"' + words.left(24) + '"';
+    }
+    return item.metaObject()->className();
 }
 
 } // namespace
@@ -138,8 +154,9 @@ void Tour::shot(const QString& name)
     settle();
     if (!m_view->grabWindow().save(m_outputFolder + '/' + name + ".png", nullptr, 80))
         throw Lost{"cannot write the picture " + name};
-    if (sees("toast") && rectOf("toast").top() < pageTop)
+    if (sees("toast") && rectOf("toast").top() < statusBar)
         throw Lost{"the result lines cover the status bar in " + name};
+    checkNotice(name);
     // The developer's scenes are tools, and the list of errors shows the log as it was written: both speak in keys.
     if (name.startsWith("developer") || name == "offers-error-list")
         return;
@@ -147,6 +164,33 @@ void Tour::shot(const QString& name)
     collectVisible(&canvas(), items);
     if (const QString words = firstKeyOn(items); !words.isEmpty())
         logError("a key shows in " + name + ": " + words);
+}
+
+void Tour::checkNotice(const QString& picture)
+{
+    QQuickItem* toast = find("toast");
+    // Nearly faded, it hides nothing.
+    if (!toast || toast->opacity() < 0.3)
+        return;
+    QQuickItem& area = *toast->parentItem();
+    const auto* place = area.findChild<NoticePlace*>();
+    const bool isCrowded = place && place->isCrowded();
+    const bool coversTaps = place && place->coversTaps();
+    const QRectF covers = toast->mapRectToItem(&area, toast->boundingRect()).adjusted(2, 2, -2, -2);
+    for (const KeepClear::Spot& spot : KeepClear::spotsInFront(area)) {
+        if (!spot.rect.intersects(covers))
+            continue;
+        const QString what = QString("the result notice covers %1 %2 in %3")
+                                 .arg(spot.isTap ? "the tap" : "the words", nameOf(*spot.item), picture);
+        if (spot.isTap ? coversTaps : isCrowded)
+            std::printf("%s, having no better place\n", qPrintable(what));
+        else
+            logError(what);
+    }
+    if (isCrowded)
+        std::printf("the result notice finds %s in %s (%d,%d %dx%d)\n",
+                    coversTaps ? "no place free of taps" : "no free place", qPrintable(picture), int(covers.x()),
+                    int(covers.y()), int(covers.width()), int(covers.height()));
 }
 
 QQuickItem& Tour::canvas() const

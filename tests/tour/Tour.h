@@ -60,6 +60,8 @@ private:
     class AnimationTime;
 
     QQuickItem* find(const QString& target);
+    // A result notice covers no tap and, where it found a free place, nothing marked to be read.
+    void checkNotice(const QString& picture);
     QQuickItem& canvas() const;
     QPoint toWindow(QPointF point) const;
     void settle();

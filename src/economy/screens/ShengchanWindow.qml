@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import liunian
 import ui
 
 WindowFrame {
@@ -69,7 +70,8 @@ WindowFrame {
             visible: root.hasChoice
             spacing: 12
 
-            ItemHeading { detail: root.detail; onCellTapped: root.screen.showchengpin() }
+            // What is made, which a notice of the making names.
+            ItemHeading { detail: root.detail; onCellTapped: root.screen.showchengpin(); KeepClear.mark: KeepClear.Read }
             InkScroll {
                 Layout.fillWidth: true
                 Layout.fillHeight: true

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import liunian
 import ui
 
 PageFrame {
@@ -11,6 +12,8 @@ PageFrame {
     backdrop: root.screen.backdrop
     // On paper of its own, so that it reads over a night's backdrop as over a day's.
     tools: Rectangle {
+        // The state, which a rest restores and a notice reports.
+        KeepClear.mark: KeepClear.Read
         width: stateLabel.implicitWidth + 44; height: stateLabel.implicitHeight + 16
         radius: height / 2
         color: Qt.alpha(Theme.paperLight, 0.9)
@@ -87,6 +90,8 @@ PageFrame {
                     required property string text
                     required property string icon
                     required property int road
+                    required property int index
+                    readonly property bool isNewest: index === path.count - 1
 
                     width: column.width
                     height: Math.max(300, words.implicitHeight + 80)
@@ -127,7 +132,7 @@ PageFrame {
                     }
                     Panel {
                         // The room's lines, which its results follow.
-                        objectName: "toast.keepClear"
+                        KeepClear.mark: entry.isNewest ? KeepClear.Read : KeepClear.None
                         x: 200
                         width: parent.width - 220
                         height: words.implicitHeight + 48

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import liunian
 import ui
 
 // A mini-game over the whole screen: its ground, the countdown, the board of the game, and the hint until it starts.
@@ -103,19 +104,22 @@ Item {
         id: lock
 
         Item {
-            // The code on paper of its own, so that the chains of the wall behind do not cross its symbols.
+            // The code on paper of its own, so that the chains of the wall behind do not cross its symbols: whole paper,
+            // through which no link shows.
             GameCaption {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 360
+                color: Theme.paperLight
                 markup: root.game.code
                 size: 96
             }
+            // Whole paper too, so that the glyph at the hub of the wall's wheel does not show behind the symbols.
             Rectangle {
                 id: wheel
 
                 anchors.centerIn: parent
                 width: 1000; height: 220; radius: 24
-                color: Qt.alpha(Theme.paperLight, 0.92)
+                color: Theme.paperLight
 
                 // The symbols run inside the frame and are lost under it, never drawn over it.
                 Item {
@@ -226,10 +230,12 @@ Item {
         id: tiles
 
         Item {
+            // The tries left, and below the board the hint: both are read between taps, notice or none.
             GameCaption {
                 anchors.horizontalCenter: parent.horizontalCenter; y: 240
                 markup: root.game.times
                 size: 52
+                KeepClear.mark: KeepClear.Read
             }
             Grid {
                 anchors.centerIn: parent
@@ -251,7 +257,7 @@ Item {
                         border { color: Theme.gold; width: 5 }
 
                         // An opened tile shows what the result line names.
-                        Item { anchors.fill: parent; objectName: tile.modelData.isOpen ? "toast.keepClear" : "" }
+                        KeepClear.mark: modelData.isOpen ? KeepClear.Read : KeepClear.None
 
                         Picture { anchors.fill: parent; visible: !tile.modelData.isOpen; path: "Ui/tile_cover" }
                         ItemFrame {
@@ -282,6 +288,7 @@ Item {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 220 }
                 markup: root.game.hint || ""
                 size: 42
+                KeepClear.mark: KeepClear.Read
             }
             MouseArea {
                 objectName: "tiles.leave"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import liunian
 import ui
 
 // The head of the hero page: the portrait in a brushed circle, and beside it name, power, age and standing.
@@ -39,7 +40,8 @@ Item {
     ColumnLayout {
         id: facts
 
-        objectName: "toast.keepClear"
+        // Name, power, age and standing, which notices report.
+        KeepClear.mark: KeepClear.Words
 
         anchors { left: parent.left; leftMargin: 524; right: parent.right; rightMargin: 16 }
         anchors.verticalCenter: parent.verticalCenter

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import liunian
 import ui
 
 // The sheet of the hero or of a character: attributes, masteries, life skills and, for the hero, health.
@@ -9,6 +10,9 @@ Panel {
     required property var screen
     readonly property var attributes: screen.attributes
     property bool isHero: true
+
+    // Every figure of the sheet is one that a notice may report.
+    KeepClear.mark: KeepClear.Words
 
     InkScroll {
         anchors { fill: parent; margins: 24; leftMargin: 30; rightMargin: 18 }
@@ -103,7 +107,7 @@ Panel {
                     spacing: 12
 
                     Label { Layout.leftMargin: 8; markup: skill.modelData.name; size: 36 }
-                    JiYi { Layout.fillWidth: true; level: skill.modelData.level }
+                    JiYi { Layout.fillWidth: true; level: skill.modelData.level; KeepClear.mark: KeepClear.Read }
                 }
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import liunian
 import ui
 
 WindowFrame {
@@ -40,8 +41,10 @@ WindowFrame {
 
     BuffHint { id: hint; parent: root; z: 1 }
 
+    // The art's name and stage, and below what practice gives: what a notice of practice reports.
     RowLayout {
         spacing: 28
+        KeepClear.mark: KeepClear.Read
 
         WuGongIcon { Layout.preferredWidth: 240; showsName: false; art: root.art }
         ColumnLayout {
@@ -108,6 +111,7 @@ WindowFrame {
         objectName: "art.training"
         visible: root.screen.isKnown
         spacing: Theme.gap
+        KeepClear.mark: KeepClear.Words
 
         Section { text: "修炼" }
         RowLayout {

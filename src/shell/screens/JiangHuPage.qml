@@ -1,4 +1,5 @@
 import QtQuick
+import liunian
 import ui
 
 Item {
@@ -95,7 +96,7 @@ Item {
 
     // The dungeon under way, to go back into; what it yields is told beside it, not over it.
     Column {
-        objectName: "toast.keepClear"
+        KeepClear.mark: KeepClear.Read
         visible: root.screen.dungeon.name !== undefined
         anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: Theme.topBar + 20 }
         spacing: 0

@@ -1,4 +1,5 @@
 import QtQuick
+import liunian
 import ui
 
 Loader {
@@ -7,7 +8,7 @@ Loader {
     required property var screen
 
     // Result lines wait until the cover is down.
-    objectName: "toast.holdsBack"
+    KeepClear.mark: KeepClear.Cover
     z: Theme.coverLayer
     active: opacity > 0
     opacity: screen.isCovering ? 1 : 0

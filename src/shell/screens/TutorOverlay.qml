@@ -1,4 +1,5 @@
 import QtQuick
+import liunian
 import ui
 
 Item {
@@ -6,7 +7,6 @@ Item {
 
     required property var screen
     readonly property var page: screen.page
-    // What the result lines keep clear of.
     readonly property rect spot: visible && guide.isFound ? guide.hole : Qt.rect(0, 0, 0, 0)
 
     function topmost(item: Item): Item {
@@ -17,6 +17,12 @@ Item {
     z: Theme.tutorialLayer
     visible: screen.isShown
     onPageChanged: guide.strays = 0
+
+    // The light, which the result lines keep clear of.
+    Item {
+        x: root.spot.x; y: root.spot.y; width: root.spot.width; height: root.spot.height
+        KeepClear.mark: KeepClear.Read
+    }
 
     Guide {
         id: guide

@@ -31,7 +31,7 @@ void checkClear(Tour& tour, const QString& picture)
     if (!tour.sees("toast"))
         return;
     const QRectF toast = tour.rectOf("toast");
-    for (const char* mark : {"top.bar", "page.title", "toast.keepClear"}) {
+    for (const char* mark : {"top.bar", "page.title"}) {
         if (tour.sees(mark) && tour.rectOf(mark).intersects(toast))
             throw Tour::Lost{QString("the result lines cover ") + mark + " on " + picture};
     }
