@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <ctime>
 
 namespace liunian {
 namespace {
@@ -186,10 +187,15 @@ TEST_F(Conversations, AScriptThatFillsTheMemoryIsStoppedSoonAndLeavesRoomForTheN
                                 "local t = {} while true do t[#t + 1] = ('x'):rep(100) .. #t end\n"
                                 "end)\n"
                                 "conversation('Next', function() say(('y'):rep(3)) end)"}}));
-    QElapsedTimer clock;
-    clock.start();
+    // Processor time of this thread, which a busy machine does not stretch as it does the clock on the wall.
+    const auto cpuMilliseconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return now.tv_sec * 1000 + now.tv_nsec / 1'000'000;
+    };
+    const auto before = cpuMilliseconds();
     conversations().start("Fill");
-    EXPECT_LT(clock.elapsed(), 2'000);
+    EXPECT_LT(cpuMilliseconds() - before, 2'000);
     EXPECT_THAT(takeErrors().toStdString(), testing::AllOf(HasSubstr("a.lua:2"), HasSubstr("not enough memory")));
     conversations().start("Next");
     EXPECT_EQ(conversations().line().text, "yyy");
