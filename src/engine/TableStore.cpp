@@ -216,6 +216,7 @@ public:
         take(sizeof(T));
     }
     void skip(bool*) { byte(); }
+    void skipBytes(qsizetype size) { take(size); }
     void skip(QString*)
     {
         const auto [length, isNarrow] = textLength();
@@ -524,12 +525,35 @@ std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version
     if (rowCount > 0 && layout.empty())
         throw Malformed();
     in.charge(rowCount * qsizetype(std::max(layout.size(), schema ? schema->columns.size() : 0)));
+    // With no rows to fill, the cells of a whole row that are of a fixed size and lie side by side are passed over
+    // together: a step is either such a stretch of bytes or one cell of another kind.
+    struct Step {
+        qsizetype bytes;
+        const Stored* cell;
+    };
+    std::vector<Step> steps;
+    for (const Stored& stored : layout) {
+        qsizetype size = 0;
+        withCellType(stored.kind, [&]<class T>(T*) { size = std::is_arithmetic_v<T> ? qsizetype(sizeof(T)) : 0; });
+        if (size > 0 && !steps.empty() && !steps.back().cell)
+            steps.back().bytes += size;
+        else
+            steps.push_back({size, size > 0 ? nullptr : &stored});
+    }
     std::vector<RowPointer> rows(rowCount);
     for (RowPointer& row : rows) {
         const quint8 form = version == wholeRowsVersion ? quint8(WholeRow) : in.byte();
+        if (form == WholeRow && !made) {
+            for (const Step& step : steps) {
+                if (step.cell)
+                    readCell(*step.cell, row);
+                else
+                    in.skipBytes(step.bytes);
+            }
+            continue;
+        }
         if (form == WholeRow) {
-            if (made)
-                row = made->create();
+            row = made->create();
             for (const Stored& stored : layout)
                 readCell(stored, row);
             continue;
