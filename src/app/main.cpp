@@ -81,6 +81,7 @@ int play()
     QObject::connect(
         &view, &QQuickWindow::frameSwapped, &view,
         [&view] {
+            readDesignDataBehind();
             shareBrushFaces();
             addNumerals();
             readConversations();

@@ -14,6 +14,8 @@
 #include <QTextLayout>
 #include <QThreadPool>
 #include <fontconfig/fontconfig.h>
+#include <mutex>
+#include <sys/mman.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -70,6 +72,94 @@ QString fileOfFace(int weight)
     return path;
 }
 
+// The game writes in faces of its own, so the system's many rules for choosing among every kind of face, which take
+// fontconfig longer to read than the rest of its start, are not read: only where the fonts lie and the few rules that
+// decide how the game's faces, and whatever stands in for a missing letter, are drawn, as desktops set them.
+constexpr const char* fontConfiguration = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <dir prefix="xdg">fonts</dir>
+  <dir>~/.fonts</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+  <cachedir>~/.fontconfig</cachedir>
+  <match target="pattern">
+    <test qual="any" name="family"><string>sans serif</string></test>
+    <edit name="family" mode="assign" binding="same"><string>sans-serif</string></edit>
+  </match>
+  <match target="pattern">
+    <test qual="any" name="family"><string>sans</string></test>
+    <edit name="family" mode="assign" binding="same"><string>sans-serif</string></edit>
+  </match>
+  <match target="pattern">
+    <edit name="hintstyle" mode="append"><const>hintslight</const></edit>
+    <edit name="antialias" mode="append"><bool>true</bool></edit>
+    <edit name="lcdfilter" mode="append"><const>lcddefault</const></edit>
+  </match>
+  <match target="pattern">
+    <test qual="all" name="family" compare="not_eq"><string>sans-serif</string></test>
+    <test qual="all" name="family" compare="not_eq"><string>serif</string></test>
+    <test qual="all" name="family" compare="not_eq"><string>monospace</string></test>
+    <edit name="family" mode="append_last"><string>sans-serif</string></edit>
+  </match>
+  <alias>
+    <family>sans-serif</family>
+    <prefer><family>Noto Sans</family><family>DejaVu Sans</family><family>Verdana</family><family>Arial</family></prefer>
+  </alias>
+  <alias>
+    <family>serif</family>
+    <prefer><family>Noto Serif</family><family>DejaVu Serif</family><family>Times New Roman</family></prefer>
+  </alias>
+  <alias>
+    <family>monospace</family>
+    <prefer><family>Noto Sans Mono</family><family>DejaVu Sans Mono</family><family>Courier New</family></prefer>
+  </alias>
+  <selectfont>
+    <rejectfont><pattern><patelt name="scalable"><bool>false</bool></patelt></pattern></rejectfont>
+  </selectfont>
+  <match target="font">
+    <test name="weight" compare="less_eq"><const>medium</const></test>
+    <test target="pattern" name="weight" compare="more_eq"><const>bold</const></test>
+    <edit name="embolden" mode="assign"><bool>true</bool></edit>
+    <edit name="weight" mode="assign"><const>bold</const></edit>
+  </match>
+</fontconfig>
+)";
+
+// Made once, before the first use of a font on any thread. A configuration that the player names is read as
+// fontconfig's own start reads it; so is the system's, should the game's fail.
+void configureFonts()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (qEnvironmentVariableIsSet("FONTCONFIG_FILE"))
+            return;
+        FcConfig* config = FcConfigCreate();
+        if (!config)
+            return;
+        if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(fontConfiguration), FcTrue) &&
+            FcConfigBuildFonts(config))
+            FcConfigSetCurrent(config);
+        FcConfigDestroy(config);
+    });
+}
+
+// A brush face's file, mapped once for every thread; see shareBrushFaces().
+struct MappedFace {
+    std::unique_ptr<QFile> file;
+    uchar* bytes;
+    qint64 size;
+};
+
+std::vector<MappedFace>& brushFaces()
+{
+    // Mapped for as long as the game runs.
+    static std::vector<MappedFace> mapped;
+    return mapped;
+}
+
 } // namespace
 
 void tuneProcess()
@@ -86,6 +176,7 @@ void tuneProcess()
     // The system's fonts are listed while the game reads its data, and the faces that stand in for the game's own are
     // chosen once for every thread: the first text on the title would otherwise wait for the choice.
     pool.start([] {
+        configureFonts();
         QFont font("Liunian Numerals");
         font.setHintingPreference(QFont::PreferNoHinting);
         QFontMetricsF(font).horizontalAdvance("流年 Version 1.0");
@@ -94,6 +185,7 @@ void tuneProcess()
 
 void openTitleFaces()
 {
+    configureFonts();
     // The title's two brush buttons and its version line. A size that is missing here is opened as the title is made.
     const std::pair<int, const char*> words[] = {{68, "踏入江湖"}, {52, "经脉"}, {32, "Version"}};
     for (const auto& [pixels, text] : words) {
@@ -118,18 +210,22 @@ void openTitleFaces()
 
 void shareBrushFaces()
 {
-    // Mapped for as long as the game runs.
-    static std::vector<std::unique_ptr<QFile>> mapped;
+    std::vector<MappedFace>& mapped = brushFaces();
     if (!mapped.empty())
         return;
+    configureFonts();
+    // The system's faces are listed first, here or on the thread that lists them now: listed after the shared ones,
+    // they would take their place.
+    QFontDatabase::families();
     for (const int weight : {FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD}) {
         auto file = std::make_unique<QFile>(fileOfFace(weight));
         if (file->fileName().isEmpty() || !file->open(QIODevice::ReadOnly))
             continue;
-        if (const uchar* bytes = file->map(0, file->size())) {
+        if (uchar* bytes = file->map(0, file->size())) {
             QFontDatabase::addApplicationFontFromData(
                 QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), file->size()));
-            mapped.push_back(std::move(file));
+            const qint64 size = file->size();
+            mapped.push_back({std::move(file), bytes, size});
         }
     }
 }
@@ -141,6 +237,11 @@ void returnFreedMemory()
     constexpr int priority = -2;
     QThreadPool::globalInstance()->start([] { malloc_trim(0); }, priority);
 #endif
+    // Each letter drawn or text shaped brings in the part of a brush face's file around what it reads, and the process
+    // keeps those pages: late in a life, most of both files. The system keeps them cached; the next letter brings back
+    // what it reads.
+    for (const MappedFace& face : brushFaces())
+        madvise(face.bytes, size_t(face.size), MADV_DONTNEED);
 }
 
 void addNumerals()

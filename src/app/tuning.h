@@ -25,7 +25,7 @@ void addNumerals();
 void shareBrushFaces();
 
 // Hands the memory that the heaps hold unused back to the system, on a thread of the pool, where it takes some
-// milliseconds. Call it at rest.
+// milliseconds, and the pages of the shared brush faces that letters brought in. Call it at rest.
 void returnFreedMemory();
 
 } // namespace liunian

@@ -148,12 +148,39 @@ std::vector<RowPointer> Table::copiesOf(const std::vector<RowPointer>& rows) con
 
 void Table::keepAsDesign()
 {
-    m_designRows = copiesOf(rows());
+    rows();
+    m_deferredDesign.reset();
+    m_designRows = std::move(m_rows);
+    m_rows.clear();
+    for (const RowPointer& row : m_designRows)
+        row->m_index = -1;
     m_designByName.clear();
+    m_isFirstOfName.clear();
+    m_isIndexStale = true;
+    m_groups.clear();
+    m_isResetDue = true;
+}
+
+void Table::deferDesign(DesignReader read)
+{
+    replaceRows({});
+    m_designRows.clear();
+    m_designByName.clear();
+    m_isFirstOfName.clear();
+    m_deferredDesign = std::make_unique<DeferredDesign>();
+    m_deferredDesign->read = std::move(read);
+    m_isResetDue = true;
+}
+
+void Table::readDesign() const
+{
+    if (m_deferredDesign)
+        std::call_once(m_deferredDesign->once, [this] { m_designRows = std::exchange(m_deferredDesign->read, {})(); });
 }
 
 const RowBase* Table::designRow(const QString& name, int place) const
 {
+    readDesign();
     if (m_designByName.isEmpty() && !m_designRows.empty()) {
         m_designByName.reserve(static_cast<qsizetype>(m_designRows.size()));
         for (auto row = m_designRows.rbegin(); row != m_designRows.rend(); ++row)
@@ -178,6 +205,7 @@ void Table::resetToDesign()
 
 void Table::copyDesignRows() const
 {
+    readDesign();
     m_isResetDue = false;
     m_rows = copiesOf(m_designRows);
     int index = 0;

@@ -9,6 +9,10 @@
 #include <QMap>
 #include <QVariant>
 
+#include <functional>
+#include <memory>
+#include <mutex>
+
 namespace liunian {
 
 using IntMap = QMap<QString, int>;
@@ -92,12 +96,23 @@ public:
     // After a group key was written other than through its GroupKey.
     void invalidateGroups() const { m_groups.clear(); }
 
-    // Makes the present rows those that resetToDesign() brings back.
+    // Makes the present rows those that resetToDesign() brings back. They become the design's own, which nothing
+    // changes: their handles report them as deleted, and the table's rows are copies of them, made when next needed.
     void keepAsDesign();
+    // Makes what `read` returns the design, and resets the table to it. The design is read when first needed, on the
+    // thread that needs it, or by readDesign(), on any thread: two threads that ask at once read it once. Until then
+    // the table costs nothing but the function.
+    using DesignReader = std::function<std::vector<RowPointer>()>;
+    void deferDesign(DesignReader read);
+    void readDesign() const;
     // The old rows are gone at once; the copies of the design's are made when the rows are next needed, so that a table
     // that nobody reads before the next reset, or before a snapshot brings its rows, costs nothing.
     void resetToDesign();
-    size_t designRowCount() const { return m_designRows.size(); }
+    size_t designRowCount() const
+    {
+        readDesign();
+        return m_designRows.size();
+    }
     // The first design row of that name, or none. Looking at the design row in the same place first saves a search.
     const RowBase* designRow(const QString& name, int place = -1) const;
 
@@ -111,7 +126,13 @@ private:
     // Filled when first asked for after a reset, which is not a change that anyone sees.
     mutable std::vector<RowPointer> m_rows;
     mutable bool m_isResetDue = false;
-    std::vector<RowPointer> m_designRows;
+    struct DeferredDesign {
+        std::once_flag once;
+        DesignReader read;
+    };
+    mutable std::unique_ptr<DeferredDesign> m_deferredDesign;
+    // Written once more, by whichever thread reads a deferred design; read only after readDesign().
+    mutable std::vector<RowPointer> m_designRows;
     mutable QHash<QString, RowBase*> m_firstByName;
     mutable bool m_isIndexStale = true;
     mutable QHash<QString, const RowBase*> m_designByName;

@@ -216,6 +216,7 @@ public:
         take(sizeof(T));
     }
     void skip(bool*) { byte(); }
+    void skipBytes(qsizetype size) { take(size); }
     void skip(QString*)
     {
         const auto [length, isNarrow] = textLength();
@@ -484,16 +485,16 @@ void shareAmongThreads(size_t count, unsigned most, size_t leastEach, const std:
         helper.join();
 }
 
-enum class Reading { Rows, EndOnly };
+enum class Reading { Rows, DesignRows, EndOnly };
 
 // Cells of a table or column that the game no longer has are read and dropped. A row written against the design starts
-// as the present design's row of its name, or as a new row if the design has none. To find only where the rows end,
-// all is dropped, with the same checks and the same charges.
+// as the present design's row of its name, or as a new row if the design has none, or is being read. To find only where
+// the rows end, all is dropped, with the same checks and the same charges.
 std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version, qsizetype mostRows,
                                  Reading reading = Reading::Rows)
 {
     const TableSchema* schema = table ? &table->schema() : nullptr;
-    const TableSchema* made = reading == Reading::Rows ? schema : nullptr;
+    const TableSchema* made = reading == Reading::EndOnly ? nullptr : schema;
     struct Stored {
         ColumnKind kind;
         const Column* column;
@@ -524,12 +525,35 @@ std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version
     if (rowCount > 0 && layout.empty())
         throw Malformed();
     in.charge(rowCount * qsizetype(std::max(layout.size(), schema ? schema->columns.size() : 0)));
+    // With no rows to fill, the cells of a whole row that are of a fixed size and lie side by side are passed over
+    // together: a step is either such a stretch of bytes or one cell of another kind.
+    struct Step {
+        qsizetype bytes;
+        const Stored* cell;
+    };
+    std::vector<Step> steps;
+    for (const Stored& stored : layout) {
+        qsizetype size = 0;
+        withCellType(stored.kind, [&]<class T>(T*) { size = std::is_arithmetic_v<T> ? qsizetype(sizeof(T)) : 0; });
+        if (size > 0 && !steps.empty() && !steps.back().cell)
+            steps.back().bytes += size;
+        else
+            steps.push_back({size, size > 0 ? nullptr : &stored});
+    }
     std::vector<RowPointer> rows(rowCount);
     for (RowPointer& row : rows) {
         const quint8 form = version == wholeRowsVersion ? quint8(WholeRow) : in.byte();
+        if (form == WholeRow && !made) {
+            for (const Step& step : steps) {
+                if (step.cell)
+                    readCell(*step.cell, row);
+                else
+                    in.skipBytes(step.bytes);
+            }
+            continue;
+        }
         if (form == WholeRow) {
-            if (made)
-                row = made->create();
+            row = made->create();
             for (const Stored& stored : layout)
                 readCell(stored, row);
             continue;
@@ -553,7 +577,7 @@ std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version
         if (!hasName)
             throw Malformed();
         if (made) {
-            const RowBase* design = table->designRow(name);
+            const RowBase* design = reading == Reading::Rows ? table->designRow(name) : nullptr;
             row = design ? made->clone(*design) : made->create();
             if (layout.front().column)
                 *static_cast<QString*>(layout.front().column->cell(*row)) = name;
@@ -873,13 +897,77 @@ Status TableStore::read(const QByteArray& snapshot, Content content)
     return Status::ok();
 }
 
-Status TableStore::loadDesign(const QByteArray& snapshot)
+Status TableStore::loadDesign(const QByteArray& snapshot, DesignReading reading)
 {
-    if (Status status = read(snapshot, Content::WholeDesign); !status)
-        return status;
+    // Nothing may be reading the design that is about to be replaced.
+    if (m_readingBehind.valid())
+        m_readingBehind.wait();
+    if (reading == DesignReading::WhenFirstUsed) {
+        if (Status status = deferDesign(snapshot); !status)
+            return status;
+    } else {
+        if (Status status = read(snapshot, Content::WholeDesign); !status)
+            return status;
+        for (Table* table : m_tables)
+            table->keepAsDesign();
+    }
     m_hasDesign = true;
-    shareAmongThreads(m_tables.size(), mostReaders, 1, [this](size_t at) { m_tables[at]->keepAsDesign(); });
     return Status::ok();
+}
+
+// The whole snapshot is unpacked and walked through at once, with every check and charge that reading its rows makes,
+// so that each table's rows can be read later by themselves, and without fail.
+Status TableStore::deferDesign(const QByteArray& snapshot)
+{
+    QByteArrayView payload;
+    quint32 version = 0;
+    if (Status status = unseal(snapshot, formatVersion, payload, &version); !status)
+        return status;
+    std::map<Table*, QByteArrayView> found;
+    try {
+        // Kept by every table's reader until the last has read its rows.
+        const auto kept =
+            std::make_shared<const QByteArray>(version == wholeRowsVersion ? payload.toByteArray() : unpack(payload));
+        const QByteArrayView rows = *kept;
+        Reader in(rows, version);
+        for (qsizetype left = in.count(); left > 0; --left) {
+            Table* known = table(in.text());
+            const qsizetype from = rows.size() - in.left();
+            readRows(in, known, version, largestWorld, Reading::EndOnly);
+            if (known)
+                found[known] = rows.sliced(from, rows.size() - in.left() - from);
+        }
+        if (!in.isAtEnd())
+            throw Malformed();
+        for (Table* table : m_tables) {
+            if (!found.contains(table))
+                return Status::failure("the design data lacks the table " + table->schema().name);
+        }
+        for (const auto& place : found) {
+            Table* const table = place.first;
+            const QByteArrayView bytes = place.second;
+            table->deferDesign([kept, table, bytes, version] {
+                try {
+                    Reader in(bytes, version);
+                    return readRows(in, table, version, largestWorld, Reading::DesignRows);
+                } catch (const Malformed&) {
+                    // The walk through the whole snapshot made the same checks and charged more.
+                    qFatal("the design data's table %s cannot be read", qUtf8Printable(table->schema().name));
+                }
+            });
+        }
+    } catch (const Malformed&) {
+        return Status::failure("the file is not a snapshot of tables");
+    }
+    forgetWritten();
+    return Status::ok();
+}
+
+void TableStore::readDesignBehind()
+{
+    m_readingBehind = std::async(std::launch::async, [tables = m_tables] {
+        shareAmongThreads(tables.size(), mostReaders, 1, [&](size_t at) { tables[at]->readDesign(); });
+    });
 }
 
 qsizetype TableStore::mostRowsOf(const Table* table) const

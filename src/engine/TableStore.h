@@ -7,6 +7,7 @@
 
 #include <QByteArrayList>
 
+#include <future>
 #include <memory>
 
 namespace liunian {
@@ -36,8 +37,13 @@ public:
     // always reads.
     void requireRows(std::vector<const Table*> tables) { m_tablesWithRows = std::move(tables); }
 
-    // Takes a snapshot of all tables as the design content. One that lacks a table is refused.
-    Status loadDesign(const QByteArray& snapshot);
+    // Takes a snapshot of all tables as the design content. One that lacks a table is refused. Read WhenFirstUsed, the
+    // snapshot is checked whole at once, and each table's rows are read when the table is first used, or by
+    // readDesignBehind().
+    enum class DesignReading { AtOnce, WhenFirstUsed };
+    Status loadDesign(const QByteArray& snapshot, DesignReading reading = DesignReading::AtOnce);
+    // Reads, on other threads, the rows of every table whose design nobody has used yet, while this one goes on.
+    void readDesignBehind();
     void resetToDesign();
 
 private:
@@ -45,6 +51,7 @@ private:
     enum class Content { Snapshot, WholeDesign };
 
     Status read(const QByteArray& snapshot, Content content);
+    Status deferDesign(const QByteArray& snapshot);
     qsizetype mostRowsOf(const Table* table) const;
     void forgetWritten();
 
@@ -52,6 +59,7 @@ private:
     std::vector<const Table*> m_tablesWithRows;
     bool m_hasDesign = false;
     mutable std::shared_ptr<Written> m_written;
+    std::future<void> m_readingBehind;
 };
 
 } // namespace liunian

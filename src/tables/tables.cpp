@@ -11,7 +11,7 @@ QString designDataPath()
     return sharePath("design.dat");
 }
 
-Status loadDesignData()
+Status loadDesignData(TableStore::DesignReading reading)
 {
     static bool isLoaded = false;
     if (isLoaded) {
@@ -22,7 +22,7 @@ Status loadDesignData()
     QByteArray bytes;
     if (Status status = readFile(designDataPath(), bytes); !status)
         return status;
-    if (const Status status = tableStore().loadDesign(bytes); !status)
+    if (const Status status = tableStore().loadDesign(bytes, reading); !status)
         return Status::failure(designDataPath() + ": " + status.message());
     // The hero and the current game are row 0 of theirs, which the game reads without asking whether it is there.
     tableStore().requireRows({&M_ZhuJue::table(), &M_Option::table()});

@@ -10,7 +10,7 @@ namespace liunian {
 TableStore& tableStore();
 
 // Fills the tables from the design-data file, which is read only the first time.
-Status loadDesignData();
+Status loadDesignData(TableStore::DesignReading reading = TableStore::DesignReading::AtOnce);
 QString designDataPath();
 
 } // namespace liunian

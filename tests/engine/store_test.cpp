@@ -145,11 +145,55 @@ TEST_F(Store, ADesignThatLacksATableIsRefusedAndTouchesNothing)
 {
     addMail("kept");
     const QByteArray oneTable = TableStore({&M_Mail::table()}).snapshot(TableStore::Scope::AllTables);
-    const Status status = tableStore().loadDesign(oneTable);
-    EXPECT_FALSE(status);
-    EXPECT_THAT(status.message().toStdString(), testing::HasSubstr("the design data lacks the table"));
-    EXPECT_TRUE(M_Mail::GetEntity("kept"));
-    EXPECT_FALSE(M_XingNang::FindEntities().empty());
+    for (const auto reading : {TableStore::DesignReading::AtOnce, TableStore::DesignReading::WhenFirstUsed}) {
+        SCOPED_TRACE(int(reading));
+        const Status status = tableStore().loadDesign(oneTable, reading);
+        EXPECT_FALSE(status);
+        EXPECT_THAT(status.message().toStdString(), testing::HasSubstr("the design data lacks the table"));
+        EXPECT_TRUE(M_Mail::GetEntity("kept"));
+        EXPECT_FALSE(M_XingNang::FindEntities().empty());
+    }
+}
+
+// Read when first used, on this thread or on those that read behind it while this one asks too, a design gives every
+// table the rows, the saves and the resets that it gives read at once.
+TEST_F(Store, ADesignReadWhenFirstUsedIsTheDesignReadAtOnce)
+{
+    addMail("a");
+    M_VandorDao::GetEntity(0)->f_gongli = 12345;
+    const std::vector<Table*> designed{&M_Mail::table(), &M_VandorDao::table(), &M_XingNang::table()};
+    const QByteArray design = TableStore(designed).snapshot(TableStore::Scope::AllTables);
+    struct Copy {
+        std::vector<std::unique_ptr<Table>> tables;
+        std::unique_ptr<TableStore> store;
+    };
+    const auto copyOf = [&](TableStore::DesignReading reading) {
+        Copy copy;
+        std::vector<Table*> tables;
+        for (const Table* table : designed)
+            tables.push_back(copy.tables.emplace_back(std::make_unique<Table>(table->schema())).get());
+        copy.store = std::make_unique<TableStore>(tables);
+        EXPECT_TRUE(copy.store->loadDesign(design, reading));
+        return copy;
+    };
+    const Copy atOnce = copyOf(TableStore::DesignReading::AtOnce);
+    const Copy whenUsed = copyOf(TableStore::DesignReading::WhenFirstUsed);
+    const Copy behind = copyOf(TableStore::DesignReading::WhenFirstUsed);
+    behind.store->readDesignBehind();
+    for (size_t at = 0; at < designed.size(); ++at) {
+        EXPECT_EQ(behind.tables[at]->rows().size(), designed[at]->rows().size());
+        EXPECT_EQ(whenUsed.tables[at]->designRowCount(), designed[at]->rows().size());
+    }
+
+    const QByteArray rows = atOnce.store->snapshot(TableStore::Scope::AllTables);
+    EXPECT_TRUE(whenUsed.store->snapshot(TableStore::Scope::AllTables) == rows);
+    EXPECT_TRUE(behind.store->snapshot(TableStore::Scope::AllTables) == rows);
+    EXPECT_TRUE(whenUsed.store->snapshot() == atOnce.store->snapshot());
+    auto& master = static_cast<M_VandorDao&>(*whenUsed.tables[1]->rows().front());
+    EXPECT_EQ(master.f_gongli, 12345);
+    master.f_gongli = 1;
+    whenUsed.store->resetToDesign();
+    EXPECT_EQ(static_cast<const M_VandorDao&>(*whenUsed.tables[1]->rows().front()).f_gongli, 12345);
 }
 
 TEST_F(Store, ASnapshotOfAnOlderSchemaStillLoads)

@@ -363,6 +363,7 @@ void printLaunchTimes(QSize windowSize)
     std::vector<Cost> titles;
     std::vector<Cost> empties;
     std::vector<double> ratios;
+    std::vector<double> workRatios;
     for (int round = 0; round < rounds; ++round) {
         Cost titleCost;
         Cost emptyCost;
@@ -377,6 +378,8 @@ void printLaunchTimes(QSize windowSize)
         empties.push_back(emptyCost);
         if (titleCost.waited > 0 && emptyCost.waited > 0)
             ratios.push_back(titleCost.waited / emptyCost.waited);
+        if (titleCost.worked > 0 && emptyCost.worked > 0)
+            workRatios.push_back(titleCost.worked / emptyCost.worked);
     }
     const Cost titleMedian = medianOf(titles, &Cost::waited);
     const Cost emptyMedian = medianOf(empties, &Cost::waited);
@@ -388,6 +391,14 @@ void printLaunchTimes(QSize windowSize)
     print("title against the empty window",
           QString::asprintf("%.2f times, the median of %zu rounds (%.2f-%.2f); %.2f between the medians",
                             medianOf(ratios), ratios.size(), fewest, most, titleMedian.waited / emptyMedian.waited));
+    if (workRatios.empty())
+        return;
+    // The processor time of each launch, which the machine's load sways less than the time waited.
+    const auto [leastWork, mostWork] = std::ranges::minmax(workRatios);
+    print("  by processor time",
+          QString::asprintf("%.2f times, the median of %zu rounds (%.2f-%.2f); %.2f between the medians",
+                            medianOf(workRatios), workRatios.size(), leastWork, mostWork,
+                            medianOf(titles, &Cost::worked).worked / medianOf(empties, &Cost::worked).worked));
 }
 
 void printLateLifeFigures(QSize windowSize)

@@ -51,7 +51,14 @@ void readDesignDataAhead()
 {
     overlay<OutLog>();
     tableStore(); // Made here, so that the other thread only fills it.
-    designDataAhead() = std::async(std::launch::async, loadDesignData);
+    // Each table's rows are read when first used: most wait for the first frame, and readDesignDataBehind().
+    designDataAhead() =
+        std::async(std::launch::async, [] { return loadDesignData(TableStore::DesignReading::WhenFirstUsed); });
+}
+
+void readDesignDataBehind()
+{
+    tableStore().readDesignBehind();
 }
 
 void launchGame()

@@ -12,6 +12,8 @@ void launchGame();
 void readDesignDataAhead();
 void launchTitle();
 void readConversations();
+// The design data's tables that the title did not use, read on other threads: call it after the first frame.
+void readDesignDataBehind();
 
 // Forgets the life in memory, which the caller has saved or settled.
 void forgetLife();
