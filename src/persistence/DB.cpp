@@ -164,7 +164,7 @@ bool readSnapshot(const QString& path)
         reportProblem(QFile::exists(path) ? "存档无法读取" : "存档文件已丢失", status.message());
         return false;
     }
-    if (const Status status = tableStore().restore(bytes); !status) {
+    if (const Status status = tableStore().restore(bytes, TableStore::Holding::SavedGame); !status) {
         reportProblem(status.cause() == Status::Cause::NewerVersion ? "存档来自更新版本的游戏，请先更新游戏"
                                                                     : "存档已损坏，无法读取",
                       path + ": " + status.message());

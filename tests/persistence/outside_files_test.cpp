@@ -145,6 +145,8 @@ TEST_F(OutsideFiles, WhatIsNoSaveIsRefusedAtOnceAndMarksNothing)
          "存档已损坏，无法读取"},
         {"millions of empty rows of a small table",
          [&] { ASSERT_TRUE(replaceFile(path, emptyRows("M_DanYaoCount", 4'000'000))); }, "存档已损坏，无法读取"},
+        {"a few rows of a small table, and no current game",
+         [&] { ASSERT_TRUE(replaceFile(path, emptyRows("M_DanYaoCount", 3))); }, "存档已损坏，无法读取"},
         {"a flood of nothing from a few bytes",
          [&] {
              const QByteArray nothing(48 << 20, '\0');
