@@ -812,9 +812,9 @@ QByteArray TableStore::snapshot(Scope scope) const
     return sealRows(rows(scope));
 }
 
-Status TableStore::restore(const QByteArray& snapshot)
+Status TableStore::restore(const QByteArray& snapshot, Holding holding)
 {
-    return read(snapshot, Content::Snapshot);
+    return read(snapshot, holding == Holding::SavedGame ? Content::SavedGame : Content::Snapshot);
 }
 
 Status TableStore::read(const QByteArray& snapshot, Content content)
@@ -874,7 +874,8 @@ Status TableStore::read(const QByteArray& snapshot, Content content)
             staged[part.table] = std::move(part.rows);
         }
         for (const Table* table : m_tablesWithRows) {
-            if (const auto rows = staged.find(table); rows != staged.end() && rows->second.empty())
+            const auto rows = staged.find(table);
+            if (rows == staged.end() ? content == Content::SavedGame && version == formatVersion : rows->second.empty())
                 throw Malformed();
         }
     } catch (const Malformed&) {

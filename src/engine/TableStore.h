@@ -28,10 +28,15 @@ public:
     // call is not written again, so only one thread may call it at a time.
     QByteArrayList rows(Scope scope = Scope::SavedTables) const;
     static QByteArray sealRows(const QByteArrayList& rows);
+    // What a snapshot holds: any of the tables, or a saved game, which the game writes of every saved table. One of
+    // the present layout that lacks a table of requireRows() is no saved game; one of an older layout may have been
+    // written before such a table was saved, and the table keeps its design content.
+    enum class Holding { AnyTables, SavedGame };
+
     // The snapshot's tables get exactly its rows, and the others their design content. The whole snapshot is read
     // first: on failure no table has been touched. Once there is a design, a table may hold only as many rows more
     // than its design as a life could make.
-    Status restore(const QByteArray& snapshot);
+    Status restore(const QByteArray& snapshot, Holding holding = Holding::AnyTables);
 
     // A snapshot that leaves one of these tables without rows is refused, such as a table of one row that the game
     // always reads.
@@ -48,7 +53,7 @@ public:
 
 private:
     struct Written;
-    enum class Content { Snapshot, WholeDesign };
+    enum class Content { Snapshot, SavedGame, WholeDesign };
 
     Status read(const QByteArray& snapshot, Content content);
     Status deferDesign(const QByteArray& snapshot);

@@ -164,7 +164,7 @@ bool readSnapshot(const QString& path)
         reportProblem(QFile::exists(path) ? "存档无法读取" : "存档文件已丢失", status.message());
         return false;
     }
-    if (const Status status = tableStore().restore(bytes); !status) {
+    if (const Status status = tableStore().restore(bytes, TableStore::Holding::SavedGame); !status) {
         reportProblem(status.cause() == Status::Cause::NewerVersion ? "存档来自更新版本的游戏，请先更新游戏"
                                                                     : "存档已损坏，无法读取",
                       path + ": " + status.message());
@@ -322,12 +322,16 @@ int rebuildCatalogue()
     if (files.isEmpty())
         return 0; // Nothing to find, and the tables are left alone.
     const QByteArrayList before = tableStore().rows(TableStore::Scope::AllTables);
+    QHash<QString, bool> readable; // Each file that reads as a save, and whether a life was running in it.
     for (const QFileInfo& file : files) {
         QByteArray bytes;
-        if (!readFile(file.filePath(), bytes) || !tableStore().restore(bytes))
+        if (!readFile(file.filePath(), bytes) || !tableStore().restore(bytes, TableStore::Holding::SavedGame))
             continue;
         const auto game = M_Option::GetEntity(0);
-        if (!game || !game->f_gamestarted)
+        if (!game)
+            continue;
+        readable[file.fileName()] = game->f_gamestarted;
+        if (!game->f_gamestarted)
             continue;
         const std::pair key{game->f_zhujue == GameZhuJue::普通, game->f_slotid};
         if (!newest.contains(key) || newest[key].written < file.lastModified())
@@ -337,14 +341,23 @@ int rebuildCatalogue()
     int lives = 0;
     for (auto found = newest.begin(); found != newest.end(); ++found) {
         QByteArray bytes;
-        if (!readFile(dataPath(found->file), bytes) || !tableStore().restore(bytes))
+        if (!readFile(dataPath(found->file), bytes) || !tableStore().restore(bytes, TableStore::Holding::SavedGame))
             continue;
         LoadCunDang();
         const auto slot = M_CunDangs::FindEntity([&](const M_CunDangs& row) {
             return row.f_isnormalmode == found.key().first && row.f_slotid == found.key().second;
         });
-        if (!slot || (slot->f_isplaying && QFile::exists(getSavePath(slot))))
+        if (!slot)
             continue;
+        if (const auto own = readable.constFind(slot->f_savepath); own != readable.constEnd()) {
+            // The slot's own file stands: the life listed in it, or the end of the life that was.
+            if (slot->f_isplaying || !*own)
+                continue;
+        } else if (const auto hero = M_ZhuJue::GetEntity(0);
+                   slot->f_isplaying && slot->f_playername != hero->f_xing + hero->f_ming) {
+            // The listed life's own file is lost or damaged; a file of an earlier life of the slot is not it.
+            continue;
+        }
         // The undo's file is the slot's own from now on; the next backup is written to another.
         if (found->file == LoadKeyToString(DBKey::BackUpPath))
             stageKey(DBKey::BackUpPath, QString());

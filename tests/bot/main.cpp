@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <optional>
+
 using namespace liunian;
 using namespace liunian::bot;
 
@@ -127,13 +129,14 @@ int main(int argc, char** argv)
         parser.isSet("hero") ? membersOf(parser, "hero", presetHeroes()) : std::vector{GameZhuJue::普通};
 
     const int stopAge = parser.isSet("until") ? int(numberOf(parser, "until")) : 0;
-    const QTemporaryDir passingFolder;
+    // Made only when it is used: a run that is killed leaves it behind.
+    std::optional<QTemporaryDir> passingFolder;
     if (parser.isSet("data"))
         setDataFolder(QDir(parser.value("data")).absolutePath());
-    else if (passingFolder.isValid())
-        setDataFolder(passingFolder.path());
+    else if (passingFolder.emplace(); passingFolder->isValid())
+        setDataFolder(passingFolder->path());
     else
-        fail(passingFolder.errorString());
+        fail(passingFolder->errorString());
     DB::writeEverySave(true);
     watchForCrashes();
     const LogListener listener([](LogLevel level, const QString& message) {

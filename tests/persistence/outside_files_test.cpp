@@ -145,6 +145,8 @@ TEST_F(OutsideFiles, WhatIsNoSaveIsRefusedAtOnceAndMarksNothing)
          "存档已损坏，无法读取"},
         {"millions of empty rows of a small table",
          [&] { ASSERT_TRUE(replaceFile(path, emptyRows("M_DanYaoCount", 4'000'000))); }, "存档已损坏，无法读取"},
+        {"a few rows of a small table, and no current game",
+         [&] { ASSERT_TRUE(replaceFile(path, emptyRows("M_DanYaoCount", 3))); }, "存档已损坏，无法读取"},
         {"a flood of nothing from a few bytes",
          [&] {
              const QByteArray nothing(48 << 20, '\0');
@@ -203,6 +205,58 @@ TEST_F(OutsideFiles, ARefusedFileLeavesItsLifeListedAndTheUndoFound)
     ASSERT_TRUE(DB::Load(1));
     EXPECT_EQ(hero()->f_old, 20);
     EXPECT_EQ(hero()->f_ming, "青");
+}
+
+// With the key file damaged as well, the catalogue is listed again from the files: a life whose own file is refused is
+// found in the undo's file of that life, and neither a life that came before in the slot nor one that has ended comes
+// back from it.
+TEST_F(OutsideFiles, WithTheKeyFileDamagedTooARefusedLifeIsFoundInItsUndoAlone)
+{
+    const auto damageKeys = [] {
+        QByteArray keys;
+        ASSERT_TRUE(readFile(DB::keyFilePath(), keys));
+        ASSERT_TRUE(replaceFile(DB::keyFilePath(), keys.chopped(16)));
+        ASSERT_TRUE(replaceFile(DB::keyFilePath() + ".spare", "torn as well"));
+    };
+    hero()->f_old = 20;
+    ASSERT_TRUE(DB::BackUp());
+    hero()->f_old = 21;
+    DB::Save();
+    ASSERT_TRUE(DB::finishSaving());
+    const QString path = DB::getSavePath(slot(1));
+    ASSERT_TRUE(replaceFile(path, "torn"));
+    damageKeys();
+    relaunch();
+    EXPECT_TRUE(slot(1)->f_isplaying);
+    EXPECT_THAT(std::exchange(m_told, {}), ElementsAre("存档目录与设置已损坏，能读出的都已找回"));
+    ASSERT_TRUE(DB::Load(1));
+    EXPECT_EQ(hero()->f_old, 20);
+    EXPECT_EQ(hero()->f_ming, "青");
+
+    // Another life in the slot, whose own file is refused, while the undo holds the one before.
+    ASSERT_TRUE(DB::BackUp());
+    beginLife(1, "白");
+    DB::Save();
+    ASSERT_TRUE(DB::finishSaving());
+    ASSERT_TRUE(replaceFile(DB::getSavePath(slot(1)), "torn"));
+    damageKeys();
+    relaunch();
+    EXPECT_EQ(slot(1)->f_playername, "沈白");
+    EXPECT_FALSE(DB::Load(1));
+    EXPECT_THAT(std::exchange(m_told, {}),
+                ElementsAre("存档目录与设置已损坏，能读出的都已找回", "存档已损坏，无法读取"));
+
+    // A life that has ended, whose undo is still on the disk.
+    beginLife(1, "青");
+    ASSERT_TRUE(DB::BackUp());
+    DB::Save();
+    DB::Clear();
+    DB::Save(true, 1);
+    ASSERT_TRUE(DB::finishSaving());
+    damageKeys();
+    relaunch();
+    EXPECT_FALSE(slot(1)->f_isplaying);
+    EXPECT_THAT(m_told, ElementsAre("存档目录与设置已损坏，能读出的都已找回"));
 }
 
 TEST_F(OutsideFiles, AFolderThatMayNotBeWrittenIsToldApartFromAFullDisk)
