@@ -8,6 +8,7 @@
 #include "frame/GameWindow.h"
 #include "frame/posts.h"
 #include "life/hero.h"
+#include "life/side_strength.h"
 #include "martial/JueSe.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/vocabulary.h"
@@ -45,16 +46,6 @@ BattleBackGround groundOf(const Row<M_Npc>& npc)
 BattleBackGround anyGround()
 {
     return chance(50) ? BattleBackGround::室内 : BattleBackGround::野外;
-}
-
-Rows<M_Npc> withFriends(const Row<M_Npc>& npc)
-{
-    Rows<M_Npc> band{npc};
-    for (const QString& key : {npc->f_friend1, npc->f_friend2}) {
-        if (const Row<M_Npc> ally = key.isEmpty() ? nullptr : M_Npc::GetEntity(key))
-            band.push_back(ally);
-    }
-    return band;
 }
 
 Rows<M_Npc> copiesOf(const Row<M_Npc>& npc, int count)
@@ -100,9 +91,12 @@ void begin(const Fight& fight)
         info.npc = fight.standIn;
     ScenesParam::battleInfo() = info;
 
-    if (fight.chosenSide > 0)
-        GameWindow::Show<ChuZhanWindow>(fight.chosenSide);
-    else
+    if (fight.chosenSide > 0) {
+        int foePower = 0;
+        for (const Row<M_Npc>& foe : fight.foes)
+            foePower += fight.scalesFoes ? powerAsFoe(foe) : foe->f_gongli;
+        GameWindow::Show<ChuZhanWindow>(fight.chosenSide, int(fight.foes.size()), foePower);
+    } else
         loadScene(Scene::BattleScene);
 }
 
@@ -115,7 +109,7 @@ void QieCuo(const Row<M_Npc>& npc)
 
 void XiJi(const Row<M_Npc>& npc)
 {
-    begin({.type = BattleType::袭击, .foes = withFriends(npc), .chosenSide = smallSide});
+    begin({.type = BattleType::袭击, .foes = bandOf(npc), .chosenSide = smallSide});
 }
 
 void YeGuai(const Row<M_Npc>& npc)
@@ -210,7 +204,7 @@ void Event_2vN(const Row<M_Npc>& duiyounpc, const Rows<M_Npc>& npcs, const QStri
 
 void Event_3v3(const Row<M_Npc>& npc, const QString& returnMsg)
 {
-    Event_3v3(withFriends(npc), returnMsg);
+    Event_3v3(bandOf(npc), returnMsg);
 }
 
 void Event_3v3(const Rows<M_Npc>& npcs, const QString& returnMsg)

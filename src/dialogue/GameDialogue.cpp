@@ -36,6 +36,8 @@ void startFromMenu(const Row<M_Npc>& npc, bool mayShowAnother)
     GameDialogue::SetNPC(showsAnother ? info.tempNpc : npc);
     if (showsAnother)
         overlay<DialogPage>().hideDetailButton();
+    if (info.fight)
+        overlay<DialogPage>().showFight(*info.fight);
     // Nobody may have business with the character just now.
     GameDialogue::start(info.conversation.isEmpty() ? "NothingToSay" : info.conversation);
 }
@@ -47,6 +49,8 @@ void GameDialogue::StartConversation(const Row<M_Npc>& npc, const QuestDialogueI
     beginAnew();
     SetVariables(info);
     SetNPC(npc);
+    if (info.fight)
+        overlay<DialogPage>().showFight(*info.fight);
     start(info.conversation);
 }
 
@@ -161,6 +165,8 @@ void GameDialogue::sendToQuests(const QString& message, const QString& param)
     SetVariables(answer);
     if (answer.tempNpc)
         SetNPC(answer.tempNpc);
+    if (answer.fight)
+        overlay<DialogPage>().showFight(*answer.fight);
 }
 
 namespace {

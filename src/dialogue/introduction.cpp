@@ -161,7 +161,7 @@ void writeDuelOffer(const M_Npc& npc)
 
 } // namespace
 
-void GameDialogue::setNPCInfo(const Row<M_Npc>& npc)
+std::optional<OfferedFight> GameDialogue::setNPCInfo(const Row<M_Npc>& npc)
 {
     writeFlags(*npc);
     setVariable("StartWord", describe(*npc));
@@ -170,7 +170,9 @@ void GameDialogue::setNPCInfo(const Row<M_Npc>& npc)
     writeDuelOffer(*npc);
     if (npc->f_isteammate)
         writeTeammateLessons(*npc);
-    SetVariables(collectMenu(npc));
+    const QuestDialogueInfo menu = collectMenu(npc);
+    SetVariables(menu);
+    return menu.fight;
 }
 
 void GameDialogue::setTutorialInfo(const Row<M_Npc>& npc)

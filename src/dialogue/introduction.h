@@ -3,12 +3,14 @@
 #pragma once
 
 #include "engine/Row.h"
+#include "frame/quest_records.h"
 #include "tables/schema/names.h"
 
 namespace liunian::GameDialogue {
 
 // Writes all of it, and collects the quests' and affairs' menu entries. Neither starts a conversation nor shows anyone.
-void setNPCInfo(const Row<M_Npc>& npc);
+// Answers the fight that the entries offer, if one does, for the name card.
+std::optional<OfferedFight> setNPCInfo(const Row<M_Npc>& npc);
 // The same with a shorter sentence, for the first companion of a new disciple.
 void setTutorialInfo(const Row<M_Npc>& npc);
 

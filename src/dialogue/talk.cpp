@@ -7,10 +7,9 @@
 #include "dialogue/training.h"
 #include "engine/handlers.h"
 #include "frame/posts.h"
-#include "life/GongLi.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
-#include "life/number_tables.h"
+#include "life/side_strength.h"
 #include "life/world_update.h"
 #include "tables/schema/affairs.h"
 #include "tables/schema/characters.h"
@@ -48,6 +47,7 @@ void DescribePartner()
     const bool hasDeal = bool(M_ShiJian::FindEntity([&](const M_ShiJian& affair) {
         return affair.f_missiontarget == npc->f_name && affair.f_renwuname.startsWith("交易:");
     }));
+    const SideStrength band = sideStrength(bandOf(npc));
     SetVariables({{},
                   {{"partner_key", QString(npc->f_name)},
                    {"partner_name", fullName(npc)},
@@ -59,7 +59,10 @@ void DescribePartner()
                    {"partner_is_fellow", npc->f_menpai == hero()->f_menpai && npc->f_menpai != MenPai::江湖},
                    {"partner_teaches", teaches},
                    // As a fight would find the character at the difficulty of the life, as the name card shows it.
-                   {"partner_power", GongLi::Count(npc, GetPercent(option()->f_diffcult))},
+                   {"partner_power", powerAsFoe(npc)},
+                   // Set upon, the character fights with its friends.
+                   {"partner_band", band.foes},
+                   {"partner_band_power", band.foePower},
                    {"partner_has_deal", hasDeal},
                    {"f_qinmidu", npc->f_qinmidu},
                    {"hero_is_leader", hero()->f_diwei == DiWei::掌门},
@@ -77,10 +80,14 @@ constexpr int mostBeasts = 3;
 void YeGuaiStart(const Row<M_Npc>& spot)
 {
     clearMisson();
-    StartConversation(spot, {"YeGuai",
-                             {{"yeguainame", fullName(spot)},
-                              {"tuijiangongli", spot->f_gongli},
-                              {"yeguaiqty", std::min(mostBeasts, spot->f_exp)}}});
+    const int beasts = std::min(mostBeasts, spot->f_exp);
+    QuestDialogueInfo info{"YeGuai",
+                           {{"yeguainame", fullName(spot)},
+                            {"tuijiangongli", spot->f_gongli},
+                            {"yeguaiqty", beasts},
+                            {"yeguai_band_power", beasts * powerAsFoe(spot)}}};
+    info.fight = OfferedFight{.foes = Rows<M_Npc>(std::max(0, beasts), spot), .companionPlaces = 2};
+    StartConversation(spot, info);
 }
 
 } // namespace
@@ -93,8 +100,9 @@ PlaceHost::PlaceHost(const QString& key, std::function<void(const Row<M_Npc>&)> 
 void GameDialogue::TalkStart(const Row<M_Npc>& npc)
 {
     stop();
-    setNPCInfo(npc);
-    StartConversation(npc, {isHeroYoung() ? "StartU20" : "Start"});
+    QuestDialogueInfo opening{.conversation = isHeroYoung() ? "StartU20" : "Start"};
+    opening.fight = setNPCInfo(npc);
+    StartConversation(npc, opening);
 }
 
 void GameDialogue::TalkTo(const Row<M_Npc>& npc)

@@ -6,6 +6,8 @@
 
 #include <QVariantMap>
 
+#include <optional>
+
 namespace liunian {
 
 // A request to create a quest.
@@ -42,6 +44,14 @@ struct MenuEntry {
     QString param;
 };
 
+// A fight that a conversation offers, so that the name card can tell how strong the other side is before the player
+// accepts: the foes, copies counted as often as they fight, and who stands beside the hero.
+struct OfferedFight {
+    Rows<M_Npc> foes;
+    Rows<M_Npc> allies;      // Besides the hero, and besides the companions whom the player may bring.
+    int companionPlaces = 0; // How many of the party the player may bring.
+};
+
 // What the game hands to a conversation: `{"NoComplete", {{"zhujuename", name}}}`.
 struct QuestDialogueInfo {
     static constexpr int menuSlots = 6;
@@ -54,6 +64,7 @@ struct QuestDialogueInfo {
     QString conversation;  // Used only where a conversation is being opened.
     QVariantMap variables; // Whole numbers, flags and texts.
     Row<M_Npc> tempNpc;    // Shown in place of the character talked to.
+    std::optional<OfferedFight> fight;
 };
 
 } // namespace liunian

@@ -64,6 +64,8 @@ void StepQuest::Check(const Row<M_Npc>& npc, QuestDialogueInfo& info)
         return;
     openStep(info, {entryOf(*stage), m_plot.conversation, stage->shownStep()}, stage->asEntry, standIn(*stage));
     describe(*stage, info);
+    if (std::optional<OfferedFight> fight = offeredAt(*stage, npc))
+        info.fight = std::move(fight);
 }
 
 void StepQuest::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
@@ -188,6 +190,33 @@ void StepQuest::dismantle()
 Rows<M_Npc> StepQuest::foesOf(const QuestFight&, const Row<M_Npc>&) const
 {
     return {target()};
+}
+
+std::optional<OfferedFight> StepQuest::offeredAt(const QuestStage& stage, const Row<M_Npc>& npc) const
+{
+    const auto fight = std::ranges::find(m_plot.fights, stage.offers, &QuestFight::start);
+    if (stage.offers.isEmpty() || fight == m_plot.fights.end())
+        return std::nullopt;
+    OfferedFight offer{.foes = foesOf(*fight, npc)};
+    if (offer.foes.empty() || !offer.foes.front())
+        return std::nullopt;
+    const auto threeOf = [](const Row<M_Npc>& foe) { return Rows<M_Npc>(3, foe); };
+    switch (fight->sides) {
+    case Sides::Alone: break;
+    case Sides::AgainstThree: offer.foes = threeOf(offer.foes.front()); break;
+    case Sides::WithAlly: offer.allies = {allyOf(*fight)}; break;
+    // The hero does not fight: the card's figures would be the wrong ones.
+    case Sides::InPlaceOfHero: return std::nullopt;
+    case Sides::WithCompanions: offer.companionPlaces = 2; break;
+    case Sides::CompanionsVsMany:
+        if (offer.foes.size() == 1)
+            offer.foes = threeOf(offer.foes.front());
+        offer.companionPlaces = 2;
+        break;
+    case Sides::GivenCompanions: offer.allies = companionsOf(*fight); break;
+    case Sides::Armies: offer.companionPlaces = 6; break;
+    }
+    return offer;
 }
 
 const QuestStage* StepQuest::stageAt(int step) const

@@ -30,6 +30,8 @@ struct QuestStage {
     bool asEntry = true; // A menu entry; otherwise the conversation opens at once.
     // The `mission_step` that the conversation is shown, when it differs from the stored step.
     std::optional<int> shown;
+    // The start key of the fight that the step's conversation offers, whose sides the name card then tells.
+    QString offers;
 
     int shownStep() const { return shown.value_or(step); }
 };
@@ -147,6 +149,7 @@ protected:
 
 private:
     const QuestStage* stageAt(int step) const;
+    std::optional<OfferedFight> offeredAt(const QuestStage& stage, const Row<M_Npc>& npc) const;
     bool visits(const QuestStage& stage, const M_Npc& npc) const;
     void begin(const QuestFight& fight, const Row<M_Npc>& starter);
     void afterFight(const QuestFight& fight, const QuestMsg& outcome);

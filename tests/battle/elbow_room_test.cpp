@@ -1,6 +1,8 @@
 #include "battle/screens/elbow_room.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 
 namespace liunian {
@@ -60,6 +62,44 @@ TEST(ElbowRoom, NoNameCoversAnotherAsTheBoardDealsThreeOrFiveASideNorInATightCro
     for (int piece = 0; piece < 6; ++piece)
         crowd.append({QPointF(piece * 7, piece * 5), plateWidth("山贼甲")});
     EXPECT_EQ(overlapOf(crowd, elbowRoom(crowd, 2)), "");
+}
+
+qreal closest(const QList<QPointF>& places, const QList<QPointF>& shifts)
+{
+    qreal least = std::numeric_limits<qreal>::max();
+    for (qsizetype a = 0; a < places.size(); ++a) {
+        for (qsizetype b = a + 1; b < places.size(); ++b) {
+            const QPointF between = places[b] + shifts[b] - places[a] - shifts[a];
+            least = std::min(least, std::hypot(between.x(), between.y()));
+        }
+    }
+    return least;
+}
+
+qreal farthest(const QList<QPointF>& shifts)
+{
+    qreal most = 0;
+    for (const QPointF& shift : shifts)
+        most = std::max(most, std::hypot(shift.x(), shift.y()));
+    return most;
+}
+
+// Seven a side, as a melee gathers them: a whole side on the spot behind one foe, pairs on one another, and the rest
+// where they stand.
+TEST(DrawnApart, ACrowdOnOneSpotOpensSoThatEveryFaceShowsAndNobodyStraysFar)
+{
+    QList<QPointF> crowd(7, QPointF(100, -200));
+    QList<QPointF> shifts = drawnApart(crowd, 3);
+    EXPECT_TRUE(shifts[3].isNull());
+    EXPECT_GE(closest(crowd, shifts), 0.8 * facesApart);
+    EXPECT_LE(farthest(shifts), farthestDrawn + 0.01);
+
+    const QList<QPointF> pair{{0, 0}, {10, 5}, {400, 0}, {-400, 300}};
+    shifts = drawnApart(pair, -1);
+    EXPECT_GE(closest(pair, shifts), facesApart - 1);
+    EXPECT_TRUE(shifts[2].isNull());
+    EXPECT_TRUE(shifts[3].isNull());
+    EXPECT_NEAR(shifts[0].x(), -shifts[1].x(), 0.01) << "both give way alike";
 }
 
 } // namespace

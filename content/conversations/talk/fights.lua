@@ -15,6 +15,13 @@ local function appraisal()
   return "\n<size=68>对方功力[var=partner_power]，" .. odds(var.partner_power) .. "。</size>"
 end
 
+-- Set upon, the partner does not fight alone: the friends who come count with it.
+local function bandAppraisal()
+  if (var.partner_band or 1) <= 1 then return appraisal() end
+  return "\n<size=68>对方连同朋友共[var=partner_band]人，功力共[var=partner_band_power]，"
+    .. odds(var.partner_band_power) .. "。</size>"
+end
+
 function fights.spar()
   if var.hasqiecuo then return "今年已经比过一场了。各自回去练练，明年再来。" end
   if not effort.can() then return end
@@ -37,7 +44,7 @@ end)
 function fights.ambush()
   if not effort.can() then return end
   call "RemoveTouXiang"
-  ask("此时出手，或可夺些财物。只是[em6]侠义大损[/em6]，从此结仇，[var=partner_pronoun]的朋友也不会袖手。" .. appraisal(), {
+  ask("此时出手，或可夺些财物。只是[em6]侠义大损[/em6]，从此结仇，[var=partner_pronoun]的朋友也不会袖手。" .. bandAppraisal(), {
     { effort.label "动手", function() call "XiJi" end },
     { "按下此念" },
   })
@@ -83,8 +90,9 @@ conversation("YeGuai", function()
     "又来一个送盘缠的。弟兄们，抄家伙！",
     "识相的，包袱放下，人滚蛋。",
   }
-  ask(threat .. "\n<size=68>[var=yeguainame][var=yeguaiqty]人，推荐功力[var=tuijiangongli]，"
-    .. odds(var.tuijiangongli) .. "。</size>", {
+  local band = var.yeguaiqty > 1 and "，合计功力[var=yeguai_band_power]" or ""
+  ask(threat .. "\n<size=68>[var=yeguainame][var=yeguaiqty]人，推荐功力[var=tuijiangongli]" .. band .. "，"
+    .. odds(var.yeguai_band_power or var.tuijiangongli) .. "。</size>", {
     { effort.label "上前剿灭", function()
       if effort.can() then call "YeGuai" end
     end },

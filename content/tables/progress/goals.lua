@@ -12,13 +12,14 @@ local function title(grade) return { "称号", titleGrades[grade] } end
 -- Never gear: a goal's reward is stacked in the bag, not forged.
 local function goods(key, qty) return { "材料", qty or 1, catalogue.item(key).name } end
 
--- Each rung: heading, target, reward, and the grade, talent or rank that it counts. `task` words the target.
+-- Each rung: heading, target, reward, and the grade, talent or rank that it counts. `task` words the target; a rung's
+-- `note` says what it does not count, where a player would expect it to.
 local function chain(kind, task, rungs)
   for lv, rung in ipairs(rungs) do
     local heading, qty, reward, param = table.unpack(rung)
     row("M_MuBiao", {
       name = kind .. lv, type = kind, lv = lv, iscurrent = lv == 1, qty = qty, param = param,
-      desc = heading .. "：" .. task:gsub("{(%a+)}", { qty = qty, param = param }),
+      desc = heading .. "：" .. task:gsub("{(%a+)}", { qty = qty, param = param }) .. (rung.note or ""),
       MuBiaoRewardType = reward[1], rewardvalue = reward[2], rewardparam = reward[3],
     })
   end
@@ -83,7 +84,8 @@ chain("亲密度", "与{qty}人的亲密达到300", {
   { "天下谁人不识君", 12, goods("九花玉露丸") },
 })
 chain("获得武器", "获得{qty}件{param}武器", {
-  { "手中有铁", 1, money(100), "一阶" },
+  -- The sect's starter pieces are handed over, not come by.
+  { "手中有铁", 1, money(100), "一阶", note = "（师门所赠不计）" },
   { "趁手家伙", 1, money(300), "二阶" },
   { "百炼之锋", 1, goods("镔铁砂", 4), "三阶" },
   { "利器在握", 1, goods("乌金矿", 4), "四阶" },
@@ -91,7 +93,7 @@ chain("获得武器", "获得{qty}件{param}武器", {
   { "武库森然", 4, goods("金刚石", 2), "五阶" },
 })
 chain("获得防具", "获得{qty}件{param}防具", {
-  { "衣可蔽体", 1, money(100), "一阶" },
+  { "衣可蔽体", 1, money(100), "一阶", note = "（师门所赠不计）" },
   { "有备无患", 1, money(300), "二阶" },
   { "披坚而行", 1, goods("黑熊皮", 4), "三阶" },
   { "刀枪难入", 1, goods("雪豹皮", 4), "四阶" },

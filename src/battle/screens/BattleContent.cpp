@@ -48,18 +48,26 @@ BattleContent::BattleContent(BattleLayer& fight, HeroTurn& turn, Screen* parent)
 
 void BattleContent::makeRoom()
 {
-    QList<const BattleJueSe*> standing;
-    QList<NamePlate> plates;
+    QList<QiZi*> standing;
+    QList<QPointF> places;
+    qsizetype actor = -1;
     for (const BattleJueSe& fighter : m_fight.fighters()) {
         if (!fighter.isDead) {
-            standing.append(&fighter);
-            const QiZi& piece = pieceOf(fighter);
-            plates.append({piece.place(), plateWidth(piece.name())});
+            if (&fighter == m_fight.actor())
+                actor = standing.size();
+            standing.append(&pieceOf(fighter));
+            places.append(standing.back()->place());
         }
     }
-    const QList<QPointF> shifts = elbowRoom(plates, standing.indexOf(m_fight.actor()));
+    const QList<QPointF> spreads = drawnApart(places, actor);
+    QList<NamePlate> plates;
+    for (qsizetype i = 0; i < standing.size(); ++i) {
+        standing[i]->spreadBy(spreads[i]);
+        plates.append({standing[i]->drawnPlace(), plateWidth(standing[i]->name())});
+    }
+    const QList<QPointF> shifts = elbowRoom(plates, actor);
     for (qsizetype i = 0; i < standing.size(); ++i)
-        pieceOf(*standing[i]).nudgeBy(shifts[i]);
+        standing[i]->nudgeBy(shifts[i]);
     placeStates();
 }
 
@@ -73,7 +81,7 @@ void BattleContent::placeStates()
             continue;
         QiZi& piece = pieceOf(fighter);
         standing << &piece;
-        places << piece.place();
+        places << piece.drawnPlace();
         counts << int(piece.stateCount());
     }
     const QList<QPointF> rows = statusRows(places, counts);

@@ -42,7 +42,8 @@ public:
     void refresh() override;
 
     QiZi& pieceOf(const BattleJueSe& fighter) const { return *static_cast<QiZi*>(m_pieces[fighter.ID]); }
-    // The name plates of crowded pieces give way to each other, and all of them to the one whose turn it is.
+    // Crowded pieces are drawn apart and their name plates give way to each other, and all of them to the one whose
+    // turn it is.
     void makeRoom();
     // Moves each row of state icons to a side of its piece that the other pieces leave clear.
     void placeStates();

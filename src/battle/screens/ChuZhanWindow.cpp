@@ -19,19 +19,33 @@ QVariantMap describeFighter(const QString& name, int power, const QString& portr
 
 } // namespace
 
-ChuZhanWindow::ChuZhanWindow(int maxnum)
-    : m_Max(maxnum),
+ChuZhanWindow::ChuZhanWindow(int maxnum, int foes, int foePower)
+    : m_Max(maxnum), m_foes(foes), m_foePower(foePower),
       m_duiyouList(M_Npc::FindEntities([](const M_Npc& npc) { return npc.f_isteammate; },
                                        [](const M_Npc& a, const M_Npc& b) { return a.f_gongli > b.f_gongli; }))
 {
-    for (int i = 0; isIndexOf(i, m_duiyouList) && !isFull(); ++i) {
-        if (m_duiyouList[i]->f_lastchuzhan)
-            m_selectList.append(i);
+    for (const Row<M_Npc>& picked : firstPickedCompanions(m_Max - 1, isLargeFight()))
+        m_selectList.append(int(std::ranges::find(m_duiyouList, picked) - m_duiyouList.begin()));
+}
+
+SideStrength ChuZhanWindow::sides() const
+{
+    SideStrength sides{.foes = m_foes, .foePower = m_foePower, .ownPower = heroPowerInHand()};
+    for (const int i : m_selectList) {
+        ++sides.own;
+        sides.ownPower += m_duiyouList[i]->f_gongli;
     }
-    for (int i = 0; isLargeFight() && isIndexOf(i, m_duiyouList) && !isFull(); ++i) {
-        if (!m_selectList.contains(i))
-            m_selectList.append(i);
-    }
+    return sides;
+}
+
+QString ChuZhanWindow::strength() const
+{
+    return sides().text();
+}
+
+bool ChuZhanWindow::isOutmatched() const
+{
+    return sides().isStronger();
 }
 
 QVariantMap ChuZhanWindow::leader() const

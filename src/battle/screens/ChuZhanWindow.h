@@ -3,6 +3,7 @@
 
 #include "engine/Row.h"
 #include "engine/Screen.h"
+#include "life/side_strength.h"
 #include "tables/schema/names.h"
 
 namespace liunian {
@@ -12,10 +13,13 @@ class ChuZhanWindow : public Screen {
     Q_PROPERTY(QVariantMap leader READ leader NOTIFY changed)
     Q_PROPERTY(QVariantList teammates READ describeTeammates NOTIFY changed)
     Q_PROPERTY(QString qtylabel READ qtylabel NOTIFY changed)
+    // Both sides' power as the chosen stand, red while the foes are the stronger.
+    Q_PROPERTY(QString strength READ strength NOTIFY changed)
+    Q_PROPERTY(bool isOutmatched READ isOutmatched NOTIFY changed)
 
 public:
-    // `maxnum` counts the hero.
-    explicit ChuZhanWindow(int maxnum);
+    // `maxnum` counts the hero; the foes come with their number and their power together.
+    ChuZhanWindow(int maxnum, int foes, int foePower);
 
     // Strongest first.
     const Rows<M_Npc>& listed() const { return m_duiyouList; }
@@ -26,14 +30,19 @@ public:
     QVariantMap leader() const;
     QVariantList describeTeammates() const;
     QString qtylabel() const;
+    QString strength() const;
+    bool isOutmatched() const;
 
     Q_INVOKABLE void SelectDuiYou(int i);
     Q_INVOKABLE void ChuZhan();
 
 private:
     bool isLargeFight() const { return m_Max > 3; }
+    SideStrength sides() const;
 
     int m_Max;
+    int m_foes;
+    int m_foePower;
     Rows<M_Npc> m_duiyouList;
     QList<int> m_selectList;
 };

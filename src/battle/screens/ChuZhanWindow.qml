@@ -25,6 +25,12 @@ WindowFrame {
                 markup: grid.count > 0 ? "点选队友，与你并肩一战。" : "尚无队友，这一战只能靠自己。"
                 color: Theme.inkSoft
             }
+            Label {
+                objectName: "companions.strength"
+                Layout.fillWidth: true
+                markup: root.screen.strength
+                color: root.screen.isOutmatched ? Theme.crimson : Theme.jade
+            }
         }
     }
     Section { visible: grid.visible; text: "队友" }

@@ -35,6 +35,12 @@ void QiZi::placeStatesAt(QPointF offset)
         emit statesChanged();
 }
 
+void QiZi::spreadBy(QPointF spread)
+{
+    if (update(m_spread, spread))
+        emit nudged();
+}
+
 void QiZi::nudgeBy(QPointF nudge)
 {
     if (update(m_nudge, nudge))

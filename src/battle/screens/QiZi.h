@@ -30,6 +30,8 @@ class QiZi : public QObject {
     Q_PROPERTY(QString bestMove READ bestMove CONSTANT)
     Q_PROPERTY(QString tag MEMBER m_tag CONSTANT)
     Q_PROPERTY(QPointF place MEMBER m_place NOTIFY moved)
+    // How far from where it stands the piece is drawn, when others crowd it.
+    Q_PROPERTY(QPointF spread MEMBER m_spread NOTIFY nudged)
     Q_PROPERTY(QPointF nudge MEMBER m_nudge NOTIFY nudged)
     Q_PROPERTY(int walkTime MEMBER m_walkTime NOTIFY walkBegins)
     Q_PROPERTY(float heading MEMBER m_heading NOTIFY turned)
@@ -50,7 +52,9 @@ public:
     QiZi(const BattleJueSe& fighter, QString tag, QObject* parent);
 
     void walkTo(FieldPoint destination, float seconds);
-    // Shows the piece's name plate that far from where it stands.
+    // Draws the piece that far from where it stands.
+    void spreadBy(QPointF spread);
+    // Shows the piece's name plate that far from where the piece is drawn.
     void nudgeBy(QPointF nudge);
     void placeStatesAt(QPointF offset);
     qsizetype stateCount() const { return m_states.size(); }
@@ -60,6 +64,7 @@ public:
     void setTargeted(bool isTargeted);
 
     QPointF place() const { return m_place; }
+    QPointF drawnPlace() const { return m_place + m_spread; }
     int side() const { return int(m_fighter.jueSeType); }
     QString name() const { return m_fighter.jueSe.name(); }
     QString portrait() const { return m_fighter.jueSe.portrait; }
@@ -85,6 +90,7 @@ private:
     const BattleJueSe& m_fighter;
     QString m_tag;
     QPointF m_place;
+    QPointF m_spread;
     QPointF m_nudge;
     int m_walkTime = 0; // Milliseconds.
     float m_heading;

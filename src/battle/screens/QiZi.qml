@@ -13,18 +13,21 @@ Item {
     property bool isAway: false
     property point place: piece.place
     property point nudge: piece.nudge
+    property point spread: piece.spread
     property real lunge: 0
     property point sway: Qt.point(0, 0)
 
-    // Where the fighter stands for the rules: a blow is tested against this very circle.
-    x: place.x
-    y: place.y
+    // Where the fighter stands for the rules, where a blow finds it, unless others crowd it: then it is drawn a little
+    // aside, and a mark shows the spot itself.
+    x: place.x + spread.x
+    y: place.y + spread.y
     z: piece.isActing ? 1 : 0
     opacity: piece.hp > 0 ? 1 : 0
     visible: opacity > 0
 
     Behavior on place { PropertyAnimation { duration: root.piece.walkTime; easing.type: Easing.OutQuad } }
     Behavior on nudge { PropertyAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+    Behavior on spread { PropertyAnimation { duration: 300; easing.type: Easing.InOutQuad } }
     Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.InQuad } }
 
     Connections {
@@ -74,6 +77,27 @@ Item {
     }
 
     Item { objectName: root.piece.tag; anchors.centerIn: parent; width: 120; height: 120 }
+
+    // The spot where the fighter stands, when the piece is drawn aside: a dot, joined to the piece by a thread.
+    Item {
+        readonly property real length: Math.sqrt(root.spread.x * root.spread.x + root.spread.y * root.spread.y)
+
+        x: -root.spread.x
+        y: -root.spread.y
+        visible: length > 12
+        z: -1
+
+        Rectangle {
+            x: 0
+            y: -2
+            width: parent.length
+            height: 4
+            transformOrigin: Item.Left
+            rotation: Math.atan2(root.spread.y, root.spread.x) * 180 / Math.PI
+            color: Qt.alpha(face.colour, 0.55)
+        }
+        Rectangle { x: -9; y: -9; width: 18; height: 18; radius: 9; color: face.colour; border { color: Theme.paperLight; width: 3 } }
+    }
 
     // The halo of the one who acts is mostly ring, so that the pieces it reaches over still show through.
     Rectangle {

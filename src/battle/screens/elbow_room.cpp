@@ -52,6 +52,45 @@ qreal plateWidth(const QString& name)
     return letter * qreal(name.size()) + padding;
 }
 
+QList<QPointF> drawnApart(const QList<QPointF>& places, qsizetype fixed)
+{
+    const qsizetype count = places.size();
+    QList<QPointF> shifts(count);
+    const auto drawn = [&](qsizetype piece) { return places[piece] + shifts[piece]; };
+    // Two on the very same spot part along a slant of their own, so that a crowd opens like a fan.
+    const auto slant = [](qsizetype piece) {
+        const qreal angle = 2.399963 * qreal(piece) + 0.5;
+        return QPointF(std::cos(angle), std::sin(angle));
+    };
+    for (int round = 0; round < 60; ++round) {
+        bool hasMoved = false;
+        for (qsizetype a = 0; a < count; ++a) {
+            for (qsizetype b = a + 1; b < count; ++b) {
+                const QPointF between = drawn(b) - drawn(a);
+                const qreal distance = std::hypot(between.x(), between.y());
+                if (distance >= facesApart - 0.5)
+                    continue;
+                const QPointF away = distance > 0.5 ? between / distance : slant(b);
+                const qreal push = facesApart - distance;
+                const qreal shareOfA = a == fixed ? 0 : b == fixed ? 1 : 0.5;
+                shifts[a] -= away * push * shareOfA;
+                shifts[b] += away * push * (1 - shareOfA);
+                hasMoved = true;
+            }
+        }
+        for (qsizetype piece = 0; piece < count; ++piece) {
+            const qreal length = std::hypot(shifts[piece].x(), shifts[piece].y());
+            if (piece == fixed)
+                shifts[piece] = {};
+            else if (length > farthestDrawn)
+                shifts[piece] *= farthestDrawn / length;
+        }
+        if (!hasMoved)
+            break;
+    }
+    return shifts;
+}
+
 QList<QPointF> elbowRoom(const QList<NamePlate>& plates, qsizetype fixed)
 {
     QList<QPointF> shifts(plates.size());

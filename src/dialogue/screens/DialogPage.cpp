@@ -5,10 +5,9 @@
 #include "engine/Stage.h"
 #include "engine/handlers.h"
 #include "engine/rich_text.h"
-#include "life/GongLi.h"
 #include "life/hero.h"
-#include "life/number_tables.h"
 #include "life/portraits.h"
+#include "life/side_strength.h"
 #include "shell/character_detail.h"
 #include "shell/screens/LoadScene.h"
 #include "tables/schema/characters.h"
@@ -70,12 +69,23 @@ void DialogPage::show(const Row<M_Npc>& npc)
         return showNobody();
     Speaker speaker{fullName(npc), card->color, portraitOf(*npc), card->hasDetail};
     if (card->showsStrength && npc->f_gongli > 0 && hero()) {
-        // As the difficulty makes a character into an opponent.
-        const int power = GongLi::Count(npc, GetPercent(option()->f_diffcult));
-        speaker.strength = QString("功力 %1 · 你 %2").arg(power).arg(hero()->f_gongli);
-        speaker.isStronger = power > hero()->f_gongli;
+        const SideStrength strength = sideStrength({npc});
+        speaker.strength = strength.text();
+        speaker.isStronger = strength.isStronger();
     }
     setSpeaker(std::move(speaker));
+}
+
+void DialogPage::showFight(const OfferedFight& fight)
+{
+    if (m_speaker.name.isEmpty() || !hero())
+        return;
+    const SideStrength strength = sideStrength(fight.foes, fight.allies, fight.companionPlaces);
+    if (strength.foes == 0)
+        return;
+    m_speaker.strength = strength.text();
+    m_speaker.isStronger = strength.isStronger();
+    refresh();
 }
 
 void DialogPage::hideDetailButton()

@@ -4,6 +4,7 @@
 
 #include "engine/Row.h"
 #include "engine/Screen.h"
+#include "frame/quest_records.h"
 #include "tables/schema/names.h"
 
 namespace liunian {
@@ -20,6 +21,8 @@ public:
     DialogPage();
 
     void show(const Row<M_Npc>& npc);
+    // The name card tells how strong the sides of the fight that the talk offers are, in place of the speaker alone.
+    void showFight(const OfferedFight& fight);
     void showHero() { setSpeaker(heroAsSpeaker()); }
     void showNobody() { setSpeaker({}); }
     void hideDetailButton();

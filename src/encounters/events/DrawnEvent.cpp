@@ -60,7 +60,10 @@ void DrawnEvent::openAt(int step, const Row<M_Npc>& speaker, QVariantMap variabl
 {
     m_speaker = speaker ? speaker->f_name : QString();
     variables["step"] = step;
-    GameDialogue::StartConversation(speaker, {m_script.conversation, std::move(variables)});
+    QuestDialogueInfo info{m_script.conversation, std::move(variables)};
+    if (step == Opening)
+        info.fight = offeredFight();
+    GameDialogue::StartConversation(speaker, info);
 }
 
 } // namespace liunian

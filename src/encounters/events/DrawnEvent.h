@@ -49,6 +49,8 @@ protected:
     // The same with another speaker, who stays for the steps after.
     void openAt(int step, const Row<M_Npc>& speaker, QVariantMap variables);
     Row<M_Npc> speaker() const { return M_Npc::GetEntity(m_speaker); }
+    // The fight that the opening offers, for the name card, if any.
+    virtual std::optional<OfferedFight> offeredFight() const { return std::nullopt; }
 
 private:
     Script m_script;

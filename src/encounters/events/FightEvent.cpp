@@ -26,6 +26,11 @@ void FightEvent::startFight(const QString& returnKey)
     GameBattle::Event_1v1(foe(), returnKey);
 }
 
+std::optional<OfferedFight> FightEvent::offeredFight() const
+{
+    return OfferedFight{.foes = foes(), .companionPlaces = companionPlaces()};
+}
+
 void FightEvent::react(const EventMsg& msg, QuestDialogueInfo& answer)
 {
     if (msg.message == m_fight.choice)

@@ -26,6 +26,10 @@ protected:
     virtual Row<M_Npc> foe() const { return speaker(); }
     // Single combat with the foe, unless the class has another fight in mind.
     virtual void startFight(const QString& returnKey);
+    // Whom that fight is against, as the name card tells it at the opening, and how many companions may come.
+    virtual Rows<M_Npc> foes() const { return {foe()}; }
+    virtual int companionPlaces() const { return 0; }
+    std::optional<OfferedFight> offeredFight() const override;
     // Both find the result open, with who beat whom as its first line.
     virtual void win(Outcome&) {}
     virtual void lose(Outcome& outcome) = 0;

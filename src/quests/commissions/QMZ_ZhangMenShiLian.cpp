@@ -69,7 +69,7 @@ QuestPlot trialPlot()
                    {Duel, "duel", Visit::Target},
                    {AfterDuel, "after_duel"},
                    {ReportDuel, "report_duel", Visit::Giver},
-                   {Raid, "raid", Visit::Target, /*asEntry=*/false},
+                   {Raid, "raid", Visit::Target, /*asEntry=*/false, std::nullopt, "掌门试炼2"},
                    {AfterRaid, "after_raid"},
                    {ReportRaid, "report_raid", Visit::Giver},
                    {Challenge, "challenge", Visit::Anyone},

@@ -31,7 +31,7 @@ public:
         : TrailDuty({.conversation = "DuiKangMoJiao",
                      .stages = {{Letter, "handed_out", Visit::Anyone},
                                 {Disciple, "disciple", Visit::Anyone, false},
-                                {Protector, "protector", Visit::Target, false}},
+                                {Protector, "protector", Visit::Target, false, std::nullopt, "对抗魔教战斗开始"}},
                      .fights = {{.start = "对抗魔教战斗开始",
                                  .returnKey = "对抗魔教战斗",
                                  .sides = Sides::CompanionsVsMany,

@@ -44,7 +44,7 @@ public:
         : TrailDuty({.conversation = "JieFuJiPin",
                      .stages = {{Setout, "handed_out", Visit::Anyone, false},
                                 {Wounded, "wounded", Visit::Anyone, false},
-                                {Convoy, "convoy", Visit::Anyone, false}},
+                                {Convoy, "convoy", Visit::Anyone, false, std::nullopt, "劫富济贫战斗开始"}},
                      .fights = {{.start = "劫富济贫战斗开始",
                                  .returnKey = "劫富济贫战斗",
                                  .sides = Sides::CompanionsVsMany,

@@ -26,9 +26,9 @@ class QM_LuDuoHuoRen : public StoryDuty {
 public:
     QM_LuDuoHuoRen()
         : StoryDuty({.conversation = "LuDuoHuoRen",
-                     .stages = {{FirstElder, "handed_out", Visit::Anyone},
+                     .stages = {{FirstElder, "handed_out", Visit::Anyone, true, std::nullopt, "掳夺活人战斗1开始"},
                                 {FirstTaken, "first_taken", Visit::Nobody},
-                                {SecondElder, "second_elder", Visit::Anyone}},
+                                {SecondElder, "second_elder", Visit::Anyone, true, std::nullopt, "掳夺活人战斗2开始"}},
                      .fights = {firstFight,
                                 {.start = "掳夺活人战斗2开始",
                                  .returnKey = "掳夺活人战斗2",

@@ -30,7 +30,7 @@ public:
         : TrailDuty({.conversation = "XunHuiJingShu",
                      .stages = {{Traces, "handed_out", Visit::Anyone, false},
                                 {Witness, "witness", Visit::Anyone, false},
-                                {Thief, "thief", Visit::Anyone, false}},
+                                {Thief, "thief", Visit::Anyone, false, std::nullopt, "少林经书战斗开始"}},
                      .fights = {{.start = "少林经书战斗开始",
                                  .returnKey = "少林经书战斗",
                                  .sides = Sides::CompanionsVsMany,

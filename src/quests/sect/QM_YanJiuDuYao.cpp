@@ -29,7 +29,7 @@ public:
     QM_YanJiuDuYao()
         : StoryDuty({.conversation = "YanZhiDuYao",
                      .stages = {{Researcher, "handed_out", Visit::Target},
-                                {Holder, "holder", Visit::Anyone, /*asEntry=*/false},
+                                {Holder, "holder", Visit::Anyone, /*asEntry=*/false, std::nullopt, "研制毒药战斗开始"},
                                 {FlowerTaken, "flower_taken", Visit::Nobody},
                                 {FlowerBack, "flower_back", Visit::Target}},
                      .fights = {{.start = "研制毒药战斗开始", .returnKey = "研制毒药战斗", .after = FlowerTaken}},

@@ -46,18 +46,19 @@ bool fields(MenPai sect, PowerWindow window)
 class QM_YingJiuZhangLao : public StoryDuty {
 public:
     QM_YingJiuZhangLao()
-        : StoryDuty({.conversation = "YingJiuZhangLao",
-                     .stages = {{ToRival, "handed_out", Visit::Nobody},
-                                {Guards, "guards", Visit::Anyone, /*asEntry=*/false},
-                                {FirstWon, "first_won", Visit::Nobody},
-                                {Captor, "captor", Visit::Anyone, /*asEntry=*/false}},
-                     .fights = {firstFight,
-                                {.start = "营救长老战斗2开始",
-                                 .returnKey = "营救长老战斗2",
-                                 .sides = Sides::CompanionsVsMany,
-                                 .after = reportDue}},
-                     .defeated = Defeated,
-                     .hearsArrivals = true})
+        : StoryDuty(
+              {.conversation = "YingJiuZhangLao",
+               .stages = {{ToRival, "handed_out", Visit::Nobody},
+                          {Guards, "guards", Visit::Anyone, /*asEntry=*/false, std::nullopt, "营救长老战斗1开始"},
+                          {FirstWon, "first_won", Visit::Nobody},
+                          {Captor, "captor", Visit::Anyone, /*asEntry=*/false, std::nullopt, "营救长老战斗2开始"}},
+               .fights = {firstFight,
+                          {.start = "营救长老战斗2开始",
+                           .returnKey = "营救长老战斗2",
+                           .sides = Sides::CompanionsVsMany,
+                           .after = reportDue}},
+               .defeated = Defeated,
+               .hearsArrivals = true})
     {
     }
 

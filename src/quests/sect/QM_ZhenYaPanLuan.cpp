@@ -38,19 +38,21 @@ const QuestFight firstFight{
 class QM_ZhenYaPanLuan : public StoryDuty {
 public:
     QM_ZhenYaPanLuan()
-        : StoryDuty({.conversation = "ZhenYaPanLuan",
-                     .stages = {{Scouting, "handed_out", Visit::Nobody},
-                                {Disciple, "disciple", Visit::Anyone, /*asEntry=*/false},
-                                {FirstWon, "first_won", Visit::Nobody},
-                                {ToRingleader, "hideout", Visit::Nobody},
-                                {Ringleader, "ringleader", Visit::Target, /*asEntry=*/false}},
-                     .fights = {firstFight,
-                                {.start = "镇压叛乱战斗2开始",
-                                 .returnKey = "镇压叛乱战斗2",
-                                 .sides = Sides::CompanionsVsMany,
-                                 .after = reportDue}},
-                     .defeated = Defeated,
-                     .hearsArrivals = true})
+        : StoryDuty(
+              {.conversation = "ZhenYaPanLuan",
+               .stages = {{Scouting, "handed_out", Visit::Nobody},
+                          {Disciple, "disciple", Visit::Anyone, /*asEntry=*/false, std::nullopt, "镇压叛乱战斗1开始"},
+                          {FirstWon, "first_won", Visit::Nobody},
+                          {ToRingleader, "hideout", Visit::Nobody},
+                          {Ringleader, "ringleader", Visit::Target, /*asEntry=*/false, std::nullopt,
+                           "镇压叛乱战斗2开始"}},
+               .fights = {firstFight,
+                          {.start = "镇压叛乱战斗2开始",
+                           .returnKey = "镇压叛乱战斗2",
+                           .sides = Sides::CompanionsVsMany,
+                           .after = reportDue}},
+               .defeated = Defeated,
+               .hearsArrivals = true})
     {
     }
 

@@ -30,7 +30,7 @@ public:
                      .stages = {{FirstWitness, "handed_out", Visit::Anyone},
                                 {SecondWitness, "second_witness", Visit::Anyone},
                                 {Hideout, "hideout", Visit::Nobody},
-                                {Trap, "trap", Visit::Anyone, /*asEntry=*/false}},
+                                {Trap, "trap", Visit::Anyone, /*asEntry=*/false, std::nullopt, "采花大盗战斗开始"}},
                      .fights = {{.start = "采花大盗战斗开始",
                                  .returnKey = "采花大盗战斗",
                                  .sides = Sides::WithAlly,

@@ -29,15 +29,16 @@ enum Step { Master = 1, Robbers, Defeated };
 class QM_ZhuiHuiGongPin : public TrailDuty {
 public:
     QM_ZhuiHuiGongPin()
-        : TrailDuty({.conversation = "ZhuiHuiGongPin",
-                     .stages = {{Master, "handed_out", Visit::Anyone, /*asEntry=*/false},
-                                {Robbers, "robbers", Visit::Anyone, /*asEntry=*/false}},
-                     .fights = {{.start = "追回贡品战斗开始",
-                                 .returnKey = "追回贡品战斗",
-                                 .sides = Sides::CompanionsVsMany,
-                                 .after = reportDue}},
-                     .defeated = Defeated},
-                    {{"追回贡品信息", Master, Robbers}})
+        : TrailDuty(
+              {.conversation = "ZhuiHuiGongPin",
+               .stages = {{Master, "handed_out", Visit::Anyone, /*asEntry=*/false},
+                          {Robbers, "robbers", Visit::Anyone, /*asEntry=*/false, std::nullopt, "追回贡品战斗开始"}},
+               .fights = {{.start = "追回贡品战斗开始",
+                           .returnKey = "追回贡品战斗",
+                           .sides = Sides::CompanionsVsMany,
+                           .after = reportDue}},
+               .defeated = Defeated},
+              {{"追回贡品信息", Master, Robbers}})
     {
     }
 

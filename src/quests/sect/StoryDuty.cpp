@@ -91,7 +91,7 @@ void StoryDuty::told(const QuestFight&, bool isWin)
 
 DuelDuty::DuelDuty(const QString& conversation, QuestFight fight)
     : StoryDuty({.conversation = conversation,
-                 .stages = {{handedOut, "handed_out", Visit::Target, /*asEntry=*/false}},
+                 .stages = {{handedOut, "handed_out", Visit::Target, /*asEntry=*/false, std::nullopt, fight.start}},
                  .fights = {[&] {
                      fight.after = reportDue;
                      return fight;

@@ -1,10 +1,14 @@
+#include "battle/screens/ChuZhanWindow.h"
 #include "dialogue/GameDialogue.h"
+#include "dialogue/screens/DialogPage.h"
 #include "encounters/affairs/AffairClass.h"
 #include "encounters/affairs/GameAffair.h"
 #include "encounters/stakes.h"
 #include "engine/Clock.h"
+#include "engine/Stage.h"
 #include "engine/rich_text.h"
 #include "life/hero.h"
+#include "life/side_strength.h"
 #include "persistence/DB.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
@@ -37,6 +41,51 @@ protected:
 
     static void talkTo(const Row<M_Npc>& npc) { GameDialogue::TalkTo(npc); }
 };
+
+// Before the player takes a fight up, the name card tells the other side as a whole, and the hero's; the companion
+// window tells it again as the companions are chosen.
+TEST_F(FightAffairs, TheNameCardTellsTheWholeOtherSideAndWhoStandsWithTheHero)
+{
+    beginGrownLife();
+    const auto card = [] { return overlay<DialogPage>().property("speaker").toMap(); };
+
+    ASSERT_TRUE(GameAffair::begin(AffairType::土豪));
+    const int guards = 3 * powerAsFoe(M_Npc::GetEntity(row(AffairType::土豪)->f_strparam1));
+    for (const int heroPower : {guards * 2, guards / 2}) {
+        hero()->f_gongli = heroPower;
+        talkTo(target(AffairType::土豪));
+        talk::listen();
+        EXPECT_EQ(card()["strength"].toString(), QString("对方三人 功力共 %1 · 你 %2").arg(guards).arg(heroPower));
+        EXPECT_EQ(card()["isStronger"].toBool(), guards > heroPower);
+        talk::leave();
+    }
+    talkTo(target(AffairType::土豪));
+    talk::choose("十条命");
+    auto* companions = findScreen<ChuZhanWindow>();
+    ASSERT_TRUE(companions);
+    EXPECT_EQ(companions->property("strength").toString(),
+              QString("对方三人 功力共 %1 · 你 %2").arg(guards).arg(heroPowerInHand()));
+    EXPECT_EQ(companions->property("isOutmatched").toBool(), guards > heroPowerInHand());
+    fights::win();
+    talk::leave();
+
+    // The one who asks for shelter fights beside the hero against the avenger.
+    ASSERT_TRUE(GameAffair::begin(AffairType::寻求庇护));
+    const Row<M_Npc> guest = target(AffairType::寻求庇护);
+    talkTo(guest);
+    talk::listen();
+    EXPECT_THAT(
+        card()["strength"].toString().toStdString(),
+        testing::MatchesRegex("对方 功力 [0-9]+ · 你方两人 共 " + std::to_string(hero()->f_gongli + guest->f_gongli)));
+    talk::leave();
+
+    // One against one, the card reads as it always did.
+    ASSERT_TRUE(GameAffair::begin(AffairType::擂台));
+    const Row<M_Npc> fighter = target(AffairType::擂台);
+    talkTo(fighter);
+    talk::listen();
+    EXPECT_EQ(card()["strength"].toString(), QString("功力 %1 · 你 %2").arg(powerAsFoe(fighter)).arg(hero()->f_gongli));
+}
 
 // A kind, the words of the choice that starts its fight, and its steps after a win and after a defeat.
 struct Story {

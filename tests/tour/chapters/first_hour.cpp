@@ -2,6 +2,7 @@
 // move, what the board shows against what a blow hits, automatic play, and the result lines on the way to another page.
 #include "battle/GameBattle.h"
 #include "battle/screens/BattleScene.h"
+#include "battle/screens/elbow_room.h"
 #include "dialogue/GameDialogue.h"
 #include "persistence/DB.h"
 #include "shell/GamePage.h"
@@ -35,16 +36,19 @@ void enterNest(Tour& tour)
     tour.wait(1.5);
 }
 
-// Each piece is drawn where its fighter stands, for that is where a blow finds it.
+// Each piece is drawn where its fighter stands, for that is where a blow finds it; one that others crowd is drawn no
+// further aside than the board allows, and a mark shows the spot.
 void checkPieces(Tour& tour)
 {
     const QPointF centre = tour.centreOf("battle.field");
     for (const BattleJueSe& fighter : scene().fight().fighters()) {
-        const QString tag = scene().board().pieceOf(fighter).property("tag").toString();
+        const QiZi& piece = scene().board().pieceOf(fighter);
+        const QString tag = piece.property("tag").toString();
         if (fighter.isDead || !tour.sees(tag))
             continue;
         const QPointF drawn = tour.centreOf(tag) - centre;
-        if (QLineF(drawn, toView(fighter.pos)).length() > 2)
+        const QPointF aside = piece.property("spread").toPointF();
+        if (QLineF(drawn, toView(fighter.pos) + aside).length() > 2 || QLineF({}, aside).length() > farthestDrawn + 1)
             throw Tour::Lost{tag + " is drawn away from where it stands"};
     }
 }

@@ -74,6 +74,19 @@ const TourChapter cliff("affair-cliff", [](Tour& tour) {
     tour.shot("affair-cliff-district");
 });
 
+// A fight against three: the card tells the side as a whole, and the companion window tells it again.
+const TourChapter guards("affair-guards", [](Tour& tour) {
+    beginLife({.age = 30});
+    hero()->f_gongli = 6000;
+    visitAffair(tour, AffairType::土豪);
+    tour.shot("affair-guards");
+    tour.choose("十条命");
+    tour.wait(1);
+    tour.shot("affair-guards-companions");
+    fights::lose();
+    tour.listen();
+});
+
 const TourChapter invasion("affair-invasion", [](Tour& tour) {
     beginLife({.age = 40, .rank = DiWei::掌门});
     hero()->f_gongli = 6000;

@@ -71,11 +71,16 @@ private:
 
     QVariantMap openingVariables() const override { return {{"duishouname", fullName(character())}}; }
 
-    void startFight(const Fight& fight) override
+    Rows<M_Npc> band() const
     {
         const Row<M_Npc> henchman = npc(shiJian()->f_strparam1);
-        GameBattle::Event_3v3(Rows<M_Npc>{character(), henchman, henchman}, fight.returnKey);
+        return {character(), henchman, henchman};
     }
+    std::optional<OfferedFight> offeredFight() const override
+    {
+        return OfferedFight{.foes = band(), .companionPlaces = 2};
+    }
+    void startFight(const Fight& fight) override { GameBattle::Event_3v3(band(), fight.returnKey); }
 
     Row<M_Npc> settleFight(const Fight&, bool isWin, Outcome& outcome, QVariantMap& variables) override
     {

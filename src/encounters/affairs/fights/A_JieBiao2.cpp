@@ -8,6 +8,7 @@
 #include "life/bag_items.h"
 #include "life/characters.h"
 #include "life/hero.h"
+#include "life/side_strength.h"
 #include "tables/schema/affairs.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/items.h"
@@ -57,7 +58,11 @@ private:
         return {{"duishouname", fullName(character())}, {"duishoufname", character()->f_name}};
     }
 
-    void startFight(const Fight& fight) override { GameBattle::Event_3v3(character(), fight.returnKey); }
+    std::optional<OfferedFight> offeredFight() const override
+    {
+        return OfferedFight{.foes = bandOf(character()), .companionPlaces = 2};
+    }
+    void startFight(const Fight& fight) override { GameBattle::Event_3v3(bandOf(character()), fight.returnKey); }
 
     Row<M_Npc> settleFight(const Fight&, bool isWin, Outcome& outcome, QVariantMap&) override
     {

@@ -76,10 +76,14 @@ private:
         return {{"chenghu", GetChengHu(hero()->f_sex)}, {"villagerkey", shiJian()->f_strparam1}};
     }
 
-    void startFight(const Fight& fight) override
+    // The soldier comes with two more of his kind.
+    Rows<M_Npc> band() const { return {character(), character(), character()}; }
+    std::optional<OfferedFight> offeredFight() const override
     {
-        GameBattle::Event_3v3(Rows<M_Npc>{character(), character(), character()}, fight.returnKey);
+        return OfferedFight{.foes = band(), .companionPlaces = 2};
     }
+
+    void startFight(const Fight& fight) override { GameBattle::Event_3v3(band(), fight.returnKey); }
 
     Row<M_Npc> settleFight(const Fight&, bool isWin, Outcome& outcome, QVariantMap&) override
     {

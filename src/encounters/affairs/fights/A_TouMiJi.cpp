@@ -191,6 +191,10 @@ private:
         refreshHero();
     }
 
+    std::optional<OfferedFight> offeredFight() const override
+    {
+        return OfferedFight{.foes = {guard()}, .allies = {character()}};
+    }
     void startFight(const Fight& fight) override { GameBattle::Event_2v1(character(), guard(), fight.returnKey); }
 
     Row<M_Npc> settleFight(const Fight&, bool isWin, Outcome& outcome, QVariantMap& variables) override

@@ -51,13 +51,15 @@ private:
     }
 
     Row<M_Npc> guard() const { return npc(shiJian()->f_strparam1); }
+    Rows<M_Npc> guards() const { return {guard(), guard(), guard()}; }
+    std::optional<OfferedFight> offeredFight() const override
+    {
+        return OfferedFight{.foes = guards(), .companionPlaces = 2};
+    }
 
     QStringList madeCast() const override { return {shiJian()->f_missiontarget, shiJian()->f_strparam1}; }
 
-    void startFight(const Fight& fight) override
-    {
-        GameBattle::Event_3v3(Rows<M_Npc>{guard(), guard(), guard()}, fight.returnKey);
-    }
+    void startFight(const Fight& fight) override { GameBattle::Event_3v3(guards(), fight.returnKey); }
 
     Row<M_Npc> settleFight(const Fight&, bool isWin, Outcome& outcome, QVariantMap&) override
     {

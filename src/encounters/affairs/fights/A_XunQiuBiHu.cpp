@@ -58,6 +58,11 @@ private:
         return {{"chenghu", GetChengHu(hero()->f_sex)}, {"duishou", fullName(avenger())}};
     }
 
+    // The one who asks for shelter fights beside the hero.
+    std::optional<OfferedFight> offeredFight() const override
+    {
+        return OfferedFight{.foes = {avenger()}, .allies = {character()}};
+    }
     void startFight(const Fight& fight) override { GameBattle::Event_2v1(character(), avenger(), fight.returnKey); }
 
     Row<M_Npc> settleFight(const Fight&, bool isWin, Outcome& outcome, QVariantMap&) override

@@ -72,6 +72,7 @@ void FightAffair::meet(const Row<M_Npc>&, QuestDialogueInfo& info) const
     openConversation(info, m_plan.conversation, variables);
     if (const Row<M_Npc> shown = shownAtOpening())
         info.tempNpc = shown;
+    info.fight = offeredFight();
 }
 
 void FightAffair::react(const QuestMsg& msg, QuestDialogueInfo& info)

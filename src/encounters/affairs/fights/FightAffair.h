@@ -52,6 +52,8 @@ protected:
     virtual QVariantMap openingVariables() const { return {}; }
     // Who is shown at the opening in place of the one talked to, if anyone.
     virtual Row<M_Npc> shownAtOpening() const { return {}; }
+    // The fight that the opening offers, for the name card, where it is more than the one shown against the hero.
+    virtual std::optional<OfferedFight> offeredFight() const { return std::nullopt; }
 
     virtual void startFight(const Fight& fight) = 0;
     // Applies the outcome, which comes with a fresh result and the action point spent. Returns who is shown at the

@@ -50,13 +50,16 @@ private:
         return std::min(roundToInt(float(hero()->f_gold) * 0.5f), avenger.f_gold * grudge * 7);
     }
 
-    void startFight(const QString& returnTag) override
+    // The avenger brings the one who helps and a friend.
+    Rows<M_Npc> foes() const override
     {
         Rows<M_Npc> foes{speaker(), M_Npc::GetEntity(m_ally)};
         if (const QString& key = speaker()->f_friend1; !key.isEmpty() && M_Npc::GetEntity(key))
             foes.push_back(M_Npc::GetEntity(key));
-        GameBattle::Event_3v3(foes, returnTag);
+        return foes;
     }
+    int companionPlaces() const override { return 2; }
+    void startFight(const QString& returnTag) override { GameBattle::Event_3v3(foes(), returnTag); }
 
     void lose(Outcome& outcome) override
     {

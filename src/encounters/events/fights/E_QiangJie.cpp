@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
+#include "life/side_strength.h"
 #include "tables/schema/belongings.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/vocabulary.h"
@@ -50,7 +51,10 @@ private:
         open(pick(m_villains), {{"itemname", item->f_showname}});
     }
 
-    void startFight(const QString& returnKey) override { GameBattle::Event_3v3(speaker(), returnKey); }
+    // The speaker comes with two friends.
+    Rows<M_Npc> foes() const override { return bandOf(speaker()); }
+    int companionPlaces() const override { return 2; }
+    void startFight(const QString& returnKey) override { GameBattle::Event_3v3(foes(), returnKey); }
 
     const Keys& keys() const override
     {
