@@ -57,7 +57,7 @@ TEST_F(LookChecks, APlantedRepeatOfAFaceIsRefusedAsAreFacesThatDifferInOneLayer)
 
     // Another mouth only; a mouth and brows.
     lookalikeOf("河洛掌柜", "胡青藤", [](M_Face& face) { face.f_maozi = "男_枭雄_嘴巴"; });
-    EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: only the mouth differs"});
+    EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: they differ only in the mouth"});
     M_Face::GetEntity("NV_planted")->f_meimao = "男_枭雄_眉毛";
     EXPECT_EQ(facesAlike(), QStringList());
 }
@@ -70,7 +70,7 @@ TEST_F(LookChecks, LayersAreComparedAsDrawnAndTheGreyOfTheHairIsOne)
     EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: the same face"});
 
     planted->f_old = 68;
-    EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: only the hair's grey differs"});
+    EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: they differ only in the hair's grey"});
     planted->f_maozi = "男_枭雄_嘴巴";
     EXPECT_EQ(facesAlike(), QStringList());
 }
@@ -91,7 +91,7 @@ TEST_F(LookChecks, WhatIsWornIsNoPartOfAFaceNorABeardThatYouthHides)
 
     // A beard shows from eighteen.
     planted->f_huzi = model->f_huzi.isEmpty() ? QString("男_枭雄_胡子1") : QString();
-    EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: only the beard differs"});
+    EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: they differ only in the beard"});
     model->f_old = planted->f_old = 16;
     EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: the same face"});
 }

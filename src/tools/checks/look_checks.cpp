@@ -26,7 +26,8 @@ QStringList facesAlike()
             if (differ.size() <= 1)
                 faults << QString("%1 and %2 look alike: %3")
                               .arg(looks[a].first->f_name, looks[b].first->f_name,
-                                   differ.isEmpty() ? QString("the same face") : "only the " + differ[0] + " differs");
+                                   differ.isEmpty() ? QString("the same face")
+                                                    : "they differ only in the " + differ[0]);
         }
     }
     return faults;
