@@ -30,13 +30,21 @@ FuBenPage* page()
     return qobject_cast<FuBenPage*>(GamePage::current());
 }
 
-// A closed window is deleted on the clock's next step, so it is held by a pointer that knows.
-void winLittleGame(LittleGameWindow& window)
+// Plays the game to its end, a move each step of the clock. A closed window is deleted on the clock's next step, so
+// it is held by a pointer that knows.
+void playLittleGame(LittleGameWindow& window, const std::function<void(const QVariantMap& game)>& move)
 {
     const QPointer<LittleGameWindow> held(&window);
     window.startGame();
     for (int guard = 0; guard < 20000 && held && !window.isClosed(); ++guard) {
-        const QVariantMap game = window.game();
+        move(window.game());
+        Clock::advance(1.0 / Clock::ticksPerSecond);
+    }
+}
+
+void winLittleGame(LittleGameWindow& window)
+{
+    playLittleGame(window, [&](const QVariantMap& game) {
         if (window.kind() == "LittleGame01") {
             const float centre = (game["zoneLeft"].toFloat() + game["zoneRight"].toFloat()) / 2;
             if (game["canPress"].toBool() && std::abs(game["arrow"].toFloat() - centre) < 30)
@@ -59,16 +67,13 @@ void winLittleGame(LittleGameWindow& window)
                 window.press(i);
             window.press(-1);
         }
-        Clock::advance(1.0 / Clock::ticksPerSecond);
-    }
+    });
 }
 
+// The buttons are left alone till their time runs out.
 void loseLittleGame(LittleGameWindow& window)
 {
-    const QPointer<LittleGameWindow> held(&window);
-    window.startGame();
-    for (int guard = 0; guard < 20000 && held && !window.isClosed(); ++guard) {
-        const QVariantMap game = window.game();
+    playLittleGame(window, [&](const QVariantMap& game) {
         if (window.kind() == "LittleGame01") {
             const float centre = (game["zoneLeft"].toFloat() + game["zoneRight"].toFloat()) / 2;
             const float reach = (game["zoneRight"].toFloat() - game["zoneLeft"].toFloat()) / 2;
@@ -80,9 +85,7 @@ void loseLittleGame(LittleGameWindow& window)
                     window.press(-1);
             }
         }
-        // The buttons are left alone till their time runs out.
-        Clock::advance(1.0 / Clock::ticksPerSecond);
-    }
+    });
 }
 
 void step(const std::function<QString(const QStringList&)>& answer)
