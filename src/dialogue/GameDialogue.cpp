@@ -22,6 +22,7 @@ struct Partner {
 void beginAnew()
 {
     GameDialogue::stop();
+    overlay<DialogPage>().forgetFight();
     GameDialogue::writeActionPoints();
     GameDialogue::setVariable("showads", false);
 }

@@ -47,9 +47,27 @@ struct MenuEntry {
 // A fight that a conversation offers, so that the name card can tell how strong the other side is before the player
 // accepts: the foes, copies counted as often as they fight, and who stands beside the hero.
 struct OfferedFight {
+    // Foes who are made only when the fight begins, whose making must not be drawn earlier: how many, and the least
+    // and the most that they can be together, as foes at the difficulty of the life.
+    struct Unmade {
+        int count = 0;
+        int lowest = 0;
+        int highest = 0;
+
+        Unmade operator+(const Unmade& more) const
+        {
+            return {count + more.count, lowest + more.lowest, highest + more.highest};
+        }
+    };
+
     Rows<M_Npc> foes;
     Rows<M_Npc> allies;      // Besides the hero, and besides the companions whom the player may bring.
     int companionPlaces = 0; // How many of the party the player may bring.
+    Unmade unmade;
+    // False where the foes fight as they are, not as the difficulty makes them: beside an ally the hero chose.
+    bool scalesFoes = true;
+    // Where the player chooses whom to stand by, there is no one fight: the parties, each as strong as it stands.
+    Rows<M_Npc> parties;
 };
 
 // What the game hands to a conversation: `{"NoComplete", {{"zhujuename", name}}}`.

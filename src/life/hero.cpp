@@ -39,6 +39,16 @@ int heroPowerInHand()
     return zhuJue->f_wuqiswap != 0 ? zhuJue->f_gongli2 : zhuJue->f_gongli1;
 }
 
+int fightPowerOf(const M_ZhuJue& zhuJue)
+{
+    return std::max(zhuJue.f_gongli1, zhuJue.f_gongli2);
+}
+
+int heroPowerInFight()
+{
+    return fightPowerOf(*hero());
+}
+
 Rows<M_XingNang> heroItems()
 {
     return itemsOf(heroKey);

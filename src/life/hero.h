@@ -23,6 +23,10 @@ bool isNormalMode(const Row<M_Option>& game = option());
 
 // The rating with the weapon now in hand. `f_gongli` is the highest ever reached.
 int heroPowerInHand();
+// The rating that a fight gives the hero, whichever weapon is in hand: the better of the two slots. Whatever tells the
+// player how a fight stands before it shows this figure.
+int fightPowerOf(const M_ZhuJue& zhuJue);
+int heroPowerInFight();
 
 Rows<M_XingNang> heroItems();
 Rows<M_JSWugong> heroArts();

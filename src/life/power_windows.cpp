@@ -10,9 +10,17 @@
 #include <algorithm>
 
 namespace liunian {
-namespace {
+PowerWindow PowerWindow::around(int power, float above, float below)
+{
+    return between(floorToInt(float(power) * above), floorToInt(float(power) * below));
+}
 
-Rows<M_NpcGongLi> candidatesFor(PowerWindow window, const TemplateFilter& filter)
+PowerWindow relativeToHero(float above, float below)
+{
+    return PowerWindow::around(hero()->f_gongli, above, below);
+}
+
+Rows<M_NpcGongLi> drawCandidates(PowerWindow window, const TemplateFilter& filter)
 {
     auto inside = templatesIn(window, filter);
     if (!inside.empty())
@@ -24,18 +32,6 @@ Rows<M_NpcGongLi> candidatesFor(PowerWindow window, const TemplateFilter& filter
     return {std::ranges::min(others, {}, [&](const Row<M_NpcGongLi>& row) {
         return std::max(window.lowest - row->f_gongli, row->f_gongli - window.highest);
     })};
-}
-
-} // namespace
-
-PowerWindow PowerWindow::around(int power, float above, float below)
-{
-    return between(floorToInt(float(power) * above), floorToInt(float(power) * below));
-}
-
-PowerWindow relativeToHero(float above, float below)
-{
-    return PowerWindow::around(hero()->f_gongli, above, below);
 }
 
 Rows<M_NpcGongLi> templatesIn(PowerWindow window, const TemplateFilter& filter)
@@ -52,7 +48,7 @@ Row<M_NpcGongLi> drawTemplate(PowerWindow window, const TemplateFilter& filter)
 
 Rows<M_NpcGongLi> drawTemplates(int count, PowerWindow window, const TemplateFilter& filter, Repeats repeats)
 {
-    auto candidates = candidatesFor(window, filter);
+    auto candidates = drawCandidates(window, filter);
     Rows<M_NpcGongLi> drawn;
     while (int(drawn.size()) < count && !candidates.empty()) {
         const auto choice = candidates.begin() + randomInt(0, int(candidates.size()));

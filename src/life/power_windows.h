@@ -32,6 +32,8 @@ enum class Repeats { avoided, allowed };
 
 // Exactly the templates inside the window, which may be none.
 Rows<M_NpcGongLi> templatesIn(PowerWindow window, const TemplateFilter& filter = {});
+// Those of which a draw from the window takes one: the templates inside it, or else the nearest outside.
+Rows<M_NpcGongLi> drawCandidates(PowerWindow window, const TemplateFilter& filter = {});
 // One of them at random, or the nearest outside. None only if no template at all passes the filter.
 Row<M_NpcGongLi> drawTemplate(PowerWindow window, const TemplateFilter& filter = {});
 Rows<M_NpcGongLi> drawTemplates(int count, PowerWindow window, const TemplateFilter& filter = {},

@@ -1,8 +1,10 @@
 #include "life/side_strength.h"
 
+#include "engine/numbers.h"
 #include "life/GongLi.h"
 #include "life/hero.h"
 #include "life/number_tables.h"
+#include "tables/schema/character_templates.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/hero.h"
 #include "tables/schema/life_settings.h"
@@ -16,14 +18,36 @@ QString countOf(int people)
     return people >= 0 && people < numerals.size() ? numerals[people] : QString::number(people);
 }
 
+float difficultyPercent()
+{
+    return GetPercent(option()->f_diffcult);
+}
+
+// A model's rating as a foe. Its own column holds the rating at its level as it stands; the difficulty scales the
+// character it is drawn from by the same share as the made foe.
+int foePowerOf(const M_NpcGongLi& model)
+{
+    const Row<M_Npc> base = M_Npc::GetEntity(model.f_juesename);
+    const int asItStands = base ? GongLi::Count(base, 1) : 0;
+    if (asItStands <= 0)
+        return model.f_gongli;
+    return roundToInt(float(model.f_gongli) * float(GongLi::Count(base, difficultyPercent())) / float(asItStands));
+}
+
+int foePowerIn(const OfferedFight& fight, const Row<M_Npc>& foe)
+{
+    return fight.scalesFoes ? GongLi::Count(foe, difficultyPercent()) : foe->f_gongli;
+}
+
 } // namespace
 
 QString SideStrength::text() const
 {
-    if (foes <= 1 && own <= 1)
+    if (foes <= 1 && own <= 1 && !isForeseen())
         return QString("功力 %1 · 你 %2").arg(foePower).arg(ownPower);
-    const QString theirs = foes <= 1 ? QString("对方 功力 %1").arg(foePower)
-                                     : QString("对方%1人 功力共 %2").arg(countOf(foes)).arg(foePower);
+    const QString sum = isForeseen() ? QString("约 %1–%2").arg(foePower).arg(foePowerAtMost) : QString::number(foePower);
+    const QString theirs = foes <= 1 ? QString("对方 功力 %1").arg(sum)
+                                     : QString("对方%1人 功力共%2%3").arg(countOf(foes), isForeseen() ? "" : " ", sum);
     const QString ours =
         own <= 1 ? QString("你 %1").arg(ownPower) : QString("你方%1人 共 %2").arg(countOf(own)).arg(ownPower);
     return theirs + " · " + ours;
@@ -41,20 +65,25 @@ Rows<M_Npc> bandOf(const Row<M_Npc>& npc)
 
 int powerAsFoe(const Row<M_Npc>& npc)
 {
-    return GongLi::Count(npc, GetPercent(option()->f_diffcult));
+    return GongLi::Count(npc, difficultyPercent());
 }
 
-SideStrength sideStrength(const Rows<M_Npc>& foes, const Rows<M_Npc>& allies, int companionPlaces)
+SideStrength sideStrength(const OfferedFight& fight)
 {
-    SideStrength strength{.ownPower = hero()->f_gongli};
-    for (const Row<M_Npc>& foe : foes) {
+    SideStrength strength{.ownPower = heroPowerInFight()};
+    for (const Row<M_Npc>& foe : fight.foes) {
         if (foe) {
             ++strength.foes;
-            strength.foePower += powerAsFoe(foe);
+            strength.foePower += foePowerIn(fight, foe);
         }
     }
-    Rows<M_Npc> side = allies;
-    const Rows<M_Npc> party = firstPickedCompanions(companionPlaces, companionPlaces > 2);
+    if (fight.unmade.count > 0) {
+        strength.foes += fight.unmade.count;
+        strength.foePowerAtMost = strength.foePower + fight.unmade.highest;
+        strength.foePower += fight.unmade.lowest;
+    }
+    Rows<M_Npc> side = fight.allies;
+    const Rows<M_Npc> party = firstPickedCompanions(fight.companionPlaces, fight.companionPlaces > 2);
     side.insert(side.end(), party.begin(), party.end());
     for (const Row<M_Npc>& ally : side) {
         if (ally) {
@@ -63,6 +92,36 @@ SideStrength sideStrength(const Rows<M_Npc>& foes, const Rows<M_Npc>& allies, in
         }
     }
     return strength;
+}
+
+SideStrength sideStrength(const Rows<M_Npc>& foes, const Rows<M_Npc>& allies, int companionPlaces)
+{
+    return sideStrength(OfferedFight{.foes = foes, .allies = allies, .companionPlaces = companionPlaces});
+}
+
+OfferedFight::Unmade foreseenFoes(int count, const Rows<M_NpcGongLi>& models)
+{
+    if (count <= 0 || models.empty())
+        return {};
+    const auto [weakest, strongest] = std::ranges::minmax(models, {}, [](const auto& model) { return model->f_gongli; });
+    return {.count = count, .lowest = count * foePowerOf(*weakest), .highest = count * foePowerOf(*strongest)};
+}
+
+QString partiesText(const OfferedFight& choice)
+{
+    QStringList told;
+    for (const Row<M_Npc>& party : choice.parties) {
+        if (party)
+            told << fullName(party) + " 功力 " + QString::number(foePowerIn(choice, party));
+    }
+    return (told << "你 " + QString::number(heroPowerInFight())).join(" · ");
+}
+
+bool isAnyStronger(const OfferedFight& choice)
+{
+    return std::ranges::any_of(choice.parties, [&](const Row<M_Npc>& party) {
+        return party && foePowerIn(choice, party) > heroPowerInFight();
+    });
 }
 
 Rows<M_Npc> firstPickedCompanions(int places, bool isArmy)

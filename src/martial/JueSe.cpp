@@ -93,7 +93,7 @@ void readPerson(JueSe& fighter, Person& person, const Rows<M_JSWugong>& arts)
 } // namespace
 
 JueSe::JueSe(const Row<M_ZhuJue>& zhujue)
-    : portrait(heroPortrait()), gongLi(std::max(zhujue->f_gongli1, zhujue->f_gongli2)),
+    : portrait(heroPortrait()), gongLi(fightPowerOf(*zhujue)),
       wuQi(weaponOf(findGear(zhujue->f_wq1_uid))), spareWuQi(weaponOf(findGear(zhujue->f_wq2_uid))),
       fangJu(armourOf(findGear(zhujue->f_fj_uid)))
 {

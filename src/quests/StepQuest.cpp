@@ -194,8 +194,13 @@ Rows<M_Npc> StepQuest::foesOf(const QuestFight&, const Row<M_Npc>&) const
 
 std::optional<OfferedFight> StepQuest::offeredAt(const QuestStage& stage, const Row<M_Npc>& npc) const
 {
-    const auto fight = std::ranges::find(m_plot.fights, stage.offers, &QuestFight::start);
-    if (stage.offers.isEmpty() || fight == m_plot.fights.end())
+    return offeredFor(stage.offers, npc);
+}
+
+std::optional<OfferedFight> StepQuest::offeredFor(const QString& start, const Row<M_Npc>& npc) const
+{
+    const auto fight = std::ranges::find(m_plot.fights, start, &QuestFight::start);
+    if (start.isEmpty() || fight == m_plot.fights.end())
         return std::nullopt;
     OfferedFight offer{.foes = foesOf(*fight, npc)};
     if (offer.foes.empty() || !offer.foes.front())

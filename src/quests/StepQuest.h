@@ -146,9 +146,13 @@ protected:
     // The key by which a fight comes back. A quest whose fights may run beside those of another of its kind makes
     // it its own.
     virtual QString returnOf(const QuestFight& fight) const { return fight.returnedBy(); }
+    // The fight of the plot that starts with `start`, as the name card of `npc` tells it before the player accepts;
+    // none where the hero does not fight or nobody is there to fight.
+    std::optional<OfferedFight> offeredFor(const QString& start, const Row<M_Npc>& npc) const;
+
+    const QuestStage* stageAt(int step) const;
 
 private:
-    const QuestStage* stageAt(int step) const;
     std::optional<OfferedFight> offeredAt(const QuestStage& stage, const Row<M_Npc>& npc) const;
     bool visits(const QuestStage& stage, const M_Npc& npc) const;
     void begin(const QuestFight& fight, const Row<M_Npc>& starter);

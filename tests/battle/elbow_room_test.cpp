@@ -84,22 +84,62 @@ qreal farthest(const QList<QPointF>& shifts)
     return most;
 }
 
+// Whether two pieces' boxes, face, bar and plate, cover each other as drawn, and which.
+QString coveredPieces(const QList<QPointF>& places, const QList<QPointF>& shifts)
+{
+    for (qsizetype a = 0; a < places.size(); ++a) {
+        for (qsizetype b = a + 1; b < places.size(); ++b) {
+            const QPointF between = places[b] + shifts[b] - places[a] - shifts[a];
+            if (std::abs(between.x()) < pieceWidth - 1 && std::abs(between.y()) < pieceHeight - 1)
+                return QString("pieces %1 and %2").arg(a).arg(b);
+        }
+    }
+    return {};
+}
+
 // Seven a side, as a melee gathers them: a whole side on the spot behind one foe, pairs on one another, and the rest
 // where they stand.
-TEST(DrawnApart, ACrowdOnOneSpotOpensSoThatEveryFaceShowsAndNobodyStraysFar)
+TEST(DrawnApart, ACrowdOnOneSpotOpensSoThatNoPieceCoversAnotherAndNobodyStraysFar)
 {
     QList<QPointF> crowd(7, QPointF(100, -200));
     QList<QPointF> shifts = drawnApart(crowd, 3);
     EXPECT_TRUE(shifts[3].isNull());
-    EXPECT_GE(closest(crowd, shifts), 0.8 * facesApart);
-    EXPECT_LE(farthest(shifts), farthestDrawn + 0.01);
+    EXPECT_EQ(coveredPieces(crowd, shifts), "");
+    EXPECT_GE(closest(crowd, shifts), pieceWidth - 1);
+    EXPECT_LE(farthest(shifts), farthestInCrowd + 0.01);
 
     const QList<QPointF> pair{{0, 0}, {10, 5}, {400, 0}, {-400, 300}};
     shifts = drawnApart(pair, -1);
-    EXPECT_GE(closest(pair, shifts), facesApart - 1);
+    EXPECT_EQ(coveredPieces(pair, shifts), "");
+    EXPECT_LE(farthest(shifts), pieceWidth / 2 + 0.01) << "each goes half the way";
     EXPECT_TRUE(shifts[2].isNull());
     EXPECT_TRUE(shifts[3].isNull());
     EXPECT_NEAR(shifts[0].x(), -shifts[1].x(), 0.01) << "both give way alike";
+}
+
+// Seven a side in the thick of it: three of one side on the spot behind one foe at the top left, two of the other
+// side on and beside them, and the rest dealt over the board in pairs and alone; whoever acts, no piece covers another.
+TEST(DrawnApart, NoPieceCoversAnotherInASevenASideMelee)
+{
+    std::mt19937 dice(40);
+    const auto within = [&](int from, int to) { return qreal(std::uniform_int_distribution<int>(from, to)(dice)); };
+    for (int board = 0; board < 200; ++board) {
+        QList<QPointF> places;
+        const QPointF corner(within(-440, -360), within(-420, -340));
+        for (int piece = 0; piece < 3; ++piece)
+            places.append(corner + QPointF(within(-8, 8), within(-8, 8)));
+        places << corner + QPointF(within(60, 90), within(60, 120)) << corner + QPointF(within(-20, 20), within(120, 160));
+        for (int pair = 0; pair < 3; ++pair) {
+            const QPointF spot(within(-100, 440), within(-200, 420));
+            places << spot << spot + QPointF(within(-30, 30), within(-30, 30));
+        }
+        for (int alone = 0; alone < 3; ++alone)
+            places.append({within(-440, 440), within(-420, 420)});
+        const auto acting = std::uniform_int_distribution<int>(-1, int(places.size()) - 1)(dice);
+        const QList<QPointF> shifts = drawnApart(places, acting);
+        EXPECT_EQ(coveredPieces(places, shifts), "") << "board " << board;
+        EXPECT_LE(farthest(shifts), farthestInCrowd + 0.01) << "board " << board;
+    }
 }
 
 } // namespace

@@ -253,7 +253,12 @@ TEST_F(People, BeforeAFightIsOfferedTheSpeakersStrengthStandsBesideTheHeros)
     const auto speaker = [] { return overlay<DialogPage>().property("speaker").toMap(); };
     const Row<M_Npc> rival = person("谷虚");
     for (const int heroPower : {rival->f_gongli * 3, rival->f_gongli / 3}) {
-        hero()->f_gongli = heroPower;
+        // The card tells the figure that the fight gives the hero: the better weapon's, not the record nor the one
+        // in hand.
+        hero()->f_gongli = 10 * heroPower;
+        hero()->f_gongli1 = heroPower / 2;
+        hero()->f_gongli2 = heroPower;
+        hero()->f_wuqiswap = 0;
         meet("谷虚");
         const int power = GongLi::Count(rival, GetPercent(option()->f_diffcult));
         EXPECT_EQ(speaker()["strength"].toString(), QString("功力 %1 · 你 %2").arg(power).arg(heroPower));

@@ -30,7 +30,7 @@ ChuZhanWindow::ChuZhanWindow(int maxnum, int foes, int foePower)
 
 SideStrength ChuZhanWindow::sides() const
 {
-    SideStrength sides{.foes = m_foes, .foePower = m_foePower, .ownPower = heroPowerInHand()};
+    SideStrength sides{.foes = m_foes, .foePower = m_foePower, .ownPower = heroPowerInFight()};
     for (const int i : m_selectList) {
         ++sides.own;
         sides.ownPower += m_duiyouList[i]->f_gongli;
@@ -50,7 +50,7 @@ bool ChuZhanWindow::isOutmatched() const
 
 QVariantMap ChuZhanWindow::leader() const
 {
-    return describeFighter(fullName(hero()), heroPowerInHand(), heroPortrait(), true);
+    return describeFighter(fullName(hero()), heroPowerInFight(), heroPortrait(), true);
 }
 
 QVariantList ChuZhanWindow::describeTeammates() const

@@ -2,6 +2,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -52,41 +53,114 @@ qreal plateWidth(const QString& name)
     return letter * qreal(name.size()) + padding;
 }
 
-QList<QPointF> drawnApart(const QList<QPointF>& places, qsizetype fixed)
+QList<QPointF> drawnApart(const QList<QPointF>& places, qsizetype fixed, qreal height)
 {
     const qsizetype count = places.size();
-    QList<QPointF> shifts(count);
-    const auto drawn = [&](qsizetype piece) { return places[piece] + shifts[piece]; };
-    // Two on the very same spot part along a slant of their own, so that a crowd opens like a fan.
-    const auto slant = [](qsizetype piece) {
-        const qreal angle = 2.399963 * qreal(piece) + 0.5;
-        return QPointF(std::cos(angle), std::sin(angle));
+    const auto overlap = [&](QPointF a, QPointF b) {
+        return std::max(0.0, pieceWidth - std::abs(a.x() - b.x())) * std::max(0.0, height - std::abs(a.y() - b.y()));
     };
-    for (int round = 0; round < 60; ++round) {
-        bool hasMoved = false;
-        for (qsizetype a = 0; a < count; ++a) {
-            for (qsizetype b = a + 1; b < count; ++b) {
-                const QPointF between = drawn(b) - drawn(a);
-                const qreal distance = std::hypot(between.x(), between.y());
-                if (distance >= facesApart - 0.5)
-                    continue;
-                const QPointF away = distance > 0.5 ? between / distance : slant(b);
-                const qreal push = facesApart - distance;
-                const qreal shareOfA = a == fixed ? 0 : b == fixed ? 1 : 0.5;
-                shifts[a] -= away * push * shareOfA;
-                shifts[b] += away * push * (1 - shareOfA);
-                hasMoved = true;
+    // The places a piece may take, nearest first: a lattice finer than a box, within the farthest.
+    static const QList<QPointF> offsets = [] {
+        QList<QPointF> all;
+        for (int across = -8; across <= 8; ++across) {
+            for (int down = -7; down <= 7; ++down) {
+                const QPointF offset(32.0 * across, 36.0 * down);
+                if (std::hypot(offset.x(), offset.y()) <= farthestInCrowd)
+                    all.append(offset);
             }
         }
-        for (qsizetype piece = 0; piece < count; ++piece) {
-            const qreal length = std::hypot(shifts[piece].x(), shifts[piece].y());
-            if (piece == fixed)
-                shifts[piece] = {};
-            else if (length > farthestDrawn)
-                shifts[piece] *= farthestDrawn / length;
+        std::ranges::stable_sort(all, {}, [](QPointF offset) { return std::hypot(offset.x(), offset.y()); });
+        return all;
+    }();
+
+    // Those who crowd nobody, and the one who acts, keep their places and are placed first.
+    QList<qsizetype> order;
+    const auto isCrowded = [&](qsizetype piece) {
+        for (qsizetype other = 0; other < count; ++other) {
+            if (other != piece && overlap(places[piece], places[other]) > 0)
+                return true;
         }
-        if (!hasMoved)
-            break;
+        return false;
+    };
+    if (fixed >= 0 && fixed < count)
+        order.append(fixed);
+    for (qsizetype piece = 0; piece < count; ++piece) {
+        if (piece != fixed && !isCrowded(piece))
+            order.append(piece);
+    }
+    for (qsizetype piece = 0; piece < count; ++piece) {
+        if (!order.contains(piece))
+            order.append(piece);
+    }
+
+    QList<QPointF> shifts(count);
+    QList<qsizetype> placed;
+    const auto coveredAt = [&](QPointF drawn, const QList<qsizetype>& others) {
+        qreal covered = 0;
+        for (const qsizetype other : others)
+            covered += overlap(drawn, places[other] + shifts[other]);
+        return covered;
+    };
+    const auto place = [&](qsizetype piece, const QList<qsizetype>& others) {
+        qreal least = std::numeric_limits<qreal>::max();
+        for (const QPointF& offset : offsets) {
+            const qreal covered = coveredAt(places[piece] + offset, others);
+            if (covered < least) {
+                least = covered;
+                shifts[piece] = offset;
+            }
+            if (covered == 0)
+                break;
+        }
+    };
+    for (const qsizetype piece : std::as_const(order)) {
+        if (piece != fixed)
+            place(piece, placed);
+        placed.append(piece);
+    }
+    // One that found no free place looks again among all the others, and so may move those in its way.
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const qsizetype piece : std::as_const(order)) {
+            QList<qsizetype> others = order;
+            others.removeOne(piece);
+            if (piece != fixed && coveredAt(places[piece] + shifts[piece], others) > 0)
+                place(piece, others);
+        }
+    }
+
+    // A crowd is those whose spots overlap, one with the next; one without the actor is centred on its spots.
+    QList<qsizetype> crowdOf(count, -1);
+    for (qsizetype first = 0; first < count; ++first) {
+        if (crowdOf[first] >= 0)
+            continue;
+        QList<qsizetype> crowd{first};
+        crowdOf[first] = first;
+        for (qsizetype next = 0; next < crowd.size(); ++next) {
+            for (qsizetype other = 0; other < count; ++other) {
+                if (crowdOf[other] < 0 && overlap(places[crowd[next]], places[other]) > 0) {
+                    crowdOf[other] = first;
+                    crowd.append(other);
+                }
+            }
+        }
+        if (crowd.size() < 2 || crowd.contains(fixed))
+            continue;
+        QPointF mean;
+        for (const qsizetype piece : std::as_const(crowd))
+            mean += shifts[piece] / qreal(crowd.size());
+        QList<QPointF> centred = shifts;
+        for (const qsizetype piece : std::as_const(crowd))
+            centred[piece] -= mean;
+        bool isClear = true;
+        for (const qsizetype piece : std::as_const(crowd)) {
+            isClear = isClear && std::hypot(centred[piece].x(), centred[piece].y()) <= farthestInCrowd;
+            for (qsizetype other = 0; other < count && isClear; ++other) {
+                isClear = crowdOf[other] == first || overlap(places[piece] + centred[piece], places[other] + shifts[other]) <=
+                                                         overlap(places[piece] + shifts[piece], places[other] + shifts[other]);
+            }
+        }
+        if (isClear)
+            shifts = centred;
     }
     return shifts;
 }

@@ -16,14 +16,19 @@ struct NamePlate {
     qreal width = 0;
 };
 
-// Faces are drawn at least this far apart where the room below allows, and none further than that from where its
-// fighter stands.
-inline constexpr qreal facesApart = 116;
-inline constexpr qreal farthestDrawn = 96;
+// What of a piece another must leave clear: its face with the halo, the health bar above and the name plate below,
+// a box this wide and this tall about its centre; without names, the plate's part is left out.
+inline constexpr qreal pieceWidth = 128;
+inline constexpr qreal pieceHeight = 144;
+inline constexpr qreal namelessPieceHeight = 132;
+// No piece is drawn further than this from where its fighter stands.
+inline constexpr qreal farthestInCrowd = 240;
 
-// How far to draw each piece from where it stands, so that crowded faces part. The one with the index `fixed`, if there
-// is such, is drawn where it stands: the one who acts, whose blow starts there.
-QList<QPointF> drawnApart(const QList<QPointF>& places, qsizetype fixed);
+// How far to draw each piece from where it stands, so that crowded pieces part until no box lies on another where the
+// room allows. Each takes the nearest free place; a crowd that nobody in it holds still is then centred on its spots,
+// so that its pieces give way alike. The one with the index `fixed`, if there is such, is drawn where it stands: the
+// one who acts, whose blow starts there.
+QList<QPointF> drawnApart(const QList<QPointF>& places, qsizetype fixed, qreal height = pieceHeight);
 
 // How far to shift each plate from its usual place, so that no plate covers another and few cover a face. The one with
 // the index `fixed`, if there is such, stays where it is.

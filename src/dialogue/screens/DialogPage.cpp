@@ -40,6 +40,13 @@ std::optional<NameCard> nameCardOf(JueSeType type)
     return NameCard{type == 龙套 ? "#969696" : plainName, true};
 }
 
+bool takesPart(const OfferedFight& fight, const Row<M_Npc>& npc)
+{
+    return std::ranges::count(fight.foes, npc) + std::ranges::count(fight.allies, npc) +
+               std::ranges::count(fight.parties, npc) >
+           0;
+}
+
 const Handlers handlers{{"ShowScenery", [](const QString& picture) { overlay<DialogPage>().showScenery(picture); }}};
 
 } // namespace
@@ -58,6 +65,7 @@ DialogPage::DialogPage()
     });
     connect(&stage(), &Stage::sceneEnding, this, [this] {
         conversations().stop();
+        forgetFight();
         showNobody();
     });
 }
@@ -69,23 +77,37 @@ void DialogPage::show(const Row<M_Npc>& npc)
         return showNobody();
     Speaker speaker{fullName(npc), card->color, portraitOf(*npc), card->hasDetail};
     if (card->showsStrength && npc->f_gongli > 0 && hero()) {
-        const SideStrength strength = sideStrength({npc});
+        const SideStrength strength = sideStrength(Rows<M_Npc>{npc});
         speaker.strength = strength.text();
         speaker.isStronger = strength.isStronger();
     }
-    setSpeaker(std::move(speaker));
+    m_speaker = std::move(speaker);
+    if (m_offered && takesPart(*m_offered, npc))
+        tellStrength(*m_offered);
+    refresh();
 }
 
 void DialogPage::showFight(const OfferedFight& fight)
 {
+    m_offered = fight;
+    tellStrength(fight);
+    refresh();
+}
+
+void DialogPage::tellStrength(const OfferedFight& fight)
+{
     if (m_speaker.name.isEmpty() || !hero())
         return;
-    const SideStrength strength = sideStrength(fight.foes, fight.allies, fight.companionPlaces);
+    if (!fight.parties.empty()) {
+        m_speaker.strength = partiesText(fight);
+        m_speaker.isStronger = isAnyStronger(fight);
+        return;
+    }
+    const SideStrength strength = sideStrength(fight);
     if (strength.foes == 0)
         return;
     m_speaker.strength = strength.text();
     m_speaker.isStronger = strength.isStronger();
-    refresh();
 }
 
 void DialogPage::hideDetailButton()

@@ -21,8 +21,10 @@ public:
     DialogPage();
 
     void show(const Row<M_Npc>& npc);
-    // The name card tells how strong the sides of the fight that the talk offers are, in place of the speaker alone.
+    // The name card tells how strong the sides of the fight that the talk offers are, in place of the speaker alone;
+    // so it does for whoever in the fight speaks next, until the fight is forgotten when another talk begins.
     void showFight(const OfferedFight& fight);
+    void forgetFight() { m_offered.reset(); }
     void showHero() { setSpeaker(heroAsSpeaker()); }
     void showNobody() { setSpeaker({}); }
     void hideDetailButton();
@@ -53,11 +55,13 @@ private:
     };
 
     static Speaker heroAsSpeaker();
+    void tellStrength(const OfferedFight& fight);
     void setSpeaker(Speaker speaker);
     Speaker speaker() const;
     QVariantMap speakerForView() const;
     bool takesAnswers() const;
 
+    std::optional<OfferedFight> m_offered;
     Speaker m_speaker;
     QString m_scenery;
     int m_windowsCovered = 0;

@@ -10,6 +10,7 @@
 #include "life/characters.h"
 #include "life/hero.h"
 #include "life/power_windows.h"
+#include "life/side_strength.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
 #include "tables/schema/belongings.h"
@@ -26,6 +27,13 @@ namespace {
 
 // Stored with a costly choice; the page draws its size on the panels' scale.
 const QString costMark = QStringLiteral(" <color=#A0373A><size=60>行动力-1</size></color>");
+// Begins the line that tells a fight's sides under the entry that leads into it.
+const QString strengthMarkStart = QStringLiteral("\n<size=60>");
+
+QString withoutStrengthMark(const QString& text)
+{
+    return text.left(text.indexOf(strengthMarkStart));
+}
 
 int highestIndex()
 {
@@ -218,7 +226,7 @@ void RoomClass::writeEntry(int index, const M_FuBenDataBase& node, const QuestDi
     if (record->f_type == FuBenRecordType::文本) {
         QStringList log;
         for (const Row<M_FuBenRecord>& entry : logEntries())
-            log << entry->f_text;
+            log << withoutStrengthMark(entry->f_text);
         for (int tries = 0; tries < 8 && log.contains(text) && tellAnotherLine(*room, node.f_text, log); ++tries)
             text = told();
     }
@@ -226,7 +234,7 @@ void RoomClass::writeEntry(int index, const M_FuBenDataBase& node, const QuestDi
         record->f_nextcondition = info.variables.value("nextcondition").toInt();
     if (node.f_type == FuBenOptionType::Menu && node.f_checktili)
         text += costMark;
-    record->f_text = text;
+    record->f_text = text + strengthMark(node);
 
     record->f_isfinish = node.f_next.contains(-1);
     record->f_databaseid = node.f_name;
@@ -266,13 +274,42 @@ ScenesParam::BattleInfo RoomClass::recordOf(const M_FuBenDataBase& node)
     return {BattleType::副本, nullptr, node.f_name};
 }
 
+QString RoomClass::strengthMark(const M_FuBenDataBase& node) const
+{
+    for (const Row<M_FuBenDataBase>& next : successorsOf(node)) {
+        const std::optional<OfferedFight> fight = foreseenFight(next->f_type);
+        if (!fight || !hero())
+            continue;
+        const SideStrength strength = sideStrength(*fight);
+        return strengthMarkStart + "<color=" + (strength.isStronger() ? "#A0373A" : "#578454") + ">" +
+               strength.text() + "</color></size>";
+    }
+    return {};
+}
+
+namespace {
+
+constexpr int guards = 3;
+
+PowerWindow guardsWindow(int roomPower)
+{
+    return PowerWindow::around(roomPower, 1.0f, 1.5f);
+}
+
+} // namespace
+
+OfferedFight::Unmade RoomClass::foreseenDuiShou() const
+{
+    return foreseenFoes(guards, drawCandidates(guardsWindow(gongli())));
+}
+
 Rows<M_Npc> RoomClass::CreateDuiShou()
 {
     const int g = gongli();
     const QString group = detail()->f_strparams.value("duishou");
     Rows<M_Npc> foes;
-    for (int i = 0; i < 3; ++i) {
-        const Row<M_Npc> foe = createNPC(drawTemplate(PowerWindow::around(g, 1.0f, 1.5f)));
+    for (int i = 0; i < guards; ++i) {
+        const Row<M_Npc> foe = createNPC(drawTemplate(guardsWindow(g)));
         if (!foe)
             continue;
         foe->f_xing = group;

@@ -50,6 +50,9 @@ public:
     static QString RandomRewardType();
 
 protected:
+    // The fight that a Battle or BigBattle node of the kind brings on, as the player is told before it; its foes are
+    // made only when it begins. None where the kind fights nobody of its own making.
+    virtual std::optional<OfferedFight> foreseenFight(FuBenOptionType) const { return std::nullopt; }
     virtual QuestDialogueInfo ReceiveMsg(const QString&) { return {}; }
     virtual void Play(const Row<M_FuBenDataBase>&) {}
     virtual void BeforeInit(RoomParam&) {}
@@ -63,6 +66,8 @@ protected:
 
     // Three foes of the room's power and name, remembered in the room's row until "删除对手" or the end of the run.
     Rows<M_Npc> CreateDuiShou();
+    // The same as the player is told of them before they are made.
+    OfferedFight::Unmade foreseenDuiShou() const;
     // Fights them, starting at the run's state.
     void fight(const Rows<M_Npc>& foes, const M_FuBenDataBase& node, bool isLarge = false);
     void rememberFoes(const Rows<M_Npc>& foes);
@@ -72,6 +77,8 @@ protected:
     Rows<M_XingNang> CreateReward(int min, int max);
 
 private:
+    // The line under an entry that leads straight into a fight, which tells how strong its sides would be.
+    QString strengthMark(const M_FuBenDataBase& node) const;
     void writeEntry(int index, const M_FuBenDataBase& node, const QuestDialogueInfo& info);
     QuestDialogueInfo commandOf(const M_FuBenDataBase& node);
 

@@ -5,6 +5,7 @@
 #include "life/bag_items.h"
 #include "life/characters.h"
 #include "life/power_windows.h"
+#include "life/side_strength.h"
 #include "tables/schema/belongings.h"
 #include "tables/schema/character_templates.h"
 #include "tables/schema/characters.h"
@@ -32,6 +33,24 @@ Row<M_Npc> recruit(PowerWindow window, const TemplateFilter& filter = {}, const 
     return foe;
 }
 
+// The seven of a great battle by rank: how many, and their window around the room's power.
+struct Rank {
+    int count;
+    float above;
+    float below;
+
+    PowerWindow window(int roomPower) const { return PowerWindow::around(roomPower, above, below); }
+};
+
+constexpr Rank leaderRank{1, 1.3f, 1.8f};
+constexpr Rank guardRank{2, 1.1f, 1.6f};
+constexpr Rank fighterRank{4, 1.0f, 1.5f};
+
+bool isMan(const M_NpcGongLi& row)
+{
+    return row.f_sex == Sex::男;
+}
+
 } // namespace
 
 void BossRoom::BeforeInit(RoomParam& roomParam)
@@ -44,28 +63,39 @@ Rows<M_Npc> BossRoom::sevenFoes(const QString& leaderKey)
     const int g = gongli();
     if (!leaderKey.isEmpty())
         Delete(M_Npc::GetEntity(leaderKey), true);
-    const TemplateFilter men = [](const M_NpcGongLi& row) { return row.f_sex == Sex::男; };
     Rows<M_Npc> foes;
     const Row<M_Npc> leader =
-        recruit(PowerWindow::around(g, 1.3f, 1.8f), leaderKey.isEmpty() ? TemplateFilter{} : men, leaderKey);
+        recruit(leaderRank.window(g), leaderKey.isEmpty() ? TemplateFilter{} : TemplateFilter(isMan), leaderKey);
     if (leader) {
         leader->f_xing = detail()->f_strparams.value("duishou2");
         leader->f_ming = "";
         foes.push_back(leader);
     }
-    for (int i = 0; i < 2; ++i) {
-        if (const Row<M_Npc> guard = recruit(PowerWindow::around(g, 1.1f, 1.6f))) {
+    for (int i = 0; i < guardRank.count; ++i) {
+        if (const Row<M_Npc> guard = recruit(guardRank.window(g))) {
             RandomName(guard);
             foes.push_back(guard);
         }
     }
-    for (int i = 0; i < 4; ++i) {
-        if (const Row<M_Npc> fighter = recruit(PowerWindow::around(g, 1.0f, 1.5f))) {
+    for (int i = 0; i < fighterRank.count; ++i) {
+        if (const Row<M_Npc> fighter = recruit(fighterRank.window(g))) {
             RandomName(fighter);
             foes.push_back(fighter);
         }
     }
     return foes;
+}
+
+std::optional<OfferedFight> BossRoom::foreseenFight(FuBenOptionType type) const
+{
+    if (type != FuBenOptionType::BigBattle)
+        return FightingRoom::foreseenFight(type);
+    const int g = gongli();
+    const OfferedFight::Unmade seven =
+        foreseenFoes(leaderRank.count, drawCandidates(leaderRank.window(g), hasLeaderKey() ? isMan : TemplateFilter{})) +
+        foreseenFoes(guardRank.count, drawCandidates(guardRank.window(g))) +
+        foreseenFoes(fighterRank.count, drawCandidates(fighterRank.window(g)));
+    return OfferedFight{.companionPlaces = leaderRank.count + guardRank.count + fighterRank.count - 1, .unmade = seven};
 }
 
 void BossRoom::hoard(const M_FuBenDataBase& node)

@@ -18,6 +18,13 @@ void FightingRoom::battle(const M_FuBenDataBase& node)
     fight(foes, node);
 }
 
+std::optional<OfferedFight> FightingRoom::foreseenFight(FuBenOptionType type) const
+{
+    if (type != FuBenOptionType::Battle)
+        return std::nullopt;
+    return OfferedFight{.companionPlaces = 2, .unmade = foreseenDuiShou()};
+}
+
 QuestDialogueInfo FightingRoom::ReceiveMsg(const QString& command)
 {
     if (command == "删除对手")

@@ -17,6 +17,7 @@ public:
 
 protected:
     void battle(const M_FuBenDataBase& node);
+    std::optional<OfferedFight> foreseenFight(FuBenOptionType type) const override;
     QuestDialogueInfo ReceiveMsg(const QString& command) override;
 };
 

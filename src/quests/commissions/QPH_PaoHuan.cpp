@@ -42,14 +42,16 @@ enum Step {
 };
 
 const QStringList holdingsChanged{"采集", "生产", "购买", "出售"};
+const QString sparFight = QStringLiteral("跑环切磋");
+const QString lessonFight = QStringLiteral("跑环教训");
 
 QuestPlot ringPlot()
 {
     return {
         .conversation = "PaoHuan",
         .stages = {{Offer, "offer"}, {Errand, "errand"}, {Done, "done"}, {Retry, "retry"}, {Helped, "helped"}},
-        .fights = {{.start = "跑环切磋", .after = Done, .afterLoss = Retry},
-                   {.start = "跑环教训", .sides = Sides::CompanionsVsMany, .after = Done, .afterLoss = Retry}},
+        .fights = {{.start = sparFight, .after = Done, .afterLoss = Retry},
+                   {.start = lessonFight, .sides = Sides::CompanionsVsMany, .after = Done, .afterLoss = Retry}},
     };
 }
 
@@ -101,6 +103,7 @@ public:
             info.conversation = plot().conversation;
             info.variables["mission_step"] = int(Errand);
             describeErrand(info);
+            info.fight = offeredFor(lessonFight, npc);
             return;
         }
         const bool isAsker = npc->f_name == row.f_faqijuese;
@@ -109,6 +112,8 @@ public:
             return;
         offer(info, {"江湖历练", plot().conversation, row.f_step});
         describeErrand(info);
+        if (kind == Spar && row.f_step == Errand)
+            info.fight = offeredFor(sparFight, npc);
     }
 
     void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info) override
@@ -190,7 +195,7 @@ private:
 
     Rows<M_Npc> foesOf(const QuestFight& fight, const Row<M_Npc>&) const override
     {
-        if (fight.start == "跑环切磋")
+        if (fight.start == sparFight)
             return {target()};
         return {target(), M_Npc::GetEntity(renwu()->f_strparam1), M_Npc::GetEntity(renwu()->f_strparam2)};
     }
@@ -203,7 +208,7 @@ private:
             renwu()->f_step = Errand;
             return;
         }
-        if (fight.start == "跑环切磋") {
+        if (fight.start == sparFight) {
             renwu()->f_step = Done;
             return;
         }

@@ -42,7 +42,7 @@ QuestPlot escortPlot()
         .conversation = escortAgency.conversation,
         .stages = {{Talk, "talk"},
                    {Terms, "terms"},
-                   {Road, "road"},
+                   {.step = Road, .name = "road", .offers = "运镖战斗"},
                    {Delivery, "delivery"},
                    {Robbed, "robbed"},
                    {Report, "report"}},

@@ -99,6 +99,8 @@ void Commission::Check(const Row<M_Npc>& npc, QuestDialogueInfo& info)
     info.variables["mission_step"] = step();
     info.variables["mission_jueseid"] = int(*role);
     describeRole(*role, info);
+    if (const QuestStage* stage = stageAt(step()); stage && *role == Role::Opponent)
+        info.fight = offeredFor(stage->offers, npc);
 }
 
 bool Commission::NextYear()

@@ -66,7 +66,11 @@ QuestPlot huntPlot(const Hunt& hunt)
 {
     return {
         .conversation = hunt.agency.conversation,
-        .stages = {{Talk, "talk"}, {Hunting, "hunting"}, {Won, "won"}, {Lost, "lost"}, {Report, "report"}},
+        .stages = {{Talk, "talk"},
+                   {.step = Hunting, .name = "hunting", .offers = hunt.keys.fight},
+                   {Won, "won"},
+                   {Lost, "lost"},
+                   {Report, "report"}},
         .fights =
             {{.start = hunt.keys.fight, .returnKey = hunt.keys.back, .sides = Sides::WithCompanions, .after = Won}},
     };

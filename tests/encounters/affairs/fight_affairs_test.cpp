@@ -1,3 +1,4 @@
+#include "battle/ScenesParam.h"
 #include "battle/screens/ChuZhanWindow.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/screens/DialogPage.h"
@@ -17,7 +18,10 @@
 #include "tables/schema/affairs.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/known_arts.h"
+#include "tables/schema/life_settings.h"
 #include "tables/schema/sects.h"
+
+#include <QRegularExpression>
 
 namespace liunian {
 namespace {
@@ -52,7 +56,11 @@ TEST_F(FightAffairs, TheNameCardTellsTheWholeOtherSideAndWhoStandsWithTheHero)
     ASSERT_TRUE(GameAffair::begin(AffairType::土豪));
     const int guards = 3 * powerAsFoe(M_Npc::GetEntity(row(AffairType::土豪)->f_strparam1));
     for (const int heroPower : {guards * 2, guards / 2}) {
-        hero()->f_gongli = heroPower;
+        // The fight gives the hero the better weapon's figure, whichever is in hand and whatever the record.
+        hero()->f_gongli = 10 * heroPower;
+        hero()->f_gongli1 = heroPower;
+        hero()->f_gongli2 = heroPower / 3;
+        hero()->f_wuqiswap = 1;
         talkTo(target(AffairType::土豪));
         talk::listen();
         EXPECT_EQ(card()["strength"].toString(), QString("对方三人 功力共 %1 · 你 %2").arg(guards).arg(heroPower));
@@ -64,8 +72,9 @@ TEST_F(FightAffairs, TheNameCardTellsTheWholeOtherSideAndWhoStandsWithTheHero)
     auto* companions = findScreen<ChuZhanWindow>();
     ASSERT_TRUE(companions);
     EXPECT_EQ(companions->property("strength").toString(),
-              QString("对方三人 功力共 %1 · 你 %2").arg(guards).arg(heroPowerInHand()));
-    EXPECT_EQ(companions->property("isOutmatched").toBool(), guards > heroPowerInHand());
+              QString("对方三人 功力共 %1 · 你 %2").arg(guards).arg(guards / 2));
+    EXPECT_EQ(companions->property("isOutmatched").toBool(), true);
+    EXPECT_EQ(ScenesParam::battleParams()->zhuJue.gongLi, guards / 2) << "the figure that the fight compares";
     fights::win();
     talk::leave();
 
@@ -76,7 +85,16 @@ TEST_F(FightAffairs, TheNameCardTellsTheWholeOtherSideAndWhoStandsWithTheHero)
     talk::listen();
     EXPECT_THAT(
         card()["strength"].toString().toStdString(),
-        testing::MatchesRegex("对方 功力 [0-9]+ · 你方两人 共 " + std::to_string(hero()->f_gongli + guest->f_gongli)));
+        testing::MatchesRegex("对方 功力 [0-9]+ · 你方两人 共 " + std::to_string(heroPowerInFight() + guest->f_gongli)));
+    // Beside the guest the avenger fights as he is, not as the difficulty would make a foe of him.
+    talk::leave();
+    option()->f_diffcult = Difficult::噩梦;
+    talkTo(guest);
+    talk::listen();
+    const Row<M_Npc> avenger = M_Npc::GetEntity(row(AffairType::寻求庇护)->f_strparam1);
+    EXPECT_THAT(card()["strength"].toString().toStdString(),
+                testing::StartsWith("对方 功力 " + std::to_string(avenger->f_gongli) + " "));
+    option()->f_diffcult = Difficult::普通;
     talk::leave();
 
     // One against one, the card reads as it always did.
@@ -84,7 +102,31 @@ TEST_F(FightAffairs, TheNameCardTellsTheWholeOtherSideAndWhoStandsWithTheHero)
     const Row<M_Npc> fighter = target(AffairType::擂台);
     talkTo(fighter);
     talk::listen();
-    EXPECT_EQ(card()["strength"].toString(), QString("功力 %1 · 你 %2").arg(powerAsFoe(fighter)).arg(hero()->f_gongli));
+    EXPECT_EQ(card()["strength"].toString(), QString("功力 %1 · 你 %2").arg(powerAsFoe(fighter)).arg(heroPowerInFight()));
+}
+
+// An invasion's six masters are made only when the battle begins, so as not to draw them earlier: the card tells the
+// least and the most that the seven can be, and the seven made then lie within.
+TEST_F(FightAffairs, TheCardForeseesTheMastersOfAnInvasionWithoutMakingThem)
+{
+    beginGrownLife({.age = 40, .rank = DiWei::掌门});
+    const auto card = [] { return overlay<DialogPage>().property("speaker").toMap(); };
+    ASSERT_TRUE(GameAffair::begin(AffairType::关外国师));
+    const qsizetype people = M_Npc::CountEntities();
+    talkTo(target(AffairType::关外国师));
+    talk::listen();
+    const QRegularExpressionMatch told =
+        QRegularExpression("^对方七人 功力共约 ([0-9]+)–([0-9]+) · 你").match(card()["strength"].toString());
+    ASSERT_TRUE(told.hasMatch()) << card()["strength"].toString().toStdString();
+    EXPECT_EQ(M_Npc::CountEntities(), people) << "nobody is made before the battle";
+    talk::choose("率众迎敌");
+    int made = 0;
+    for (const JueSe& foe : ScenesParam::battleParams()->duiShou)
+        made += foe.gongLi;
+    EXPECT_EQ(ScenesParam::battleParams()->duiShou.size(), 7u);
+    EXPECT_GE(made, told.captured(1).toInt());
+    EXPECT_LE(made, told.captured(2).toInt());
+    EXPECT_LT(told.captured(1).toInt(), told.captured(2).toInt());
 }
 
 // A kind, the words of the choice that starts its fight, and its steps after a win and after a defeat.

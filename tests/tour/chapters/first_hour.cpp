@@ -48,7 +48,7 @@ void checkPieces(Tour& tour)
             continue;
         const QPointF drawn = tour.centreOf(tag) - centre;
         const QPointF aside = piece.property("spread").toPointF();
-        if (QLineF(drawn, toView(fighter.pos) + aside).length() > 2 || QLineF({}, aside).length() > farthestDrawn + 1)
+        if (QLineF(drawn, toView(fighter.pos) + aside).length() > 2 || QLineF({}, aside).length() > farthestInCrowd + 1)
             throw Tour::Lost{tag + " is drawn away from where it stands"};
     }
 }

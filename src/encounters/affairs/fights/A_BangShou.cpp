@@ -70,6 +70,10 @@ private:
     QStringList speakers() const override { return madeCast(); }
     QStringList madeCast() const override { return {shiJian()->f_missiontarget, shiJian()->f_strparam1}; }
     Row<M_Npc> shownAtOpening() const override { return weaker(); }
+    std::optional<OfferedFight> offeredFight() const override
+    {
+        return OfferedFight{.scalesFoes = false, .parties = {weaker(), stronger()}};
+    }
 
     QVariantMap openingVariables() const override
     {

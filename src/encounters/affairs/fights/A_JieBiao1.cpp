@@ -51,6 +51,8 @@ private:
 
     QStringList speakers() const override { return madeCast(); }
     QStringList madeCast() const override { return {shiJian()->f_missiontarget, shiJian()->f_strparam1}; }
+    // Whichever side the hero takes, the other comes as two.
+    std::optional<OfferedFight> offeredFight() const override { return OfferedFight{.parties = {robber(), chief()}}; }
     QVariantMap openingVariables() const override
     {
         return {{"robberkey", robber()->f_name}, {"chiefkey", chief()->f_name}};

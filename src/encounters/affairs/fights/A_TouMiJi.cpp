@@ -193,7 +193,7 @@ private:
 
     std::optional<OfferedFight> offeredFight() const override
     {
-        return OfferedFight{.foes = {guard()}, .allies = {character()}};
+        return OfferedFight{.foes = {guard()}, .allies = {character()}, .scalesFoes = false};
     }
     void startFight(const Fight& fight) override { GameBattle::Event_2v1(character(), guard(), fight.returnKey); }
 

@@ -61,7 +61,7 @@ private:
     // The one who asks for shelter fights beside the hero.
     std::optional<OfferedFight> offeredFight() const override
     {
-        return OfferedFight{.foes = {avenger()}, .allies = {character()}};
+        return OfferedFight{.foes = {avenger()}, .allies = {character()}, .scalesFoes = false};
     }
     void startFight(const Fight& fight) override { GameBattle::Event_2v1(character(), avenger(), fight.returnKey); }
 

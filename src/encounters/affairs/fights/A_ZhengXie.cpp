@@ -84,6 +84,10 @@ private:
     QStringList speakers() const override { return madeCast(); }
     QStringList madeCast() const override { return {shiJian()->f_missiontarget, shiJian()->f_faqijuese}; }
     Row<M_Npc> shownAtOpening() const override { return righteous(); }
+    std::optional<OfferedFight> offeredFight() const override
+    {
+        return OfferedFight{.scalesFoes = false, .parties = {righteous(), evil()}};
+    }
     QVariantMap openingVariables() const override
     {
         return {{"npc1name", fullName(righteous())}, {"npc2name", fullName(evil())}, {"evilkey", evil()->f_name}};

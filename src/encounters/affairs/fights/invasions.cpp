@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "life/characters.h"
 #include "life/hero.h"
+#include "life/side_strength.h"
 #include "tables/schema/affairs.h"
 #include "tables/schema/belongings.h"
 #include "tables/schema/character_templates.h"
@@ -21,6 +22,7 @@ namespace liunian {
 namespace {
 
 constexpr int masterCount = 6;
+constexpr int largeSide = masterCount + 1;
 
 struct Invader {
     const char* conversation;
@@ -121,6 +123,14 @@ private:
     }
 
     QVariantMap openingVariables() const override { return {{"duishouname", shiJian()->f_missiontarget}}; }
+
+    // The masters are made only when the battle begins: the card tells the least and the most that they can be.
+    std::optional<OfferedFight> offeredFight() const override
+    {
+        return OfferedFight{.foes = {character()},
+                            .companionPlaces = largeSide - 1,
+                            .unmade = foreseenFoes(masterCount, masterModels())};
+    }
 
     // Masters left over from a battle that never came back are dismissed first, so that the keys stay single.
     void startFight(const Fight& fight) override

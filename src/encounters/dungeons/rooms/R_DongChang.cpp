@@ -20,6 +20,8 @@ public:
     QStringList commands() const override { return {"删除对手1", "删除对手2", "删除对手3"}; }
 
 private:
+    bool hasLeaderKey() const override { return true; }
+
     void Play(const Row<M_FuBenDataBase>& node) override
     {
         switch (node->f_type) {
