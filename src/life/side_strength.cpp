@@ -45,7 +45,9 @@ QString SideStrength::text() const
 {
     if (foes <= 1 && own <= 1 && !isForeseen())
         return QString("功力 %1 · 你 %2").arg(foePower).arg(ownPower);
-    const QString sum = isForeseen() ? QString("约 %1–%2").arg(foePower).arg(foePowerAtMost) : QString::number(foePower);
+    const QString range = foePowerAtMost > foePower ? QString("约 %1–%2").arg(foePower).arg(foePowerAtMost)
+                                                    : QString("约 %1").arg(foePower);
+    const QString sum = isForeseen() ? range : QString::number(foePower);
     const QString theirs = foes <= 1 ? QString("对方 功力 %1").arg(sum)
                                      : QString("对方%1人 功力共%2%3").arg(countOf(foes), isForeseen() ? "" : " ", sum);
     const QString ours =
@@ -103,7 +105,8 @@ OfferedFight::Unmade foreseenFoes(int count, const Rows<M_NpcGongLi>& models)
 {
     if (count <= 0 || models.empty())
         return {};
-    const auto [weakest, strongest] = std::ranges::minmax(models, {}, [](const auto& model) { return model->f_gongli; });
+    const auto [weakest, strongest] =
+        std::ranges::minmax(models, {}, [](const auto& model) { return model->f_gongli; });
     return {.count = count, .lowest = count * foePowerOf(*weakest), .highest = count * foePowerOf(*strongest)};
 }
 

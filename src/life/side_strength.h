@@ -21,8 +21,8 @@ struct SideStrength {
     bool isForeseen() const { return foePowerAtMost > 0; }
     // Red on the card: while the foes are stronger, or may be.
     bool isStronger() const { return std::max(foePower, foePowerAtMost) > ownPower; }
-    // 「功力 N · 你 M」 for one against one; 「对方三人 功力共 N · 你方两人 共 M」 for sides; 「对方七人 功力共约 N–K · …」
-    // where the foes are yet to be made.
+    // 「功力 N · 你 M」 for one against one; 「对方三人 功力共 N · 你方两人 共 M」 for sides; 「对方七人 功力共约 N–K ·
+    // …」 where the foes are yet to be made.
     QString text() const;
 };
 

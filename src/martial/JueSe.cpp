@@ -93,9 +93,8 @@ void readPerson(JueSe& fighter, Person& person, const Rows<M_JSWugong>& arts)
 } // namespace
 
 JueSe::JueSe(const Row<M_ZhuJue>& zhujue)
-    : portrait(heroPortrait()), gongLi(fightPowerOf(*zhujue)),
-      wuQi(weaponOf(findGear(zhujue->f_wq1_uid))), spareWuQi(weaponOf(findGear(zhujue->f_wq2_uid))),
-      fangJu(armourOf(findGear(zhujue->f_fj_uid)))
+    : portrait(heroPortrait()), gongLi(fightPowerOf(*zhujue)), wuQi(weaponOf(findGear(zhujue->f_wq1_uid))),
+      spareWuQi(weaponOf(findGear(zhujue->f_wq2_uid))), fangJu(armourOf(findGear(zhujue->f_fj_uid)))
 {
     readPerson(*this, *zhujue, heroArts());
     if (zhujue->f_wuqiswap)

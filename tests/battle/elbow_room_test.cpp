@@ -128,7 +128,8 @@ TEST(DrawnApart, NoPieceCoversAnotherInASevenASideMelee)
         const QPointF corner(within(-440, -360), within(-420, -340));
         for (int piece = 0; piece < 3; ++piece)
             places.append(corner + QPointF(within(-8, 8), within(-8, 8)));
-        places << corner + QPointF(within(60, 90), within(60, 120)) << corner + QPointF(within(-20, 20), within(120, 160));
+        places << corner + QPointF(within(60, 90), within(60, 120))
+               << corner + QPointF(within(-20, 20), within(120, 160));
         for (int pair = 0; pair < 3; ++pair) {
             const QPointF spot(within(-100, 440), within(-200, 420));
             places << spot << spot + QPointF(within(-30, 30), within(-30, 30));

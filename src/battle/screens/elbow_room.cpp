@@ -155,8 +155,9 @@ QList<QPointF> drawnApart(const QList<QPointF>& places, qsizetype fixed, qreal h
         for (const qsizetype piece : std::as_const(crowd)) {
             isClear = isClear && std::hypot(centred[piece].x(), centred[piece].y()) <= farthestInCrowd;
             for (qsizetype other = 0; other < count && isClear; ++other) {
-                isClear = crowdOf[other] == first || overlap(places[piece] + centred[piece], places[other] + shifts[other]) <=
-                                                         overlap(places[piece] + shifts[piece], places[other] + shifts[other]);
+                isClear = crowdOf[other] == first ||
+                          overlap(places[piece] + centred[piece], places[other] + shifts[other]) <=
+                              overlap(places[piece] + shifts[piece], places[other] + shifts[other]);
             }
         }
         if (isClear)

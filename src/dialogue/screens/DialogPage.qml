@@ -148,7 +148,8 @@ Item {
     Rectangle {
         objectName: "dialogue.strength"
         anchors { left: nameplate.right; leftMargin: 16; verticalCenter: sheet.top }
-        width: strength.implicitWidth + 48
+        // A long card, of seven against seven, shrinks its words to the room beside the name.
+        width: Math.min(strength.implicitWidth + 48, parent.width - nameplate.x - nameplate.width - 16 - 24)
         height: 64
         radius: 32
         visible: root.speaker.strength !== "" && root.speaker.name !== "" && !root.speaker.isHero
@@ -159,6 +160,9 @@ Item {
             id: strength
 
             anchors.centerIn: parent
+            width: parent.width - 48
+            horizontalAlignment: Text.AlignHCenter
+            fits: true
             markup: root.speaker.strength
             color: root.speaker.isStronger ? Theme.crimson : Theme.jade
         }

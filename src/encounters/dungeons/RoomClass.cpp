@@ -281,8 +281,8 @@ QString RoomClass::strengthMark(const M_FuBenDataBase& node) const
         if (!fight || !hero())
             continue;
         const SideStrength strength = sideStrength(*fight);
-        return strengthMarkStart + "<color=" + (strength.isStronger() ? "#A0373A" : "#578454") + ">" +
-               strength.text() + "</color></size>";
+        return strengthMarkStart + "<color=" + (strength.isStronger() ? "#A0373A" : "#578454") + ">" + strength.text() +
+               "</color></size>";
     }
     return {};
 }

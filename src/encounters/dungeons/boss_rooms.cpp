@@ -92,7 +92,8 @@ std::optional<OfferedFight> BossRoom::foreseenFight(FuBenOptionType type) const
         return FightingRoom::foreseenFight(type);
     const int g = gongli();
     const OfferedFight::Unmade seven =
-        foreseenFoes(leaderRank.count, drawCandidates(leaderRank.window(g), hasLeaderKey() ? isMan : TemplateFilter{})) +
+        foreseenFoes(leaderRank.count,
+                     drawCandidates(leaderRank.window(g), hasLeaderKey() ? isMan : TemplateFilter{})) +
         foreseenFoes(guardRank.count, drawCandidates(guardRank.window(g))) +
         foreseenFoes(fighterRank.count, drawCandidates(fighterRank.window(g)));
     return OfferedFight{.companionPlaces = leaderRank.count + guardRank.count + fighterRank.count - 1, .unmade = seven};

@@ -83,9 +83,9 @@ TEST_F(FightAffairs, TheNameCardTellsTheWholeOtherSideAndWhoStandsWithTheHero)
     const Row<M_Npc> guest = target(AffairType::寻求庇护);
     talkTo(guest);
     talk::listen();
-    EXPECT_THAT(
-        card()["strength"].toString().toStdString(),
-        testing::MatchesRegex("对方 功力 [0-9]+ · 你方两人 共 " + std::to_string(heroPowerInFight() + guest->f_gongli)));
+    EXPECT_THAT(card()["strength"].toString().toStdString(),
+                testing::MatchesRegex("对方 功力 [0-9]+ · 你方两人 共 " +
+                                      std::to_string(heroPowerInFight() + guest->f_gongli)));
     // Beside the guest the avenger fights as he is, not as the difficulty would make a foe of him.
     talk::leave();
     option()->f_diffcult = Difficult::噩梦;
@@ -102,7 +102,8 @@ TEST_F(FightAffairs, TheNameCardTellsTheWholeOtherSideAndWhoStandsWithTheHero)
     const Row<M_Npc> fighter = target(AffairType::擂台);
     talkTo(fighter);
     talk::listen();
-    EXPECT_EQ(card()["strength"].toString(), QString("功力 %1 · 你 %2").arg(powerAsFoe(fighter)).arg(heroPowerInFight()));
+    EXPECT_EQ(card()["strength"].toString(),
+              QString("功力 %1 · 你 %2").arg(powerAsFoe(fighter)).arg(heroPowerInFight()));
 }
 
 // An invasion's six masters are made only when the battle begins, so as not to draw them earlier: the card tells the

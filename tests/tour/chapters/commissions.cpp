@@ -71,6 +71,15 @@ const TourChapter errandsChapter("errands", [](Tour& tour) {
     tour.listen();
     tour.shot("errands-ruffian");
 
+    // A bout: the card tells the fighter who asks for it against the hero.
+    GameDialogue::stop();
+    turnInto(errands::Spar);
+    tour.meet(errandChain()->f_faqijuese);
+    tour.choose("江湖历练");
+    tour.listen();
+    tour.shot("errands-spar");
+
+    GameDialogue::stop();
     turnInto(errands::Scouting);
     errandChain()->f_step = 2;
     tour.meet(errandChain()->f_missiontarget);

@@ -29,7 +29,7 @@ void visitAffair(Tour& tour, AffairType type)
 
 const TourChapter quarrel("affair-quarrel", [](Tour& tour) {
     beginLife({.age = 30});
-    hero()->f_gongli = 6000;
+    hero()->f_gongli = hero()->f_gongli1 = hero()->f_gongli2 = 6000;
     visitAffair(tour, AffairType::帮手);
     tour.shot("affair-quarrel");
     tour.choose("讨回");
@@ -40,7 +40,7 @@ const TourChapter quarrel("affair-quarrel", [](Tour& tour) {
 
 const TourChapter sparring("affair-sparring", [](Tour& tour) {
     beginLife({.age = 30});
-    hero()->f_gongli = 6000;
+    hero()->f_gongli = hero()->f_gongli1 = hero()->f_gongli2 = 6000;
     GameAffair::begin(AffairType::切磋);
     GamePage::ShowDiQuByInfo(whereIs(affairCharacter(AffairType::切磋)));
     tour.wait(1);
@@ -77,7 +77,7 @@ const TourChapter cliff("affair-cliff", [](Tour& tour) {
 // A fight against three: the card tells the side as a whole, and the companion window tells it again.
 const TourChapter guards("affair-guards", [](Tour& tour) {
     beginLife({.age = 30});
-    hero()->f_gongli = 6000;
+    hero()->f_gongli = hero()->f_gongli1 = hero()->f_gongli2 = 6000;
     visitAffair(tour, AffairType::土豪);
     tour.shot("affair-guards");
     tour.choose("十条命");
@@ -89,7 +89,7 @@ const TourChapter guards("affair-guards", [](Tour& tour) {
 
 const TourChapter invasion("affair-invasion", [](Tour& tour) {
     beginLife({.age = 40, .rank = DiWei::掌门});
-    hero()->f_gongli = 6000;
+    hero()->f_gongli = hero()->f_gongli1 = hero()->f_gongli2 = 6000;
     visitAffair(tour, AffairType::关外国师);
     tour.shot("affair-invasion");
     tour.choose("迎敌");
