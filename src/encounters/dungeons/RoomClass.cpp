@@ -276,6 +276,8 @@ ScenesParam::BattleInfo RoomClass::recordOf(const M_FuBenDataBase& node)
 
 QString RoomClass::strengthMark(const M_FuBenDataBase& node) const
 {
+    if (node.f_type != FuBenOptionType::Menu)
+        return {};
     for (const Row<M_FuBenDataBase>& next : successorsOf(node)) {
         const std::optional<OfferedFight> fight = foreseenFight(next->f_type);
         if (!fight || !hero())

@@ -77,7 +77,7 @@ protected:
     Rows<M_XingNang> CreateReward(int min, int max);
 
 private:
-    // The line under an entry that leads straight into a fight, which tells how strong its sides would be.
+    // The line under a choice that leads straight into a fight, which tells how strong its sides would be.
     QString strengthMark(const M_FuBenDataBase& node) const;
     void writeEntry(int index, const M_FuBenDataBase& node, const QuestDialogueInfo& info);
     QuestDialogueInfo commandOf(const M_FuBenDataBase& node);
