@@ -49,6 +49,13 @@ TEST_F(PlaceChecks, ASceneIsHeldToThePlaceAndTheHourThatItsNarrationNames)
         {"event.conversation(\"Robbers\", {\n  scenery = \"battle/野外\",\n  opening = function()\n"
          "    narrate \"前头林子里一声唿哨。\"\n  end,\n})\n",
          {"planted.lua:2: the scene says 林子, which battle/野外 does not show"}},
+        // The ice cave is not the snow outside it, and a cart overturned on the road is not the bare road.
+        {"function cave()\n  call(\"ShowScenery\", \"ground/snow\")\n  narrate \"你劈开冰壁，里面是一个冰洞。\"\nend\n",
+         {"planted.lua:2: the scene says 冰洞, which ground/snow does not show"}},
+        {"function cave()\n  call(\"ShowScenery\", \"ground/icecave\")\n  narrate \"冰洞深处刻满了刀痕。\"\nend\n", {}},
+        {"event.conversation(\"Cart\", {\n  scenery = \"ground/plain\",\n  opening = function()\n"
+         "    narrate \"路旁翻倒一辆货车。\"\n  end,\n})\n",
+         {"planted.lua:2: the scene says 翻倒一辆, which ground/plain does not show"}},
         // A scene ends where the next picture is shown, and with the statement that holds it.
         {"function road()\n  call(\"ShowScenery\", \"ground/street\")\n  narrate \"行至窄巷。\"\n"
          "  call(\"ShowScenery\", \"ground/forest\")\n  narrate \"出了城，林子里静得出奇。\"\nend\n"

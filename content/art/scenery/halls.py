@@ -11,7 +11,7 @@ from ink.painting import Painting
 from ink.palette import GAMBOGE, OCHRE, ROUGE, SOOT, UMBER, WHITE
 from dungeons import _torch
 from interiors import _candle, _jar, _plaque, _room, _table
-from moments import fire
+from moments import fire, wheel
 
 LOGS = ("#7a5a3c", "#3e2a1c")
 
@@ -115,13 +115,6 @@ def _barrel(p, x, y, size):
     p.ellipse(x, y - size * 2, size * 0.7, size * 0.14, "#a88a5c")
 
 
-def _wheel(p, x, y, radius):
-    p.lines([arc(x, y, radius, radius, count=28)], "#4a3422", radius * 0.16)
-    p.lines([[(x + radius * math.cos(a), y + radius * math.sin(a)), (x - radius * math.cos(a), y - radius * math.sin(a))]
-             for a in (0, math.pi / 4, math.pi / 2, 3 * math.pi / 4)], "#4a3422", radius * 0.08)
-    p.ellipse(x, y, radius * 0.18, radius * 0.18, SOOT)
-
-
 def granary():
     """A camp's store for grain and fodder: a canvas roof on poles, sacks to the ridge, casks, a cart and the tally."""
     p = Painting("granary", air="#c8bc9c")
@@ -159,7 +152,7 @@ def granary():
         p.lines([[(-120, -50), (-220, -30)], [(-120, -40), (-220, -20)]], "#5a3a22", 8)
         _sack(p, -50, -70, 46)
         _sack(p, 40, -70, 44, "#d8c490")
-        _wheel(p, 0, -10, 60)
+        wheel(p, 0, -10, 60)
     _sack(p, 130, 1620, 60)
     _sack(p, 230, 1650, 48, "#d8c490")
     p.fill([dab(540 + p.between(-400, 400), p.between(1400, 1850), 8, 3, p.between(0, 180)) for _ in range(60)],

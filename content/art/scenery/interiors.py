@@ -384,6 +384,77 @@ def cave(blood=False):
     return p
 
 
+def _icicles(p, left, right, top, count, longest):
+    """Icicles hanging in a fringe from the roof: pale blue cones with a bright edge, the long ones at the middle."""
+    for i in range(count):
+        x = left + (i + p.between(0.2, 0.8)) * (right - left) / count
+        length = longest * p.between(0.25, 1) * (1 - 0.5 * abs(x - (left + right) / 2) / (right - left))
+        y = top + abs(x - 540) * 0.28 + p.between(-8, 8)
+        width = p.between(8, 18)
+        p.shape([(x - width, y - 12), (x + width, y - 12), (x + p.between(-3, 3), y + length)], "#d8e8ee", 0.9)
+        p.lines([[(x - width * 0.4, y), (x, y + length * 0.85)]], WHITE, 2.2, 0.8)
+        p.lines([[(x + width, y - 10), (x + 1, y + length)]], INDIGO, 1.4, 0.35)
+
+
+def ice_cave():
+    """A cave in the glacier: the rock glazed with ice, icicles over the mouth, a frozen floor that takes the light of
+    the snow outside, and at the back a face of bare stone cut all over with sword strokes."""
+    p = Painting("ice_cave", air="#d4e0e6")
+    p.sky((0, "#4e6a78"), (460, "#8eaab8"), (1000, "#c6d8e0"), (1920, "#aac0ca"))
+    # The stone face at the back, where the strokes of a whole school are cut, row upon row.
+    p.glow(540, 520, 330, 260, "#3e5664", 0.45)
+    face = [(300, 660), (322, 540), (318, 450), (362, 392), (420, 366), (470, 332), (560, 326), (620, 352),
+            (700, 366), (748, 430), (752, 540), (784, 660)]
+    p.shape(spline(face, 6), p.linear(0, 318, 0, 660, [(0, "#66747c", 1), (0.8, "#8a98a0", 1), (1, "#a8bac2", 1)]))
+    p.shape(spline([(360, 400), (430, 360), (500, 350), (470, 372), (400, 396)], 4), WHITE, 0.7)
+    p.shape(spline([(600, 352), (680, 368), (730, 410), (680, 392)], 4), WHITE, 0.6)
+    land.contour(p, spline(face, 6), 4, INDIGO, 0.6)
+    cuts = []
+    for row in range(6):
+        for column in range(9):
+            u = 370 + column * 42 + p.between(-8, 8) + (row % 2) * 18
+            v = 380 + row * 42 + p.between(-6, 6)
+            if abs(u - 540) > 190 - max(0, 2 - row) * 40 or u > 735:
+                continue
+            cuts.append(dab(u, v, p.between(12, 22), 2.4, p.between(25, 65) * (1 if (row + column) % 3 else -1)))
+    p.fill(cuts, SOOT, 0.7)
+    p.glow(540, 470, 200, 130, "#d8e6ea", 0.25)
+    ice = "#86a6b6"
+    land.cliff(p, [(-30, 1920), (-30, -30), (1110, -30), (1110, 1920), (1000, 1920), (970, 1300), (1020, 820),
+                   (900, 380), (700, 250), (420, 240), (210, 360), (70, 820), (110, 1300), (80, 1920)], ice, 0.1)
+    # The ice over the walls: glassy sheets and the light caught on their edges.
+    for side in (-1, 1):
+        for k in range(6):
+            x = 540 + side * p.between(420, 540)
+            y = 420 + k * 200 + p.between(-40, 40)
+            sheet = [(x, y - 110), (x + side * 50, y - 30), (x + side * 36, y + 150), (x - side * 26, y + 80)]
+            p.shape(sheet, "#e4eef2", 0.4)
+            p.lines([sheet[:2], sheet[1:3]], WHITE, 2.5, 0.6)
+    _icicles(p, 200, 880, 250, 22, 210)
+    # The floor: ice that gives back the cold light from the mouth, cracked here and there, snow blown in at the foot
+    # of the walls.
+    p.ellipse(540, 1120, 430, 170, "#e2eef2", 0.5)
+    p.glow(540, 1080, 380, 140, WHITE, 0.35)
+    cracks = []
+    for _ in range(9):
+        x, y = p.between(220, 860), p.between(900, 1450)
+        cracks.append([(x, y), (x + p.between(-60, 60), y + p.between(-14, 14)),
+                       (x + p.between(-110, 110), y + p.between(-24, 24))])
+    p.lines(cracks, INDIGO, 1.6, 0.3)
+    for x, y, width in ((150, 1480, 260), (940, 1460, 250), (120, 1840, 320), (960, 1860, 300)):
+        p.ellipse(x, y + 44, width * 0.52, 16, INDIGO, 0.12)
+        p.shape(spline([(x - width / 2, y + 40), (x - width / 4, y - 30), (x + width / 5, y - 40),
+                        (x + width / 2, y + 40)], 6), "#f2f6f6", 0.9)
+        p.lines([spline([(x - width / 3, y - 12), (x + width / 4, y - 26)], 4)], INDIGO, 1.5, 0.25)
+    for x, y, size in ((220, 1600, 90), (880, 1620, 80)):
+        land.stone(p, x, y, size, "#98aeb8")
+        p.shape(spline([(x - size * 0.7, y - size * 0.3), (x - size * 0.2, y - size * 0.75),
+                        (x + size * 0.4, y - size * 0.6), (x + size * 0.7, y - size * 0.3)], 5), WHITE, 0.75)
+    weather.drift(p, (150, 300, 930, 1500), 40, WHITE, 6, 0.8)
+    p.glow(540, 1060, 520, 560, WHITE, 0.25)
+    return p
+
+
 def ghost():
     """A hall of the dead at 酆都: black lacquer, green lamps, spirit tablets in rows and a judge's scroll."""
     p = Painting("ghost", air="#6a7a78")
@@ -450,6 +521,7 @@ SHEETS = {
     "ground/casino": casino,
     "ground/manor": manor,
     "ground/cave": cave,
+    "ground/icecave": ice_cave,
     "ground/ghost": ghost,
     "ground/tower": tower,
 }

@@ -43,6 +43,7 @@ SHEETS = {
     "battle/forest": lambda: grounds.forest(clearing=True),
     "battle/river": lambda: grounds.river(clearing=True),
     "ground/plain": lambda: moments.field(clearing=False),
+    "ground/cart": lambda: moments.field(clearing=False, cart=True),
     "ground/campfire": lambda: moments.field(clearing=False, night=True),
     "ground/inn": grounds.inn,
     "ground/street": grounds.street,

@@ -1,5 +1,7 @@
 """Backdrops of things the hero does: fighting, meditating, forging, climbing, competing and growing old."""
 
+import math
+
 import figures
 from ink import CINNABAR, GOLD, INK, JADE, PAPER, arc, dab, lerp, mix, spline, stroke
 from ink.brush import even
@@ -76,7 +78,43 @@ def nightfall(p, moon=(800, 250), strength=0.55):
         weather.streaks(p, moon[0] - 10, moon[1] + 50, 420, "#c9cfd6", 0.25)
 
 
-def field(clearing=True, night=False):
+def wheel(p, x, y, radius):
+    """A cart's spoked wheel."""
+    p.lines([arc(x, y, radius, radius, count=28)], "#4a3422", radius * 0.16)
+    p.lines([[(x + radius * math.cos(a), y + radius * math.sin(a)), (x - radius * math.cos(a), y - radius * math.sin(a))]
+             for a in (0, math.pi / 4, math.pi / 2, 3 * math.pi / 4)], "#4a3422", radius * 0.08)
+    p.ellipse(x, y, radius * 0.18, radius * 0.18, SOOT)
+
+
+def _overturned_cart(p, x, y):
+    """A goods cart tipped over at the side of the road: its bed on its side, one wheel in the air and one off, the
+    shafts pointing at the sky and the load spilt on the ground, long boxes of scrolls and bolts of silk."""
+    with p.at(x, y):
+        p.ellipse(0, 40, 260, 34, INK, 0.12)
+        # The bed, on its side: its floor faces the road, its near rail is in the grass.
+        block(p, [(-170, 30), (-150, -110), (130, -130), (150, -10)], "#8a6a44", 2)
+        p.lines([[(-150 + k * 56, -112 - k * 3.5), (-164 + k * 62, 28 - k * 8)] for k in range(1, 5)], "#5a3a22", 3,
+                0.8)
+        block(p, [(-150, -110), (-120, -160), (150, -178), (130, -130)], "#a8865a", 1.8)
+        # The shafts, up in the air, and the wheels: one still on its axle, one fallen in the road.
+        p.lines([[(120, -150), (260, -330)], [(150, -140), (300, -300)]], "#5a3a22", 9)
+        wheel(p, 20, -140, 70)
+        with p.far(0.05):
+            p.ellipse(-250, 40, 70, 20, "#4a3422", 0.8)
+            p.lines([[(-320, 40), (-180, 40)], [(-250, 24), (-250, 56)], [(-300, 28), (-200, 52)],
+                     [(-300, 52), (-200, 28)]], "#4a3422", 5)
+        # The load: scroll boxes and rolled pictures, a bolt of silk unwinding into the dust.
+        for u, v, turn, colour in ((-60, 70, 8, "#6e4a2c"), (60, 90, -12, "#7a5a3c"), (180, 60, 20, "#5a3a22")):
+            with p.at(u, v, 1, turn=turn):
+                block(p, box(-70, -16, 140, 32), colour, 1.5)
+                p.lines([[(-70, 0), (70, 0)]], GOLD, 2, 0.7)
+        for u, v in ((-140, 90), (-110, 110), (240, 100)):
+            p.lines([[(u - 40, v), (u + 40, v - 10)]], "#efe3c4", 12)
+            p.fill([arc(u - 40, v, 8, 8, count=10), arc(u + 40, v - 10, 8, 8, count=10)], "#8a2e26")
+        p.shape(spline([(100, 120), (180, 140), (280, 130), (320, 150), (240, 164), (120, 150)], 5), CINNABAR, 0.85)
+
+
+def field(clearing=True, night=False, cart=False):
     """Open country under the hills. A fight is held on a clearing trodden out of the grass; a talk, on the road."""
     p = Painting("field")
     p.sky((0, "#d9dfcf"), (330, PAPER), (470, "#cfd3a6"), (1100, "#c9cd9c"), (1920, "#aebb8c"))
@@ -92,6 +130,8 @@ def field(clearing=True, night=False):
     else:
         land.road(p, [(470, 470), (520, 700), (470, 1100), (560, 1500), (520, 1940)], 760, "#e2d6b0", 0.8)
     land.patches(p, (140, 640, 940, 1500), OCHRE, 22, 0.05)
+    if cart:
+        _overturned_cart(p, 770, 900)
     plants.pine(p, 1030, 560, 380, -0.3)
     plants.bamboo(p, 50, 590, 400)
     for x, y, size in ((110, 620, 110), (1010, 610, 90), (20, 1560, 130), (1050, 1540, 110), (990, 1880, 170),

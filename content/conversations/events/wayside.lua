@@ -32,7 +32,7 @@ event.conversation("Event_TongMenWenDa", {
 })
 
 event.conversation("Event_QiuZhu", {
-  scenery = "ground/plain",
+  scenery = "ground/cart",
   opening = function()
     narrate "路旁翻倒一辆货车，车夫捂着腿，冲你连连作揖。"
     say "这位好汉！车上是东家托我送去京城的字画，山贼刚走，我这腿又伤了……"

@@ -27,12 +27,14 @@ const std::vector<PlaceWords> sceneWords{
       "rooms"}},
     {{"林子", "林中", "树林"}, {"ground/forest", "battle/forest"}},
     {{"路旁", "路边", "道上"},
-     {"ground/plain", "ground/campfire", "ground/forest", "ground/street", "place/", "dusk", "forge"}},
+     {"ground/plain", "ground/cart", "ground/campfire", "ground/forest", "ground/street", "place/", "dusk", "forge"}},
     {{"客栈", "酒馆"}, {"ground/inn"}},
     {{"暗巷"}, {"ground/street_night"}},
     {{"巷"}, {"ground/street", "ground/street_night"}},
     {{"擂台"}, {"arena"}},
     {{"雪地"}, {"ground/snow", "place/"}},
+    {{"冰洞"}, {"ground/icecave"}},
+    {{"翻倒一辆", "翻倒的货车", "翻倒的镖车", "车翻"}, {"ground/cart"}},
 };
 
 // A district's name says its kind by one of its own words, or else by the word it ends in (枫林渡 is a ferry, 雪松林 a

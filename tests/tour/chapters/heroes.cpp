@@ -92,6 +92,28 @@ const TourChapter baiYuFei("heroes-baiyufei", [](Tour& tour) {
     tour.shot("heroes-baiyufei-hall");
 });
 
+// The snow mountains of the third chapter, and the ice cave behind the wall where the master sat down to die.
+const TourChapter baiYuFeiSnow("heroes-baiyufei-snow", [](Tour& tour) {
+    beginStory(GameZhuJue::白羽飞, QuestType::侠客_白羽飞3, "齐万山2");
+    hero()->f_xingdongli = 3;
+    GameDialogue::TalkTo(giverOf(QuestType::侠客_白羽飞3));
+    tour.wait(2);
+    tour.listen();
+    tour.shot("heroes-baiyufei-snow");
+    tour.choose("搜山");
+    tour.listen();
+    tour.choose("拔刀");
+    tour.listen();
+    fights::win();
+    tour.wait(2);
+    tour.listen();
+    tour.shot("heroes-baiyufei-icecave");
+    tour.choose("对着石壁参悟刀法");
+    tour.wait(2);
+    tour.listen();
+    tour.shot("heroes-baiyufei-icecave-words");
+});
+
 const TourChapter baiXiang("heroes-baixiang", [](Tour& tour) {
     beginStory(GameZhuJue::白湘, QuestType::侠客_白湘1, "白湘青龙会头领");
     GameDialogue::TalkTo(M_Npc::GetEntity(QString("王阁翎1")));

@@ -194,7 +194,9 @@ function snow.survivor()
   me "雇你们的是谁？"
   say "万柳……"
   call "RemoveTouXiang"
-  narrate "话没说完，他的头垂了下去。你劈开冰壁，洞里有人盘膝而坐，须眉结满白霜，正是出云道人。"
+  narrate "话没说完，他的头垂了下去。"
+  call("ShowScenery", "ground/icecave")
+  narrate "你劈开冰壁，里面是一个冰洞，洞里有人盘膝而坐，须眉结满白霜，正是出云道人。"
   narrate "他身前的石壁上，密密麻麻刻满了刀痕，一招一式，都是你从未见过的刀法。"
   ask("你在师父面前跪了很久。", {
     { "对着石壁参悟刀法", function() QM "侠客BYF03学刀法" end },
@@ -203,8 +205,8 @@ end
 
 -- The last lines cut into the wall.
 function snow.cave()
-  call("ShowScenery", "ground/snow")
-  narrate "刀法的最后一式之下，还有几行字，刻得又深又乱，像是用尽了最后的力气。"
+  call("ShowScenery", "ground/icecave")
+  narrate "冰洞深处，刀法的最后一式之下，还有几行字，刻得又深又乱，像是用尽了最后的力气。"
   narrate "[em6]柳如风为前朝宝藏，诱我至此，背后一掌。宝图已毁，无人可得。徒儿勿念，勿仇。[/em6]"
   me "柳如风。……那柄扇子，那门心法。"
   me "师父，你说勿仇。这一回，徒儿不听你的。"
