@@ -106,7 +106,7 @@ KeepClear::KeepClear(QObject* item) : QObject(item), m_item(qobject_cast<QQuickI
             tellBoard();
     });
     connect(m_item, &QQuickItem::opacityChanged, this, [this] {
-        if (m_mark == Cover)
+        if (m_mark == Cover || m_mark == Hides)
             tellBoard();
     });
 }
@@ -152,16 +152,21 @@ MarkBoard& KeepClear::board()
 QList<KeepClear::Spot> KeepClear::spotsInFront(const QQuickItem& within)
 {
     const bool isWindowOpen = stage().windows()->count() > 0;
+    const bool isSceneHidden = isWindowOpen || std::ranges::any_of(marks(), [](const KeepClear* mark) {
+                                   return mark->m_mark == Hides && mark->m_item && mark->m_item->isVisible() &&
+                                          opacityOf(*mark->m_item) > 0.9 && layerOf(*mark->m_item) == Layer::Overlay;
+                               });
     const qreal screen = within.width() * within.height();
     QList<Spot> spots;
     for (const KeepClear* mark : std::as_const(marks())) {
         QQuickItem* item = mark->m_item;
-        if (!item || mark->m_mark == None || mark->m_mark == Cover || !item->isVisible() || opacityOf(*item) < 0.02)
+        if (!item || mark->m_mark == None || mark->m_mark == Cover || mark->m_mark == Hides || !item->isVisible() ||
+            opacityOf(*item) < 0.02)
             continue;
         if (mark->m_mark == Tap && !item->isEnabled())
             continue;
         const Layer layer = layerOf(*item);
-        if (layer == Layer::Elsewhere || (layer == Layer::Scene && isWindowOpen))
+        if (layer == Layer::Elsewhere || (layer == Layer::Scene && isSceneHidden))
             continue;
         if (mark->m_mark == Words) {
             addWords(*item, within, spots);

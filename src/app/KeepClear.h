@@ -1,7 +1,9 @@
 // What a result notice must leave in view, as each screen marks it: `KeepClear.mark: KeepClear.Read` on something to
 // read or look at whole (a heading, a tile, a marker on the map), `KeepClear.Words` on a group whose words and figures
 // are to be read (a sheet of figures: its gaps may be covered), `KeepClear.Tap` on whatever can be tapped (every Tap
-// marks itself), and `KeepClear.Cover` on a cover that hides the screen, behind which notices wait.
+// marks itself), `KeepClear.Cover` on a cover that hides the screen, behind which notices wait, and `KeepClear.Hides`
+// on a picture that an overlay lays over the whole screen, such as a talk's scenery: what the scene beneath marks can
+// then be neither seen nor tapped.
 #pragma once
 
 #include <QObject>
@@ -29,7 +31,7 @@ class KeepClear : public QObject {
     Q_PROPERTY(Mark mark READ mark WRITE setMark NOTIFY markChanged)
 
 public:
-    enum Mark { None, Read, Words, Tap, Cover };
+    enum Mark { None, Read, Words, Tap, Cover, Hides };
     Q_ENUM(Mark)
 
     // A place to keep clear: something to read, or a tap.
@@ -47,8 +49,8 @@ public:
     void setMark(Mark mark);
 
     // The marks that can be seen now, on the canvas of `within`, in the layer that is in front: every overlay, and
-    // the window in front, else the scene. Words are measured as they are drawn, and clipped where a list clips them.
-    // A tap that fills most of the screen ("tap anywhere") is not one to avoid.
+    // the window in front, else the scene unless an overlay hides it. Words are measured as they are drawn, and clipped
+    // where a list clips them. A tap that fills most of the screen ("tap anywhere") is not one to avoid.
     static QList<Spot> spotsInFront(const QQuickItem& within);
     // Whether a cover is down over the screen.
     static bool isCovered();

@@ -35,8 +35,9 @@ void NoticePlace::setNotice(QQuickItem* notice)
             if (m_isShown)
                 check();
         };
-        connect(m_notice, &QQuickItem::widthChanged, this, grown);
-        connect(m_notice, &QQuickItem::heightChanged, this, grown);
+        // Looked at once the change is over: the look may give it another form, and so another size.
+        connect(m_notice, &QQuickItem::widthChanged, this, grown, Qt::QueuedConnection);
+        connect(m_notice, &QQuickItem::heightChanged, this, grown, Qt::QueuedConnection);
     }
     emit noticeChanged();
 }
@@ -62,7 +63,8 @@ void NoticePlace::setShown(bool isShown)
 
 void NoticePlace::place()
 {
-    m_lift = m_age = m_checkedAge = 0;
+    m_lift = m_age = m_checkedAge = m_stillLift = 0;
+    m_rises = true;
     choose(false);
 }
 
@@ -72,11 +74,16 @@ void NoticePlace::check()
     choose(true);
 }
 
-NoticePlace::Cost NoticePlace::costAt(const QList<KeepClear::Spot>& spots, QPointF at, qreal rise) const
+qreal NoticePlace::riseOf(Form form) const
+{
+    return form.rises ? m_rise : m_rises ? m_lift : m_stillLift;
+}
+
+NoticePlace::Cost NoticePlace::costAt(const QList<KeepClear::Spot>& spots, QSizeF size, QPointF at, qreal rise) const
 {
     // Where it stands now, and the way still to rise, where it is read less and fades.
-    const qreal width = m_notice->width() + 2 * gap;
-    const QRectF standing(at.x() - gap, at.y() - std::min(m_lift, rise) - gap, width, m_notice->height() + 2 * gap);
+    const qreal width = size.width() + 2 * gap;
+    const QRectF standing(at.x() - gap, at.y() - std::min(m_lift, rise) - gap, width, size.height() + 2 * gap);
     const QRectF way(standing.x(), at.y() - rise - gap, width, std::max<qreal>(0, rise - m_lift));
     Cost cost;
     for (const KeepClear::Spot& spot : spots) {
@@ -88,10 +95,12 @@ NoticePlace::Cost NoticePlace::costAt(const QList<KeepClear::Spot>& spots, QPoin
     return cost;
 }
 
-NoticePlace::Choice NoticePlace::search(const QList<KeepClear::Spot>& spots, qreal rise, bool keepsPlace) const
+NoticePlace::Choice NoticePlace::search(const QList<KeepClear::Spot>& spots, Form form, bool keepsPlace) const
 {
     const QQuickItem& area = *m_notice->parentItem();
-    const qreal width = m_notice->width();
+    const QSizeF size = form.isNarrow ? m_narrow : m_wide;
+    const qreal rise = riseOf(form);
+    const qreal width = size.width();
     const qreal centre = (area.width() - width) / 2;
     // Centred, else anywhere across, as near the middle as it can be.
     QList<qreal> columns{centre};
@@ -100,16 +109,16 @@ NoticePlace::Choice NoticePlace::search(const QList<KeepClear::Spot>& spots, qre
     if (width + 2 * margin < area.width())
         columns << area.width() - margin - width;
     const qreal highest = m_ceiling + rise;
-    const qreal lowest = std::max(highest, area.height() - margin - m_notice->height() + std::min(m_lift, rise));
+    const qreal lowest = std::max(highest, area.height() - margin - size.height() + std::min(m_lift, rise));
 
     const QPointF wanted(keepsPlace ? m_rest.x() : centre,
                          std::clamp(keepsPlace ? m_rest.y() : m_usualY, highest, lowest));
     const auto distance = [&](QPointF at) { return std::abs(at.y() - wanted.y()) + std::abs(at.x() - wanted.x()); };
-    Choice best{wanted, costAt(spots, wanted, rise)};
+    Choice best{wanted, costAt(spots, size, wanted, rise), form};
     for (int row = 0; highest + row * step <= lowest; ++row) {
         const qreal y = highest + row * step;
         for (const qreal x : columns) {
-            const Choice here{{x, y}, costAt(spots, {x, y}, rise)};
+            const Choice here{{x, y}, costAt(spots, size, {x, y}, rise), form};
             // Where it stands is kept while it covers no more than anywhere else.
             if (here.cost < best.cost ||
                 (!keepsPlace && !(best.cost < here.cost) && distance(here.at) < distance(best.at)))
@@ -121,24 +130,39 @@ NoticePlace::Choice NoticePlace::search(const QList<KeepClear::Spot>& spots, qre
 
 void NoticePlace::choose(bool keepsPlace)
 {
-    if (!m_notice || !m_notice->parentItem() || m_notice->width() <= 0)
+    if (!m_notice || !m_notice->parentItem() || m_wide.width() <= 0)
         return;
     const QList<KeepClear::Spot> spots = KeepClear::spotsInFront(*m_notice->parentItem());
-    bool rises = keepsPlace ? m_rises : true;
-    Choice best = search(spots, rises ? m_rise : 0, keepsPlace);
-    // Where its way up would cover something wherever it stands, it fades where it stands, if that covers less.
-    if (!keepsPlace && best.cost.taps + best.cost.words >= 1) {
-        if (const Choice still = search(spots, 0, false); still.cost < best.cost) {
-            best = still;
-            rises = false;
+    // The form it has is kept while no other covers less; a fresh notice is wide and rises unless that covers
+    // something. One that has stopped does not rise again.
+    QList<Form> forms;
+    if (keepsPlace)
+        forms << Form{m_isNarrow, m_rises};
+    for (const bool isNarrow : {false, true}) {
+        if (isNarrow && m_narrow.isEmpty())
+            continue;
+        for (const bool rises : {true, false}) {
+            if (!(keepsPlace && rises && !m_rises))
+                forms << Form{isNarrow, rises};
         }
+    }
+    Choice best = search(spots, forms.first(), keepsPlace);
+    for (const Form& form : forms.sliced(1)) {
+        if (best.cost.taps + best.cost.words < 1)
+            break;
+        if (const Choice other = search(spots, form, keepsPlace); other.cost < best.cost)
+            best = other;
     }
     const bool isCrowded = best.cost.taps + best.cost.words >= 1;
     const bool coversTaps = best.cost.taps >= 1;
-    if (best.at == m_rest && rises == m_rises && isCrowded == m_isCrowded && coversTaps == m_coversTaps)
+    const qreal stillLift = best.form.rises ? 0 : riseOf(best.form);
+    if (best.at == m_rest && best.form.rises == m_rises && best.form.isNarrow == m_isNarrow &&
+        stillLift == m_stillLift && isCrowded == m_isCrowded && coversTaps == m_coversTaps)
         return;
     m_rest = best.at;
-    m_rises = rises;
+    m_rises = best.form.rises;
+    m_isNarrow = best.form.isNarrow;
+    m_stillLift = stillLift;
     m_isCrowded = isCrowded;
     m_coversTaps = coversTaps;
     emit placed();

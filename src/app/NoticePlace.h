@@ -1,7 +1,9 @@
 // Finds where a result notice rests: the place where it, and the way it rises as it fades, covers nothing that the
 // screen marks to keep clear (see KeepClear), else the place that covers least, and a tap target only where every place
-// covers one. While the notice is up it looks again as it rises and whenever a mark comes or goes, so that a button
-// that appears after it, or a list that scrolls under it, moves it on.
+// covers one. Where it would cover something wherever it stands, it may fade where it stands instead of rising, or
+// take its narrow form, its long lines wrapped, to fit beside what it must leave in view. While the notice is up it
+// looks again as it rises and whenever a mark comes or goes, so that a button that appears after it, or a list that
+// scrolls under it, moves it on, or stops it where it has risen to.
 #pragma once
 
 #include "app/KeepClear.h"
@@ -18,6 +20,10 @@ class NoticePlace : public QObject {
     // The notice; it lies in the item that it is placed in, whose top left is the canvas's.
     Q_PROPERTY(QQuickItem* notice READ notice WRITE setNotice NOTIFY noticeChanged)
     Q_PROPERTY(qreal rise MEMBER m_rise NOTIFY noticeChanged)
+    // Its size with every line on one line, and in its narrow form, with the long lines wrapped; an empty narrow size
+    // where it has none.
+    Q_PROPERTY(QSizeF wide MEMBER m_wide NOTIFY sizesChanged)
+    Q_PROPERTY(QSizeF narrow MEMBER m_narrow NOTIFY sizesChanged)
     // Its highest top, the status bar and a page's title above it.
     Q_PROPERTY(qreal ceiling MEMBER m_ceiling NOTIFY noticeChanged)
     // Where it would rest with nothing in the way.
@@ -29,8 +35,12 @@ class NoticePlace : public QObject {
     Q_PROPERTY(bool isShown READ isShown WRITE setShown NOTIFY isShownChanged)
     Q_PROPERTY(qreal restX READ restX NOTIFY placed)
     Q_PROPERTY(qreal restY READ restY NOTIFY placed)
-    // Whether it rises as it fades; where the way up is never free of taps, it fades where it stands.
+    // Whether it rises as it fades; where the way up is never free of taps, it fades where it stands, or stops where
+    // it has risen to.
     Q_PROPERTY(bool rises READ rises NOTIFY placed)
+    // How far it has risen when it stopped.
+    Q_PROPERTY(qreal stillLift READ stillLift NOTIFY placed)
+    Q_PROPERTY(bool isNarrow READ isNarrow NOTIFY placed)
     // No place was free: it covers what it must, the least of it.
     Q_PROPERTY(bool isCrowded READ isCrowded NOTIFY placed)
     // Not even a place free of taps.
@@ -53,12 +63,15 @@ public:
     qreal restX() const { return m_rest.x(); }
     qreal restY() const { return m_rest.y(); }
     bool rises() const { return m_rises; }
+    qreal stillLift() const { return m_stillLift; }
+    bool isNarrow() const { return m_isNarrow; }
     bool isCrowded() const { return m_isCrowded; }
     bool coversTaps() const { return m_coversTaps; }
     bool isHeldBack() const { return m_isHeldBack; }
 
 signals:
     void noticeChanged();
+    void sizesChanged();
     void liftChanged();
     void ageChanged();
     void isShownChanged();
@@ -74,17 +87,27 @@ private:
         qreal words = 0;
         bool operator<(const Cost& other) const;
     };
+    // How the notice may show: wide or narrow, rising or not. One that does not rise stands where it has risen to.
+    struct Form {
+        bool isNarrow;
+        bool rises;
+    };
     struct Choice {
         QPointF at;
         Cost cost;
+        Form form{};
     };
     void choose(bool keepsPlace);
-    Choice search(const QList<KeepClear::Spot>& spots, qreal rise, bool keepsPlace) const;
-    // What a notice resting at `at` covers from now on, as it rises by `rise` and fades.
-    Cost costAt(const QList<KeepClear::Spot>& spots, QPointF at, qreal rise) const;
+    Choice search(const QList<KeepClear::Spot>& spots, Form form, bool keepsPlace) const;
+    // What a notice of the size resting at `at` covers from now on, as it rises by `rise` and fades.
+    Cost costAt(const QList<KeepClear::Spot>& spots, QSizeF size, QPointF at, qreal rise) const;
+    // How far a notice of the form rises in all.
+    qreal riseOf(Form form) const;
 
     QPointer<QQuickItem> m_notice;
     qreal m_rise = 0;
+    QSizeF m_wide;
+    QSizeF m_narrow;
     qreal m_ceiling = 0;
     qreal m_usualY = 0;
     qreal m_lift = 0;
@@ -93,6 +116,8 @@ private:
     bool m_isShown = false;
     QPointF m_rest;
     bool m_rises = true;
+    qreal m_stillLift = 0;
+    bool m_isNarrow = false;
     bool m_isCrowded = false;
     bool m_coversTaps = false;
     bool m_isHeldBack = false;

@@ -27,6 +27,14 @@ void GameResult::End()
     overlay<ResultToast>().hide();
 }
 
+QVariantList GameResult::Take()
+{
+    ResultToast& toast = overlay<ResultToast>();
+    const QVariantList lines = toast.lines();
+    toast.hide();
+    return lines;
+}
+
 void GameResult::Post(const QString& text, ResultType type)
 {
     Begin();

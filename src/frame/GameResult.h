@@ -16,4 +16,8 @@ void End();
 // An outcome of a single line.
 void Post(const QString& text, ResultType type);
 
+// Takes the lines gathered since Begin() off the toast, for a screen that tells them in a place of its own: each a map
+// of its "text" and its "tone".
+QVariantList Take();
+
 } // namespace liunian::GameResult

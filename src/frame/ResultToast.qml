@@ -17,6 +17,8 @@ Item {
 
         notice: toast
         rise: root.rise
+        wide: Qt.size(Math.min(900, Math.max(360, measured.widest + 80)), measured.height + 56)
+        narrow: narrowLines.isWorth ? Qt.size(narrowLines.width + 80, narrowLines.height + 56) : Qt.size(0, 0)
         // The lines stay clear of the status bar.
         ceiling: Theme.topBar + 20
         // With nothing in their way, they rest a third of the way down.
@@ -53,6 +55,51 @@ Item {
         }
     }
 
+    // The lines laid out as they would stand in each form, unseen: all on one line each, and narrow, the long ones
+    // wrapped at about the length of the others, else at six tenths of their own.
+    Column {
+        id: measured
+
+        readonly property real widest: widths[0] ?? 0
+        readonly property var widths: {
+            const widths = []
+            for (let index = 0; index < children.length; ++index)
+                if (children[index].implicitWidth > 0)
+                    widths.push(children[index].implicitWidth)
+            return widths.sort((a, b) => b - a)
+        }
+
+        opacity: 0
+        width: Math.min(820, widest)
+        spacing: 6
+
+        Repeater {
+            model: root.screen.lines
+
+            Label { required property var modelData; width: parent.width; markup: modelData.text; size: 42 }
+        }
+    }
+    Column {
+        id: narrowLines
+
+        readonly property bool isWorth: width < measured.width - 60
+        opacity: 0
+        width: Math.max(280, measured.widths[1] ?? 0, measured.widest * 0.6)
+        spacing: 6
+
+        Repeater {
+            model: root.screen.lines
+
+            Label {
+                required property var modelData
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                markup: modelData.text
+                size: 42
+            }
+        }
+    }
+
     Rectangle {
         id: toast
 
@@ -67,10 +114,10 @@ Item {
         Behavior on restY { enabled: toast.visible; NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
 
         x: restX
-        y: restY - lift
-        // As wide as its longest line, so that it finds room beside what it must not cover.
-        width: Math.min(900, Math.max(360, lines.widest + 80))
-        height: lines.height + 56
+        y: restY - (place.rises ? lift : place.stillLift)
+        // As wide as its longest line, so that it finds room beside what it must not cover, or narrow.
+        width: place.isNarrow ? place.narrow.width : place.wide.width
+        height: place.isNarrow ? place.narrow.height : place.wide.height
         radius: 12
         visible: root.screen.lines.length > 0 && !place.isHeldBack && root.isPlaced
         // Pale, because the lines carry the same colours as text on the pages.
@@ -86,13 +133,6 @@ Item {
 
         Column {
             id: lines
-
-            readonly property real widest: {
-                let widest = 0
-                for (let index = 0; index < children.length; ++index)
-                    widest = Math.max(widest, children[index].implicitWidth)
-                return widest
-            }
 
             anchors.centerIn: parent
             width: parent.width - 80
@@ -118,7 +158,7 @@ Item {
         id: rising
 
         NumberAnimation { target: toast; property: "age"; from: 0; to: 1; duration: root.screen.seconds * 1000 }
-        NumberAnimation { target: toast; property: "lift"; from: 0; to: place.rises ? root.rise : 0; duration: root.screen.seconds * 1000 }
+        NumberAnimation { target: toast; property: "lift"; from: 0; to: root.rise; duration: root.screen.seconds * 1000 }
         SequentialAnimation {
             NumberAnimation { target: toast; property: "scale"; from: 0.95; to: 1.05; duration: 140 }
             NumberAnimation { target: toast; property: "scale"; to: 1; duration: 260 }

@@ -1,10 +1,14 @@
 #include "economy/EconomyTest.h"
+#include "economy/bag.h"
 #include "economy/engraving.h"
 #include "economy/equipment.h"
 #include "economy/life_skills.h"
 #include "economy/materials.h"
 #include "economy/production.h"
+#include "economy/screens/ShengchanWindow.h"
 #include "engine/rich_text.h"
+#include "frame/GameWindow.h"
+#include "frame/ResultToast.h"
 #include "tables/schema/belongings.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/items.h"
@@ -57,6 +61,30 @@ TEST_F(Crafts, ForgingTakesPiecesAcrossRowsAndARefusalChangesNothing)
     EXPECT_EQ(materialsOf(*recipe).front().stock(), 1);
     EXPECT_FALSE(produce(recipe));
     EXPECT_EQ(hero()->f_xingdongli, 1);
+}
+
+// The furnace fills the screen with recipes and materials to tap: what a brew came to stands in the window, where the
+// recipe's description stood, until another recipe is chosen, and no notice is raised over it.
+TEST_F(Crafts, TheFurnaceTellsWhatABrewCameToInItsOwnPlace)
+{
+    M_GItem::ForEachEntity([](const Row<M_GItem>& item) {
+        if (bagTabOf(item->f_type) == BagTab::Materials)
+            giveItem(item, 9);
+    });
+    hero()->f_xingdongli = 3;
+    GameWindow::Show<ShengchanWindow>(ShengChanType::炼丹);
+    auto& furnace = *findScreen<ShengchanWindow>();
+    ASSERT_GE(furnace.recipes().size(), 2);
+    furnace.xuanzetuzhi(0);
+    ASSERT_TRUE(furnace.canStart());
+    furnace.shengchan();
+    const QVariantList made = furnace.property("made").toList();
+    ASSERT_FALSE(made.isEmpty());
+    EXPECT_TRUE(made.front().toMap().value("text").toString().startsWith("获得了「"));
+    EXPECT_EQ(made.front().toMap().value("tone"), "GOOD");
+    EXPECT_TRUE(overlay<ResultToast>().lines().isEmpty());
+    furnace.xuanzetuzhi(1);
+    EXPECT_TRUE(furnace.property("made").toList().isEmpty());
 }
 
 TEST_F(Crafts, EngravingReplacesWornBonusesAndShowsTheNameAsTyped)

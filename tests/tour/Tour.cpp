@@ -174,23 +174,26 @@ void Tour::checkNotice(const QString& picture)
         return;
     QQuickItem& area = *toast->parentItem();
     const auto* place = area.findChild<NoticePlace*>();
-    const bool isCrowded = place && place->isCrowded();
-    const bool coversTaps = place && place->coversTaps();
     const QRectF covers = toast->mapRectToItem(&area, toast->boundingRect()).adjusted(2, 2, -2, -2);
-    for (const KeepClear::Spot& spot : KeepClear::spotsInFront(area)) {
-        if (!spot.rect.intersects(covers))
-            continue;
-        const QString what = QString("the result notice covers %1 %2 in %3")
-                                 .arg(spot.isTap ? "the tap" : "the words", nameOf(*spot.item), picture);
-        if (spot.isTap ? coversTaps : isCrowded)
-            std::printf("%s, having no better place\n", qPrintable(what));
-        else
-            logError(what);
+    const QList<KeepClear::Spot> spots = KeepClear::spotsInFront(area);
+    for (const KeepClear::Spot& spot : spots) {
+        if (spot.rect.intersects(covers))
+            logError(QString("the result notice covers %1 %2 in %3")
+                         .arg(spot.isTap ? "the tap" : "the words", nameOf(*spot.item), picture));
     }
-    if (isCrowded)
-        std::printf("the result notice finds %s in %s (%d,%d %dx%d)\n",
-                    coversTaps ? "no place free of taps" : "no free place", qPrintable(picture), int(covers.x()),
-                    int(covers.y()), int(covers.width()), int(covers.height()));
+    // Even where it covers nothing yet, its way up does, or it covers what came after it.
+    if (place && place->isCrowded()) {
+        logError(QString("the result notice finds %1 in %2 (%3,%4 %5x%6)")
+                     .arg(place->coversTaps() ? "no place free of taps" : "no free place", picture)
+                     .arg(int(covers.x()))
+                     .arg(int(covers.y()))
+                     .arg(int(covers.width()))
+                     .arg(int(covers.height())));
+        for (const KeepClear::Spot& spot : spots)
+            std::printf("  beside %s %s at %d,%d %dx%d\n", spot.isTap ? "the tap" : "the words",
+                        qPrintable(nameOf(*spot.item)), int(spot.rect.x()), int(spot.rect.y()), int(spot.rect.width()),
+                        int(spot.rect.height()));
+    }
 }
 
 QQuickItem& Tour::canvas() const

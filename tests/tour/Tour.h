@@ -60,7 +60,7 @@ private:
     class AnimationTime;
 
     QQuickItem* find(const QString& target);
-    // A result notice covers no tap and, where it found a free place, nothing marked to be read.
+    // A result notice covers nothing marked to be read or tapped, and finds a place where it never will.
     void checkNotice(const QString& picture);
     QQuickItem& canvas() const;
     QPoint toWindow(QPointF point) const;

@@ -1,4 +1,5 @@
 import QtQuick
+import liunian
 import ui
 
 Item {
@@ -30,7 +31,7 @@ Item {
         settling.restart()
     }
 
-    Backdrop { visible: path !== ""; path: root.screen.scenery }
+    Backdrop { visible: path !== ""; path: root.screen.scenery; KeepClear.mark: KeepClear.Hides }
 
     Rectangle {
         anchors.fill: parent

@@ -6,6 +6,7 @@
 #include "economy/materials.h"
 #include "economy/production.h"
 #include "economy/screens/ItemDetailWindow.h"
+#include "frame/GameResult.h"
 #include "frame/GameWindow.h"
 #include "frame/notice.h"
 #include "life/hero.h"
@@ -77,6 +78,7 @@ void ShengchanWindow::onToggle(int index)
     m_tab = index;
     m_recipes = learntRecipes(groups[index]);
     m_currentPeiFang = nullptr;
+    m_made.clear();
     refresh();
 }
 
@@ -85,6 +87,7 @@ void ShengchanWindow::xuanzetuzhi(int index)
     if (!isIndexOf(index, m_recipes))
         return;
     m_currentPeiFang = m_recipes[index];
+    m_made.clear();
     refresh();
 }
 
@@ -93,6 +96,7 @@ void ShengchanWindow::shengchan()
     if (isClosed() || !canStart())
         return;
     produce(m_currentPeiFang);
+    m_made = GameResult::Take();
     refresh();
     HeroChanged();
 }

@@ -17,6 +17,9 @@ class ShengchanWindow : public Screen {
     Q_PROPERTY(QVariantMap detail READ detail NOTIFY changed)
     Q_PROPERTY(int actionPoints READ actionPoints NOTIFY changed)
     Q_PROPERTY(bool canStart READ canStart NOTIFY changed)
+    // What the last making came to, told in the window where the recipe's description stands until another recipe is
+    // chosen: no notice could stand over the window without hiding what it made or a material to tap.
+    Q_PROPERTY(QVariantList made MEMBER m_made NOTIFY changed)
 
 public:
     explicit ShengchanWindow(ShengChanType craft);
@@ -43,6 +46,7 @@ private:
     int m_tab = 0;
     Rows<M_PeiFang> m_recipes;
     Row<M_PeiFang> m_currentPeiFang;
+    QVariantList m_made;
 };
 
 } // namespace liunian

@@ -75,10 +75,42 @@ WindowFrame {
             InkScroll {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                visible: root.screen.made.length === 0
 
                 Label { Layout.fillWidth: true; markup: root.detail.desc ?? ""; size: 36 }
             }
+            // What the making came to, in the place of the description and the levels, in two columns.
+            InkScroll {
+                objectName: "craft.made"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.screen.made.length > 0
+                KeepClear.mark: KeepClear.Words
+
+                GridLayout {
+                    Layout.fillWidth: true
+                    columns: 2
+                    columnSpacing: 20
+                    rowSpacing: 2
+
+                    Repeater {
+                        model: root.screen.made
+
+                        Label {
+                            required property var modelData
+
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            markup: modelData.text
+                            size: 30
+                            color: ({ GOOD: Theme.jadeDeep, BAD: Theme.crimson })[modelData.tone] ?? Theme.ink
+                        }
+                    }
+                }
+            }
             RowLayout {
+                visible: root.screen.made.length === 0
+
                 Label { Layout.fillWidth: true; markup: root.detail.needLevel ?? ""; size: 36 }
                 Label {
                     markup: root.detail.partyLevel ?? ""
