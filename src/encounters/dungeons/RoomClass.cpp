@@ -227,7 +227,7 @@ void RoomClass::writeEntry(int index, const M_FuBenDataBase& node, const QuestDi
         QStringList log;
         for (const Row<M_FuBenRecord>& entry : logEntries())
             log << withoutStrengthMark(entry->f_text);
-        for (int tries = 0; tries < 8 && log.contains(text) && tellAnotherLine(*room, node.f_text, log); ++tries)
+        if (tellFreshLine(*room, node.f_text, log))
             text = told();
     }
     if (info.variables.contains("nextcondition"))

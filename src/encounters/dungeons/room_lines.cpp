@@ -4,13 +4,63 @@
 #include "engine/random.h"
 #include "tables/schema/dungeon_runs.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 
 namespace liunian {
 namespace {
 
+// The lines of a key: whole lines, or lines told in parts, one of each list in turn, so that a step lost many times in
+// one run is told in as many ways as its parts combine, at least eighty, where a camp's years hold at most fifty action
+// points at the yearly allowance.
+struct Pool {
+    Pool(std::initializer_list<QString> whole) : lines(whole) {}
+    explicit Pool(QList<QStringList> parts) : parts(std::move(parts))
+    {
+        lines = {QString()};
+        for (const QStringList& choices : this->parts) {
+            QStringList longer;
+            for (const QString& begun : std::as_const(lines)) {
+                for (const QString& part : choices)
+                    longer << begun + part;
+            }
+            lines = longer;
+        }
+    }
+
+    // The parts that a line is told in; a whole line is its one part.
+    QStringList partsOf(int line) const
+    {
+        if (parts.empty())
+            return {lines[line]};
+        QStringList said;
+        for (auto choices = parts.rbegin(); choices != parts.rend(); ++choices) {
+            said.prepend((*choices)[line % choices->size()]);
+            line /= int(choices->size());
+        }
+        return said;
+    }
+
+    QStringList lines;
+    QList<QStringList> parts;
+};
+
 // Lines by the key that the room's script names them with.
-using Lines = std::map<QString, QStringList>;
+using Lines = std::map<QString, Pool>;
+
+// A line in three parts: what befell the hero, what he did, and the part after.
+Pool inParts(const QStringList& befell, const QStringList& did, const QStringList& after)
+{
+    return Pool(QList<QStringList>{befell, did, after});
+}
+
+// How a step lost ends, in any room of any camp: its aftermath.
+const QStringList afterLoss{"喘息未定。",       "撕下衣襟，草草裹住了伤口。", "抹去嘴角的血，暗暗调匀气息。",
+                            "伤处火辣辣地疼。", "只待缓过这口气再作打算。",   "咬牙记下了这一阵。",
+                            "半晌才缓过劲来。", "背上的冷汗这才冒了出来。"};
+// What the guards cry when they see the hero.
+const QStringList cries{"“什么人！”", "“有刺客！”", "“拿下！”", "“哪里走！”", "“站住！”", "“抄家伙！”", "“有贼！”"};
 
 // The keys that each kind of room fills.
 const std::map<RoomType, QStringList> keysOfRooms{
@@ -25,10 +75,12 @@ const std::map<RoomType, QStringList> keysOfRooms{
 
 // What every run shares: the locks, traps and resting places look alike wherever they are.
 const Lines anyRun{
+    // Tried again after each time the hero is caught.
     {"sneak",
-     {"你屏住呼吸，借着梁柱的阴影，一步一步挪过[var=fangjianname]……",
-      "你贴着墙根，踩着众人的笑骂声，一点点蹭过[var=fangjianname]……",
-      "你伏低身子，趁着灯影摇晃，从[var=fangjianname]的窗下掠了过去……"}},
+     inParts({"你屏住呼吸，", "你伏低身子，", "你贴着墙根，", "你踮着脚尖，", "你把兵刃背在身后，", "你换了一口长气，"},
+             {"借着梁柱的阴影，", "踩着众人的笑骂声，", "趁着灯影摇晃，", "等巡哨的走远，", "顺着屋檐下的暗处，"},
+             {"一步一步挪过[var=fangjianname]……", "从[var=fangjianname]的窗下掠了过去……",
+              "一点点蹭过[var=fangjianname]……", "绕向[var=fangjianname]的后门……"})},
     {"sneaked",
      {"无人察觉，你已摸到了后门。", "身后的喧哗依旧，你已出了[var=fangjianname]。",
       "没有人回头，你闪进了后面的夹道。"}},
@@ -63,40 +115,58 @@ const Lines anyRun{
     {"rest",
      {"一间无人的偏房，炉火未熄，正好歇脚。", "一间堆杂物的小屋，门闩完好，角落里还有半壶冷茶。",
       "一处背风的角落，墙后便是马厩，草料堆得又软又厚。"}},
-    // A step lost may be lost again, so each has lines enough to tell it several times.
+    // A step lost may be lost again and again, so each is told in parts.
     {"hall_lost",
-     {"你被逼退到门外，喘息未定。", "[var=duishou]人多势众，你且战且退，退出了[var=fangjianname]。",
-      "一个疏神，你肩头挨了一下，只得退出门去裹伤。", "你背靠门框挡了几招，终究寡不敌众，退了出来。",
-      "乱战中你被一脚踹出门外，滚了两滚才站起身来。"}},
-    {"caught",
-     {"“什么人！”一声断喝，[var=duishou]抄起了兵刃。", "脚下踢翻了一只酒坛，[var=duishou]齐齐回过头来。",
-      "灯影一晃照见了你，[var=duishou]呼喝着围了上来。", "你刚探出半个身子，就和一个[var=duishou]撞了个满怀。"}},
+     inParts({"[var=duishou]人多势众，", "刀光从四面压来，", "一个疏神，肩头挨了一刀，", "乱战中一脚正踹在心口，",
+              "一条铁棍横扫过来，腿上一麻，", "暗处飞来一把石灰，眼前一白，", "背后的门板被人撞开，腹背受敌，"},
+             {"你且战且退，退出了[var=fangjianname]，", "你只得撞开窗格跃了出去，", "你一个翻滚出了门外，",
+              "你踉跄着退回来路，", "你一路退到廊下，", "你背靠门框挡了几招，翻身退出门去，"},
+             afterLoss)},
+    {"caught", inParts({"你刚探出半个身子，", "脚下踢翻了一只酒坛，", "灯影一晃照见了你，", "梁上的灰簌簌落下，",
+                        "你袖角带倒了一只茶碗，", "一只花猫从你脚边窜了出去，"},
+                       {"[var=duishou]齐齐回过头来，有人喝道：", "一个[var=duishou]抄起兵刃，大叫：",
+                        "[var=duishou]呼喝着围了上来：", "离你最近的[var=duishou]拔刀便砍，口中喊道：",
+                        "满屋的[var=duishou]都站了起来："},
+                       cries)},
     {"lock_lost",
-     {"转轮猛地卡住，暗处射出一蓬毒针，你躲闪不及。", "字轮错了一格，门楣上落下一块石板，砸得你半边身子发麻。",
-      "机括一响，门缝里喷出一股黄烟，呛得你涕泪交流。", "转轮倒旋，墙里弹出一排铁刺，划破了你的衣袖。"}},
+     inParts({"转轮猛地卡住，暗处射出一蓬毒针，", "字轮错了一格，门楣上落下一块石板，",
+              "机括一响，门缝里喷出一股黄烟，", "转轮倒旋，墙里弹出一排铁刺，", "锁芯里一声脆响，一支短弩迎面射来，",
+              "刚拨到最后一格，脚下的石板猛地一沉，"},
+             {"你躲闪不及，", "你侧身急避，还是慢了半分，", "你左臂一阵发麻，", "你被逼退了好几步，", "你滚倒在地，"},
+             afterLoss)},
     {"lock_detour",
      {"侧廊又窄又长，多费了些气力，总算绕了过去。", "你从梁上攀了过去，手脚并用，费了好一番气力。",
       "你钻进一条夹墙，摸黑走了许久，才从另一头出来。"}},
-    {"trap_lost",
-     {"一支冷箭擦过肩头，你咬牙退回了原处。", "脚下一块砖猛地陷落，你险些跌进坑里，只得退回。",
-      "铁蒺藜砸在背上，你痛得一咧嘴，退回了原处。", "一排竹签擦着小腿钉进地里，你只得退回原处。"}},
+    {"trap_lost", inParts({"一支冷箭擦过肩头，", "脚下一块砖猛地陷落，", "铁蒺藜砸在背上，",
+                           "一排竹签擦着小腿钉进地里，", "头顶的石板轰然压下，", "两壁的暗孔里喷出一股白烟，"},
+                          {"你咬牙退回了原处，", "你险些跌进坑里，只得退回，", "你痛得一咧嘴，退了回去，",
+                           "你就地一滚，退回了廊口，", "你只得原路退了回来，"},
+                          afterLoss)},
     // The stronghold's chief in his hall, and the depot's head in his office: each in one kind of camp only.
     {"chief_door_lost",
-     {"你退到厅外，重整旗鼓。", "把门的[var=duishou]死死堵住厅门，你只得退下台阶，重整旗鼓。",
-      "你被逼退到院中，抹了一把脸上的血。"}},
+     inParts({"把门的[var=duishou]死死堵住厅门，", "厅门前刀枪林立，", "门后突然伸出一杆钩镰枪，",
+              "[var=duishou]结成一排，寸步不让，", "刚抢到门槛，一条铁链横扫过来，"},
+             {"你退下台阶，", "你被逼退到院中，", "你退到厅外的旗杆下，", "你且战且退，退出了十几步，"}, afterLoss)},
     {"chief_lost",
-     {"寨主凶悍，你且战且退，退出了聚义厅。", "[var=duishou2]一刀劈碎了你身前的桌案，你退出厅外，胸口气血翻涌。",
-      "群匪一拥而上，你护住要害，退到了厅外。"}},
-    {"spotted",
-     {"暗哨惊觉，铜锣大作，你只得退回墙外。", "一条狼犬狂吠起来，你只得翻回墙外。",
-      "廊下的暗哨吹响了竹哨，你只得退回墙外。"}},
+     inParts({"寨主凶悍，", "[var=duishou2]一刀劈碎了你身前的桌案，", "群匪一拥而上，",
+              "[var=duishou2]的大刀压得你喘不过气，", "虎皮交椅后飞出一把短斧，"},
+             {"你且战且退，退出了聚义厅，", "你护住要害，退到了厅外，", "你撞开窗格跃出厅外，", "你被一脚踹下了台阶，"},
+             afterLoss)},
+    {"spotted", inParts({"暗哨惊觉，", "一条狼犬狂吠起来，", "廊下的暗哨吹响了竹哨，", "你踩响了一块松动的石板，",
+                         "月光正照在你身上，"},
+                        {"铜锣大作，", "院中火把四起，", "墙头弓弦齐响，", "脚步声从四面涌来，"},
+                        {"你只得退回墙外。", "你只得翻身退出内院。", "你伏在暗处，等风声过去。",
+                         "你退回墙外，只待另寻空隙。", "你贴着墙根退了回去。"})},
+    // Told again each time the hero comes back to the office.
     {"head_faced",
-     {"房门洞开，[var=touling][var=duishou2]端坐堂上，身后站着六名高手。",
-      "签押房的门被你一脚踹开，[var=touling][var=duishou2]放下茶盏，六名高手已拦在身前。",
-      "签押房里灯火通明，[var=touling][var=duishou2]冷冷看着你，六名高手按刀而立。"}},
+     inParts({"房门洞开，", "签押房的门被你一脚踹开，", "你撞开签押房的门，", "签押房里灯火通明，", "门帘一挑，"},
+             {"[var=touling][var=duishou2]端坐堂上，", "[var=touling][var=duishou2]放下茶盏，",
+              "[var=touling][var=duishou2]冷冷看着你，", "[var=touling][var=duishou2]按着公案站起身来，"},
+             {"身后站着六名高手。", "六名高手已拦在身前。", "六名高手按刀而立。", "六名高手一字排开。"})},
     {"head_lost",
-     {"你寡不敌众，被逼出了签押房。", "六名高手刀剑合围，你拼着挨了一掌，才撞出门去。",
-      "[var=touling]冷笑一声，身后高手一拥而上，你被逼退到院中。"}},
+     inParts({"寡不敌众，", "六名高手刀剑合围，", "[var=touling]冷笑一声，身后高手一拥而上，",
+              "一柄软剑缠住了你的兵刃，", "暗处又射来一排袖箭，"},
+             {"你被逼出了签押房，", "你拼着挨了一掌，才撞出门去，", "你被逼退到院中，", "你退到了廊下，"}, afterLoss)},
 };
 
 // Each camp's own gate and guard rooms, by the picture that the run shows on the map.
@@ -115,12 +185,15 @@ const std::map<QString, Lines> camps{
         "[var=fangjianname]檐下挂着鸟笼，[var=duishou]围坐廊下，一边擦刀一边说笑。"}},
       {"gate_climb", {"绕到庄后，趁换班时翻过院墙"}},
       {"gate_lost",
-       {"寡不敌众，你负伤退进柳林，只得另寻时机。", "庄丁越聚越多，你且战且退，躲进了堤下的柳荫里。",
-        "一刀划过臂膀，你退回柳堤尽头，裹好伤口再作打算。"}},
+       inParts({"寡不敌众，", "庄丁越聚越多，", "一刀划过臂膀，", "护院的教头亲自出手，", "门楼上的弩箭一阵乱射，"},
+               {"你负伤退进柳林，", "你且战且退，躲进了堤下的柳荫里，", "你退回柳堤尽头，", "你翻过矮墙，隐进了柳荫，"},
+               afterLoss)},
       {"gate_climbed",
        {"几个起落，你已翻过院墙，落在一丛芭蕉后面，守卫浑然不觉。",
         "你攀着柳枝荡上墙头，轻轻落进庄里，没有惊动一人。"}},
-      {"gate_slipped", {"墙头的瓦片一响，惊动了巡夜的庄丁！", "院里的狗叫了起来，庄丁提着灯笼奔了过来！"}},
+      {"gate_slipped",
+       inParts({"墙头的瓦片一响，", "院里的狗叫了起来，", "你踩断了一根柳枝，", "芭蕉叶哗啦一响，"},
+               {"巡夜的庄丁提着灯笼奔了过来：", "[var=duishou]从廊下冲了出来：", "庄里一片人声："}, cries)},
       {"hall_cleared",
        {"[var=duishou]倒了一地，翻倒的桌案底下还压着几只锦盒。",
         "一番厮杀，[var=fangjianname]里再没有站着的[var=duishou]，屏风后露出几口箱笼。",
@@ -139,10 +212,13 @@ const std::map<QString, Lines> camps{
         "[var=fangjianname]门口堆着抢来的货担，[var=duishou]一边清点一边骂骂咧咧。"}},
       {"gate_climb", {"绕到寨墙下，趁换岗时翻过去"}},
       {"gate_lost",
-       {"寡不敌众，你负伤退回林中，只得另寻时机。", "门楼上箭如雨下，你退下石阶，伏在乱石后喘息。",
-        "[var=duishou]居高临下，你被逼下了石阶，只得另寻时机。"}},
+       inParts({"寡不敌众，", "门楼上箭如雨下，", "[var=duishou]居高临下，", "滚木擂石从石阶上砸下，",
+                "一柄长枪从门缝里捅了出来，"},
+               {"你负伤退回林中，", "你退下石阶，伏在乱石后，", "你被逼下了石阶，", "你一路滚下山道，"}, afterLoss)},
       {"gate_climbed", {"几个起落，你已翻过寨墙，守卫浑然不觉。", "你踩着崖缝攀上寨墙，翻身落进寨中，哨兵还在打盹。"}},
-      {"gate_slipped", {"脚下碎石一滑，惊动了墙头的哨兵！", "一块山石滚下崖去，门楼上顿时有人高喊！"}},
+      {"gate_slipped",
+       inParts({"脚下碎石一滑，", "一块山石滚下崖去，", "崖缝里的寒鸦惊飞起来，", "你攀着的枯藤断了，"},
+               {"墙头的哨兵高声叫道：", "门楼上顿时有人高喊：", "[var=duishou]举着火把涌了过来："}, cries)},
       {"hall_cleared",
        {"一番恶斗，[var=duishou]尽数倒地。墙角还堆着几口木箱。",
         "[var=duishou]哀嚎着滚出门去，兽皮底下压着几只抢来的包袱。",
@@ -160,13 +236,16 @@ const std::map<QString, Lines> camps{
         "[var=fangjianname]灯火通明，[var=duishou]围着一张方桌，压低了嗓子商量着什么。"}},
       {"gate_climb", {"绕到营墙下，趁换更时翻过去"}},
       {"gate_lost",
-       {"营中援兵涌出，你负伤退进暗巷，只得另寻时机。", "拒马后长枪攒刺，你退到街角，裹好了伤口。",
-        "[var=duishou]一拥而上，你且战且退，隐进了夜色。"}},
+       inParts({"营中援兵涌出，", "拒马后长枪攒刺，", "[var=duishou]一拥而上，", "墙头的弓手一齐放箭，",
+                "营门里冲出一队马军，"},
+               {"你负伤退进暗巷，", "你退到街角，", "你且战且退，隐进了夜色，", "你翻进一户人家的后院，"}, afterLoss)},
       {"gate_climbed",
        {"你趁着梆子声翻过营墙，贴着墙根隐进了暗处。",
         "营墙虽高，你几个起落便翻了过去，巡夜的[var=duishou]只顾打哈欠。"}},
       {"gate_slipped",
-       {"墙头的铜铃叮当一响，营中顿时灯火大亮！", "你刚攀上墙头，一盏灯笼正照在脸上，[var=duishou]大呼有贼！"}},
+       inParts({"墙头的铜铃叮当一响，", "你刚攀上墙头，一盏灯笼正照在脸上，", "巡更的梆子声忽然停了，",
+                "墙下的狼犬狂吠起来，"},
+               {"营中顿时灯火大亮，有人大呼：", "[var=duishou]提刀奔来：", "号角声里一片喝问："}, cries)},
       {"lock",
        {"[var=fangjianname]的铁门上挂着一把字轮铜锁，锁身铸着“厂”字火印，门缝上还贴着封条。",
         "[var=fangjianname]门上包着铁皮，门心嵌一只字轮，轮边刻着天干，擦得锃亮。",
@@ -190,12 +269,16 @@ const std::map<QString, Lines> camps{
         "[var=fangjianname]里晾满了渔网，[var=duishou]一边补网，一边说着昨夜劫的那条客船。",
         "[var=fangjianname]的楼板吱呀作响，几个[var=duishou]正往木箱里塞抢来的布匹。"}},
       {"gate_climb", {"潜入水中，从竹栅底下钻过去"}},
-      {"gate_lost",
-       {"寡不敌众，你负伤退进芦苇荡，只得另寻时机。", "快船从两边包抄过来，你跃回岸上，浑身湿透。",
-        "分水刺擦着肋下划过，你一个猛子扎进水里，退了回去。"}},
+      {"gate_lost", inParts({"寡不敌众，", "快船从两边包抄过来，", "分水刺擦着肋下划过，", "望楼上的弓弩一齐发作，",
+                             "[var=duishou]从水里冒出来扯你的脚，"},
+                            {"你负伤退进芦苇荡，", "你跃回岸上，浑身湿透，", "你一个猛子扎进水里，退了回去，",
+                             "你抓着一根竹篙荡回了岸边，"},
+                            afterLoss)},
       {"gate_climbed",
        {"你屏住气从竹栅下钻了过去，悄无声息地攀上了吊脚楼。", "水下一片昏黑，你摸着木桩游进了寨子，没有人发觉。"}},
-      {"gate_slipped", {"竹栅上挂的铃铛一阵乱响，望楼上唿哨大作！", "你刚探出水面，就被望楼上的火把照了个正着！"}},
+      {"gate_slipped", inParts({"竹栅上挂的铃铛一阵乱响，", "你刚探出水面，就被火把照了个正着，",
+                                "一尾大鱼在你身边翻起了水花，", "你碰翻了栅下的一只鱼篓，"},
+                               {"望楼上唿哨大作：", "[var=duishou]撑着快船围了过来：", "寨中一片呼喝："}, cries)},
       {"hall_cleared",
        {"[var=duishou]不是倒下便是跳了水，楼角还堆着几口木箱。",
         "渔网缠住了最后一个[var=duishou]，网后露出几只湿漉漉的箱子。",
@@ -251,7 +334,7 @@ const Lines& linesOfTheRun()
     return linesOf(run ? run->f_img : QString());
 }
 
-const QStringList& linesFor(const QString& key)
+const Pool& linesFor(const QString& key)
 {
     const Lines& own = linesOfTheRun();
     return (own.contains(key) ? own : anyRun).at(key);
@@ -273,7 +356,7 @@ void fillLines(RoomParam& room, Random& dice)
     for (const QString& key : keys->second) {
         if (room.strParams.contains(key))
             continue;
-        const QStringList& lines = linesFor(key);
+        const QStringList& lines = linesFor(key).lines;
         const QString number = "line_" + key;
         const int line = unused(lines, usedInTheRun(number), dice);
         room.intParams[number] = line;
@@ -291,7 +374,7 @@ void tellRoomLines(RoomParam& room)
         const auto own = linesOfTheRun().find("halls");
         const auto name = [&] {
             return own == linesOfTheRun().end() ? RoomClass::RandomFangJian(dice)
-                                                : own->second[dice.integer(0, int(own->second.size()))];
+                                                : own->second.lines[dice.integer(0, int(own->second.lines.size()))];
         };
         if (own != linesOfTheRun().end())
             room.strParams["fangjianname"] = name();
@@ -305,30 +388,46 @@ void tellRoomLines(RoomParam& room)
     fillLines(room, dice);
 }
 
-bool tellAnotherLine(M_FuBenDetail& room, const QString& step, const QStringList& told)
+bool tellFreshLine(M_FuBenDetail& room, const QString& step, const QStringList& told)
 {
     const auto keys = keysOfRooms.find(room.f_type);
     if (keys == keysOfRooms.end())
         return false;
-    RoomParam param{room.f_type, room.f_intparams, room.f_strparams};
-    for (const QString& key : keys->second) {
-        if (!step.contains("[var=" + key + "]"))
+    const RoomParam param{room.f_type, room.f_intparams, room.f_strparams};
+    const auto key =
+        std::ranges::find_if(keys->second, [&](const QString& key) { return step.contains("[var=" + key + "]"); });
+    if (key == keys->second.end())
+        return false;
+    const Pool& pool = linesFor(*key);
+    const QString log = told.join('\n');
+    // How often the run has told a line's parts already, all together.
+    const auto worn = [&](int line) {
+        int times = 0;
+        for (const QString& part : pool.partsOf(line))
+            times += int(log.count(filled(part, param)));
+        return times;
+    };
+    QList<int> fresh;
+    int least = std::numeric_limits<int>::max();
+    for (int line = 0; line < pool.lines.size(); ++line) {
+        if (told.contains(filled(pool.lines[line], param)))
             continue;
-        const QStringList& lines = linesFor(key);
-        QList<int> fresh;
-        for (int line = 0; line < lines.size(); ++line) {
-            if (!told.contains(filled(lines[line], param)))
-                fresh << line;
+        const int wear = worn(line);
+        if (wear < least)
+            fresh.clear();
+        if (wear <= least) {
+            least = wear;
+            fresh << line;
         }
-        if (fresh.isEmpty())
-            return false;
-        Random dice = diceOf(param, int(told.size()));
-        const int line = fresh[dice.integer(0, int(fresh.size()))];
-        room.f_intparams["line_" + key] = line;
-        room.f_strparams[key] = filled(lines[line], param);
-        return true;
     }
-    return false;
+    const int drawn = room.f_intparams.value("line_" + *key, -1);
+    if (fresh.isEmpty() || (fresh.contains(drawn) && filled(pool.lines[drawn], param) == room.f_strparams[*key]))
+        return false;
+    Random dice = diceOf(param, int(told.size()));
+    const int line = fresh[dice.integer(0, int(fresh.size()))];
+    room.f_intparams["line_" + *key] = line;
+    room.f_strparams[*key] = filled(pool.lines[line], param);
+    return true;
 }
 
 void tellMissingRoomLines(M_FuBenDetail& room)

@@ -12,9 +12,9 @@ namespace liunian {
 void tellRoomLines(RoomParam& room);
 // The same for a room of a run that was built and saved before its rooms had lines of their own.
 void tellMissingRoomLines(M_FuBenDetail& room);
-// A step that comes again in a run, as a fight lost twice, would tell a line that the run's log holds: this draws the
-// step's line again among its key's lines that the log does not hold. False if the step has no such key or all its
-// lines are told.
-bool tellAnotherLine(M_FuBenDetail& room, const QString& step, const QStringList& told);
+// A step that comes again in a run, as a fight lost twice, would tell a line that the run's log holds, or one told in
+// parts that the log holds already: this draws the step's line again among its key's lines that the log does not hold,
+// of those whose parts it has told the least. False if the step has no such key, or keeps its line.
+bool tellFreshLine(M_FuBenDetail& room, const QString& step, const QStringList& told);
 
 } // namespace liunian

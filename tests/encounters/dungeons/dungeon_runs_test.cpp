@@ -48,7 +48,7 @@ protected:
         openCamp(camp);
         QStringList lines;
         std::map<int, int> fought, played, chosen;
-        for (int guard = 0; guard < 600 && GameFuBen::isRunning(); ++guard) {
+        for (int guard = 0; guard < 4000 && GameFuBen::isRunning(); ++guard) {
             const FuBenPage* shown = page();
             if (shown && shown->entries().size() > lines.size()) {
                 lines.clear();
@@ -133,6 +133,8 @@ TEST_F(DungeonRuns, EachCampTellsItsRoomsInLinesOfItsOwnAndNoLineTwiceInARun)
         [](int) { return false; },                // wins all
         [](int count) { return count % 2 == 0; }, // loses every other fight and game of a room, the first among them
         [](int count) { return count < 2; },      // loses the first two of each
+        // loses the first nine of each: a step lost more often than any of its parts has choices
+        [](int count) { return count < 9; },
     };
     for (const auto& [camp, own, others] :
          {std::tuple{AffairType::山寨, "寨", QStringList{"营门", "营墙"}},
