@@ -108,9 +108,9 @@ const TourChapter baiYuFeiSnow("heroes-baiyufei-snow", [](Tour& tour) {
     tour.wait(2);
     tour.listen();
     tour.shot("heroes-baiyufei-icecave");
+    // The words cut under the art, the first line of the scene that closes the chapter.
     tour.choose("对着石壁参悟刀法");
     tour.wait(2);
-    tour.listen();
     tour.shot("heroes-baiyufei-icecave-words");
 });
 
