@@ -111,8 +111,11 @@ NoticePlace::Choice NoticePlace::search(const QList<KeepClear::Spot>& spots, For
     const qreal highest = m_ceiling + rise;
     const qreal lowest = std::max(highest, area.height() - margin - size.height() + std::min(m_lift, rise));
 
-    const QPointF wanted(keepsPlace ? m_rest.x() : centre,
-                         std::clamp(keepsPlace ? m_rest.y() : m_usualY, highest, lowest));
+    // Where it stands, as far as it still fits there when it has grown or changed its form.
+    const QPointF wanted(
+        keepsPlace ? std::clamp(m_rest.x(), std::min(margin, centre), std::max(centre, area.width() - margin - width))
+                   : centre,
+        std::clamp(keepsPlace ? m_rest.y() : m_usualY, highest, lowest));
     const auto distance = [&](QPointF at) { return std::abs(at.y() - wanted.y()) + std::abs(at.x() - wanted.x()); };
     Choice best{wanted, costAt(spots, size, wanted, rise), form};
     for (int row = 0; highest + row * step <= lowest; ++row) {
@@ -133,24 +136,32 @@ void NoticePlace::choose(bool keepsPlace)
     if (!m_notice || !m_notice->parentItem() || m_wide.width() <= 0)
         return;
     const QList<KeepClear::Spot> spots = KeepClear::spotsInFront(*m_notice->parentItem());
-    // The form it has is kept while no other covers less; a fresh notice is wide and rises unless that covers
-    // something. One that has stopped does not rise again.
+    // The first of its forms that is free wins, in this order: wide and rising, wide where it stands, narrow and
+    // rising, narrow where it stands; where none is, the one that covers least. One that is up keeps its wide form
+    // while that is free, and goes back to it from the narrow one as soon as it is; one that has stopped does not rise
+    // again.
     QList<Form> forms;
-    if (keepsPlace)
-        forms << Form{m_isNarrow, m_rises};
+    if (keepsPlace && !m_isNarrow)
+        forms << Form{false, m_rises};
     for (const bool isNarrow : {false, true}) {
-        if (isNarrow && m_narrow.isEmpty())
-            continue;
         for (const bool rises : {true, false}) {
-            if (!(keepsPlace && rises && !m_rises))
+            const bool isKept = !forms.empty() && forms.first().isNarrow == isNarrow && forms.first().rises == rises;
+            if (!isKept && !(isNarrow && m_narrow.isEmpty()) && !(keepsPlace && rises && !m_rises))
                 forms << Form{isNarrow, rises};
         }
     }
-    Choice best = search(spots, forms.first(), keepsPlace);
+    const auto isFree = [](const Choice& choice) { return choice.cost.taps + choice.cost.words < 1; };
+    // Among forms that all cover something, the one it has is kept on a tie.
+    const auto isCurrent = [&](const Form& form) {
+        return keepsPlace && form.isNarrow == m_isNarrow && form.rises == m_rises;
+    };
+    // A notice that takes another form goes where that form is best, as a fresh one would.
+    Choice best = search(spots, forms.first(), isCurrent(forms.first()));
     for (const Form& form : forms.sliced(1)) {
-        if (best.cost.taps + best.cost.words < 1)
+        if (isFree(best))
             break;
-        if (const Choice other = search(spots, form, keepsPlace); other.cost < best.cost)
+        const Choice other = search(spots, form, isCurrent(form));
+        if (isFree(other) || other.cost < best.cost || (isCurrent(form) && !(best.cost < other.cost)))
             best = other;
     }
     const bool isCrowded = best.cost.taps + best.cost.words >= 1;
