@@ -74,6 +74,39 @@ QString firstKeyOn(const QList<QQuickItem*>& items)
     return {};
 }
 
+// Where a text draws its words, which may run past the width it is given when it does not wrap.
+QRectF wordsBox(const QQuickItem& text)
+{
+    const qreal width = text.width();
+    const qreal drawn = text.property("contentWidth").toReal();
+    const int across = text.property("effectiveHorizontalAlignment").toInt();
+    const qreal x = across & Qt::AlignHCenter ? (width - drawn) / 2 : across & Qt::AlignRight ? width - drawn : 0;
+    return {x, 0, drawn, std::min(text.height(), text.property("contentHeight").toReal())};
+}
+
+// Words cut off at the side: by the edge of the screen, or by a frame that clips what it holds, while the frame holds
+// their line itself (a list cuts off its cells at the top and the foot as it scrolls, which is no fault).
+QString firstWordsCutOff(const QList<QQuickItem*>& items, const QQuickItem& canvas)
+{
+    constexpr qreal slack = 4;
+    for (const QQuickItem* item : items) {
+        if (!item->inherits("QQuickText") || wordsOf(item).trimmed().isEmpty() || !isInView(item))
+            continue;
+        const QRectF box = item->mapRectToItem(&canvas, wordsBox(*item));
+        if (box.left() < -slack || box.right() > canvas.width() + slack)
+            return wordsOf(item).simplified().left(24);
+        for (const QQuickItem* around = item->parentItem(); around; around = around->parentItem()) {
+            if (!around->clip())
+                continue;
+            const QRectF frame = around->mapRectToItem(&canvas, around->boundingRect());
+            const bool holdsTheLine = box.center().y() > frame.top() && box.center().y() < frame.bottom();
+            if (holdsTheLine && (box.left() < frame.left() - slack || box.right() > frame.right() + slack))
+                return wordsOf(item).simplified().left(24);
+        }
+    }
+    return {};
+}
+
 // What a mark is, for a line of the log: its name, else its words.
 QString nameOf(const QQuickItem& item)
 {
@@ -164,6 +197,8 @@ void Tour::shot(const QString& name)
     collectVisible(&canvas(), items);
     if (const QString words = firstKeyOn(items); !words.isEmpty())
         logError("a key shows in " + name + ": " + words);
+    if (const QString words = firstWordsCutOff(items, canvas()); !words.isEmpty())
+        logError("words are cut off at the side in " + name + ": " + words);
 }
 
 void Tour::checkNotice(const QString& picture)

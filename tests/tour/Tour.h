@@ -49,7 +49,7 @@ public:
 
     // Lets game time and animations pass.
     void wait(double seconds);
-    // Writes NAME.png.
+    // Writes NAME.png; fails where a notice covers what it must not, a key shows, or words are cut off at the side.
     void shot(const QString& name);
 
     GameView& view() { return *m_view; }

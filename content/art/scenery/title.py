@@ -57,11 +57,12 @@ def title_wide():
                 land.peak(p, 40, 1200, 420, 380, BLUE_GREEN)
             land.cliff(p, [(-20, 1400), (120, 1385), (340, 1395), (395, 1430), (330, 1520), (270, 1660), (290, 1930),
                            (-20, 1930)], NEAR_ROCK, -0.25)
-            with p.at(-50, 800, turn=38 if flip else 12):
+            # The pine's crown stays below the title's line of verse, however tall the screen.
+            with p.at(-50 if flip else -90, 800 if flip else 990, turn=38 if flip else 12):
                 if flip:
                     plants.tree(p, 0, 0, 400, "#d9788a", leaves=6)
                 else:
-                    plants.pine(p, 0, 60, 520, 0.15)
+                    plants.pine(p, 0, 60, 460, 0.15)
             with p.at(195, 1400, 0.86 if flip else 0.92):
                 p.glow(10, 0, 130, 14, INK, 0.5)
                 figure(p)

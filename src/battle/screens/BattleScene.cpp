@@ -82,7 +82,7 @@ void BattleScene::autoBattle()
 QString BattleScene::skipWarning() const
 {
     const SkipOutlook outlook = m_fight.skipOutlook();
-    return "跳过不只是略过动画：此刻便按双方剩下的实力（功力乘以所剩体力）定胜负。\n我方 " +
+    return "跳过不只是略过动画：此刻便按双方剩下的实力（功力乘以所剩体力，功力差出档次的再加减几成）定胜负。\n我方 " +
            strengthText(outlook.ours) + "，对方 " + strengthText(outlook.theirs) + "，此时跳过算作" +
            (outlook.isWin ? "<color=#578454>胜</color>" : "<color=#A0373A>负</color>") + "。";
 }

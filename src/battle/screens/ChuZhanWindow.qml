@@ -16,7 +16,9 @@ WindowFrame {
 
         ChuZhanNPC { Layout.preferredWidth: grid.cellWidth; Layout.preferredHeight: grid.cellHeight; fighter: root.screen.leader }
         Column {
+            // The rest of the row, whatever its lines would take: the strength wraps within it.
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
             spacing: 6
 
             Label { markup: "出战人数"; color: Theme.inkSoft }
@@ -27,7 +29,7 @@ WindowFrame {
             }
             Label {
                 objectName: "companions.strength"
-                Layout.fillWidth: true
+                width: parent.width
                 markup: root.screen.strength
                 color: root.screen.isOutmatched ? Theme.crimson : Theme.jade
             }

@@ -12,6 +12,7 @@ class HuoDongPage : public HuoDongList {
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString backdrop READ backdrop CONSTANT)
     Q_PROPERTY(QStringList inscription READ inscription CONSTANT)
+    Q_PROPERTY(bool isInscriptionOnDark READ isInscriptionOnDark CONSTANT)
 
 public:
     explicit HuoDongPage(HuoDongType kind) : m_kind(kind) {}
@@ -21,6 +22,8 @@ public:
     QString backdrop() const;
     // The lines written into the sky of the landscape, as on a painting, where the list leaves room for them.
     QStringList inscription() const;
+    // Whether the inscription stands on a dark part of the scenery, and is written in pale ink to be read there.
+    bool isInscriptionOnDark() const { return m_kind == HuoDongType::生产; }
 
 private:
     Options createOptions() override;

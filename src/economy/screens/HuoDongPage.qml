@@ -37,7 +37,8 @@ PageFrame {
                     markup: modelData.split("").join("\n")
                     size: Theme.heading
                     horizontalAlignment: Text.AlignHCenter
-                    color: Qt.alpha(Theme.ink, 0.78)
+                    // The forge's roof and posts are dark: there the words are cut into the wood and whitened.
+                    color: root.screen.isInscriptionOnDark ? Qt.alpha(Theme.paperLight, 0.92) : Qt.alpha(Theme.ink, 0.78)
                 }
             }
         }

@@ -72,6 +72,8 @@ Item {
             markup: root.page.words
             size: 42
             lineHeight: 1.08
+            // What the teacher says is read whole: a result line finds another place.
+            KeepClear.mark: KeepClear.Read
         }
 
         InkButton {
@@ -97,6 +99,7 @@ Item {
             visible: root.page.awaitsTap && !next.visible
             markup: "点一下亮着的地方"
             color: Theme.cinnabar
+            KeepClear.mark: KeepClear.Read
         }
     }
 
