@@ -270,6 +270,14 @@ void Tour::release(QPointF point)
     wait(afterTap);
 }
 
+QVariant Tour::propertyOf(const QString& target, const char* property)
+{
+    const QQuickItem* item = find(target);
+    if (!item)
+        throw Lost{"nothing on screen is \"" + target + '"'};
+    return item->property(property);
+}
+
 void Tour::tapAt(QPointF point)
 {
     press(point);

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QVariant>
 #include <memory>
 
 class QQuickItem;
@@ -36,6 +37,8 @@ public:
     QRectF rectOf(const QString& target);
     // A rectangle property of the item, such as a spotlight's, on the canvas.
     QRectF rectProperty(const QString& target, const char* property);
+    // Any property of the item, as QML gives it.
+    QVariant propertyOf(const QString& target, const char* property);
     void tapAt(QPointF point);
     void press(QPointF point);
     void moveTo(QPointF point);

@@ -1,3 +1,4 @@
+#include "battle/BattleLayer.h"
 #include "battle/screens/BattleScene.h"
 #include "engine/enums.h"
 #include "life/bag_items.h"
@@ -10,6 +11,8 @@
 #include "tables/schema/vocabulary.h"
 #include "tables/schema/world.h"
 #include "tour/Tour.h"
+
+#include <cmath>
 
 namespace liunian {
 namespace {
@@ -86,14 +89,39 @@ const TourChapter byHand("battle", [](Tour& tour) {
     tour.wait(1);
 });
 
+// The turn-order strip shows every face whole, however many crowd it: where the faces come to rest, none stands over
+// another, but for the one who acts, which is drawn larger and on top.
+void checkStrip(Tour& tour, const QString& picture)
+{
+    const QVariantList resting = tour.propertyOf("battle.gauge", "resting").toList();
+    BattleLayer& fight = scene().fight();
+    std::vector<QRectF> faces;
+    for (qsizetype index = 0; index < resting.size(); ++index) {
+        const BattleJueSe& fighter = fight.fighters()[size_t(index)];
+        if (fighter.hp > 0 && &fighter != fight.actor())
+            faces.push_back(resting[index].toRectF());
+    }
+    if (faces.size() < 12)
+        throw Tour::Lost{"the strip shows " + QString::number(faces.size()) + " faces in " + picture};
+    for (size_t a = 0; a < faces.size(); ++a) {
+        for (size_t b = a + 1; b < faces.size(); ++b) {
+            const QPointF apart = faces[a].center() - faces[b].center();
+            if (std::hypot(apart.x(), apart.y()) < (faces[a].width() + faces[b].width()) / 2 - 1)
+                throw Tour::Lost{"two faces of the strip stand over each other in " + picture};
+        }
+    }
+}
+
 const TourChapter big("battle-big", [](Tour& tour) {
     beginLife();
     enterFight(matchOf(fightersOfPower(2000, 14), 7, BattleBackGround::室内), Scene::BigBattleScene);
     tour.wait(0.5);
     tour.shot("battle-big");
+    checkStrip(tour, "battle-big");
     Clock::advance(45);
     tour.wait(2);
     tour.shot("battle-big-melee");
+    checkStrip(tour, "battle-big-melee");
     scene().fight().finish(false);
     tour.wait(1);
     tour.shot("battle-lost");
