@@ -157,6 +157,13 @@ void Tour::shot(const QString& name)
     if (sees("toast") && rectOf("toast").top() < statusBar)
         throw Lost{"the result lines cover the status bar in " + name};
     checkNotice(name);
+    if (const QQuickItem* toast = find("toast"); toast && toast->opacity() >= 0.3) {
+        const QRectF notice = rectOf("toast");
+        const qreal width = canvas().width();
+        const qreal height = canvas().height();
+        noticesShown().push_back(
+            {name, {notice.x() / width, notice.y() / height, notice.width() / width, notice.height() / height}});
+    }
     // The developer's scenes are tools, and the list of errors shows the log as it was written: both speak in keys.
     if (name.startsWith("developer") || name == "offers-error-list")
         return;
@@ -191,6 +198,12 @@ void Tour::checkNotice(const QString& picture)
         std::printf("the result notice finds %s in %s (%d,%d %dx%d)\n",
                     coversTaps ? "no place free of taps" : "no free place", qPrintable(picture), int(covers.x()),
                     int(covers.y()), int(covers.width()), int(covers.height()));
+}
+
+std::vector<Tour::NoticeShown>& Tour::noticesShown()
+{
+    static std::vector<NoticeShown> shown;
+    return shown;
 }
 
 QQuickItem& Tour::canvas() const

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <vector>
 
 class QQuickItem;
 
@@ -56,6 +57,13 @@ public:
     void shot(const QString& name);
 
     GameView& view() { return *m_view; }
+    // The pictures taken so far, by any tour, with a result notice up, and where it stood in each, as shares of the
+    // window's width and height.
+    struct NoticeShown {
+        QString picture;
+        QRectF notice;
+    };
+    static std::vector<NoticeShown>& noticesShown();
     // Where the pictures go, for a chapter that draws sheets of its own.
     const QString& outputFolder() const { return m_outputFolder; }
 
