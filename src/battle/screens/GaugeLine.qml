@@ -11,7 +11,7 @@ Item {
     // A portrait's breadth on the stroke, with its ring: the one who acts is drawn larger, over the others.
     readonly property real span: 110 * 0.72 + 12
     // How far above or below the stroke a face of a crowd steps, so that the faces beside it leave it whole.
-    readonly property real laneStep: 22
+    readonly property real laneStep: 24
     // Where each portrait stands: at its gauge, unless others stand so near that it would be hidden behind them. Then
     // the crowd is spread along the stroke in the order of their gauges and, where even so one would stand over the
     // next, the faces of the crowd step above and below the stroke by turns, each face still showing whom it names.
@@ -24,7 +24,7 @@ Item {
         standing.sort((a, b) => a.x - b.x || a.index - b.index)
         const first = -15
         const last = reach - 15
-        const gap = Math.min(64, standing.length > 1 ? (last - first) / (standing.length - 1) : 64)
+        const gap = root.gapOf(standing.length)
         for (let k = 1; k < standing.length; ++k)
             standing[k].x = Math.max(standing[k].x, standing[k - 1].x + gap)
         for (let k = standing.length - 1; k >= 0; --k)
@@ -49,8 +49,14 @@ Item {
         return Qt.rect(spots[index].x + (110 - size) / 2, height / 2 + spots[index].lane * laneStep - size / 2, size, size)
     })
 
+    // A strip too crowded for every face to stand apart draws them all a little smaller.
+    readonly property bool isCrowded: gapOf(Array.from(pieces).filter(piece => piece.hp > 0).length) < span
+
+    function gapOf(standing) {
+        return Math.min(64, standing > 1 ? reach / (standing - 1) : 64)
+    }
     function faceScale(piece, spot) {
-        return piece.isActing ? 1 : spot.lane !== 0 ? 0.66 : 0.72
+        return piece.isActing ? 1 : isCrowded ? 0.66 : 0.72
     }
 
     height: 100
@@ -87,9 +93,9 @@ Item {
 
             Rectangle { anchors { fill: parent; margins: -6 } z: -1; radius: width / 2; color: parent.ring }
 
-            // The clock ticks more slowly than frames are drawn.
-            Behavior on x { NumberAnimation { duration: 80 } }
-            Behavior on y { NumberAnimation { duration: 120 } }
+            // The faces follow the gauges without a glide: the clock ticks about as often as frames are drawn, and a glide
+            // begun again on every tick would never leave where it started. The one who comes to act swells while the
+            // clock waits for it.
             Behavior on scale { NumberAnimation { duration: 120 } }
         }
     }
