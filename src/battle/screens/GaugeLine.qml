@@ -43,12 +43,6 @@ Item {
         return spots
     }
 
-    // Where each face comes to rest, on this item, once it has glided to its spot: what the tour holds apart.
-    readonly property var resting: Array.from(pieces, (piece, index) => {
-        const size = 110 * faceScale(piece, spots[index])
-        return Qt.rect(spots[index].x + (110 - size) / 2, height / 2 + spots[index].lane * laneStep - size / 2, size, size)
-    })
-
     // A strip too crowded for every face to stand apart draws them all a little smaller.
     readonly property bool isCrowded: gapOf(Array.from(pieces).filter(piece => piece.hp > 0).length) < span
 
@@ -81,6 +75,7 @@ Item {
             required property int index
             readonly property var spot: root.spots[index] ?? { x: -15, lane: 0 }
 
+            objectName: "battle.gauge." + index
             x: spot.x
             y: (root.height - height) / 2 + spot.lane * root.laneStep
             z: (modelData.isActing ? 2 : 0) + modelData.gauge - index / 1e4

@@ -89,24 +89,27 @@ const TourChapter byHand("battle", [](Tour& tour) {
     tour.wait(1);
 });
 
-// The turn-order strip shows every face whole, however many crowd it: where the faces come to rest, none stands over
-// another, but for the one who acts, which is drawn larger and on top.
+// The turn-order strip shows every face whole, however many crowd it, in the order of their gauges: no portrait stands
+// over another, but for the one who acts, which is drawn larger and on top.
 void checkStrip(Tour& tour, const QString& picture)
 {
-    const QVariantList resting = tour.propertyOf("battle.gauge", "resting").toList();
     BattleLayer& fight = scene().fight();
-    std::vector<QRectF> faces;
-    for (qsizetype index = 0; index < resting.size(); ++index) {
-        const BattleJueSe& fighter = fight.fighters()[size_t(index)];
+    std::vector<std::pair<float, QRectF>> faces;
+    for (size_t index = 0; index < fight.fighters().size(); ++index) {
+        const BattleJueSe& fighter = fight.fighters()[index];
         if (fighter.hp > 0 && &fighter != fight.actor())
-            faces.push_back(resting[index].toRectF());
+            faces.emplace_back(fighter.jindu, tour.rectOf("battle.gauge." + QString::number(index)));
     }
     if (faces.size() < 12)
         throw Tour::Lost{"the strip shows " + QString::number(faces.size()) + " faces in " + picture};
+    std::ranges::sort(faces, {}, [](const auto& face) { return face.first; });
     for (size_t a = 0; a < faces.size(); ++a) {
+        const auto& [gauge, face] = faces[a];
+        if (a > 0 && gauge > faces[a - 1].first && face.center().x() < faces[a - 1].second.center().x())
+            throw Tour::Lost{"the strip does not stand in the order of the gauges in " + picture};
         for (size_t b = a + 1; b < faces.size(); ++b) {
-            const QPointF apart = faces[a].center() - faces[b].center();
-            if (std::hypot(apart.x(), apart.y()) < (faces[a].width() + faces[b].width()) / 2 - 1)
+            const QPointF apart = face.center() - faces[b].second.center();
+            if (std::hypot(apart.x(), apart.y()) < (face.width() + faces[b].second.width()) / 2 - 1)
                 throw Tour::Lost{"two faces of the strip stand over each other in " + picture};
         }
     }
