@@ -14,6 +14,7 @@ SHORTEST_TRACK = 150  # seconds: a track heard for an hour should come round a f
 LEVEL_SPREAD = 1.5  # decibels between the tracks' overall levels
 HIT_PEAK = 0.015  # seconds from a blow's start to its loudest hundredth of a second
 LOW_SHARE = 0.25  # of a blow's energy below 150 Hz, which a phone's speaker hardly plays
+TAKE_LIKENESS = 0.8  # the most that two takes of an effect may correlate: above it, one is heard as the other again
 
 
 def read(path):
@@ -64,9 +65,9 @@ def main(folder):
                 expect(np.argmax(energy) / rate <= HIT_PEAK, f"{path.name}: loudest at {np.argmax(energy) / rate * 1000:.0f} ms")
                 expect(low <= LOW_SHARE, f"{path.name}: {low:.0%} of its energy below 150 Hz")
         if len(sounds) > 1:
-            first = sounds[0][0]
-            expect(all(len(other) != len(first) or not np.allclose(other, first) for other, _ in sounds[1:]),
-                   f"{name}: its variants differ")
+            likeness = max(np.corrcoef(a[:min(len(a), len(b))], b[:min(len(a), len(b))])[0, 1]
+                           for i, (a, _) in enumerate(sounds) for b, _ in sounds[i + 1:])
+            expect(likeness <= TAKE_LIKENESS, f"{name}: its variants differ, two of them alike at most {likeness:.2f}")
 
     if faults:
         sys.exit(f"{len(faults)} figures out of bounds")

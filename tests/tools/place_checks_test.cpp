@@ -45,6 +45,10 @@ TEST_F(PlaceChecks, ASceneIsHeldToThePlaceAndTheHourThatItsNarrationNames)
         {"function inn()\n  call(\"ShowScenery\", \"ground/inn\")\n  narrate \"雪夜，客栈里火光摇曳。\"\n"
          "  say \"明日一早，去林子里找他。\"\nend\n",
          {}},
+        // Inside a room, on any room's ground, and not under the sky before a gate.
+        {"function hall()\n  call(\"ShowScenery\", \"fuben/02\")\n  narrate \"后堂的门砰地被踹开。\"\nend\n",
+         {"planted.lua:2: the scene says 后堂, which fuben/02 does not show"}},
+        {"function hall()\n  call(\"ShowScenery\", \"ground/bandit\")\n  narrate \"后堂的门砰地被踹开。\"\nend\n", {}},
         // An event's picture, for its opening.
         {"event.conversation(\"Robbers\", {\n  scenery = \"battle/野外\",\n  opening = function()\n"
          "    narrate \"前头林子里一声唿哨。\"\n  end,\n})\n",

@@ -190,6 +190,13 @@ void Tour::shot(const QString& name)
     if (sees("toast") && rectOf("toast").top() < statusBar)
         throw Lost{"the result lines cover the status bar in " + name};
     checkNotice(name);
+    if (const QQuickItem* toast = find("toast"); toast && toast->opacity() >= 0.3) {
+        const QRectF notice = rectOf("toast");
+        const qreal width = canvas().width();
+        const qreal height = canvas().height();
+        noticesShown().push_back(
+            {name, {notice.x() / width, notice.y() / height, notice.width() / width, notice.height() / height}});
+    }
     // The developer's scenes are tools, and the list of errors shows the log as it was written: both speak in keys.
     if (name.startsWith("developer") || name == "offers-error-list")
         return;
@@ -229,6 +236,12 @@ void Tour::checkNotice(const QString& picture)
                         qPrintable(nameOf(*spot.item)), int(spot.rect.x()), int(spot.rect.y()), int(spot.rect.width()),
                         int(spot.rect.height()));
     }
+}
+
+std::vector<Tour::NoticeShown>& Tour::noticesShown()
+{
+    static std::vector<NoticeShown> shown;
+    return shown;
 }
 
 QQuickItem& Tour::canvas() const
@@ -306,6 +319,14 @@ void Tour::release(QPointF point)
 {
     QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, toWindow(point));
     wait(afterTap);
+}
+
+QVariant Tour::propertyOf(const QString& target, const char* property)
+{
+    const QQuickItem* item = find(target);
+    if (!item)
+        throw Lost{"nothing on screen is \"" + target + '"'};
+    return item->property(property);
 }
 
 void Tour::tapAt(QPointF point)

@@ -5,7 +5,9 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QVariant>
 #include <memory>
+#include <vector>
 
 class QQuickItem;
 
@@ -36,6 +38,8 @@ public:
     QRectF rectOf(const QString& target);
     // A rectangle property of the item, such as a spotlight's, on the canvas.
     QRectF rectProperty(const QString& target, const char* property);
+    // Any property of the item, as QML gives it.
+    QVariant propertyOf(const QString& target, const char* property);
     void tapAt(QPointF point);
     void press(QPointF point);
     void moveTo(QPointF point);
@@ -53,6 +57,13 @@ public:
     void shot(const QString& name);
 
     GameView& view() { return *m_view; }
+    // The pictures taken so far, by any tour, with a result notice up, and where it stood in each, as shares of the
+    // window's width and height.
+    struct NoticeShown {
+        QString picture;
+        QRectF notice;
+    };
+    static std::vector<NoticeShown>& noticesShown();
     // Where the pictures go, for a chapter that draws sheets of its own.
     const QString& outputFolder() const { return m_outputFolder; }
 

@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/service.h"
 #include "tour/Tour.h"
+#include "tour/sheet.h"
 #include "tour/speed.h"
 
 #include <QCommandLineParser>
@@ -70,6 +71,17 @@ void walk(const QString& name, const QString& outputFolder, QSize windowSize)
         }
     }
     resetServices();
+}
+
+// Every picture of the tour in which a result notice is up, small, with the notice outlined: where each kind of notice
+// comes to rest over the screen that it tells of.
+void drawNoticeSheet(const QString& outputFolder, QSize windowSize)
+{
+    std::vector<SheetTile> tiles;
+    for (const Tour::NoticeShown& shown : Tour::noticesShown())
+        tiles.push_back({shown.picture, QImage(outputFolder + '/' + shown.picture + ".png"), {}, shown.notice});
+    if (!tiles.empty())
+        drawSheet(outputFolder + "/sheet-notices.png", tiles, {180, 180 * windowSize.height() / windowSize.width()}, 8);
 }
 
 void measureSpeed(QSize windowSize)
@@ -140,6 +152,7 @@ int main(int argc, char** argv)
         walk(name, arguments.value("out"), windowSize);
         ++walked;
     }
+    drawNoticeSheet(arguments.value("out"), windowSize);
     std::printf("%d chapters, %d errors\n", walked, errors);
     return errors == 0 && walked > 0 ? 0 : 1;
 }

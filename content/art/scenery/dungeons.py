@@ -237,37 +237,39 @@ def trap_corridor():
 
 
 def mechanism_wall():
-    """A wall of bronze wheels and chains in a vault, each ring cut with marks; the right turn opens the way."""
+    """A wall of bronze wheels and chains in a vault, each ring cut with marks; the right turn opens the way. The great
+    wheel turns about the picture's middle, where the lock's reel lies across its hub at every shape of screen, so
+    nothing of the hub shows above or below the reel; the chains hang outside the code above it."""
     p = Painting("mechanism_wall", air="#6c6656")
     p.sky((0, "#2b2823"), (900, "#534b3e"), (1920, "#2e2a24"))
     for row in range(14):
         y = row * 140
         p.lines([[(0, y), (1080, y)]] + [[(x + row % 2 * 90, y), (x + row % 2 * 90, y + 140)]
                                          for x in range(0, 1080, 180)], SOOT, 2, 0.35)
-    p.glow(540, 900, 560, 600, GAMBOGE, 0.25)
+    hub = 960
+    p.glow(540, hub, 560, 600, GAMBOGE, 0.25)
     bronze, dark = "#9a7a3e", "#5d4826"
     for radius, colour, marks in ((430, dark, 24), (360, bronze, 16), (270, dark, 12), (190, bronze, 8)):
-        p.ellipse(540, 900, radius, radius, colour)
-        p.lines([arc(540, 900, radius - 8, radius - 8)], SOOT, 3, 0.5)
+        p.ellipse(540, hub, radius, radius, colour)
+        p.lines([arc(540, hub, radius - 8, radius - 8)], SOOT, 3, 0.5)
         for i in range(marks):
             a = i / marks * 360
-            u, v = arc(540, 900, radius - 36, radius - 36, a, a + 1, 2)[0]
+            u, v = arc(540, hub, radius - 36, radius - 36, a, a + 1, 2)[0]
             p.ellipse(u, v, 9, 9, GOLD if colour == dark else SOOT, 0.8)
-    p.ellipse(540, 900, 90, 90, "#3a2e1c")
-    p.text(540, 935, "枢", 100, GAMBOGE)
+    p.ellipse(540, hub, 90, 90, "#3a2e1c")
     for x, y, r in ((140, 380, 110), (950, 400, 90), (160, 1460, 90), (930, 1480, 120)):
         p.ellipse(x, y, r, r, dark)
         teeth = [dab(u, v, 30, 18, a) for a in range(0, 360, 30)
                  for u, v in [arc(x, y, r + 6, r + 6, a, a + 1, 2)[0]]]
         p.fill(teeth, dark)
         p.ellipse(x, y, r * 0.35, r * 0.35, bronze)
-    # Chains from the vault's roof down to the outer ring, link by link.
+    # Chains from the vault's roof down to the outer ring, link by link, meeting it below the height of the code.
     for side in (1, -1):
-        links = spline([(540 + side * 360, 0), (540 + side * 310, 240), (540 + side * 230, 560)], 5)
+        links = spline([(540 + side * 400, 0), (540 + side * 390, 380), (540 + side * 350, hub - 250)], 5)
         for i, (x, y) in enumerate(links):
             p.lines([arc(x, y, 9 if i % 2 else 14, 16 if i % 2 else 10)], "#8b8474", 5)
     for x in (80, 1000):
-        _torch(p, x, 900, 1.2)
+        _torch(p, x, hub, 1.2)
     p.rect(0, 1500, 1080, 420, p.fade(1500, 1920, SOOT, 0, 0.6))
     return p
 

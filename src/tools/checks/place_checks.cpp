@@ -29,6 +29,7 @@ const std::vector<PlaceWords> sceneWords{
     {{"路旁", "路边", "道上"},
      {"ground/plain", "ground/cart", "ground/campfire", "ground/forest", "ground/street", "place/", "dusk", "forge"}},
     {{"客栈", "酒馆"}, {"ground/inn"}},
+    {{"后堂", "堂上", "厅上", "厅里", "屋里", "屋内", "殿内", "殿中"}, {"rooms"}},
     {{"暗巷"}, {"ground/street_night"}},
     {{"巷"}, {"ground/street", "ground/street_night"}},
     {{"擂台"}, {"arena"}},

@@ -1,3 +1,4 @@
+#include "battle/BattleLayer.h"
 #include "battle/screens/BattleScene.h"
 #include "engine/enums.h"
 #include "life/bag_items.h"
@@ -10,6 +11,8 @@
 #include "tables/schema/vocabulary.h"
 #include "tables/schema/world.h"
 #include "tour/Tour.h"
+
+#include <cmath>
 
 namespace liunian {
 namespace {
@@ -86,14 +89,42 @@ const TourChapter byHand("battle", [](Tour& tour) {
     tour.wait(1);
 });
 
+// The turn-order strip shows every face whole, however many crowd it, in the order of their gauges: no portrait stands
+// over another, but for the one who acts, which is drawn larger and on top.
+void checkStrip(Tour& tour, const QString& picture)
+{
+    BattleLayer& fight = scene().fight();
+    std::vector<std::pair<float, QRectF>> faces;
+    for (size_t index = 0; index < fight.fighters().size(); ++index) {
+        const BattleJueSe& fighter = fight.fighters()[index];
+        if (fighter.hp > 0 && &fighter != fight.actor())
+            faces.emplace_back(fighter.jindu, tour.rectOf("battle.gauge." + QString::number(index)));
+    }
+    if (faces.size() < 12)
+        throw Tour::Lost{"the strip shows " + QString::number(faces.size()) + " faces in " + picture};
+    std::ranges::sort(faces, {}, [](const auto& face) { return face.first; });
+    for (size_t a = 0; a < faces.size(); ++a) {
+        const auto& [gauge, face] = faces[a];
+        if (a > 0 && gauge > faces[a - 1].first && face.center().x() < faces[a - 1].second.center().x())
+            throw Tour::Lost{"the strip does not stand in the order of the gauges in " + picture};
+        for (size_t b = a + 1; b < faces.size(); ++b) {
+            const QPointF apart = face.center() - faces[b].second.center();
+            if (std::hypot(apart.x(), apart.y()) < (face.width() + faces[b].second.width()) / 2 - 1)
+                throw Tour::Lost{"two faces of the strip stand over each other in " + picture};
+        }
+    }
+}
+
 const TourChapter big("battle-big", [](Tour& tour) {
     beginLife();
     enterFight(matchOf(fightersOfPower(2000, 14), 7, BattleBackGround::室内), Scene::BigBattleScene);
     tour.wait(0.5);
     tour.shot("battle-big");
+    checkStrip(tour, "battle-big");
     Clock::advance(45);
     tour.wait(2);
     tour.shot("battle-big-melee");
+    checkStrip(tour, "battle-big-melee");
     scene().fight().finish(false);
     tour.wait(1);
     tour.shot("battle-lost");

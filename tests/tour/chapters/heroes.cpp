@@ -30,6 +30,9 @@ void beginStory(GameZhuJue preset, QuestType chapter, const char* giver)
 
 const TourChapter qiaoYunLong("heroes-qiao", [](Tour& tour) {
     beginStory(GameZhuJue::乔云龙, QuestType::侠客_乔云龙, "汪剑髯");
+    // After the ten years of his trial he stands between the middle marks of his score, as a life that comes this far
+    // does, so that the closing card shows a score and its blossoms rather than the nothing of a hero never trained.
+    hero()->f_gongli = 17'000;
     GameQuest::ReceiveMsg({M_Npc::GetEntity(QString("汪剑髯")), "侠客QYL开始"});
     tour.wait(2);
     tour.listen();

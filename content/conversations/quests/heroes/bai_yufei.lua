@@ -132,7 +132,7 @@ end
 
 -- The back hall: 申老二 bound for failing on the cliff, and the eldest come to finish him.
 function lair.hall()
-  call("ShowScenery", "fuben/02")
+  call("ShowScenery", "ground/bandit")
   say "是……是你！好汉饶命！那天的事，全是大哥逼的！我只是个跑腿的！"
   narrate "后堂的门砰地被踹开，一个满脸横肉的大汉提着鬼头刀进来，身后跟着缩着脖子的屠老三。"
   TX "沙老大"
@@ -146,7 +146,7 @@ end
 
 -- 屠老三, with his eldest brother dead, tells who paid them.
 function lair.confession()
-  call("ShowScenery", "fuben/02")
+  call("ShowScenery", "ground/bandit")
   say "别、别杀我！我说，我全说！"
   say "[var=nianqian]年前，有个蒙面的主顾，出三千两银子，叫我们兄弟在黄泉路上截一个老道。"
   say "那老道厉害，我们三个没截住，反倒被他削了大哥两根手指。他受了伤，往西边……往西岭雪山去了。"
