@@ -111,8 +111,10 @@ void TalkStart(const Row<M_Npc>& npc)
 {
     QuestDialogueInfo info{conversation, {{"xingdongli", hero()->f_xingdongli}}};
     const Row<M_MuRenXiang> level = currentLevel();
-    const Step step = option()->f_diffcult < Difficult::困难 ? TooEasy : level ? Offer : AllCleared;
-    info.variables["step"] = int(step);
+    const ConversationStep step = option()->f_diffcult < Difficult::困难 ? LIUNIAN_STEP(TooEasy)
+                                  : level                                ? LIUNIAN_STEP(Offer)
+                                                                         : LIUNIAN_STEP(AllCleared);
+    setStep(info.variables, step);
     if (step == Offer)
         describeLevel(*level, info);
     GameDialogue::StartConversation(npc, info);
@@ -132,7 +134,7 @@ void BattleBack(bool isWin)
 {
     hero()->f_xingdongli -= 1;
     QuestDialogueInfo info{conversation,
-                           {{"step", int(Outcome)}, {"iswin", isWin}, {"xingdongli", hero()->f_xingdongli}}};
+                           {stepEntry(LIUNIAN_STEP(Outcome)), {"iswin", isWin}, {"xingdongli", hero()->f_xingdongli}}};
     if (isWin)
         clearLevel(currentLevel(), info);
 

@@ -53,16 +53,16 @@ bool hasRankToEnter()
     return hero()->f_diwei >= DiWei::嫡传弟子;
 }
 
-Step stepOfTheYear()
+ConversationStep stepOfTheYear()
 {
     if (hero()->f_old < youngestEntrant)
-        return NotThisYear;
+        return LIUNIAN_STEP(NotThisYear);
     if (!hasRankToEnter())
-        return RankTooLow;
+        return LIUNIAN_STEP(RankTooLow);
     if (GetYear() != 0)
-        return NotThisYear;
+        return LIUNIAN_STEP(NotThisYear);
     const Row<M_RenWu> entry = chronicleEntry();
-    return entry && entry->f_step == 1 ? AlreadyHeld : Open;
+    return entry && entry->f_step == 1 ? LIUNIAN_STEP(AlreadyHeld) : LIUNIAN_STEP(Open);
 }
 
 void getReward()
@@ -76,7 +76,7 @@ void getReward()
     QuestDialogueInfo info = GameQuest::ReceiveMsg(QuestMsg("武林大会结束"));
     info.conversation = conversation;
     info.variables["daxia"] = ToTalkString(hero()->f_sex);
-    info.variables["step"] = int(Rewarded);
+    setStep(info.variables, LIUNIAN_STEP(Rewarded));
     info.variables["taotairound"] = bracket.zhuJue().TaoTaiRound;
     GameDialogue::StartConversation(M_Npc::GetEntity(hostKey), info);
 }
@@ -144,7 +144,7 @@ void TalkStart(const Row<M_Npc>& npc)
                                            {"xingdongli", hero()->f_xingdongli},
                                            {"dahui", isYouth ? "少年英雄大会" : "武林大会"},
                                            {"nian", QString("%1年后").arg(years)},
-                                           {"step", int(stepOfTheYear())}}});
+                                           stepEntry(stepOfTheYear())}});
 }
 
 void Start()

@@ -62,7 +62,8 @@ void describeAgency(MenPai agency, QuestDialogueInfo& info)
         info.variables["jigou_lv"] = level;
         info.variables["jigou_lvname"] = GetJiGouLvName(level);
     }
-    info.variables["mission_step"] = agencyTalk;
+    // Every commission's plot declares the step at which the agency's head talks, where its row begins.
+    setMissionStep(info.variables, ConversationStep::kept(agencyTalk));
     info.variables["mission_jueseid"] = 0;
 }
 

@@ -20,7 +20,7 @@ void Quest::openStep(QuestDialogueInfo& info, const MenuEntry& step, bool asEntr
         offer(info, step);
     } else {
         info.conversation = step.conversation;
-        info.variables["mission_step"] = step.step;
+        setMissionStep(info.variables, step.step);
     }
     if (face)
         info.tempNpc = face;

@@ -12,14 +12,21 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace liunian {
 
-// A step of a conversation in steps, by the name under which the scripts know it.
+// A step of a conversation in steps, by the name under which the scripts know it. The step is set in the file where it
+// is declared (`engine/Steps.h`), which the declaration remembers by itself.
 struct ScriptStep {
     QString name;
     int number = 0;
+    // A quest's stage shown at another step than its own: the step of the row at which it opens.
+    std::optional<int> reachedAt;
+    // Where the declaration stands, as the compiler names the file.
+    const char* file = __builtin_FILE();
+    int line = __builtin_LINE();
 };
 
 // What a kind promises its scripts.
@@ -33,6 +40,9 @@ struct KindScript {
     // The keys that the game itself sends the kind: a fight's or a mini-game's way back, a rule's report. No script
     // needs to send them.
     QStringList returns;
+    // The steps that the family's shape sets from the kind's own data: where a plot's fight goes on, the step at
+    // which a quest's row begins.
+    QList<int> setByShape;
 };
 
 // A kind as the content check sees it.

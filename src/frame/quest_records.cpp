@@ -20,7 +20,7 @@ void QuestDialogueInfo::setMenuEntry(int slot, const MenuEntry& entry)
     const QString number = QString::number(slot);
     variables["mission" + number] = entry.text;
     variables["questentrance" + number] = entry.conversation;
-    variables["mission_step" + number] = entry.step;
+    variables[missionStepOf(number)] = entry.step.number();
     variables["mission_param" + number] = entry.param;
 }
 

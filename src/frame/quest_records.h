@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Row.h"
+#include "engine/Steps.h"
 #include "tables/schema/names.h"
 
 #include <QVariantMap>
@@ -38,9 +39,11 @@ struct QuestMsg {
 
 // An entry that a quest or affair adds to a character's menu.
 struct MenuEntry {
+    static constexpr int noEntry = 0;
+
     QString text;
     QString conversation; // Runs when the entry is chosen, with the two below as "mission_step" and "mission_param".
-    int step = 0;
+    ConversationStep step = ConversationStep::kept(noEntry); // An empty entry opens nothing.
     QString param;
 };
 

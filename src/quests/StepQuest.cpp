@@ -62,7 +62,8 @@ void StepQuest::Check(const Row<M_Npc>& npc, QuestDialogueInfo& info)
     const QuestStage* stage = stageAt(step());
     if (!stage || !visits(*stage, *npc) || !isReady(*stage))
         return;
-    openStep(info, {entryOf(*stage), m_plot.conversation, stage->shownStep()}, stage->asEntry, standIn(*stage));
+    openStep(info, {entryOf(*stage), m_plot.conversation, ConversationStep::kept(stage->shownStep())}, stage->asEntry,
+             standIn(*stage));
     describe(*stage, info);
     if (std::optional<OfferedFight> fight = offeredAt(*stage, npc))
         info.fight = std::move(fight);
@@ -101,12 +102,19 @@ bool StepQuest::NextYear()
 
 KindScript StepQuest::script() const
 {
-    KindScript script{.conversations = {m_plot.conversation}};
-    for (const QuestStage& stage : m_plot.stages)
-        script.steps << ScriptStep{stage.name, stage.shownStep()};
+    // The row begins at step 0, and each fight goes on where its plot says; a stage shown at another step than its
+    // own opens when the row reaches its own.
+    KindScript script{.conversations = {m_plot.conversation}, .setByShape = {0}};
+    for (const QuestStage& stage : m_plot.stages) {
+        const std::optional<int> reachedAt = stage.shown ? std::optional(stage.step) : std::nullopt;
+        script.steps << ScriptStep{stage.name, stage.shownStep(), reachedAt, stage.file, stage.line};
+    }
     for (const QuestFight& fight : m_plot.fights) {
         script.answers << fight.start;
         script.returns << fight.returnedBy();
+        script.setByShape << fight.after;
+        if (fight.afterLoss)
+            script.setByShape << *fight.afterLoss;
     }
     return script;
 }
@@ -123,17 +131,17 @@ Row<M_RenWu> StepQuest::createRow(QuestType type, MissionType family, const QStr
     return row;
 }
 
-void StepQuest::advance(int step, const QString& journal) const
+void StepQuest::advance(ConversationStep step, const QString& journal) const
 {
     renwu()->f_step = step;
     renwu()->f_detail = journal;
     renwu()->f_isnew = true;
 }
 
-void StepQuest::tell(int step, const Row<M_Npc>& speaker, QVariantMap variables) const
+void StepQuest::tell(ConversationStep step, const Row<M_Npc>& speaker, QVariantMap variables) const
 {
     const QuestStage* stage = stageAt(step);
-    variables["mission_step"] = stage ? stage->shownStep() : step;
+    setMissionStep(variables, stage ? ConversationStep::kept(stage->shownStep()) : step);
     GameDialogue::StartConversation(speaker, {m_plot.conversation, std::move(variables)});
 }
 
@@ -267,7 +275,7 @@ void StepQuest::afterFight(const QuestFight& fight, const QuestMsg& outcome)
     QVariantMap variables{{"iswin", outcome.boolParam}, {"xingdongli", hero()->f_xingdongli}};
     settle(fight, outcome.boolParam, starter, variables);
     const int next = outcome.boolParam ? fight.after : fight.afterLoss.value_or(fight.after);
-    tell(next, speakerAfter(fight, outcome.boolParam, starter), variables);
+    tell(ConversationStep::kept(next), speakerAfter(fight, outcome.boolParam, starter), variables);
     told(fight, outcome.boolParam);
     if (const Row<M_Npc> gone = M_Npc::GetEntity(std::exchange(m_dismissed, {})))
         Delete(gone, /*isDeleteWugong=*/true);

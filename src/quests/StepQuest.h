@@ -10,6 +10,7 @@
 #pragma once
 
 #include "dialogue/Quest.h"
+#include "engine/Steps.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/quests.h"
 
@@ -32,6 +33,9 @@ struct QuestStage {
     std::optional<int> shown;
     // The start key of the fight that the step's conversation offers, whose sides the name card then tells.
     QString offers;
+    // Where the stage is declared, which is where its steps are set.
+    const char* file = __builtin_FILE();
+    int line = __builtin_LINE();
 
     int shownStep() const { return shown.value_or(step); }
 };
@@ -93,9 +97,9 @@ protected:
     const QuestPlot& plot() const { return m_plot; }
 
     // Moves to a step with news for the quest log, marked as new.
-    void advance(int step, const QString& journal) const;
+    void advance(ConversationStep step, const QString& journal) const;
     // Opens the conversation at a step with a speaker.
-    void tell(int step, const Row<M_Npc>& speaker, QVariantMap variables = {}) const;
+    void tell(ConversationStep step, const Row<M_Npc>& speaker, QVariantMap variables = {}) const;
 
     // Remembers a character made for the quest, copies included, who goes with its arts when the quest ends.
     Row<M_Npc> made(const Row<M_Npc>& npc) const;

@@ -26,6 +26,10 @@ struct Opening {
     const char* conversation;
 };
 
+// A preset hero's story opens at step 0 of its first chapter, which the chapter declares and where a quest in steps
+// begins.
+constexpr int storyOpens = 0;
+
 constexpr Opening presetOpenings[]{
     {GameZhuJue::乔云龙, "汪剑髯", "ZX_QiaoYL"},
     {GameZhuJue::令狐浪, "欧阳慕雪", "ZX_LingHuL01"},
@@ -55,7 +59,7 @@ void openOwnLife()
         return;
     GameDialogue::StartConversation(
         M_Npc::GetEntity(instructorKey),
-        {"ZhuXian_00", {{"mission_step", prologueMorning}, {"zhujueming", GetNiCheng(hero())}}});
+        {"ZhuXian_00", withMissionStep(firstMorning(), {{"zhujueming", GetNiCheng(hero())}})});
     sendWelcomeMail();
 }
 
@@ -68,8 +72,9 @@ void openScenario()
         return;
     for (const Opening& opening : presetOpenings) {
         if (opening.hero == scenario->f_zhujue) {
-            GameDialogue::StartConversation(M_Npc::GetEntity(QString(opening.character)),
-                                            {opening.conversation, {{"mission_step", 0}}});
+            GameDialogue::StartConversation(
+                M_Npc::GetEntity(QString(opening.character)),
+                {opening.conversation, withMissionStep(ConversationStep::kept(storyOpens))});
         }
     }
 }

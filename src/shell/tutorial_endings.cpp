@@ -41,10 +41,9 @@ void tutorFinish(TutorListen topic)
     switch (topic) {
     case TutorListen::练功:
         returnToHeroPage();
-        GameDialogue::StartConversation(
-            M_Npc::GetEntity(instructorKey),
-            {"ZhuXian_00",
-             {{"mission_step", prologueGoal}, {"zhujueming", GetNiCheng(hero())}, {"gongli", recommendedPower(0)}}});
+        GameDialogue::StartConversation(M_Npc::GetEntity(instructorKey),
+                                        {"ZhuXian_00", withMissionStep(goalSet(), {{"zhujueming", GetNiCheng(hero())},
+                                                                                   {"gongli", recommendedPower(0)}})});
         break;
     case TutorListen::行囊:
         returnToHeroPage();

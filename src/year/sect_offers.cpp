@@ -89,7 +89,7 @@ void offerDuties(const SectProfile& sect)
     const DiWei rank = hero()->f_diwei;
     QuestDialogueInfo offer{"MenPaiRenWu"};
     offer.variables["zhujue_diwei"] = int(rank);
-    offer.variables["mission_step"] = onOffer;
+    setMissionStep(offer.variables, LIUNIAN_STEP(onOffer));
     offer.variables["old"] = hero()->f_old;
 
     if (rank == DiWei::记名弟子) {

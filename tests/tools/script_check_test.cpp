@@ -1,4 +1,6 @@
+#include "encounters/affairs/AffairClass.h"
 #include "engine/ConversationRunner.h"
+#include "engine/Steps.h"
 #include "engine/files.h"
 #include "tools/checks/script_checks.h"
 
@@ -24,6 +26,11 @@ protected:
         }
     }
     ~PlantedScripts() override { EXPECT_TRUE(conversations().load(sharePath("conversations"))); }
+
+    void write(const QString& file, const QString& text)
+    {
+        ASSERT_TRUE(replaceFile(m_folder.filePath(file), text.toUtf8()));
+    }
 
     void edit(const QString& file, const QString& from, const QString& to)
     {
@@ -52,6 +59,90 @@ private:
 TEST_F(PlantedScripts, TheGamesOwnScriptsAgreeWithTheirKinds)
 {
     EXPECT_EQ(faults(), QStringList());
+}
+
+// An affair that declares a step which nothing in its file sets: its shape opens it, and no more.
+class Unfinished : public AffairClass {
+public:
+    static constexpr auto type = AffairType(1002);
+
+    KindScript script() const override
+    {
+        return {.conversations = {"A_Unfinished"}, .steps = {{"opening", 0}, {"unset", 1}}, .setByShape = {0}};
+    }
+
+private:
+    bool cast() override { return false; }
+    int weight() const override { return 0; }
+    void stage() override {}
+    void meet(const Row<M_Npc>&, QuestDialogueInfo&) const override {}
+};
+
+// The six mistakes that a newcomer makes between a script and its kind, each named by one line of its own.
+TEST_F(PlantedScripts, EveryPlantedMistakeIsNamedOnce)
+{
+    const QStringList before = faults();
+    // A key that nothing answers, and a key that the quest answers and no script sends any more.
+    edit("quests/leader_trial.lua", "  QM \"开始试炼2\"\n", "  QM \"开始试炼2\"\n  QM \"开始试炼二\"\n");
+    edit("quests/leader_trial.lua", R"(QM "报告试炼3")", R"(say "容我再想想。")");
+    // A wish's conversation sends a key that only another wish answers.
+    edit("quests/wishes.lua", "      QM \"情缘寻物奖励\"\n", "      QM \"情缘寻物奖励\"\n      QM \"情缘教训奖励\"\n");
+    // A branch for a step that nothing sets, in place of the branch of a step that the event sets.
+    edit("events/fights.lua", "  failure = function()\n    say \"早劝过你了。",
+         "  [7] = function()\n    say \"早劝过你了。");
+    // A step that the kind declares, with its lines, and that nothing sets.
+    write("affairs/unfinished.lua", R"(local affair = use "lib/affair"
+
+affair.conversation("A_Unfinished", {
+  opening = function() affair.finish() end,
+  unset = function() affair.finish() end,
+})
+)");
+    const AffairKind<Unfinished> kind(Unfinished::type);
+
+    const QStringList found = planted(before);
+    affairKinds().remove(Unfinished::type);
+    const QStringList mistakes{
+        R"(: "ZhangMenRenWu" sends "开始试炼二" to the quest 掌门试炼, which does not answer it)",
+        R"(the quest 掌门试炼 answers "报告试炼3", which no script sends)",
+        R"("QingYuan_QiuWu" sends "情缘教训奖励" to the quest 情缘_求物, which does not answer it; only the quest )"
+        R"(情缘_教训 does)",
+        R"("Event_ZhuaBu" has lines for step 7, which nothing sets)",
+        R"("Event_ZhuaBu" has no lines for step 2, which the event 抓捕 sets)",
+        R"(declares the step "unset" (1), which nothing in its file sets)",
+    };
+    for (const QString& mistake : mistakes) {
+        EXPECT_EQ(std::ranges::count_if(found, [&](const QString& fault) { return fault.contains(mistake); }), 1)
+            << qPrintable(mistake) << "\n"
+            << qPrintable(found.join('\n'));
+    }
+    EXPECT_EQ(found.size(), mistakes.size()) << qPrintable(found.join('\n'));
+}
+
+// The steps that each file sets against those that its kinds declare, both ways, on a fixture of its own.
+TEST(StepsSet, AStepDeclaredAndNeverSetAndAStepSetAndNeverDeclaredAreNamed)
+{
+    const ConversationStep set = LIUNIAN_STEP(4);
+    const QString here = sourcePath(__builtin_FILE());
+    ASSERT_TRUE(stepsSetByFile().at(here).contains(set)) << "noted as the program started";
+
+    // Set here, declared and never set, set by the shape, and a stage shown at another step than the row's.
+    const ScriptStep unset{"unset", 5};
+    const QList<DeclaredKind> kinds{
+        {"affair",
+         "declared",
+         {.conversations = {"Test"}, .steps = {{"set", 4}, unset, {"shaped", 6}}, .setByShape = {6}}},
+        {"quest", "stage", {.conversations = {"Stage"}, .steps = {{"shown_later", 9, 4}}}},
+    };
+    // And a step set in a file where no kind declares it.
+    const std::map<QString, std::set<int>> sites{{here, {4}}, {"encounters/elsewhere.cpp", {5}}};
+    EXPECT_EQ(
+        checkStepsSet(kinds, sites),
+        (QStringList{QString("%1:%2: the affair declared declares the step \"unset\" (5), which nothing in its file "
+                             "sets")
+                         .arg(here)
+                         .arg(unset.line),
+                     "src/encounters/elsewhere.cpp: sets step 5, which no kind declared in the file declares"}));
 }
 
 TEST_F(PlantedScripts, AKeyThatNothingAnswersAndStepsWithoutTheirOtherHalfAreNamed)
@@ -94,6 +185,15 @@ TEST_F(PlantedScripts, KeysAreHeldToTheKindWhoseConversationSendsThemAndBack)
     EXPECT_TRUE(names(R"(the quest 情缘_求物 answers "情缘寻物奖励", which no script sends)"));
     EXPECT_TRUE(names(R"(answers "报告试炼3", which no script sends)"));
     EXPECT_EQ(found.size(), 3) << qPrintable(found.join('\n'));
+}
+
+TEST_F(PlantedScripts, AKeyAnsweredForAWholeFamilyIsHeldToBeingSent)
+{
+    const QStringList before = faults();
+    edit("battle/tournament.lua", R"(QM "WLDH_START")", R"(say "来日再战。")");
+
+    EXPECT_EQ(planted(before),
+              QStringList{R"("WLDH_START" is answered for every quest, and no script sends it: drop it)"});
 }
 
 TEST_F(PlantedScripts, AFileThatDoesNotLoadIsNamedOnceAndItsConversationsAreNotCalledUnwritten)

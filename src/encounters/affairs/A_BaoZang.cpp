@@ -96,7 +96,8 @@ private:
     {
         // What the rumour stands on is told by the ground of its district.
         const Row<M_Area> area = M_Area::GetEntity(rumour->f_area);
-        openConversation(info, "A_BaoZang", {{"step", Opening}, {"ground", area ? area->f_scene : QString()}});
+        openConversation(info, "A_BaoZang",
+                         {stepEntry(LIUNIAN_STEP(Opening)), {"ground", area ? area->f_scene : QString()}});
     }
 
     const Keys& keys() const override
@@ -111,7 +112,7 @@ private:
 
     void dig()
     {
-        QuestDialogueInfo info{"A_BaoZang", {{"step", Found}}};
+        QuestDialogueInfo info{"A_BaoZang", {stepEntry(LIUNIAN_STEP(Found))}};
         --hero()->f_xingdongli;
         HeroChanged();
         GameDialogue::StartConversation(character(), info);
@@ -123,7 +124,7 @@ private:
         outcome.losing();
         --hero()->f_xingdongli;
         outcome.lost("行动力 -1");
-        QuestDialogueInfo info{"A_BaoZang", {{"step", Nothing}}};
+        QuestDialogueInfo info{"A_BaoZang", {stepEntry(LIUNIAN_STEP(Nothing))}};
         outcome.offerUndo(info, Outcome::Undo::AfterRisk);
         HeroChanged();
         GameDialogue::StartConversation(character(), info);

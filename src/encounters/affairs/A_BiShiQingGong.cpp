@@ -88,9 +88,10 @@ private:
     void meet(const Row<M_Npc>&, QuestDialogueInfo& info) const override
     {
         // The narrow path is offered only to a hero who can still be hurt by a fall.
-        openConversation(
-            info, "A_BiShiQingGong",
-            {{"step", Challenge}, {"chenghao", shiJian()->f_strparam1}, {"cannarrow", ShangBing::CanAddShangBing()}});
+        openConversation(info, "A_BiShiQingGong",
+                         {stepEntry(LIUNIAN_STEP(Challenge)),
+                          {"chenghao", shiJian()->f_strparam1},
+                          {"cannarrow", ShangBing::CanAddShangBing()}});
     }
 
     const Keys& keys() const override
@@ -129,29 +130,29 @@ private:
     {
         settle();
         if (msg.boolParam && randomInt(0, 100) <= 54)
-            talk(Titled, getReward());
+            talk(LIUNIAN_STEP(Titled), getReward());
         else
-            talk(Untitled);
+            talk(LIUNIAN_STEP(Untitled));
     }
 
     void afterNarrowPath(const QuestMsg& msg)
     {
         settle();
         if (msg.boolParam) {
-            talk(Titled, getReward());
+            talk(LIUNIAN_STEP(Titled), getReward());
             return;
         }
         Outcome outcome;
         outcome.injure();
-        QuestDialogueInfo info{"A_BiShiQingGong", {{"step", Hurt}}};
+        QuestDialogueInfo info{"A_BiShiQingGong", {stepEntry(LIUNIAN_STEP(Hurt))}};
         outcome.offerUndo(info);
         refreshHero();
         GameDialogue::StartConversation(character(), info);
     }
 
-    void talk(int step, const QString& title = {})
+    void talk(ConversationStep step, const QString& title = {})
     {
-        QuestDialogueInfo info{"A_BiShiQingGong", {{"step", step}, {"chenghao", title}}};
+        QuestDialogueInfo info{"A_BiShiQingGong", withStep(step, {{"chenghao", title}})};
         GameDialogue::StartConversation(character(), info);
     }
 

@@ -54,7 +54,7 @@ private:
 
     QVariantMap entryVariables(const Row<M_Npc>& npc) const override
     {
-        return {{"duishou", fullName(npc)}, {"scenery", sceneryAt(npc)}, {"step", Opening}};
+        return withStep(openingStep(), {{"duishou", fullName(npc)}, {"scenery", sceneryAt(npc)}});
     }
 
     const Keys& keys() const override
@@ -77,21 +77,21 @@ private:
         Outcome outcome;
         announceFight(outcome, partner, isWin);
         QVariantMap variables = entryVariables(partner);
+        ConversationStep step = LIUNIAN_STEP(Failure);
         if (isWin) {
             gainFame(outcome, 5);
             GameBattle::learnFromWeaponOf(partner);
-            variables["step"] = isWon(partner) ? Joining : Success;
+            step = isWon(partner) ? LIUNIAN_STEP(Joining) : LIUNIAN_STEP(Success);
         } else {
             outcome.losing();
             outcome.loseFame(8, 0.0f);
-            variables["step"] = Failure;
         }
         QuestDialogueInfo undo;
         if (!isWin)
             outcome.offerUndo(undo, Outcome::Undo::AfterRisk);
         variables["showads"] = undo.variables.value("showads", false);
         refreshHero();
-        reopen(variables.value("step").toInt(), variables);
+        reopen(step, variables);
         settle();
     }
 

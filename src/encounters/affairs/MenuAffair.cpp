@@ -33,13 +33,18 @@ void MenuAffair::meet(const Row<M_Npc>& npc, QuestDialogueInfo& info) const
 {
     // The menu is shared with the other entries: the entry carries its own step, and writes no more than its kind's
     // own variables.
-    if (info.addMenuEntry({m_entry.label, m_entry.conversation, Opening}) != 0)
+    if (info.addMenuEntry({m_entry.label, m_entry.conversation, LIUNIAN_STEP(Opening)}) != 0)
         info.variables.insert(entryVariables(npc));
 }
 
-void MenuAffair::reopen(int step, QVariantMap variables) const
+ConversationStep MenuAffair::openingStep()
 {
-    variables["step"] = step;
+    return LIUNIAN_STEP(Opening);
+}
+
+void MenuAffair::reopen(ConversationStep step, QVariantMap variables) const
+{
+    setStep(variables, step);
     GameDialogue::StartConversation(character(), {m_entry.conversation, std::move(variables)});
 }
 

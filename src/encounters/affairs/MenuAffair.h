@@ -30,7 +30,9 @@ protected:
     virtual QVariantMap entryVariables(const Row<M_Npc>&) const { return {}; }
 
     // Opens the conversation anew at a step, with the affair's character.
-    void reopen(int step, QVariantMap variables) const;
+    // The step at which the entry opens, as the shape sets it.
+    static ConversationStep openingStep();
+    void reopen(ConversationStep step, QVariantMap variables) const;
 
 private:
     // Its own character, as long as the row has not moved on from its first step.

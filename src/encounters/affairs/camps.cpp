@@ -62,13 +62,7 @@ class A_Camp : public AffairClass {
 public:
     explicit A_Camp(Camp camp) : m_camp(std::move(camp)), m_keys(keysOf(m_camp)) {}
 
-    KindScript script() const override
-    {
-        QList<ScriptStep> steps{{"opening", Opening}};
-        if (m_camp.isDepot)
-            steps << ScriptStep{"conscience", depotLeaderBargains};
-        return {{m_camp.conversation}, {}, steps};
-    }
+    KindScript script() const override { return {{m_camp.conversation}, {}, {{"opening", Opening}}}; }
 
 private:
     // Every camp builds, enters and finishes its run; the depot's leader also bargains for his life.
@@ -129,7 +123,7 @@ private:
         QVariantMap variables{{m_camp.nameVariable, npc->f_xing + npc->f_ming},
                               {"hasfuben", bool(run)},
                               {"iscurrentfuben", run && run->f_name == shiJian()->f_strparam1},
-                              {"step", Opening}};
+                              stepEntry(LIUNIAN_STEP(Opening))};
         if (run)
             variables["currentfuben"] = run->f_showname;
         openConversation(info, m_camp.conversation, variables);

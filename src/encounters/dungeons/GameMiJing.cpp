@@ -85,11 +85,11 @@ Row<M_Npc> createDuiShou(const QString& templateKey, int position)
     return createNPC(M_NpcGongLi::GetEntity(templateKey), guardKey(position));
 }
 
-QuestDialogueInfo keeperTalk(Step step)
+QuestDialogueInfo keeperTalk(ConversationStep step)
 {
     const int current = getCurrentLv();
     QuestDialogueInfo info{keeperConversation,
-                           {{"step", int(step)},
+                           {stepEntry(step),
                             {"diwei", ToShowString(hero()->f_diwei)},
                             {"menpai", ToShowString(hero()->f_menpai)},
                             {"zhujue", fullName(hero())},
@@ -145,7 +145,7 @@ void TalkStart(const Row<M_Npc>& npc)
         CheckNewLevel();
         RandomNext();
     }
-    GameDialogue::StartConversation(npc, keeperTalk(Greeting));
+    GameDialogue::StartConversation(npc, keeperTalk(LIUNIAN_STEP(Greeting)));
 }
 
 QuestDialogueInfo GetStageInfo(int index)
@@ -180,7 +180,7 @@ void BattleBack(const EventMsg& msg)
     --hero()->f_vandordaotimes;
     const bool hasPaid = msg.boolParam && clearUpTo(service<Challenge>().m_Lvl);
 
-    QuestDialogueInfo info = keeperTalk(AfterFight);
+    QuestDialogueInfo info = keeperTalk(LIUNIAN_STEP(AfterFight));
     info.variables["iswin"] = msg.boolParam;
     info.variables["jiangli"] = QString(hasPaid ? "这是你的奖励，请收好。" : "");
     GameDialogue::StartConversation(M_Npc::GetEntity(keeperKey), info);

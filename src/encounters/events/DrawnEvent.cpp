@@ -34,7 +34,9 @@ KindScript DrawnEvent::script() const
     return {.conversations = {m_script.conversation},
             .answers = QStringList(m_script.shapeKeys) << keys().keys(SentBy::Script) << closingMessage,
             .steps = QList<ScriptStep>{{"opening", Opening}} + m_script.steps,
-            .returns = QStringList(m_script.shapeReturns) << keys().keys(SentBy::Game)};
+            .returns = QStringList(m_script.shapeReturns) << keys().keys(SentBy::Game),
+            // Every event opens at its opening.
+            .setByShape = {Opening}};
 }
 
 namespace {
@@ -56,10 +58,10 @@ Row<M_Npc> DrawnEvent::castStranger(const Row<M_Npc>& model)
     return stranger;
 }
 
-void DrawnEvent::openAt(int step, const Row<M_Npc>& speaker, QVariantMap variables)
+void DrawnEvent::openAt(ConversationStep step, const Row<M_Npc>& speaker, QVariantMap variables)
 {
     m_speaker = speaker ? speaker->f_name : QString();
-    variables["step"] = step;
+    setStep(variables, step);
     QuestDialogueInfo info{m_script.conversation, std::move(variables)};
     if (step == Opening)
         info.fight = offeredFight();

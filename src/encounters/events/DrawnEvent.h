@@ -43,11 +43,14 @@ protected:
     // Someone the kind made for itself in another way, to be deleted with the strangers.
     void deleteAtTheEnd(const Row<M_Npc>& made) { m_strangers << made->f_name; }
 
-    void open(const Row<M_Npc>& speaker, QVariantMap variables = {}) { openAt(Opening, speaker, std::move(variables)); }
+    void open(const Row<M_Npc>& speaker, QVariantMap variables = {})
+    {
+        openAt(ConversationStep::kept(Opening), speaker, std::move(variables));
+    }
     // Starts the conversation anew at a later step, with the same speaker.
-    void reopen(int step, QVariantMap variables) { openAt(step, speaker(), std::move(variables)); }
+    void reopen(ConversationStep step, QVariantMap variables) { openAt(step, speaker(), std::move(variables)); }
     // The same with another speaker, who stays for the steps after.
-    void openAt(int step, const Row<M_Npc>& speaker, QVariantMap variables);
+    void openAt(ConversationStep step, const Row<M_Npc>& speaker, QVariantMap variables);
     Row<M_Npc> speaker() const { return M_Npc::GetEntity(m_speaker); }
     // The fight that the opening offers, for the name card, if any.
     virtual std::optional<OfferedFight> offeredFight() const { return std::nullopt; }

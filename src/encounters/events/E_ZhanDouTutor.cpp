@@ -44,7 +44,7 @@ private:
     }
 
     void demonstrate() { GameBattle::Event_Tutor(tutor(), M_Npc::GetEntity("霍青木高手"), "战斗教学演示"); }
-    void afterDemonstration() { openAt(Demonstrated, tutor(), names()); }
+    void afterDemonstration() { openAt(LIUNIAN_STEP(Demonstrated), tutor(), names()); }
 
     void practise()
     {
@@ -53,7 +53,7 @@ private:
         ScenesParam::battleParams()->isByHand = true;
     }
 
-    void afterPractice() { openAt(Practised, tutor(), names()); }
+    void afterPractice() { openAt(LIUNIAN_STEP(Practised), tutor(), names()); }
     void end() { finish(); }
 };
 

@@ -50,7 +50,7 @@ void FightEvent::settleFight(bool isWin)
         lose(outcome);
     QuestDialogueInfo info;
     outcome.offerUndo(info, undoRule());
-    reopen(isWin ? Success : Failure, info.variables);
+    reopen(isWin ? LIUNIAN_STEP(Success) : LIUNIAN_STEP(Failure), info.variables);
 }
 
 } // namespace liunian

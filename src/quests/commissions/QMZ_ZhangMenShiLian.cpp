@@ -91,11 +91,11 @@ public:
         const Row<M_Npc> doubter = M_Npc::GetEntity(trialCast().doubter);
         const Row<M_RenWu> row = createRow(request.questType, MissionType::掌门任务, "掌门试炼·一", heroSteward());
         row->f_missiontarget = doubter->f_name;
-        advance(Duel, "去" + inJournal(placeAndDistrict(M_Area::GetEntity(doubter->f_area))) + "找" +
-                          inJournal(fullName(doubter)) + "，并获得" + GetTA(doubter->f_sex) + "的认可。");
+        advance(LIUNIAN_STEP(Duel), "去" + inJournal(placeAndDistrict(M_Area::GetEntity(doubter->f_area))) + "找" +
+                                        inJournal(fullName(doubter)) + "，并获得" + GetTA(doubter->f_sex) + "的认可。");
 
         info.conversation = plot().conversation;
-        info.variables = {{"mission_step", int(Offer)},
+        info.variables = {missionStepEntry(LIUNIAN_STEP(Offer)),
                           {"zhangmenchenghu", trialCast().leader},
                           {"targetname", fullName(doubter)},
                           {"ta", GetTA(doubter->f_sex)}};
@@ -138,11 +138,11 @@ private:
         switch (fight.after) {
         case AfterDuel:
             variables["targetname"] = fullName(target());
-            advance(ReportDuel, QString("已成功获得%1的认可，回去向%2报告，准备接受第二项试炼。")
-                                    .arg(fullName(target()), stewardName()));
+            advance(LIUNIAN_STEP(ReportDuel), QString("已成功获得%1的认可，回去向%2报告，准备接受第二项试炼。")
+                                                  .arg(fullName(target()), stewardName()));
             break;
         case AfterRaid:
-            advance(ReportRaid,
+            advance(LIUNIAN_STEP(ReportRaid),
                     QString("已成功惩治了%1的%2，回去向%3报告，准备接受第三项试炼。")
                         .arg(enumName(M_Area::GetEntity(foe->f_area)->f_didian), fullName(foe), stewardName()));
             foe->f_isescape = true;
@@ -150,8 +150,8 @@ private:
             break;
         case AfterChallenge:
             renwu()->f_missiontarget = foe->f_name;
-            advance(ReportChallenge, QString("你成功战胜了%1掌门%2，回去向%3报告。")
-                                         .arg(ToShowString(foe->f_menpai), fullName(foe), stewardName()));
+            advance(LIUNIAN_STEP(ReportChallenge), QString("你成功战胜了%1掌门%2，回去向%3报告。")
+                                                       .arg(ToShowString(foe->f_menpai), fullName(foe), stewardName()));
             break;
         default: break;
         }
@@ -177,8 +177,8 @@ private:
 
         renwu()->f_missiontarget = elder->f_name;
         renwu()->f_renwuname = "掌门试炼·二";
-        advance(Raid, "单人匹马前往" + inJournal(placeAndDistrict(district)) + "，出手惩戒一下那里的" +
-                          inJournal(fullName(elder)) + "。");
+        advance(LIUNIAN_STEP(Raid), "单人匹马前往" + inJournal(placeAndDistrict(district)) + "，出手惩戒一下那里的" +
+                                        inJournal(fullName(elder)) + "。");
         info.variables["targetmenpai"] = ToShowString(elder->f_menpai);
         info.variables["didian"] = enumName(district->f_didian);
         info.variables["area"] = district->f_chnname;
@@ -188,7 +188,7 @@ private:
     {
         renwu()->f_missiontarget.clear();
         renwu()->f_renwuname = "掌门试炼·三";
-        advance(Challenge, "去江湖上击败任意一个门派的" + inJournal("掌门") + "，扬我派威名。");
+        advance(LIUNIAN_STEP(Challenge), "去江湖上击败任意一个门派的" + inJournal("掌门") + "，扬我派威名。");
     }
 
     // Penalties may have eaten into the contribution since the trial began.
@@ -198,7 +198,7 @@ private:
         if (hasEnoughContribution())
             return succeed(info);
         renwu()->f_renwuname = "接任掌门";
-        advance(AwaitingContribution,
+        advance(LIUNIAN_STEP(AwaitingContribution),
                 "现在的门派贡献尚有不足，完成了足够的门派任务之后再向" + stewardName() + "报告。");
     }
 

@@ -87,7 +87,7 @@ public:
         row->f_rewardtype = RewardType::金币;
         row->f_rewardvalue = getRewardGold(1);
         row->f_reward = moneyText(row->f_rewardvalue);
-        row->f_step = Errand;
+        row->f_step = LIUNIAN_STEP(Errand);
         row->f_intparam1 = Letter;
         row->f_intparam2 = 1;
         row->f_isnew = true;
@@ -101,7 +101,7 @@ public:
         if (kind == Lesson && row.f_step == Errand && npc->f_name == row.f_missiontarget) {
             // The ruffian does not wait to be asked.
             info.conversation = plot().conversation;
-            info.variables["mission_step"] = int(Errand);
+            setMissionStep(info.variables, LIUNIAN_STEP(Errand));
             describeErrand(info);
             info.fight = offeredFor(lessonFight, npc);
             return;
@@ -110,7 +110,7 @@ public:
         const bool isScouted = kind == Scouting && row.f_step == Errand && npc->f_name == row.f_strparam1;
         if (!isScouted && !(isAsker && isDue(row)))
             return;
-        offer(info, {"江湖历练", plot().conversation, row.f_step});
+        offer(info, {"江湖历练", plot().conversation, ConversationStep::kept(row.f_step)});
         describeErrand(info);
         if (kind == Spar && row.f_step == Errand)
             info.fight = offeredFor(sparFight, npc);
@@ -186,9 +186,9 @@ private:
     }
 
     // Where the conversation goes on after a step of the errand.
-    void goOn(QuestDialogueInfo& info, Step shown) const
+    void goOn(QuestDialogueInfo& info, ConversationStep shown) const
     {
-        info.variables["mission_step"] = int(shown);
+        setMissionStep(info.variables, shown);
         info.variables["paohuantype"] = errandKind();
         info.variables["chenghu"] = GetChengHu(hero()->f_sex);
     }
@@ -205,18 +205,18 @@ private:
         variables["paohuantype"] = errandKind();
         variables["chenghu"] = GetChengHu(hero()->f_sex);
         if (!isWin) {
-            renwu()->f_step = Errand;
+            renwu()->f_step = LIUNIAN_STEP(Errand);
             return;
         }
         if (fight.start == sparFight) {
-            renwu()->f_step = Done;
+            renwu()->f_step = LIUNIAN_STEP(Done);
             return;
         }
         const Row<M_Npc> ruffian = target();
         ruffian->f_isescape = true;
-        advance(Helped, "你成功教训了" + fullName(ruffian) + "，去" +
-                            inJournal(placeAndDistrict(M_Area::GetEntity(giver()->f_area))) + "向" +
-                            inJournal(fullName(giver())) + "报告。");
+        advance(LIUNIAN_STEP(Helped), "你成功教训了" + fullName(ruffian) + "，去" +
+                                          inJournal(placeAndDistrict(M_Area::GetEntity(giver()->f_area))) + "向" +
+                                          inJournal(fullName(giver())) + "报告。");
     }
 
     const Keys& keys() const override
@@ -265,10 +265,10 @@ private:
         if (!isOnErrand(Goods) || !stack)
             return;
         takeFromStack(stack, renwu()->f_intparam3);
-        renwu()->f_step = Done;
+        renwu()->f_step = LIUNIAN_STEP(Done);
         QuestDialogueInfo next;
-        goOn(next, Done);
-        tell(Done, target(), next.variables);
+        goOn(next, LIUNIAN_STEP(Done));
+        tell(LIUNIAN_STEP(Done), target(), next.variables);
     }
 
     void payForGoods(QuestDialogueInfo& info)
@@ -276,8 +276,8 @@ private:
         if (!isOnErrand(Goods))
             return;
         hero()->f_gold = std::max(0, hero()->f_gold - goodsPrice(*renwu()));
-        renwu()->f_step = Done;
-        goOn(info, Done);
+        renwu()->f_step = LIUNIAN_STEP(Done);
+        goOn(info, LIUNIAN_STEP(Done));
     }
 
     void lendAHand(QuestDialogueInfo& info, float experience)
@@ -286,16 +286,16 @@ private:
         GameResult::Begin();
         EXP::GetEXP(hero(), experience);
         practiseLifeSkill(renwu()->f_strparam1, PointShown::no);
-        renwu()->f_step = Helped;
-        goOn(info, Helped);
+        renwu()->f_step = LIUNIAN_STEP(Helped);
+        goOn(info, LIUNIAN_STEP(Helped));
     }
 
     void scout()
     {
         const Row<M_Npc> fighter = M_Npc::GetEntity(renwu()->f_strparam1);
-        advance(Done, "你成功打探出" + fullName(fighter) + "的身手了，去" +
-                          inJournal(placeAndDistrict(M_Area::GetEntity(target()->f_area))) + "向" +
-                          inJournal(fullName(target())) + "报告。");
+        advance(LIUNIAN_STEP(Done), "你成功打探出" + fullName(fighter) + "的身手了，去" +
+                                        inJournal(placeAndDistrict(M_Area::GetEntity(target()->f_area))) + "向" +
+                                        inJournal(fullName(target())) + "报告。");
         GameResult::Begin();
         EXP::GetEXP(fighter);
         --hero()->f_xingdongli;

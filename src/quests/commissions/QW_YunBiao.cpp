@@ -92,11 +92,10 @@ public:
                         inJournal(ToShowString(MenPai::长风镖局) + fullName(giver())) + "处开始任务）";
         DB::Save();
 
-        info.variables = {{"weituo_target", destination()},
-                          {"weituo_yajin", moneyText(row->f_intparam1)},
-                          {"enoughgold", true},
-                          {"mission_step", int(Terms)},
-                          {"mission_jueseid", int(Role::Giver)}};
+        info.variables = withMissionStep(LIUNIAN_STEP(Terms), {{"weituo_target", destination()},
+                                                               {"weituo_yajin", moneyText(row->f_intparam1)},
+                                                               {"enoughgold", true},
+                                                               {"mission_jueseid", int(Role::Giver)}});
     }
 
     void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info) override
@@ -192,7 +191,7 @@ private:
             --hero()->f_xingdongli;
             borrow(recipient);
             recipient->f_type = JueSeType::任务NPC橙;
-            renwu()->f_step = Road;
+            renwu()->f_step = LIUNIAN_STEP(Road);
         }
         setOutOnEscort(M_Area::GetEntity(recipient->f_area)->f_didian, recipient->f_area, recipient->f_name);
     }
@@ -207,9 +206,9 @@ private:
         const float full = largeBribe * float(pay());
         const bool isBought = sum > 0 && (sum >= roundToInt(full) || randomFloat(0, 1) < float(sum) / full);
         if (isBought)
-            renwu()->f_step = Delivery;
+            renwu()->f_step = LIUNIAN_STEP(Delivery);
         info.variables["weituo_shoumai_issuccessed"] = isBought;
-        info.variables["mission_step"] = step();
+        setMissionStep(info.variables, ConversationStep::kept(step()));
     }
 
     void afterAmbush(bool isWin)
@@ -217,13 +216,13 @@ private:
         if (const Row<M_Npc> foe = bandit())
             foe->f_isescape = true;
         if (isWin) {
-            renwu()->f_step = Delivery;
+            renwu()->f_step = LIUNIAN_STEP(Delivery);
             rideOnFromAmbush();
             return;
         }
-        renwu()->f_step = Robbed;
+        renwu()->f_step = LIUNIAN_STEP(Robbed);
         stopEscort();
-        tell(Robbed, bandit(), {{"mission_jueseid", int(Role::Opponent)}, {"iswin", false}});
+        tell(LIUNIAN_STEP(Robbed), bandit(), {{"mission_jueseid", int(Role::Opponent)}, {"iswin", false}});
     }
 
     void deliver(QuestDialogueInfo& info) const
@@ -231,9 +230,9 @@ private:
         if (step() != Delivery)
             return;
         target()->f_type = JueSeType::普通;
-        advance(Report, "已成功交付货物，返回" + inJournal(ToShowString(MenPai::长风镖局)) + "向" +
-                            inJournal(fullName(giver())) + "汇报任务，领取奖励。");
-        info.variables["mission_step"] = int(Report);
+        advance(LIUNIAN_STEP(Report), "已成功交付货物，返回" + inJournal(ToShowString(MenPai::长风镖局)) + "向" +
+                                          inJournal(fullName(giver())) + "汇报任务，领取奖励。");
+        setMissionStep(info.variables, LIUNIAN_STEP(Report));
     }
 
     void payOut(QuestDialogueInfo& info)

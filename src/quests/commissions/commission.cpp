@@ -96,7 +96,7 @@ void Commission::Check(const Row<M_Npc>& npc, QuestDialogueInfo& info)
     if (!role)
         return;
     info.conversation = m_agency.conversation;
-    info.variables["mission_step"] = step();
+    setMissionStep(info.variables, ConversationStep::kept(step()));
     info.variables["mission_jueseid"] = int(*role);
     describeRole(*role, info);
     if (const QuestStage* stage = stageAt(step()); stage && *role == Role::Opponent)
@@ -147,7 +147,7 @@ void Commission::countCompleted() const
 void Commission::close(QuestDialogueInfo& info)
 {
     end();
-    info.variables["mission_step"] = talk;
+    setMissionStep(info.variables, ConversationStep::kept(talk));
 }
 
 } // namespace liunian

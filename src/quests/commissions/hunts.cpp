@@ -108,10 +108,9 @@ public:
             m_hunt.hiding + inJournal(placeAndDistrict(hideout)) + "的" + inJournal(fullName(quarry)) + "。";
         DB::Save();
 
-        info.variables = {{"weituo_target", whereabouts()},
-                          {"weituo_shoumai_cost1", bribeText()},
-                          {"mission_step", int(Hunting)},
-                          {"mission_jueseid", int(Role::Giver)}};
+        info.variables = withMissionStep(LIUNIAN_STEP(Hunting), {{"weituo_target", whereabouts()},
+                                                                 {"weituo_shoumai_cost1", bribeText()},
+                                                                 {"mission_jueseid", int(Role::Giver)}});
     }
 
     void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info) override
@@ -160,10 +159,10 @@ private:
     void afterFight(bool isWin)
     {
         --hero()->f_xingdongli;
-        renwu()->f_step = isWin ? Won : Lost;
+        renwu()->f_step = isWin ? LIUNIAN_STEP(Won) : LIUNIAN_STEP(Lost);
         DB::Save();
         HeroChanged();
-        tell(step(), target(),
+        tell(ConversationStep::kept(step()), target(),
              {{"mission_jueseid", int(Role::Opponent)}, {"iswin", isWin}, {"xingdongli", hero()->f_xingdongli}});
     }
 
@@ -174,9 +173,9 @@ private:
         if (step() != Won)
             return;
         target()->f_isescape = true;
-        advance(Report, m_hunt.caught + inJournal(ToShowString(agency().house)) + "向" + inJournal(fullName(giver())) +
-                            "汇报任务，领取奖励。");
-        info.variables["mission_step"] = int(Report);
+        advance(LIUNIAN_STEP(Report), m_hunt.caught + inJournal(ToShowString(agency().house)) + "向" +
+                                          inJournal(fullName(giver())) + "汇报任务，领取奖励。");
+        setMissionStep(info.variables, LIUNIAN_STEP(Report));
     }
 
     void takeBribe(QuestDialogueInfo& info)

@@ -92,7 +92,7 @@ private:
     void askAfterTheRaid() const
     {
         QVariantMap variables = openingVariables();
-        variables["step"] = 1;
+        setStep(variables, LIUNIAN_STEP(1));
         variables["xingdongli"] = hero()->f_xingdongli;
         variables["scenery"] = scenery();
         GameDialogue::StartConversation(M_Npc::GetEntity(QString("赫连铁鲁")), {"A_QiaoYL1", variables});

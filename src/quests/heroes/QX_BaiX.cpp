@@ -138,13 +138,13 @@ protected:
     void hearTimeIsUp() const
     {
         QVariantMap variables = names();
-        variables["mission_step"] = 10;
+        setMissionStep(variables, LIUNIAN_STEP(10));
         GameDialogue::StartConversation(npc(firstFriend), {"ZX_BaiX03", variables});
     }
 
     void retire() const { endLife(); }
 
-    void tellWithNames(int step, const Row<M_Npc>& speaker, QVariantMap variables = {}) const
+    void tellWithNames(ConversationStep step, const Row<M_Npc>& speaker, QVariantMap variables = {}) const
     {
         variables.insert(names());
         tell(step, speaker, variables);
@@ -264,7 +264,7 @@ private:
             makeOwnSwordArt();
         hero()->f_zhuxian_point = std::max(hero()->f_zhuxian_point, 1);
         HeroChanged();
-        tellWithNames(3, giver(), {{"jinian", ToChnNum(yearsUntilAge(lastAge))}});
+        tellWithNames(LIUNIAN_STEP(3), giver(), {{"jinian", ToChnNum(yearsUntilAge(lastAge))}});
     }
 
     void close()
@@ -330,7 +330,7 @@ private:
     void bringBack()
     {
         renwu()->f_detail = "前往" + placeOf("gs_lhyd") + "将秘籍归还" + marked(fullName(giver())) + "。";
-        renwu()->f_step = 4;
+        renwu()->f_step = LIUNIAN_STEP(4);
         renwu()->f_isnew = true;
         placeAt(giver(), "gs_lhyd");
     }
@@ -353,7 +353,7 @@ private:
             prince->f_area = "sss_sm";
             prince->f_isescape = false;
         }
-        renwu()->f_step = 2;
+        renwu()->f_step = LIUNIAN_STEP(2);
         renwu()->f_isnew = true;
         renwu()->f_detail = "前往" + placeOf("sss_sm") + "找" + marked(fullName(npc(renwu()->f_strparam1))) +
                             "取回被盗的武功秘籍。（推荐功力" + marked("9500") + "。）";
@@ -408,7 +408,10 @@ public:
             return;
         // Once he is beaten, only the end of the scene is left, armed or not.
         const bool isArmed = isWieldingSword() || hasWon();
-        openStep(info, {renwu()->f_renwuname, plot().conversation, isArmed ? step() : 0}, false, giver());
+        openStep(
+            info,
+            {renwu()->f_renwuname, plot().conversation, isArmed ? ConversationStep::kept(step()) : LIUNIAN_STEP(0)},
+            false, giver());
         info.variables.insert(names());
         if (!isArmed)
             return;
@@ -445,9 +448,9 @@ private:
         --hero()->f_xingdongli;
         if (msg.boolParam) {
             coolSword();
-            tellWithNames(3, giver());
+            tellWithNames(LIUNIAN_STEP(3), giver());
         } else {
-            tellWithNames(2, giver());
+            tellWithNames(LIUNIAN_STEP(2), giver());
         }
     }
 

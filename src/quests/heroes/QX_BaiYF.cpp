@@ -157,7 +157,7 @@ private:
         killer->f_area.clear();
         killer->f_type = JueSeType::任务NPC红;
         QVariantMap variables = names();
-        variables["mission_step"] = assassinStep;
+        setMissionStep(variables, LIUNIAN_STEP(assassinStep));
         GameDialogue::StartConversation(killer, {"ZX_BaiYF04", variables});
     }
 
@@ -246,7 +246,7 @@ private:
     {
         --hero()->f_xingdongli;
         if (msg.boolParam)
-            tell(Summit, nullptr, names());
+            tell(LIUNIAN_STEP(Summit), nullptr, names());
     }
 
     void learnTheArt() { teachArt("小无相功", 9, 20, 0); }
@@ -257,7 +257,7 @@ private:
     {
         // From now on the hero wears the face he woke with.
         hero()->f_zhuxian_point = 1;
-        tell(Waking, npc("上官金鹏1"), names());
+        tell(LIUNIAN_STEP(Waking), npc("上官金鹏1"), names());
     }
 };
 
@@ -389,13 +389,13 @@ private:
     void hearTheStory()
     {
         --hero()->f_xingdongli;
-        tell(Search, nullptr, names());
+        tell(LIUNIAN_STEP(Search), nullptr, names());
     }
 
     void learnTheBlade()
     {
         teachArt("神刀斩", 9, 25, 0);
-        tell(Cave, nullptr, names());
+        tell(LIUNIAN_STEP(Cave), nullptr, names());
     }
 };
 
@@ -489,14 +489,14 @@ private:
     }
 
     // The manor's rooms, as the hero reaches each: scenes of the chapter's conversation between its own steps.
-    void meetInThePavilion() const { openScene(Pavilion, npc("柳如风")); }
-    void watchHimFlee() const { openScene(Flight, npc("柳如风")); }
-    void hearTheOffer() const { openScene(Offer, npc("上官金鹏2")); }
+    void meetInThePavilion() const { openScene(LIUNIAN_STEP(Pavilion), npc("柳如风")); }
+    void watchHimFlee() const { openScene(LIUNIAN_STEP(Flight), npc("柳如风")); }
+    void hearTheOffer() const { openScene(LIUNIAN_STEP(Offer), npc("上官金鹏2")); }
 
-    static void openScene(int step, const Row<M_Npc>& speaker)
+    static void openScene(ConversationStep step, const Row<M_Npc>& speaker)
     {
         QVariantMap variables = names();
-        variables["mission_step"] = step;
+        setMissionStep(variables, step);
         GameDialogue::StartConversation(speaker, {"ZX_BaiYF04", variables});
     }
 

@@ -75,7 +75,7 @@ protected:
     void hearTimeIsUp() const
     {
         QVariantMap variables = names();
-        variables["mission_step"] = 10;
+        setMissionStep(variables, LIUNIAN_STEP(10));
         GameDialogue::StartConversation(npc(companion), {"ZX_LingHuL04", variables});
     }
 

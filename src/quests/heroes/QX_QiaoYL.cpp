@@ -69,8 +69,11 @@ private:
 
     static QVariantMap names() { return {{"bangpai", ToShowString(MenPai::丐帮)}}; }
 
-    void gather() const { tell(Gathering, giver() ? giver() : M_Npc::GetEntity(QString("汪剑髯")), names()); }
-    void handOver() const { tell(Succession, M_Npc::GetEntity(disciple), names()); }
+    void gather() const
+    {
+        tell(LIUNIAN_STEP(Gathering), giver() ? giver() : M_Npc::GetEntity(QString("汪剑髯")), names());
+    }
+    void handOver() const { tell(LIUNIAN_STEP(Succession), M_Npc::GetEntity(disciple), names()); }
 };
 
 const QuestKind<QX_QiaoYL> kind(QuestType::侠客_乔云龙);

@@ -41,7 +41,7 @@ public:
     {
         const Row<M_QingYuan> wish = M_QingYuan::GetEntity(request.stringParam);
         const Row<M_Area> area = M_Area::GetEntity(wish->f_missiontarget);
-        const Row<M_RenWu> row = createWish(request, Heirloom, info);
+        const Row<M_RenWu> row = createWish(request, LIUNIAN_STEP(Heirloom), info);
 
         const Row<M_Npc> marker = made(placeThing(area, JueSeType::任务互动红, "宝", "物", "BaoWu"));
 
@@ -97,7 +97,7 @@ private:
 
     void settle(const QuestFight&, bool isWin, const Row<M_Npc>&, QVariantMap& variables) override
     {
-        renwu()->f_step = Heirloom;
+        renwu()->f_step = LIUNIAN_STEP(Heirloom);
         if (isWin) {
             showMarker(false);
             variables["rewarditem"] = rewardItem() ? rewardItem()->f_chnname : QString();
@@ -115,7 +115,7 @@ private:
         return table;
     }
 
-    void turnToHeirloom() const { renwu()->f_step = Heirloom; }
+    void turnToHeirloom() const { renwu()->f_step = LIUNIAN_STEP(Heirloom); }
 
     void claim(QuestDialogueInfo& info)
     {

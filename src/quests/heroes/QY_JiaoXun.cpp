@@ -38,7 +38,7 @@ public:
     void Create(const QuestInfo& request, QuestDialogueInfo& info) override
     {
         const Row<M_Npc> target = M_Npc::GetEntity(M_QingYuan::GetEntity(request.stringParam)->f_missiontarget);
-        const Row<M_RenWu> row = createWish(request, Lesson, info);
+        const Row<M_RenWu> row = createWish(request, LIUNIAN_STEP(Lesson), info);
         row->f_missiontarget = target->f_name;
         row->f_detail = "帮助" + inJournal(fullName(request.npc)) + "教训一下" + inJournal(whereAndWho(*target)) + "。";
         DB::Save();
@@ -67,7 +67,7 @@ private:
     // The entry at the target names whose grudge it is, and the script hands that back with each key.
     void describe(const QuestStage& stage, QuestDialogueInfo& info) const override
     {
-        changeOffer(info, {renwu()->f_renwuname, plot().conversation, stage.step, loversKey()});
+        changeOffer(info, {renwu()->f_renwuname, plot().conversation, ConversationStep::kept(stage.step), loversKey()});
         info.variables["lover"] = fullName(lover());
     }
 
@@ -77,7 +77,7 @@ private:
 
     void settle(const QuestFight&, bool isWin, const Row<M_Npc>&, QVariantMap& variables) override
     {
-        renwu()->f_step = Lesson;
+        renwu()->f_step = LIUNIAN_STEP(Lesson);
         if (isWin)
             variables["rewarditem"] = rewardItem() ? rewardItem()->f_chnname : QString();
         variables["mission_param"] = loversKey();
@@ -92,7 +92,7 @@ private:
         return table;
     }
 
-    void turnToLesson() const { renwu()->f_step = Lesson; }
+    void turnToLesson() const { renwu()->f_step = LIUNIAN_STEP(Lesson); }
     void claim(QuestDialogueInfo& info) { fulfil(info); }
 };
 

@@ -163,7 +163,7 @@ public:
     void Create(const QuestInfo& request, QuestDialogueInfo& info) override
     {
         const Row<M_Npc> base = M_Npc::GetEntity(M_QingYuan::GetEntity(request.stringParam)->f_missiontarget);
-        const Row<M_RenWu> row = createWish(request, Duel, info);
+        const Row<M_RenWu> row = createWish(request, LIUNIAN_STEP(Duel), info);
         const Row<M_Npc> rival = made(duel::createTarget(base));
         row->f_missiontarget = rival->f_name;
         row->f_detail = "与" + inJournal(fullName(request.npc)) + "对话，见证" + GetTA(request.npc->f_sex) + "与" +
@@ -191,7 +191,7 @@ private:
 
     void settle(const QuestFight&, bool isWin, const Row<M_Npc>&, QVariantMap& variables) override
     {
-        renwu()->f_step = isWin ? Won : Duel;
+        renwu()->f_step = isWin ? LIUNIAN_STEP(Won) : LIUNIAN_STEP(Duel);
         if (isWin)
             variables["rewarditem"] = rewardItem() ? rewardItem()->f_chnname : QString();
         variables["jztarget"] = fullName(target());

@@ -46,7 +46,7 @@ public:
     void Create(const QuestInfo& request, QuestDialogueInfo& info) override
     {
         const Row<M_GItem> item = M_GItem::GetEntity(M_QingYuan::GetEntity(request.stringParam)->f_missiontarget);
-        const Row<M_RenWu> row = createWish(request, Seeking, info);
+        const Row<M_RenWu> row = createWish(request, LIUNIAN_STEP(Seeking), info);
         row->f_missiontarget = item->f_name;
         row->f_intparam1 = 1;
         row->f_detail = journal();
@@ -61,7 +61,7 @@ public:
         Wish::Check(npc, info);
         if (isSetAside() || !isLover(npc) || heldCount() < 1 || step() == Brought)
             return;
-        renwu()->f_step = Brought;
+        renwu()->f_step = LIUNIAN_STEP(Brought);
         DB::Save();
     }
 
@@ -72,7 +72,7 @@ public:
         if (isSetAside())
             return;
         renwu()->f_detail = journal();
-        renwu()->f_step = heldCount() < 1 ? Seeking : Found;
+        renwu()->f_step = heldCount() < 1 ? LIUNIAN_STEP(Seeking) : LIUNIAN_STEP(Found);
         DB::Save();
     }
 

@@ -32,7 +32,7 @@ public:
     void Create(const QuestInfo& request, QuestDialogueInfo& info) override
     {
         const Row<M_Npc> addressee = M_Npc::GetEntity(M_QingYuan::GetEntity(request.stringParam)->f_missiontarget);
-        const Row<M_RenWu> row = createWish(request, Deliver, info);
+        const Row<M_RenWu> row = createWish(request, LIUNIAN_STEP(Deliver), info);
         row->f_missiontarget = addressee->f_name;
         row->f_detail = "帮助" + inJournal(fullName(request.npc)) + "将挑战书送给" +
                         inJournal(placeOf(*addressee) + "的" + fullName(addressee)) + "。";
@@ -53,10 +53,10 @@ public:
                 info.variables["tzsfaqiren"] = "他们";
                 return;
             }
-            offer(info, {"挑战书", conversationTitle, Deliver});
+            offer(info, {"挑战书", conversationTitle, LIUNIAN_STEP(Deliver)});
             info.variables["tzsfaqiren"] = fullName(lover());
         } else if (step() == Report && isLover(npc)) {
-            offer(info, {renwu()->f_renwuname, conversationTitle, Report});
+            offer(info, {renwu()->f_renwuname, conversationTitle, LIUNIAN_STEP(Report)});
             info.variables["tzstarget"] = fullName(target());
         }
     }
@@ -68,7 +68,7 @@ private:
         for (int slot = 1; slot <= QuestDialogueInfo::menuSlots; ++slot) {
             const QString number = QString::number(slot);
             if (info.variables.value("questentrance" + number) == conversationTitle &&
-                info.variables.value("mission_step" + number) == Deliver)
+                info.variables.value(missionStepOf(number)) == Deliver)
                 return slot;
         }
         return 0;
@@ -89,7 +89,7 @@ private:
 
     void hearItAccepted() const
     {
-        advance(Report,
+        advance(LIUNIAN_STEP(Report),
                 "回去告诉" + inJournal(fullName(lover())) + "，" + inJournal(fullName(target())) + "已收下挑战书。");
     }
 

@@ -25,7 +25,7 @@ QString Wish::districtOf(const M_Npc& npc)
     return area ? QString(area->f_chnname) : QString();
 }
 
-Row<M_RenWu> Wish::createWish(const QuestInfo& request, int step, QuestDialogueInfo& info)
+Row<M_RenWu> Wish::createWish(const QuestInfo& request, ConversationStep step, QuestDialogueInfo& info)
 {
     const Row<M_QingYuan> wish = M_QingYuan::GetEntity(request.stringParam);
     const Row<M_GItem> reward = M_GItem::GetEntity(wish->f_reward);
@@ -40,7 +40,7 @@ Row<M_RenWu> Wish::createWish(const QuestInfo& request, int step, QuestDialogueI
     row->f_strparam2 = wish->f_name;
     row->f_isnew = true;
     info.variables["quest_entrance"] = plot().conversation;
-    info.variables["mission_step"] = voiced;
+    setMissionStep(info.variables, LIUNIAN_STEP(voiced));
     return row;
 }
 

@@ -37,7 +37,7 @@ protected:
     static QString districtOf(const M_Npc& npc);
 
     // The row with what every kind writes, and the variables by which the lover voices the wish.
-    Row<M_RenWu> createWish(const QuestInfo& request, int step, QuestDialogueInfo& info);
+    Row<M_RenWu> createWish(const QuestInfo& request, ConversationStep step, QuestDialogueInfo& info);
 
     // Who is to send the key; the lover unless the kind says otherwise.
     virtual QString senderOf(const QString& key) const;

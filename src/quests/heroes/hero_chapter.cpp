@@ -41,6 +41,13 @@ const Quest::Keys& HeroChapter::chapterKeys() const
     return none;
 }
 
+KindScript HeroChapter::script() const
+{
+    KindScript script = StepQuest::script();
+    script.setByShape << firstStep;
+    return script;
+}
+
 bool HeroChapter::NextYear()
 {
     renwu()->f_qixian -= 1;
@@ -56,7 +63,7 @@ Row<M_RenWu> HeroChapter::createChapter(QuestType type, const QString& title, in
     row->f_missiontarget = termMessage;
     row->f_rewardtype = RewardType::物品;
     row->f_rewardvalue = 1;
-    row->f_step = 1;
+    row->f_step = ConversationStep::kept(firstStep);
     row->f_isnew = true;
     hero()->f_zhuxian_point = std::max(hero()->f_zhuxian_point, 0);
     DB::Save();

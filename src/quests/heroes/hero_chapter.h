@@ -20,6 +20,10 @@ public:
 
     // Every chapter of a hero answers the keys of the hero's whole story first, then its own.
     const Keys& keys() const final;
+    // A chapter's row begins at its first step.
+    KindScript script() const override;
+
+    static constexpr int firstStep = 1;
 
 protected:
     // The keys that every chapter of the hero's story answers: the end of its term, at least.

@@ -88,13 +88,13 @@ void QM_CaiJi::hear(const QuestMsg& msg, QuestDialogueInfo& info)
         return;
     info.variables["missionfinish"] = hasEnough();
     if (!hasEnough()) {
-        advance(handedOut, progressNote());
+        advance(handedOutStep(), progressNote());
         return;
     }
     info.variables["itemname"] = goods()->f_chnname;
     info.variables["didian"] = placeAndDistrict(giverArea());
     info.variables["zhangmen"] = fullName(giver());
-    advance(reportDue, deliveryNote());
+    advance(reportDueStep(), deliveryNote());
 }
 
 // The bag decides, and not the step: units also come and go in ways that the quest does not hear of.
@@ -103,7 +103,7 @@ void QM_CaiJi::meetGiver(QuestDialogueInfo& info)
     if (!hasEnough())
         return;
     offerReport(info);
-    if (std::exchange(renwu()->f_step, reportDue) != reportDue)
+    if (std::exchange(renwu()->f_step, reportDueStep()) != reportDue)
         DB::Save();
 }
 

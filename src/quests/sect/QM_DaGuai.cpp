@@ -49,7 +49,7 @@ class QM_DaGuai : public SectQuest {
         const Rows<M_Npc> foes = wildFoesIn(renwu()->f_missiontarget);
         renwu()->f_intparam1 = int(std::ranges::count_if(foes, [](const Row<M_Npc>& foe) { return foe->f_isescape; }));
         if (renwu()->f_intparam1 < int(foes.size())) {
-            advance(handedOut, progressNote());
+            advance(handedOutStep(), progressNote());
         } else {
             complete("已将" + renwu()->f_strparam2 + "全部消灭");
             openReport();

@@ -85,7 +85,7 @@ class QM_DaZa : public SectQuest {
         const int done = ++renwu()->f_intparam1;
         info.variables["isjixudaza"] = done < rounds;
         if (done < rounds) {
-            advance(handedOut, progressNote(done));
+            advance(handedOutStep(), progressNote(done));
         } else {
             target()->f_isescape = true;
             target()->f_area.clear();

@@ -109,8 +109,8 @@ private:
             complete("已成功抓回2个" + sect() + "长老");
             return target();
         }
-        advance(SecondElder, "前往" + inJournal(renwu()->f_strparam1) + "活捉2个" + inJournal(sect() + "长老") +
-                                 "回来炼毒。（1/2）");
+        advance(LIUNIAN_STEP(SecondElder), "前往" + inJournal(renwu()->f_strparam1) + "活捉2个" +
+                                               inJournal(sect() + "长老") + "回来炼毒。（1/2）");
         return M_Npc::GetEntity("五毒教弟子1");
     }
 

@@ -63,7 +63,7 @@ private:
     {
         if (step() != handedOut || !hideout() || place != enumName(hideout()->f_didian))
             return;
-        tell(plot().conversation, handedOut, disciple(),
+        tell(plot().conversation, handedOutStep(), disciple(),
              {{"isdisciple", true}, {"targetpos", hideout()->f_chnname}, {"targetname", fullName(target())}});
     }
 
@@ -75,7 +75,7 @@ private:
 
     void hearWhereHeHides()
     {
-        advance(trackedDown,
+        advance(LIUNIAN_STEP(trackedDown),
                 "前往" + inJournal(placeAndDistrict(hideout())) + "清理叛徒" + inJournal(fullName(target())) + "。");
     }
 

@@ -125,9 +125,10 @@ void QM_ShengChan::hear(const QuestMsg& msg, QuestDialogueInfo& info)
         return;
     if (changesHoldings(msg)) {
         if (hasEnough())
-            advance(made, deliveryNote());
+            // A step of the row alone: the giver's conversation shows the report once the pieces are made.
+            advance(ConversationStep::kept(made), deliveryNote());
         else
-            advance(handedOut, progressNote());
+            advance(handedOutStep(), progressNote());
     } else {
         keys().answer(*this, msg.message, msg, info);
     }

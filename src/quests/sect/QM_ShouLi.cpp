@@ -56,7 +56,7 @@ class QM_ShouLi : public SupplyQuest {
     {
         if (!QStringList{"购买", "出售", "袭击"}.contains(msg.message))
             return;
-        advance(hasEnough() ? reportDue : handedOut,
+        advance(hasEnough() ? reportDueStep() : handedOutStep(),
                 "今年为师祖祝寿的寿礼就由你来负责，去筹备" +
                     inJournal(QString::number(wanted()) + "份" + goods()->f_chnname) + "。\n" + countNote());
     }
@@ -67,7 +67,7 @@ class QM_ShouLi : public SupplyQuest {
         if (!hasEnough())
             return;
         offerReport(info);
-        if (std::exchange(renwu()->f_step, reportDue) != reportDue)
+        if (std::exchange(renwu()->f_step, reportDueStep()) != reportDue)
             DB::Save();
     }
 

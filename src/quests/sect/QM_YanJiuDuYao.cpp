@@ -101,7 +101,7 @@ private:
     {
         if (holder())
             holder()->f_isescape = false;
-        advance(Holder, "前往" + inJournal(whereIs(holder())) + "夺取" + flower() + "。");
+        advance(LIUNIAN_STEP(Holder), "前往" + inJournal(whereIs(holder())) + "夺取" + flower() + "。");
     }
 
     void finishResearch() { complete("已帮助" + researcherName() + "成功研制出新的毒药"); }
@@ -112,7 +112,7 @@ private:
     Row<M_Npc> won(const QuestFight&, const Row<M_Npc>&, QVariantMap& variables) override
     {
         variables["itemname"] = flower();
-        advance(FlowerBack,
+        advance(LIUNIAN_STEP(FlowerBack),
                 "已顺利夺得" + flower() + "，返回" + whereIs(target()) + "交给" + researcherName() + "研究毒药。");
         return nullptr;
     }

@@ -140,12 +140,12 @@ private:
     {
         if (step() != ToRival || where.isEmpty() || where != place())
             return;
-        tell(plot().conversation, ToRival, brother(),
+        tell(plot().conversation, handedOutStep(), brother(),
              {{"targetpos1", postName(guard1())},
               {"targetpos2", postName(guard2())},
               {"targetxing", target() ? target()->f_xing : QString()}});
-        advance(Guards, "前往" + inJournal(place() + postName(guard1()) + "和" + postName(guard2())) + "营救" +
-                            captiveName() + "长老。");
+        advance(LIUNIAN_STEP(Guards), "前往" + inJournal(place() + postName(guard1()) + "和" + postName(guard2())) +
+                                          "营救" + captiveName() + "长老。");
     }
 
     // Whichever guard was talked to, the first fight is with three of the first, on his ground: the two look alike.
@@ -177,7 +177,8 @@ private:
         const Row<M_Npc> other = leaverOf(fight, starter) == guard2() ? guard1() : guard2();
         variables["targetxing"] = target() ? target()->f_xing : QString();
         variables["targetpos"] = postName(other);
-        advance(Captor, "继续前往" + inJournal(place() + postName(other)) + "营救" + captiveName() + "长老。");
+        advance(LIUNIAN_STEP(Captor),
+                "继续前往" + inJournal(place() + postName(other)) + "营救" + captiveName() + "长老。");
         return brother();
     }
 

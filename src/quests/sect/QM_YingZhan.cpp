@@ -44,7 +44,7 @@ private:
         if (npc != target())
             return;
         info.conversation = conversation;
-        info.variables["mission_step"] = step();
+        setMissionStep(info.variables, ConversationStep::kept(step()));
         info.variables["menpai"] = ToShowString(hero()->f_menpai);
     }
 
@@ -65,7 +65,7 @@ private:
             complete("已完成赶走闹事之人");
         else
             close(info);
-        tell(conversation, isWin ? reportDue : defeated, nullptr);
+        tell(conversation, isWin ? reportDueStep() : LIUNIAN_STEP(defeated), nullptr);
     }
 
     ItemRare giftGrade() const override { return ItemRare::三阶; }

@@ -132,15 +132,15 @@ private:
     void arrive(const QString& place) override
     {
         if (step() == Scouting && place == placeOf(disciple())) {
-            tell(plot().conversation, Scouting, brother(),
+            tell(plot().conversation, handedOutStep(), brother(),
                  {{"targetdidian1", districtOf(disciple())}, {"targetdong", disciple() ? disciple()->f_xing : ""}});
-            advance(Disciple, "前往" + inJournal(place + districtOf(disciple())) + "打探信息。");
+            advance(LIUNIAN_STEP(Disciple), "前往" + inJournal(place + districtOf(disciple())) + "打探信息。");
         } else if (step() == ToRingleader && place == placeOf(target())) {
-            tell(plot().conversation, ToRingleader, brother(),
+            tell(plot().conversation, LIUNIAN_STEP(ToRingleader), brother(),
                  {{"zhumouname", nameOf(target())},
                   {"gaoshoumenpai", sectOf(accomplice())},
                   {"targetdidian2", districtOf(target())}});
-            advance(Ringleader, "前往" + inJournal(place + districtOf(target())) + "消灭叛乱主谋。");
+            advance(LIUNIAN_STEP(Ringleader), "前往" + inJournal(place + districtOf(target())) + "消灭叛乱主谋。");
         }
     }
 
@@ -172,7 +172,7 @@ private:
             if (npc)
                 npc->f_isescape = false;
         }
-        advance(ToRingleader, "前往" + inJournal(placeOf(target())) + "消灭叛乱主谋。");
+        advance(LIUNIAN_STEP(ToRingleader), "前往" + inJournal(placeOf(target())) + "消灭叛乱主谋。");
         return disciple();
     }
 

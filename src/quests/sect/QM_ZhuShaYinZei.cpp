@@ -133,23 +133,23 @@ private:
             renwu()->f_intparam1 = 1;
         else if (msg.npc && is(witness(2), *msg.npc))
             renwu()->f_intparam1 = 2;
-        advance(SecondWitness, renwu()->f_detail);
+        advance(LIUNIAN_STEP(SecondWitness), renwu()->f_detail);
     }
 
-    void askSecondWitness() { advance(Hideout, "前往" + inJournal(city()) + "找出采花大盗，将其消灭。"); }
+    void askSecondWitness() { advance(LIUNIAN_STEP(Hideout), "前往" + inJournal(city()) + "找出采花大盗，将其消灭。"); }
 
     void layTrap()
     {
         if (sister())
             sister()->f_isescape = false;
-        advance(Trap, "设计在" + inJournal(district()) + "引出采花大盗。");
+        advance(LIUNIAN_STEP(Trap), "设计在" + inJournal(district()) + "引出采花大盗。");
     }
 
     // In the thief's city the sister comes to the hero with her plan, each time its page opens until it is agreed.
     void arrive(const QString& place) override
     {
         if (step() == Hideout && place == city() && sister())
-            tell(plot().conversation, Hideout, sister(), {{"targetpos", district()}});
+            tell(plot().conversation, LIUNIAN_STEP(Hideout), sister(), {{"targetpos", district()}});
     }
 
     Row<M_Npc> allyOf(const QuestFight&) const override { return sister(); }

@@ -17,7 +17,7 @@ namespace liunian {
 void SectQuest::Create(const QuestInfo& request, QuestDialogueInfo& info)
 {
     const Row<M_RenWu> row = createRow(request.questType, MissionType::门派任务, "门派任务", request.npc, 1);
-    row->f_step = handedOut;
+    row->f_step = LIUNIAN_STEP(handedOut);
 
     const Assignment assignment = assign(info);
     row->f_missiontarget = assignment.target;
@@ -28,7 +28,7 @@ void SectQuest::Create(const QuestInfo& request, QuestDialogueInfo& info)
     row->f_isnew = true;
 
     info.variables["menpaimissiondesc"] = assignment.speech;
-    info.variables["mission_step"] = handedOut;
+    setMissionStep(info.variables, LIUNIAN_STEP(handedOut));
 }
 
 void SectQuest::Check(const Row<M_Npc>& npc, QuestDialogueInfo& info)
@@ -56,10 +56,6 @@ namespace {
 
 const QString giversConversation = QStringLiteral("MenPaiRenWu");
 
-// The step of the giver's conversation at which a fellow disciple has a word on the duty; the steward's is the
-// report's.
-constexpr int disciplesStep = 11;
-
 } // namespace
 
 const SectQuest::ShapeKeys& SectQuest::shapeKeys()
@@ -67,27 +63,6 @@ const SectQuest::ShapeKeys& SectQuest::shapeKeys()
     static const ShapeKeys table{{"门派奖励", &SectQuest::reward}, {"结束门派任务", &SectQuest::close}};
     return table;
 }
-
-void SectQuest::turnToSteward()
-{
-    GameDialogue::setVariable("mission_step", reportDue);
-    GameDialogue::setVariable("zhujuename", GetNiCheng(hero()));
-    GameDialogue::SetNPC(heroSteward());
-}
-
-void SectQuest::turnToDisciple()
-{
-    GameDialogue::setVariable("mission_step", disciplesStep);
-    GameDialogue::SetNPC(M_Npc::GetEntity(enumName(hero()->f_menpai) + "弟子1"));
-}
-
-namespace {
-
-// A conversation may turn to the steward, or to a fellow disciple, whether or not a duty is open.
-const GameQuest::StandingAnswer toSteward("MP_FIN1", SectQuest::turnToSteward);
-const GameQuest::StandingAnswer toDisciple("MP_FIN2", SectQuest::turnToDisciple);
-
-} // namespace
 
 KindScript SectQuest::script() const
 {
@@ -109,7 +84,17 @@ void SectQuest::meetGiver(QuestDialogueInfo& info)
         offerReport(info);
 }
 
-void SectQuest::advance(int step, const QString& journal)
+ConversationStep SectQuest::handedOutStep()
+{
+    return LIUNIAN_STEP(handedOut);
+}
+
+ConversationStep SectQuest::reportDueStep()
+{
+    return LIUNIAN_STEP(reportDue);
+}
+
+void SectQuest::advance(ConversationStep step, const QString& journal)
 {
     StepQuest::advance(step, journal);
     DB::Save();
@@ -117,12 +102,12 @@ void SectQuest::advance(int step, const QString& journal)
 
 void SectQuest::complete(const QString& deed)
 {
-    advance(reportDue, deed + "，向" + fullName(giver()) + "报告任务。");
+    advance(LIUNIAN_STEP(reportDue), deed + "，向" + fullName(giver()) + "报告任务。");
 }
 
 void SectQuest::offerReport(QuestDialogueInfo& info)
 {
-    offer(info, {"门派任务", giversConversation, reportDue});
+    offer(info, {"门派任务", giversConversation, LIUNIAN_STEP(reportDue)});
     info.variables["zhujuename"] = GetNiCheng(hero());
     // The giver words the report by the year.
     info.variables["old"] = hero()->f_old;
@@ -130,7 +115,8 @@ void SectQuest::offerReport(QuestDialogueInfo& info)
 
 void SectQuest::openReport() const
 {
-    tell(giversConversation, reportDue, giver(), {{"zhujuename", GetNiCheng(hero())}, {"old", hero()->f_old}});
+    tell(giversConversation, LIUNIAN_STEP(reportDue), giver(),
+         {{"zhujuename", GetNiCheng(hero())}, {"old", hero()->f_old}});
 }
 
 void SectQuest::settleFight(const Row<M_Npc>& foe)
@@ -141,9 +127,10 @@ void SectQuest::settleFight(const Row<M_Npc>& foe)
     HeroChanged();
 }
 
-void SectQuest::tell(const QString& conversation, int step, const Row<M_Npc>& speaker, QVariantMap variables)
+void SectQuest::tell(const QString& conversation, ConversationStep step, const Row<M_Npc>& speaker,
+                     QVariantMap variables)
 {
-    variables["mission_step"] = step;
+    setMissionStep(variables, step);
     variables["menpai"] = ToShowString(hero()->f_menpai);
     GameDialogue::StartConversation(speaker, {conversation, std::move(variables)});
 }

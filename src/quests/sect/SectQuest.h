@@ -21,10 +21,6 @@ public:
     // The report and giving up, which every duty answers.
     KindScript script() const override;
 
-    // The giver's conversation turns to the steward at the report's step, or to a fellow disciple at the step after.
-    static void turnToSteward();
-    static void turnToDisciple();
-
 protected:
     // The steps that all share. Those in between are each quest's own.
     static constexpr int handedOut = 1;
@@ -60,8 +56,11 @@ protected:
     // A duty with a conversation of its own in steps: the steps between the two that all share, and its own keys.
     static KindScript stepped(const QString& conversation, const QList<ScriptStep>& ownSteps, const QStringList& keys);
 
+    // The two steps that every duty shares, as a duty sets them.
+    static ConversationStep handedOutStep();
+    static ConversationStep reportDueStep();
     // Moves to a step, or stays at it, with news for the quest log, and saves.
-    void advance(int step, const QString& journal);
+    void advance(ConversationStep step, const QString& journal);
     // The work is done: `complete("已清理门户")`.
     void complete(const QString& deed);
     void offerReport(QuestDialogueInfo& info);
@@ -71,7 +70,8 @@ protected:
     // A fight costs an action point and takes the foe off the map, whoever has won it, if the foe is still there.
     static void settleFight(const Row<M_Npc>& foe);
     // Opens one of the quest's conversations at a step. Its lines may name the sect as "menpai".
-    static void tell(const QString& conversation, int step, const Row<M_Npc>& speaker, QVariantMap variables = {});
+    static void tell(const QString& conversation, ConversationStep step, const Row<M_Npc>& speaker,
+                     QVariantMap variables = {});
     static void forfeit(int contribution);
     // Ends the quest with neither reward nor penalty, and saves.
     void close(QuestDialogueInfo& info);

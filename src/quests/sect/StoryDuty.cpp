@@ -27,10 +27,13 @@ StoryDuty::StoryDuty(DutyPlot plot)
 
 KindScript StoryDuty::script() const
 {
+    // The stages and where the fights go on are the plot's, as for any quest in steps; a lost fight goes on at
+    // `defeated`.
+    const KindScript ofPlot = StepQuest::script();
     QList<ScriptStep> steps{{"defeated", m_defeated}};
-    for (const QuestStage& stage : plot().stages) {
-        if (stage.step != handedOut && stage.step != reportDue)
-            steps << ScriptStep{stage.name, stage.shownStep()};
+    for (const ScriptStep& step : ofPlot.steps) {
+        if (const int stored = step.reachedAt.value_or(step.number); stored != handedOut && stored != reportDue)
+            steps << step;
     }
     QStringList keys;
     QStringList returns;
@@ -42,6 +45,7 @@ KindScript StoryDuty::script() const
         returns << notices().keys();
     KindScript script = stepped(plot().conversation, steps, keys);
     script.returns << returns;
+    script.setByShape << ofPlot.setByShape;
     return script;
 }
 
@@ -133,7 +137,16 @@ void TrailDuty::follow(const QuestMsg& msg)
     if (const Row<M_Npc> next = leadAt(leg->to))
         next->f_isescape = false;
     followed(*leg);
-    advance(leg->to, journalAt(leg->to));
+    advance(ConversationStep::kept(leg->to), journalAt(leg->to));
+}
+
+KindScript TrailDuty::script() const
+{
+    // Each leg goes on at the step that it names.
+    KindScript script = StoryDuty::script();
+    for (const TrailLeg& leg : m_legs)
+        script.setByShape << leg.to;
+    return script;
 }
 
 } // namespace liunian

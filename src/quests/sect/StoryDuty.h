@@ -99,6 +99,8 @@ class TrailDuty : public StoryDuty {
 public:
     TrailDuty(DutyPlot plot, std::vector<TrailLeg> legs);
 
+    KindScript script() const override;
+
 protected:
     virtual Row<M_Npc> leadAt(int step) const = 0;
     virtual QString journalAt(int step) const = 0;

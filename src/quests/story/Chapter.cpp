@@ -84,10 +84,10 @@ void Chapter::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
     if (key == "开始") {
         // A chapter that was broken off is played anew, and its wins are counted anew.
         renwu()->f_intparam1 = 0;
-        return open(1, info);
+        return open(ConversationStep::kept(firstStep), info);
     }
     if (key.startsWith('P') && m_plot.partners.contains(key.sliced(1).toInt()))
-        return goTo(key.sliced(1).toInt(), info);
+        return goTo(ConversationStep::kept(key.sliced(1).toInt()), info);
     if (key.startsWith("结束"))
         return end(key.sliced(2).toInt());
 
@@ -105,8 +105,17 @@ KindScript Chapter::script() const
 {
     const QString prefix = messagePrefix(m_plot.branch, m_plot.number);
     // The year's chain opens the chapter, and the battle reports each fight.
-    KindScript script{
-        .conversations = {conversationTitle()}, .answers = {prefix + "结束"}, .returns = {prefix + "开始"}};
+    // It opens at step 1, a partner's key goes on at that partner's step, and a fight where the plot says.
+    KindScript script{.conversations = {conversationTitle()},
+                      .answers = {prefix + "结束"},
+                      .returns = {prefix + "开始"},
+                      .setByShape = m_plot.partners.keys()};
+    script.setByShape << firstStep;
+    for (const StoryFight& fight : m_plot.fights) {
+        script.setByShape << fight.afterWin;
+        if (fight.afterLoss)
+            script.setByShape << *fight.afterLoss;
+    }
     for (const int step : m_plot.partners.keys()) {
         script.steps << ScriptStep{QString::number(step), step};
         script.answers << prefix + QString("P%1").arg(step, 2, 10, QChar('0'));
@@ -136,11 +145,11 @@ void Chapter::giveGear(const Row<M_PeiFang>& recipe, ShengChanResultType grade)
     announcePrize(recipe->f_chanwuname);
 }
 
-void Chapter::open(int step, QuestDialogueInfo& info) const
+void Chapter::open(ConversationStep step, QuestDialogueInfo& info) const
 {
     info.conversation = conversationTitle();
     info.variables.insert(namesOfHeroAndSteward());
-    info.variables["mission_step"] = step;
+    setMissionStep(info.variables, step);
     info.variables["zhuxian_point"] = hero()->f_zhuxian_point;
     info.variables["chapter_title"] = m_plot.title;
     // The first step of a chapter opens with its title.
@@ -154,7 +163,7 @@ void Chapter::open(int step, QuestDialogueInfo& info) const
     GameDialogue::StartConversation(partner == Plot::steward ? heroSteward() : M_Npc::GetEntity(partner), info);
 }
 
-void Chapter::goTo(int step, QuestDialogueInfo& info) const
+void Chapter::goTo(ConversationStep step, QuestDialogueInfo& info) const
 {
     renwu()->f_step = step;
     open(step, info);
@@ -172,7 +181,7 @@ void Chapter::afterFight(const StoryFight& fight, bool isWin, QuestDialogueInfo&
             hero()->f_zhuxian_point += 1;
     }
     info.variables["iswin"] = isWin;
-    goTo(isWin ? fight.afterWin : *fight.afterLoss, info);
+    goTo(ConversationStep::kept(isWin ? fight.afterWin : *fight.afterLoss), info);
 }
 
 void Chapter::end(int ending)

@@ -6,6 +6,7 @@
 //   prefix + 结束        from the next chapter's ZX: pay the reward and end
 #pragma once
 
+#include "engine/Steps.h"
 #include "quests/story/StoryQuest.h"
 #include "quests/story/storyline.h"
 #include "tables/schema/items.h"
@@ -59,8 +60,8 @@ protected:
 
 private:
     QString conversationTitle() const;
-    void open(int step, QuestDialogueInfo& info) const;
-    void goTo(int step, QuestDialogueInfo& info) const;
+    void open(ConversationStep step, QuestDialogueInfo& info) const;
+    void goTo(ConversationStep step, QuestDialogueInfo& info) const;
     void afterFight(const StoryFight& fight, bool isWin, QuestDialogueInfo& info) const;
     void end(int ending);
 

@@ -38,6 +38,20 @@ public:
     void close() const { renwu().Delete(); }
 };
 
+} // namespace
+
+ConversationStep firstMorning()
+{
+    return LIUNIAN_STEP(prologueMorning);
+}
+
+ConversationStep goalSet()
+{
+    return LIUNIAN_STEP(prologueGoal);
+}
+
+namespace {
+
 const QuestKind<QZ_00> kind(QuestType::主线_00);
 
 } // namespace

@@ -19,7 +19,7 @@ Row<M_RenWu> StoryQuest::createCountdown(const QuestInfo& request, const QString
         row->f_faqijuese = request.npc->f_name;
     row->f_rewardtype = RewardType::物品;
     row->f_rewardvalue = 1;
-    row->f_step = 1;
+    row->f_step = ConversationStep::kept(firstStep);
     row->f_valid = row->f_isnew = true;
     return row;
 }

@@ -13,6 +13,9 @@ public:
     void Check(const Row<M_Npc>&, QuestDialogueInfo&) override {}
     bool NextYear() override;
 
+    // The step at which a chapter opens when its term has run out.
+    static constexpr int firstStep = 1;
+
 protected:
     Row<M_RenWu> createCountdown(const QuestInfo& request, const QString& title, int years);
 };

@@ -2,6 +2,7 @@
 // calls 上官鹤 to account for what he did there, and wins the respect of the two smiths he kept; at forty 霍青木, who
 // bought the forge, sells its iron over the border; at fifty-five the king he sold it to comes for the passes.
 
+#include "dialogue/GameDialogue.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
@@ -44,6 +45,16 @@ std::vector<QuestStage> named(std::initializer_list<std::pair<int, const char*>>
         stages.push_back({.step = step, .name = name});
     return stages;
 }
+
+} // namespace
+
+void openTheYard()
+{
+    GameDialogue::StartConversation(M_Npc::GetEntity(QString("郭教头")),
+                                    {"ZhuXian1", withMissionStep(LIUNIAN_STEP(0), {{"zhujuename", fullName(hero())}})});
+}
+
+namespace {
 
 class QZ_One : public OlderChapter {
 public:

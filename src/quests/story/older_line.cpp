@@ -46,12 +46,6 @@ const Handlers handlers{{"CreateZhuXianQuest", createOlderChapter}};
 
 } // namespace
 
-void openTheYard()
-{
-    GameDialogue::StartConversation(M_Npc::GetEntity(QString("郭教头")),
-                                    {"ZhuXian1", {{"mission_step", 0}, {"zhujuename", fullName(hero())}}});
-}
-
 OlderChapter::OlderChapter(OlderPlot plot)
     : StepQuest(questPlotOf(plot)), m_plot(std::move(plot)), m_keys([this] {
           // Each key of a scene or a prize once, and the chapter's end.
@@ -82,6 +76,18 @@ void OlderChapter::Create(const QuestInfo& request, QuestDialogueInfo&)
     row->f_step = 1;
     row->f_isnew = true;
     HeroChanged();
+}
+
+KindScript OlderChapter::script() const
+{
+    // Its scenes go on at the steps that they name, or at the first; its fights where their plot says.
+    KindScript script = StepQuest::script();
+    script.setByShape << 1;
+    for (const OlderScene& scene : m_plot.scenes) {
+        if (scene.step)
+            script.setByShape << *scene.step;
+    }
+    return script;
 }
 
 bool OlderChapter::NextYear()
@@ -140,7 +146,7 @@ void OlderChapter::play(const QuestMsg& msg)
             continue;
         if (scene.step)
             renwu()->f_step = *scene.step;
-        open(scene.step.value_or(1), scene.speaker);
+        open(ConversationStep::kept(scene.step.value_or(1)), scene.speaker);
     }
 }
 
@@ -182,7 +188,7 @@ Row<M_Npc> OlderChapter::speaker(const QString& key) const
     return key == steward ? heroSteward() : M_Npc::GetEntity(key);
 }
 
-void OlderChapter::open(int step, const QString& speakerKey)
+void OlderChapter::open(ConversationStep step, const QString& speakerKey)
 {
     QVariantMap variables;
     name(step, variables);

@@ -56,6 +56,7 @@ public:
     void Create(const QuestInfo& request, QuestDialogueInfo& info) override;
     // The term only counts down; once it has run out the year's end sends the start, every year.
     bool NextYear() override;
+    KindScript script() const override;
 
     static inline const QString steward = QStringLiteral("steward");
 
@@ -87,7 +88,7 @@ private:
 
     const OlderFight& fightOf(const QuestFight& fight) const;
     Row<M_Npc> speaker(const QString& key) const;
-    void open(int step, const QString& speakerKey);
+    void open(ConversationStep step, const QString& speakerKey);
     void play(const QuestMsg& msg);
 
     OlderPlot m_plot;

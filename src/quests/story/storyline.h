@@ -2,6 +2,7 @@
 // conversation of each calls ZX, which ends it and announces the next.
 #pragma once
 
+#include "engine/Steps.h"
 #include "tables/schema/names.h"
 
 namespace liunian {
@@ -11,6 +12,9 @@ enum class Branch { Righteous, Evil };
 // The two steps of the instructor's conversation at ten: the first morning, and the goal set after the lesson.
 constexpr int prologueMorning = 0;
 constexpr int prologueGoal = 1;
+// The same, as the prologue's quest sets them, for those who open the conversation.
+ConversationStep firstMorning();
+ConversationStep goalSet();
 
 // The power that a chapter advises at the life's difficulty. Chapter 0 is the training goal.
 int recommendedPower(int chapter);

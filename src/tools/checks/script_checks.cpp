@@ -2,6 +2,7 @@
 
 #include "engine/ConversationRunner.h"
 #include "engine/Registry.h"
+#include "engine/Steps.h"
 #include "engine/files.h"
 #include "tools/checks/Checker.h"
 
@@ -220,6 +221,10 @@ void checkKeys(const QString& folder, const QList<DeclaredKind>& kinds, QStringL
                               .arg(nameOf(kind), key);
         }
     }
+    for (const auto& [family, key] : familyWide) {
+        if (!sentByScripts.contains({family, key}) && !mentions.contain(family, key))
+            faults << QString("\"%1\" is answered for every %2, and no script sends it: drop it").arg(key, family);
+    }
 }
 
 // A step by its number in a script, or a branch chosen by the step outside a conversation in steps, escapes the check
@@ -297,12 +302,112 @@ void checkSteps(const QList<DeclaredKind>& kinds, const QSet<QString>& unread, Q
     }
 }
 
+// A file of the game by its path under src/, any other as the compiler named it.
+QString shownPath(const QString& file)
+{
+    return isGameSource(file) ? "src/" + file : file;
+}
+
+} // namespace
+
+QStringList checkStepsSet(const QList<DeclaredKind>& kinds, const std::map<QString, std::set<int>>& sites)
+{
+    QStringList faults;
+    const auto setIn = [&](const QString& file, std::optional<int> number) {
+        const auto site = sites.find(file);
+        return number && site != sites.end() && site->second.contains(*number);
+    };
+    std::map<QString, std::set<int>> declaredIn;
+    for (const DeclaredKind& kind : kinds) {
+        for (const ScriptStep& step : kind.script.steps) {
+            const QString file = sourcePath(step.file);
+            declaredIn[file].insert(step.number);
+            if (step.reachedAt)
+                declaredIn[file].insert(*step.reachedAt);
+            const auto byShape = [&](std::optional<int> number) {
+                return number && kind.script.setByShape.contains(*number);
+            };
+            if (byShape(step.number) || byShape(step.reachedAt) || setIn(file, step.number) ||
+                setIn(file, step.reachedAt))
+                continue;
+            faults << QString("%1:%2: the %3 declares the step \"%4\" (%5), which nothing in its file sets")
+                          .arg(shownPath(file))
+                          .arg(step.line)
+                          .arg(nameOf(kind), step.name)
+                          .arg(step.number);
+        }
+    }
+    for (const auto& [file, numbers] : sites) {
+        for (const int number : numbers) {
+            if (!declaredIn[file].contains(number))
+                faults << QString("%1: sets step %2, which no kind declared in the file declares")
+                              .arg(shownPath(file))
+                              .arg(number);
+        }
+    }
+    return faults;
+}
+
+namespace {
+
+// What the game's own sources set, as the program noted it; a test's file may set steps of its own.
+std::map<QString, std::set<int>> stepsSetInTheGame()
+{
+    std::map<QString, std::set<int>> sites;
+    for (const auto& [file, numbers] : stepsSetByFile()) {
+        if (isGameSource(file))
+            sites.emplace(file, numbers);
+    }
+    return sites;
+}
+
+// A step given otherwise than through `engine/Steps.h` could be anything: the variables are named only there, and a
+// step kept in a row or a plot and shown again is never a bare number.
+const QRegularExpression namedStepVariable(R"re("(?:mission_)?step")re");
+const QRegularExpression keptNumber(R"re(ConversationStep::kept\(\s*-?\d)re");
+
+QStringList checkStepWritesIn(const QString& sourceFolder)
+{
+    QStringList faults;
+    const QDir root(sourceFolder);
+    for (QDirIterator files(sourceFolder, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        QByteArray bytes;
+        if (const Status status = readFile(files.next(), bytes); !status) {
+            faults << status.message();
+            continue;
+        }
+        const QString path = root.relativeFilePath(files.filePath());
+        if (path.startsWith("engine/Steps.") || path.startsWith("tools/checks/"))
+            continue;
+        const QString text = QString::fromUtf8(bytes);
+        const QStringList lines = text.split('\n');
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            const QString code = lines[line].section("//", 0, 0);
+            const QString where = QString("src/%1:%2: ").arg(path).arg(line + 1);
+            if (const QRegularExpressionMatch named = namedStepVariable.match(code); named.hasMatch())
+                faults << where + QString("names %1 itself: give the conversation its step through engine/Steps.h")
+                                      .arg(named.captured(0));
+            if (code.contains(keptNumber))
+                faults << where + "keeps a step by its number: name it with LIUNIAN_STEP where it is set";
+        }
+    }
+    return faults;
+}
+
 const ContentCheck scripts([](Checker& check) {
     for (const QString& fault : checkScriptsAgainstKinds(check.sourceFolder() + "/content/conversations"))
+        check.expect(false, fault);
+    for (const QString& fault : checkStepWritesIn(check.sourceFolder() + "/src"))
         check.expect(false, fault);
 });
 
 } // namespace
+
+QStringList checkStepWrites(const QString& sourceFolder)
+{
+    return checkStepWritesIn(sourceFolder);
+}
 
 QStringList checkScriptsAgainstKinds(const QString& conversationsFolder)
 {
@@ -314,6 +419,7 @@ QStringList checkScriptsAgainstKinds(const QString& conversationsFolder)
     checkKeys(conversationsFolder, kinds, faults);
     checkStepLiterals(conversationsFolder, faults);
     checkSteps(kinds, loaded ? QSet<QString>() : titlesIn(conversationsFolder, loaded.message()), faults);
+    faults << checkStepsSet(kinds, stepsSetInTheGame());
     return faults;
 }
 

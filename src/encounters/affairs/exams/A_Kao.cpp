@@ -120,7 +120,7 @@ private:
         EventTiMu question = bank.at(randomInt(0, int(bank.size())));
         question.As = SortRandom(question.As);
 
-        QVariantMap variables{{"timu", question.Q}, {"scenery", sceneryOf(*npc)}, {"step", Asking}};
+        QVariantMap variables{{"timu", question.Q}, {"scenery", sceneryOf(*npc)}, stepEntry(LIUNIAN_STEP(Asking))};
         for (int slot = 1; slot <= 4; ++slot)
             variables["daan" + QString::number(slot)] = question.As.value(slot - 1);
         if (m_exam.prize == Prize::Announced) {
@@ -137,7 +137,7 @@ private:
     {
         const QString prefix = QString(m_exam.kao) + "答案";
         // An answer that is not judged is heard as a wrong one, and settles nothing.
-        info.variables["step"] = Wrong;
+        setStep(info.variables, LIUNIAN_STEP(Wrong));
         if (m_isJudged)
             return;
         // Judged against what the conversation shows: a district page that looked in meanwhile drew another.
@@ -151,7 +151,7 @@ private:
         // Only the first answer counts, and the exam is not taken twice.
         m_isJudged = true;
         const bool isRight = given == asked->RA;
-        info.variables["step"] = isRight ? Right : Wrong;
+        setStep(info.variables, isRight ? LIUNIAN_STEP(Right) : LIUNIAN_STEP(Wrong));
         if (isRight)
             info.variables["itemname"] = getReward();
         settle();

@@ -171,14 +171,14 @@ private:
         hero()->f_xingdongli -= 1;
         const int roll = randomInt(0, 100);
         if (roll < 30) {
-            info.variables["step"] = Stolen;
+            setStep(info.variables, LIUNIAN_STEP(Stolen));
             GameResult::Begin();
             takeManual();
             EXP::GetEXP(hero());
             postChivalryLoss(lowerChivalryBy(20, 0.35f));
             settle();
         } else if (roll < 60) {
-            info.variables["step"] = Caught;
+            setStep(info.variables, LIUNIAN_STEP(Caught));
             if (const int loss = lowerChivalryBy(10, 0.16f); loss > 0) {
                 GameResult::Begin();
                 postChivalryLoss(loss);
@@ -186,7 +186,7 @@ private:
             }
             settle();
         } else {
-            info.variables["step"] = Waiting;
+            setStep(info.variables, LIUNIAN_STEP(Waiting));
         }
         refreshHero();
     }
@@ -201,11 +201,11 @@ private:
     {
         announceFight(outcome, guard(), isWin);
         if (isWin && randomInt(0, 100) < 50) {
-            variables["step"] = Seized;
+            setStep(variables, LIUNIAN_STEP(Seized));
             takeManual();
             postChivalryLoss(lowerChivalryBy(20, 0.35f));
         } else if (isWin) {
-            variables["step"] = Escaped;
+            setStep(variables, LIUNIAN_STEP(Escaped));
             postChivalryLoss(lowerChivalryBy(10, 0.16f));
         } else {
             postChivalryLoss(lowerChivalryBy(10, 0.16f));

@@ -30,16 +30,20 @@ Rows<M_Area> areasOf(std::initializer_list<const char*> keys)
 
 KindScript FightAffair::script() const
 {
+    // A fight goes on at the steps that its plan names, unless the kind names another.
     QStringList answers;
     QStringList returns;
+    QList<int> afterFights;
     for (const Fight& fight : m_plan.fights) {
         answers << fight.choice;
         returns << fight.returnKey;
+        afterFights << fight.winStep << fight.lossStep;
     }
     return {.conversations = {m_plan.conversation},
             .answers = answers << closingMessage,
             .steps = QList<ScriptStep>{{"opening", Opening}} + m_plan.steps,
-            .returns = returns};
+            .returns = returns,
+            .setByShape = afterFights};
 }
 
 QStringList FightAffair::speakers() const
@@ -67,7 +71,7 @@ bool FightAffair::concerns(const M_Npc& npc) const
 void FightAffair::meet(const Row<M_Npc>&, QuestDialogueInfo& info) const
 {
     QVariantMap variables = openingVariables();
-    variables["step"] = Opening;
+    setStep(variables, LIUNIAN_STEP(Opening));
     variables["scenery"] = scenery();
     openConversation(info, m_plan.conversation, variables);
     if (const Row<M_Npc> shown = shownAtOpening())
@@ -94,8 +98,8 @@ void FightAffair::returnFrom(const Fight& fight, bool isWin)
     // The closing lines may speak of what the opening did, and the player may not have heard it in this life.
     QVariantMap variables = openingVariables();
     const Row<M_Npc> shown = settleFight(fight, isWin, outcome, variables);
-    if (!variables.contains("step"))
-        variables["step"] = isWin ? fight.winStep : fight.lossStep;
+    if (!hasStep(variables))
+        setStep(variables, ConversationStep::kept(isWin ? fight.winStep : fight.lossStep));
     variables["scenery"] = scenery();
     QuestDialogueInfo undo;
     if (const auto rule = undoAfter(fight, isWin))

@@ -67,7 +67,7 @@ private:
         variables.insert(purse());
         // Behind the hidden door lies a den of its own, whatever the street or hall outside.
         variables["scenery"] = QStringLiteral("ground/casino");
-        variables["step"] = Opening;
+        setStep(variables, LIUNIAN_STEP(Opening));
         openConversation(info, "A_DuChang", variables);
     }
 
@@ -88,7 +88,8 @@ private:
     static void bet(bool isBig, QuestDialogueInfo& info)
     {
         const bool isRight = chance(50);
-        info.variables.insert({{"result", isBig == isRight ? "大" : "小"}, {"step", isRight ? Won : Lost}});
+        info.variables.insert(
+            {{"result", isBig == isRight ? "大" : "小"}, stepEntry(isRight ? LIUNIAN_STEP(Won) : LIUNIAN_STEP(Lost))});
     }
 
     void win(QuestDialogueInfo& info) { settleBet(true, info); }

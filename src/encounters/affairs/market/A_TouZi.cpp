@@ -48,7 +48,7 @@ private:
         QVariantMap variables = where();
         variables.insert({{"money", QString("%1贯").arg(loan())},
                           {"enoughmoney", hero()->f_gold >= loan() * guan},
-                          {"step", Asking}});
+                          stepEntry(LIUNIAN_STEP(Asking))});
         openConversation(info, "A_TouZi", variables);
     }
 
@@ -70,14 +70,14 @@ private:
     void reckon(QuestDialogueInfo& info)
     {
         if (chance(50)) {
-            info.variables.insert({{"step", Repaid}, {"huibao", QString("%1贯").arg(2 * loan())}});
+            info.variables.insert({stepEntry(LIUNIAN_STEP(Repaid)), {"huibao", QString("%1贯").arg(2 * loan())}});
             hero()->f_gold += 2 * loan() * guan;
             refreshHero();
             GameResult::Begin();
             GameResult::Append(QString("获得了%1贯").arg(2 * loan()), ResultType::GOOD);
             withdrawUndo(info);
         } else {
-            info.variables["step"] = Cheated;
+            setStep(info.variables, LIUNIAN_STEP(Cheated));
             offerUndoOfStake(info);
         }
         settle();

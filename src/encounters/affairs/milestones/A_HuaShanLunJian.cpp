@@ -85,9 +85,11 @@ private:
 
     void meet(const Row<M_Npc>& npc, QuestDialogueInfo& info) const override
     {
-        const Shown shown = step() != Waiting ? NextBout : hero()->f_gongli < 60000 ? TooWeak : Ready;
+        const ConversationStep shown = step() != Waiting          ? LIUNIAN_STEP(NextBout)
+                                       : hero()->f_gongli < 60000 ? LIUNIAN_STEP(TooWeak)
+                                                                  : LIUNIAN_STEP(Ready);
         openConversation(info, "A_HuaShanLunJian",
-                         {{"step", shown}, {"duishou", fullName(npc)}, {"beaten", int(defeated().size())}});
+                         withStep(shown, {{"duishou", fullName(npc)}, {"beaten", int(defeated().size())}}));
     }
 
     Row<M_Npc> foe(const Row<M_Npc>& speaker) const override
@@ -104,7 +106,7 @@ private:
                 if (const Row<M_Npc> master = M_Npc::GetEntity(key))
                     master->f_isescape = true;
             }
-            variables["step"] = Defeated;
+            setStep(variables, LIUNIAN_STEP(Defeated));
             settle();
             return foe;
         }
@@ -116,13 +118,13 @@ private:
         variables["beaten"] = int(beaten.size());
         if (beaten.size() >= contestants) {
             shiJian()->f_step = Crowned;
-            variables["step"] = Champion;
+            setStep(variables, LIUNIAN_STEP(Champion));
             GameResult::Begin();
             award("天下第一");
             settle();
         } else {
             shiJian()->f_step = Winning;
-            variables["step"] = BoutWon;
+            setStep(variables, LIUNIAN_STEP(BoutWon));
         }
         return foe;
     }

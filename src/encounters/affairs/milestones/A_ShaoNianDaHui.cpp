@@ -89,7 +89,7 @@ private:
         const QString rumour = "少年英雄大会将于" + inRumour("京师") + "召开，今届的优胜奖品为" +
                                inRumour(M_GItem::GetEntity(manual->f_mijiname)->f_chnname) + "，参赛者请前往" +
                                inRumour("英雄大会") + "参加。";
-        const Row<M_ShiJian> row = createRow("少年英雄大会", rumour, 1, 1);
+        const Row<M_ShiJian> row = createRow("少年英雄大会", rumour, 1, LIUNIAN_STEP(1));
         row->f_missiontarget = host->f_name;
         row->f_strparam1 = manual->f_name;
         row->f_strparam2 = lentFrom;
@@ -106,7 +106,7 @@ private:
         const Row<M_Npc> next = opponent();
         QVariantMap variables{{"zhujuename", fullName(hero())},
                               {"duishou", next ? fullName(next) : QString()},
-                              {"step", step()},
+                              stepEntry(ConversationStep::kept(step())),
                               {"scenery", QString("place/京师")}};
         // Three bouts won before the game was closed: the prize is still to be handed out.
         if (step() > 3)
@@ -120,14 +120,15 @@ private:
     {
         const Row<M_Npc> fought = opponent();
         if (isWin) {
-            shiJian()->f_step += 1;
+            // The row's step is the round to come, and then the end of the bouts.
+            shiJian()->f_step = step() == 1 ? LIUNIAN_STEP(2) : step() == 2 ? LIUNIAN_STEP(3) : LIUNIAN_STEP(Finished);
             variables.insert({{"islast", step() > 3}, {"iswin", true}, {"winner", fullName(hero())}});
         } else {
             variables.insert({{"winner", fullName(fought)}, {"iswin", false}});
-            shiJian()->f_step = Defeated;
+            shiJian()->f_step = LIUNIAN_STEP(Defeated);
             settle();
         }
-        variables["step"] = Finished;
+        setStep(variables, LIUNIAN_STEP(Finished));
         variables["scenery"] = QString("place/京师");
         return character();
     }

@@ -79,7 +79,7 @@ private:
         });
         settle();
         if (open.empty()) {
-            info.variables["step"] = Gain;
+            setStep(info.variables, LIUNIAN_STEP(Gain));
             return;
         }
         const Attribute tried = open.at(randomInt(0, int(open.size())));
@@ -90,12 +90,12 @@ private:
             *tried.value -= loss;
             outcome.lost(QString("%1 -%2").arg(enumName(tried.type)).arg(loss));
             outcome.offerUndo(info, Outcome::Undo::AfterRisk);
-            info.variables["step"] = Loss;
+            setStep(info.variables, LIUNIAN_STEP(Loss));
         } else {
             const int gain = std::min(tried.ceiling - *tried.value, randomInt(5, 13));
             *tried.value += gain;
             outcome.gain(QString("%1 +%2").arg(enumName(tried.type)).arg(gain));
-            info.variables["step"] = Gain;
+            setStep(info.variables, LIUNIAN_STEP(Gain));
         }
         refreshHero();
     }

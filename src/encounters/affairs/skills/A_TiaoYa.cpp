@@ -119,7 +119,7 @@ private:
 
     void meet(const Row<M_Npc>& npc, QuestDialogueInfo& info) const override
     {
-        openConversation(info, "A_TiaoYa", {{"scenery", sceneryOf(*npc)}, {"step", Opening}});
+        openConversation(info, "A_TiaoYa", {{"scenery", sceneryOf(*npc)}, stepEntry(LIUNIAN_STEP(Opening))});
     }
 
     const Keys& keys() const override
@@ -151,7 +151,7 @@ private:
         if (ShangBing::CanAddShangBing())
             outcome.injure();
         outcome.offerUndo(info);
-        info.variables["step"] = Hurt;
+        setStep(info.variables, LIUNIAN_STEP(Hurt));
     }
 
     static void teach(QuestDialogueInfo& info)
@@ -182,7 +182,7 @@ private:
         GameResult::Begin();
         GameResult::Append("学会了「" + art->f_chnname + "」", ResultType::GOOD);
         GameResult::Append(QString("武学修为 +%1").arg(manual->f_usevalue2), ResultType::GOOD);
-        info.variables["step"] = Taught;
+        setStep(info.variables, LIUNIAN_STEP(Taught));
         GongLi::Count(hero());
         catchUp.count();
     }
@@ -208,7 +208,7 @@ private:
             GameResult::Append("获得了" + found->f_chnname, ResultType::GOOD);
         }
         info.variables["miji"] = found ? found->f_chnname : QString("一卷残破的空白绢书");
-        info.variables["step"] = Found;
+        setStep(info.variables, LIUNIAN_STEP(Found));
     }
 
     void clearStage() override { Delete(character(), true); }

@@ -12,6 +12,12 @@ namespace {
 
 class R_DongChang : public BossRoom {
 public:
+    // The depot's leader bargains in the camp's own conversation, at a step of this room's.
+    KindScript script() const override
+    {
+        return {.conversations = {"A_DongChang"}, .steps = {{"conscience", depotLeaderBargains}}};
+    }
+
     QList<FuBenOptionType> plays() const override
     {
         return {FuBenOptionType::LittleGame, FuBenOptionType::BigBattle, FuBenOptionType::Reward,
@@ -45,7 +51,7 @@ private:
         case FuBenOptionType::Conversation:
             GameDialogue::StartConversation(
                 M_Npc::GetEntity(depotLeaderKey),
-                {"A_DongChang", {{"step", depotLeaderBargains}, {"changgong", depotLeaderKey}}});
+                {"A_DongChang", withStep(LIUNIAN_STEP(depotLeaderBargains), {{"changgong", depotLeaderKey}})});
             break;
         default: break;
         }

@@ -16,7 +16,8 @@ private:
     void Play(const Row<M_FuBenDataBase>& node) override
     {
         if (node->f_type == FuBenOptionType::Conversation)
-            GameDialogue::StartConversation(M_Npc::GetEntity(QString("申老二")), {"ZX_BaiYF02", {{"mission_step", 1}}});
+            GameDialogue::StartConversation(M_Npc::GetEntity(QString("申老二")),
+                                            {"ZX_BaiYF02", withMissionStep(LIUNIAN_STEP(1))});
     }
 };
 

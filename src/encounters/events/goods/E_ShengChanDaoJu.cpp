@@ -113,7 +113,7 @@ private:
             outcome.lost("失去了" + material + "×" + QString::number(m_qty));
         }
         takeFromStack(stack, m_qty);
-        answer.variables["step"] = isMade ? Made : Spoilt;
+        setStep(answer.variables, isMade ? LIUNIAN_STEP(Made) : LIUNIAN_STEP(Spoilt));
         outcome.offerUndo(answer);
     }
 

@@ -43,20 +43,20 @@ private:
 
     void stay(QuestDialogueInfo& answer)
     {
-        answer.variables["step"] = Quiet;
+        setStep(answer.variables, LIUNIAN_STEP(Quiet));
         if (randomInt(0, 100) <= 49)
             steal(answer);
     }
 
     void leave(QuestDialogueInfo& answer)
     {
-        answer.variables["step"] = Quiet;
+        setStep(answer.variables, LIUNIAN_STEP(Quiet));
         if (randomInt(0, 100) < 30) {
             Outcome outcome;
             outcome.losing();
             hero()->f_xingdongli -= 1;
             outcome.lost("行动力 -1");
-            answer.variables["step"] = Delayed;
+            setStep(answer.variables, LIUNIAN_STEP(Delayed));
             outcome.offerUndo(answer);
         }
     }
@@ -72,7 +72,7 @@ private:
         const QString name = designName(*stack);
         takeFromStack(stack, amount);
         outcome.lost("失去了" + name + (amount >= 2 ? "×" + QString::number(amount) : QString()));
-        answer.variables["step"] = Robbed;
+        setStep(answer.variables, LIUNIAN_STEP(Robbed));
         outcome.offerUndo(answer);
     }
 };

@@ -44,8 +44,10 @@ private:
 
     void ignore(QuestDialogueInfo& answer)
     {
-        const int step = randomInt(Spared, Struck + 1);
-        answer.variables["step"] = step;
+        // Spared or struck, by the same dice.
+        const ConversationStep step =
+            randomInt(Spared, Struck + 1) == Struck ? LIUNIAN_STEP(Struck) : LIUNIAN_STEP(Spared);
+        setStep(answer.variables, step);
         if (step != Struck)
             return;
         Outcome outcome;
