@@ -151,9 +151,12 @@ bool GameQuest::isHeard(const QString& key)
     return isHeard;
 }
 
-GameQuest::StandingAnswer::StandingAnswer(const QString& key, std::function<void()> answer)
+GameQuest::StandingAnswer::StandingAnswer(const QString& key, std::function<void()> answer, Use use)
 {
-    MessageKeys("quest", {key});
+    if (use == Use::Offered)
+        MessageKeys::offer("quest", key);
+    else
+        MessageKeys("quest", {key});
     standingAnswers()[key] = std::move(answer);
 }
 

@@ -29,8 +29,10 @@ bool isHeard(const QString& key);
 
 // A key that something other than a live quest answers, because the answer begins one: the tournament's host answers
 // "WLDH_START" before the tournament's quest exists. It is declared to the content check as the quests' own.
+// A key that the host only offers, for any script that needs it, may stand unsent by today's scripts.
 struct StandingAnswer {
-    StandingAnswer(const QString& key, std::function<void()> answer);
+    enum class Use { Sent, Offered };
+    StandingAnswer(const QString& key, std::function<void()> answer, Use use = Use::Sent);
 };
 // The quests' conversation and menu entries for a character.
 QuestDialogueInfo CheckNPC(const Row<M_Npc>& npc);

@@ -42,6 +42,25 @@ const std::multimap<QString, QString>& MessageKeys::all()
     return otherKeys();
 }
 
+namespace {
+std::set<std::pair<QString, QString>>& offeredKeys()
+{
+    static std::set<std::pair<QString, QString>> keys;
+    return keys;
+}
+} // namespace
+
+const std::set<std::pair<QString, QString>>& MessageKeys::offered()
+{
+    return offeredKeys();
+}
+
+void MessageKeys::offer(const QString& family, const QString& key)
+{
+    otherKeys().emplace(family, key);
+    offeredKeys().emplace(family, key);
+}
+
 DeclaredScript::DeclaredScript(const QString& family, const QString& name, KindScript script)
 {
     otherScripts() << DeclaredKind{family, name, std::move(script)};

@@ -169,6 +169,10 @@ struct MessageKeys {
     MessageKeys(const QString& family, const QStringList& keys);
     // Family by family.
     static const std::multimap<QString, QString>& all();
+    // Those of them that the conversations' host offers every script, to use where a conversation needs it: unlike a
+    // kind's own key, such a key may stand unsent by today's scripts.
+    static const std::set<std::pair<QString, QString>>& offered();
+    static void offer(const QString& family, const QString& key);
 };
 
 // What the conversations of something outside the families may count on, declared as a kind's are: the tower's keeper,

@@ -1,9 +1,11 @@
+#include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
 #include "dialogue/Quest.h"
 #include "dialogue/TalkTest.h"
 #include "shell/Ads.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/quests.h"
+#include "tables/schema/sects.h"
 
 namespace liunian {
 namespace {
@@ -89,6 +91,26 @@ TEST_F(Messages, AKeyThatNoLiveQuestOrAffairHearsIsAFault)
     EXPECT_TRUE(takeErrors().contains(R"(No live quest hears "nobody hears this")"));
     host("AM", "nor this");
     EXPECT_TRUE(takeErrors().contains(R"(No live affair hears "nor this")"));
+}
+
+// A conversation may turn to the sect's steward, at the report's step, or to a fellow disciple, at the step after,
+// whether or not a duty is open.
+TEST_F(Messages, AConversationTurnsToTheStewardOrAFellowDisciple)
+{
+    hero()->f_menpai = MenPai::武当派;
+    meet("谷虚");
+    host("QM", "MP_FIN1");
+    EXPECT_EQ(var("mission_step").toInt(), 10);
+    EXPECT_FALSE(var("zhujuename").toString().isEmpty());
+    ASSERT_TRUE(GameDialogue::Npc());
+    EXPECT_TRUE(GameDialogue::Npc()->f_isguanshiren);
+    EXPECT_EQ(GameDialogue::Npc()->f_menpai, MenPai::武当派);
+    host("QM", "MP_FIN2");
+    EXPECT_EQ(var("mission_step").toInt(), 11);
+    ASSERT_TRUE(GameDialogue::Npc());
+    EXPECT_EQ(GameDialogue::Npc()->f_name, "武当派弟子1");
+
+    EXPECT_EQ(takeErrors(), "");
 }
 
 TEST_F(Messages, TheTournamentIsEnteredOnlyOnce)

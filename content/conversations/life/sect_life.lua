@@ -126,10 +126,16 @@ local function hearReport()
   })
 end
 
+-- A fellow disciple's word, where a conversation turns to one ("MP_FIN2").
+local function discipleWord()
+  say "师门交代的差事，办得怎样了？要人搭把手只管开口，同门之间不必客气。"
+end
+
 menu.conversation("MenPaiRenWu", {
   on_offer = offerDuties,
   briefing = briefDuty,
   report = hearReport,
+  disciple = discipleWord,
 })
 
 conversation("NoComplete", function()

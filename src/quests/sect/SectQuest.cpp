@@ -56,6 +56,10 @@ namespace {
 
 const QString giversConversation = QStringLiteral("MenPaiRenWu");
 
+// The step of the giver's conversation at which a fellow disciple has a word on the duty; the steward's is the
+// report's.
+constexpr int disciplesStep = 11;
+
 } // namespace
 
 const SectQuest::ShapeKeys& SectQuest::shapeKeys()
@@ -64,11 +68,35 @@ const SectQuest::ShapeKeys& SectQuest::shapeKeys()
     return table;
 }
 
+void SectQuest::turnToSteward()
+{
+    const auto [variable, step] = missionStepEntry(reportDueStep());
+    GameDialogue::setVariable(variable, step);
+    GameDialogue::setVariable("zhujuename", GetNiCheng(hero()));
+    GameDialogue::SetNPC(heroSteward());
+}
+
+void SectQuest::turnToDisciple()
+{
+    const auto [variable, step] = missionStepEntry(LIUNIAN_STEP(disciplesStep));
+    GameDialogue::setVariable(variable, step);
+    GameDialogue::SetNPC(M_Npc::GetEntity(enumName(hero()->f_menpai) + "弟子1"));
+}
+
+namespace {
+
+// Offered to every conversation, whether or not a duty is open.
+const GameQuest::StandingAnswer toSteward("MP_FIN1", SectQuest::turnToSteward, GameQuest::StandingAnswer::Use::Offered);
+const GameQuest::StandingAnswer toDisciple("MP_FIN2", SectQuest::turnToDisciple,
+                                           GameQuest::StandingAnswer::Use::Offered);
+
+} // namespace
+
 KindScript SectQuest::script() const
 {
     return {.conversations = {giversConversation},
             .answers = shapeKeys().keys(),
-            .steps = {{"briefing", handedOut}, {"report", reportDue}}};
+            .steps = {{"briefing", handedOut}, {"report", reportDue}, {"disciple", disciplesStep}}};
 }
 
 KindScript SectQuest::stepped(const QString& conversation, const QList<ScriptStep>& ownSteps, const QStringList& keys)

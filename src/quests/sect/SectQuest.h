@@ -21,6 +21,11 @@ public:
     // The report and giving up, which every duty answers.
     KindScript script() const override;
 
+    // The conversations' host offers every script to turn the giver's conversation to the steward at the report's
+    // step ("MP_FIN1"), or to a fellow disciple at the step after ("MP_FIN2").
+    static void turnToSteward();
+    static void turnToDisciple();
+
 protected:
     // The steps that all share. Those in between are each quest's own.
     static constexpr int handedOut = 1;

@@ -222,7 +222,8 @@ void checkKeys(const QString& folder, const QList<DeclaredKind>& kinds, QStringL
         }
     }
     for (const auto& [family, key] : familyWide) {
-        if (!sentByScripts.contains({family, key}) && !mentions.contain(family, key))
+        if (!sentByScripts.contains({family, key}) && !mentions.contain(family, key) &&
+            !MessageKeys::offered().contains({family, key}))
             faults << QString("\"%1\" is answered for every %2, and no script sends it: drop it").arg(key, family);
     }
 }
