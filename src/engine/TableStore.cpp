@@ -179,11 +179,14 @@ public:
         std::memcpy(value, take(sizeof(T)), sizeof(T));
     }
     void read(bool* flag) { *flag = byte() != 0; }
+    // A cell read over a design row's takes the stored value whole, an empty text or map as much as any other.
     void read(QString* text)
     {
         const auto [length, isNarrow] = textLength();
-        if (length == 0)
+        if (length == 0) {
+            text->clear();
             return;
+        }
         if (isNarrow) {
             *text = QString::fromLatin1(take(length), length);
             return;
@@ -203,6 +206,7 @@ public:
     template <class T>
     void read(QMap<QString, T>* map)
     {
+        map->clear();
         for (qsizetype left = count(); left > 0; --left) {
             charge(1);
             read(&(*map)[text()]);

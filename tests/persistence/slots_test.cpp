@@ -300,6 +300,15 @@ struct OlderRows {
     }
 };
 
+// The name of a design character past the first whose surname is not empty.
+QString surnamed(size_t from)
+{
+    const auto people = M_Npc::FindEntities();
+    const auto found = std::find_if(people.begin() + qsizetype(from), people.end(),
+                                    [](const Row<M_Npc>& person) { return !person->f_xing.isEmpty(); });
+    return found == people.end() ? QString() : QString((*found)->f_name);
+}
+
 TEST_F(Slots, ASaveOfTheFirstLayoutStillLoads)
 {
     // Every row whole, each cell as it lies in memory, and nothing compressed.
@@ -324,17 +333,23 @@ TEST_F(Slots, ASaveOfTheFirstLayoutStillLoads)
 TEST_F(Slots, ASaveOfTheSecondLayoutStillLoads)
 {
     const QString designed = M_Npc::FindEntities().front()->f_name;
+    const QString emptied = surnamed(1);
+    ASSERT_FALSE(emptied.isEmpty());
     OlderRows rows;
     rows.count(2);
     rows.table("M_Mail", {{"name", ColumnKind::String}, {"item1qty", ColumnKind::Int}}, 1);
     rows.count(0); // Whole.
     rows.text("abc");
     rows.cell(9);
-    rows.table("M_Npc", {{"name", ColumnKind::String}, {"xing", ColumnKind::String}}, 1);
+    rows.table("M_Npc", {{"name", ColumnKind::String}, {"xing", ColumnKind::String}}, 2);
     rows.count(1); // What differs from the design row of its name.
     rows.count(0b10);
     rows.text(designed);
     rows.text("郭");
+    rows.count(1);
+    rows.count(0b10);
+    rows.text(emptied);
+    rows.text(""); // Emptied in play.
 
     const auto size = quint32(rows.bytes.size());
     QByteArray old(reinterpret_cast<const char*>(&size), sizeof size);
@@ -344,8 +359,9 @@ TEST_F(Slots, ASaveOfTheSecondLayoutStillLoads)
     seal(old, 2);
     ASSERT_TRUE(tableStore().restore(old));
     EXPECT_EQ(M_Mail::GetEntity("abc")->f_item1qty, 9);
-    ASSERT_EQ(M_Npc::CountEntities(), 1);
+    ASSERT_EQ(M_Npc::CountEntities(), 2);
     EXPECT_EQ(M_Npc::GetEntity(designed)->f_xing, "郭");
+    EXPECT_EQ(M_Npc::GetEntity(emptied)->f_xing, "");
 }
 
 TEST_F(Slots, TheCatalogueFollowsEachLifeFromStartToEnd)
