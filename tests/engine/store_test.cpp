@@ -213,14 +213,31 @@ TEST_F(Store, ASnapshotOfAnOlderSchemaStillLoads)
     EXPECT_EQ(M_Mail::GetEntity("a")->f_title, "");
 }
 
-// Plain ASCII is stored a byte a character and anything else as it lies in memory; a text may end the snapshot.
+// Plain ASCII is stored a byte a character and anything else as it lies in memory, a text as what it adds to the one
+// above it, and the digits of a number as the number; a text may end the snapshot.
 TEST_F(Store, TextsOfEveryKindComeBackAsTheyWere)
 {
     Table mails(describeTable<M_Mail>("M_Mail", true,
                                       {{"name", ColumnKind::String, cellOf<&M_Mail::f_name>},
                                        {"title", ColumnKind::String, cellOf<&M_Mail::f_title>}}));
-    const QStringList titles{
-        "", "剑", "a剑", QString(QChar(0x7f)), "é", "𠮷", QString(300, 'x'), "1344297572875517899123"};
+    const QStringList titles{"",
+                             "剑",
+                             "a剑",
+                             "a剑剑",
+                             "a",
+                             QString(QChar(0x7f)),
+                             "é",
+                             "𠮷",
+                             QString(300, 'x'),
+                             "1344297572875517899123",
+                             "1344297572875517899122",
+                             "0",
+                             "007",
+                             "-5",
+                             "12a",
+                             QString(38, '9'),
+                             '1' + QString(38, '0'),
+                             "1344297572875517899123"};
     for (const QString& title : titles) {
         auto& mail = static_cast<M_Mail&>(*mails.append());
         mail.f_name = "m" + QString::number(mails.rows().size());
