@@ -52,6 +52,47 @@ Cells savedCells()
     return cells;
 }
 
+// Every table, row by row in order, each row as its cells read one by one.
+using Tables = QMap<QString, QList<QVariantList>>;
+
+Tables everyRow()
+{
+    Tables tables;
+    for (const Table* table : tableStore().tables()) {
+        QList<QVariantList>& rows = tables[table->schema().name];
+        for (const RowPointer& row : table->rows()) {
+            QVariantList& cells = rows.emplace_back();
+            for (const Column& column : table->schema().columns)
+                cells << column.read(*row);
+        }
+    }
+    return tables;
+}
+
+// Where the tables first part: a table's count of rows, or a cell.
+std::string firstDifference(const Tables& before, const Tables& after)
+{
+    for (const Table* table : tableStore().tables()) {
+        const QString& name = table->schema().name;
+        const QList<QVariantList>& was = before[name];
+        const QList<QVariantList>& is = after[name];
+        if (was.size() != is.size())
+            return QString("%1 has %2 rows, not %3").arg(name).arg(is.size()).arg(was.size()).toStdString();
+        for (qsizetype row = 0; row < was.size(); ++row) {
+            for (qsizetype column = 0; column < was[row].size(); ++column) {
+                if (was[row][column] == is[row][column])
+                    continue;
+                QString message;
+                QDebug(&message).noquote() << name << "row" << row << was[row].front().toString()
+                                           << table->schema().columns[size_t(column)].name << was[row][column]
+                                           << "came back as" << is[row][column];
+                return message.toStdString();
+            }
+        }
+    }
+    return {};
+}
+
 class Slots : public SaveTest {
 protected:
     // Saves, starts the game again and loads the slot: every saved cell must come back as it was. What else the file
@@ -333,6 +374,40 @@ TEST_F(Slots, ATableSavedAsItsDesignComesBackThroughEveryChangeOfItsRows)
     expectEveryCellBack();
 }
 
+// Lives late in their years, as the careful bot's tables stood when it stopped them (`--until AGE --tables FILE`),
+// every row whole, so that reading them rests on no design: each saved, changed and saved again comes back as the very
+// tables that it was, row for row in order. Else a draw among the rows after an undo or a relaunch falls elsewhere than
+// it would have in the life that went on unsaved.
+TEST_F(Slots, ALateLifeComesBackRowForRowInEveryTable)
+{
+    // One's own hero at 60 (seed 5001), and 白湘 a year before her story ends (seed 6262 --hero any), who is one of
+    // the world's characters too, taken off the map where the design puts her.
+    for (const auto& [file, age] : {std::pair{"own_hero_60.save", 60}, std::pair{"baixiang_21.save", 21}}) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(tableStore().restore(contentOf(QString(SAVES_DIR) + '/' + file), TableStore::Holding::SavedGame));
+        ASSERT_EQ(hero()->f_old, age);
+        const bool isOwnHero = option()->f_zhujue == GameZhuJue::普通;
+        option()->f_slotid = 1;
+        ASSERT_TRUE(DB::Save());
+        // The next save writes again only the stretches that changed.
+        ++hero()->f_gongli;
+        M_Npc::table().remove(*M_Npc::table().rows()[M_Npc::table().rows().size() / 3]);
+        ASSERT_TRUE(DB::Save());
+        const Tables before = everyRow();
+        relaunch();
+        ASSERT_TRUE(isOwnHero ? DB::Load(1) : DB::LoadVDM(1));
+        EXPECT_EQ(firstDifference(before, everyRow()), "");
+
+        // Straight from a snapshot of its own, as the list of slots is rebuilt.
+        const QByteArray saved = tableStore().snapshot();
+        tableStore().resetToDesign();
+        ASSERT_TRUE(tableStore().restore(saved, TableStore::Holding::SavedGame));
+        DB::LoadCunDang();
+        DB::LoadMail();
+        EXPECT_EQ(firstDifference(before, everyRow()), "");
+    }
+}
+
 // Rows as the older layouts wrote them: a count in one byte, a text as its length and two bytes a character.
 struct OlderRows {
     QByteArray bytes;
@@ -454,6 +529,8 @@ TEST_F(Slots, ASaveOfTheThirdLayoutStillLoads)
     const Row<M_Npc> design = M_Npc::FindEntities().front();
     const QString designed = design->f_name;
     const QString given = design->f_ming;
+    const QString emptied = surnamed(1);
+    ASSERT_FALSE(emptied.isEmpty());
     OlderRows rows;
     rows.count(2);
     rows.markedText("M_Mail");
@@ -476,18 +553,23 @@ TEST_F(Slots, ASaveOfTheThirdLayoutStillLoads)
     rows.count(int(ColumnKind::String));
     rows.markedText("xing");
     rows.count(int(ColumnKind::String));
-    rows.count(1);
+    rows.count(2);
     rows.count(1); // What differs from the design row of its name.
     rows.count(0b10);
     rows.markedText(designed);
     rows.markedText("郭");
+    rows.count(1);
+    rows.count(0b10);
+    rows.markedText(emptied);
+    rows.markedText(""); // Emptied in play.
 
     ASSERT_TRUE(tableStore().restore(rows.packed(3)));
     EXPECT_EQ(M_Mail::GetEntity("abc")->f_item1qty, 9);
     EXPECT_EQ(M_Mail::GetEntity("信")->f_item1qty, -7);
-    ASSERT_EQ(M_Npc::CountEntities(), 1);
+    ASSERT_EQ(M_Npc::CountEntities(), 2);
     EXPECT_EQ(M_Npc::GetEntity(designed)->f_xing, "郭");
     EXPECT_EQ(M_Npc::GetEntity(designed)->f_ming, given);
+    EXPECT_EQ(M_Npc::GetEntity(emptied)->f_xing, "");
 }
 
 // A stretch of rows that says more than it holds, or what no snapshot of ours says, is refused before any table is
