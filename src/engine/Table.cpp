@@ -201,9 +201,12 @@ void Table::indexDesign() const
 int Table::designPlace(const QString& name, int guess) const
 {
     indexDesign();
-    if (guess >= 0 && size_t(guess) < m_designRows.size() && m_isFirstOfName[size_t(guess)] &&
-        nameOf(*m_designRows[size_t(guess)]) == name)
-        return guess;
+    if (guess >= 0 && size_t(guess) < m_designRows.size() && m_isFirstOfName[size_t(guess)]) {
+        // A copy of the design row still shares its name, which then need not be compared.
+        const QString& designName = nameOf(*m_designRows[size_t(guess)]);
+        if ((designName.constData() == name.constData() && designName.size() == name.size()) || designName == name)
+            return guess;
+    }
     return m_designPlaceByName.value(name, -1);
 }
 

@@ -83,9 +83,14 @@ Signed unzigzag(Unsigned value)
     return Signed(value >> 1) ^ -Signed(value & 1);
 }
 
-// What a column's texts were so far in a stretch: each is stored against the one before it.
+// What a column's texts were so far in a stretch: each is stored against the one before it. Written, the texts are
+// the rows' own, which outlive the writing.
 struct TextsAbove {
     QString text;
+    Wide number = 0;
+};
+struct TextsWritten {
+    QStringView text;
     Wide number = 0;
 };
 static_assert(std::endian::native == std::endian::little, "snapshots store cells as they lie in memory");
@@ -124,9 +129,10 @@ public:
     template <class Unsigned>
     void number(Unsigned value)
     {
+        reserve(qsizetype(sizeof(Unsigned) * 8 + 6) / 7);
         for (; value >= 0x80; value >>= 7)
-            byte(static_cast<quint8>(value | 0x80));
-        byte(static_cast<quint8>(value));
+            m_data[m_size++] = char(quint8(value | 0x80));
+        m_data[m_size++] = char(quint8(value));
     }
     void byte(quint8 value) { write(&value); }
 
@@ -152,7 +158,7 @@ public:
         m_size += text.size();
     }
     // A cell of a column, written after the one above it.
-    void cell(ColumnKind kind, const void* cell, TextsAbove& above)
+    void cell(ColumnKind kind, const void* cell, TextsWritten& above)
     {
         switch (kind) {
         case ColumnKind::String: return text(*static_cast<const QString*>(cell), above);
@@ -164,7 +170,7 @@ public:
     }
     // An odd mark for a number, as its difference from the last number above it; else twice the characters that it
     // shares with the text above it, and the rest.
-    void text(const QString& value, TextsAbove& above)
+    void text(const QString& value, TextsWritten& above)
     {
         if (const std::optional<Wide> digits = numberIn(value)) {
             count(1);
@@ -197,6 +203,13 @@ public:
         }
     }
 
+    void raw(const void* data, qsizetype size)
+    {
+        reserve(size);
+        std::memcpy(m_data + m_size, data, size);
+        m_size += size;
+    }
+
 private:
     void reserve(qsizetype size)
     {
@@ -204,12 +217,6 @@ private:
             m_bytes.resize(std::max<qsizetype>(1 << 14, 2 * (m_size + size)));
             m_data = m_bytes.data();
         }
-    }
-    void raw(const void* data, qsizetype size)
-    {
-        reserve(size);
-        std::memcpy(m_data + m_size, data, size);
-        m_size += size;
     }
 
     QByteArray m_bytes;
@@ -515,11 +522,13 @@ bool isInDesignPlace(int place, int last, int designRows)
 }
 
 // Where the rows of a stretch leave the design: the place of the last design row kept in its place, or past the design.
-int placeAfter(const Table& table, size_t from, size_t to, int last)
+// The places in the design of the rows walked through are kept for writing the stretch.
+int placeAfter(const Table& table, size_t from, size_t to, int last, std::vector<int>& places)
 {
     const int designRows = int(table.designRowCount());
     for (size_t at = from; at < to && last < designRows; ++at) {
         const int place = designPlaceOf(table, *table.rows()[at], last + 1);
+        places.push_back(place);
         last = isInDesignPlace(place, last, designRows) ? place : designRows;
     }
     return last;
@@ -531,7 +540,12 @@ int placeAfter(const Table& table, size_t from, size_t to, int last)
 // differ from a new row, and every cell of a whole one.
 class Entries {
 public:
-    explicit Entries(const std::vector<CellPlace>& places) : m_places(places), m_markBytes((places.size() + 7) / 8) {}
+    Entries(const std::vector<CellPlace>& places, size_t rows) : m_places(places), m_markBytes((places.size() + 7) / 8)
+    {
+        m_forms.reserve(rows);
+        m_rows.reserve(rows);
+        m_marks.reserve(rows * m_markBytes);
+    }
 
     void add(RowForm form, const RowBase& row, const RowBase* base = nullptr)
     {
@@ -569,19 +583,23 @@ public:
     void write(Writer& out) const
     {
         out.count(m_forms.size());
-        for (const RowForm form : m_forms)
-            out.byte(form);
+        static_assert(sizeof(RowForm) == 1);
+        out.raw(m_forms.data(), qsizetype(m_forms.size()));
         for (size_t at = 0; at < m_forms.size(); ++at) {
-            if (m_forms[at] == WholeRow || m_forms[at] == DroppedDesignRow)
-                continue;
-            for (size_t byte = 0; byte < m_markBytes; ++byte)
-                out.byte(m_marks[at * m_markBytes + byte]);
+            if (m_forms[at] != WholeRow && m_forms[at] != DroppedDesignRow)
+                out.raw(&m_marks[at * m_markBytes], qsizetype(m_markBytes));
         }
+        // Most rows of a stretch differ in the same few columns, if in any: the others are passed over at once.
+        std::vector<quint8> anyMark(m_markBytes);
+        for (size_t at = 0; at < m_marks.size(); ++at)
+            anyMark[at % m_markBytes] |= m_marks[at];
         for (size_t column = 0; column < m_places.size(); ++column) {
             const CellPlace& place = m_places[column];
             const size_t byte = column / 8;
             const auto bit = quint8(1 << (column % 8));
-            TextsAbove above;
+            if (!(anyMark[byte] & bit))
+                continue;
+            TextsWritten above;
             for (size_t at = 0; at < m_forms.size(); ++at) {
                 if (m_marks[at * m_markBytes + byte] & bit)
                     out.cell(place.kind, place.in(*m_rows[at]), above);
@@ -639,6 +657,8 @@ struct Stretch {
     size_t from;
     size_t to;
     bool isOntoDesign = false;
+    // The places in the design of the first rows, as far as they were looked for.
+    std::vector<int> places;
     QByteArray head;
     WrittenStretch* before = nullptr;
     bool isAsBefore = false;
@@ -704,7 +724,9 @@ void addEntries(Entries& entries, const Stretch& stretch, bool isAgainstDesign)
     };
     for (size_t at = stretch.from; at < stretch.to; ++at) {
         const RowBase& row = *rows[at];
-        const int place = designPlaceOf(table, row, last < designRows ? last + 1 : -1);
+        const size_t walked = at - stretch.from;
+        const int place = walked < stretch.places.size() ? stretch.places[walked]
+                                                         : designPlaceOf(table, row, last < designRows ? last + 1 : -1);
         if (!isInDesignPlace(place, last, designRows)) {
             dropUpTo(designRows);
             last = designRows;
@@ -725,7 +747,7 @@ void addEntries(Entries& entries, const Stretch& stretch, bool isAgainstDesign)
 void write(Stretch& stretch, bool isAgainstDesign)
 {
     const Table& table = *stretch.table;
-    Entries entries(stretch.layout->places);
+    Entries entries(stretch.layout->places, stretch.to - stretch.from);
     addEntries(entries, stretch, isAgainstDesign);
     Writer out;
     entries.write(out);
@@ -1234,7 +1256,7 @@ QByteArrayList TableStore::rows(Scope scope) const
                                                     stretch.before->isLast == stretch.now.isLast));
             if (isOntoDesign) {
                 last = stretch.isAsBefore ? stretch.before->placeAfter
-                                          : placeAfter(*table, stretch.from, stretch.to, last);
+                                          : placeAfter(*table, stretch.from, stretch.to, last, stretch.places);
                 stretch.now.placeAfter = last;
             }
         }
