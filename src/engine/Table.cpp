@@ -154,8 +154,7 @@ void Table::keepAsDesign()
     m_rows.clear();
     for (const RowPointer& row : m_designRows)
         row->m_index = -1;
-    m_designByName.clear();
-    m_isFirstOfName.clear();
+    forgetDesignIndex();
     m_isIndexStale = true;
     m_groups.clear();
     m_isResetDue = true;
@@ -165,8 +164,7 @@ void Table::deferDesign(DesignReader read)
 {
     replaceRows({});
     m_designRows.clear();
-    m_designByName.clear();
-    m_isFirstOfName.clear();
+    forgetDesignIndex();
     m_deferredDesign = std::make_unique<DeferredDesign>();
     m_deferredDesign->read = std::move(read);
     m_isResetDue = true;
@@ -178,21 +176,50 @@ void Table::readDesign() const
         std::call_once(m_deferredDesign->once, [this] { m_designRows = std::exchange(m_deferredDesign->read, {})(); });
 }
 
-const RowBase* Table::designRow(const QString& name, int place) const
+void Table::forgetDesignIndex()
+{
+    m_designPlaceByName.clear();
+    m_isFirstOfName.clear();
+    m_hasDistinctDesignNames = true;
+}
+
+void Table::indexDesign() const
 {
     readDesign();
-    if (m_designByName.isEmpty() && !m_designRows.empty()) {
-        m_designByName.reserve(static_cast<qsizetype>(m_designRows.size()));
-        for (auto row = m_designRows.rbegin(); row != m_designRows.rend(); ++row)
-            m_designByName.insert(nameOf(**row), row->data());
-        m_isFirstOfName.resize(m_designRows.size());
-        for (size_t at = 0; at < m_designRows.size(); ++at)
-            m_isFirstOfName[at] = m_designByName.value(nameOf(*m_designRows[at])) == m_designRows[at].data();
+    if (!m_designPlaceByName.isEmpty() || m_designRows.empty())
+        return;
+    m_designPlaceByName.reserve(static_cast<qsizetype>(m_designRows.size()));
+    for (int place = int(m_designRows.size()) - 1; place >= 0; --place)
+        m_designPlaceByName.insert(nameOf(*m_designRows[size_t(place)]), place);
+    m_isFirstOfName.resize(m_designRows.size());
+    for (size_t at = 0; at < m_designRows.size(); ++at)
+        m_isFirstOfName[at] = m_designPlaceByName.value(nameOf(*m_designRows[at])) == int(at);
+    m_hasDistinctDesignNames =
+        std::ranges::all_of(m_isFirstOfName, std::identity()) && !m_designPlaceByName.contains(QString());
+}
+
+int Table::designPlace(const QString& name, int guess) const
+{
+    indexDesign();
+    if (guess >= 0 && size_t(guess) < m_designRows.size() && m_isFirstOfName[size_t(guess)]) {
+        // A copy of the design row still shares its name, which then need not be compared.
+        const QString& designName = nameOf(*m_designRows[size_t(guess)]);
+        if ((designName.constData() == name.constData() && designName.size() == name.size()) || designName == name)
+            return guess;
     }
-    if (place >= 0 && size_t(place) < m_designRows.size() && m_isFirstOfName[size_t(place)] &&
-        nameOf(*m_designRows[size_t(place)]) == name)
-        return m_designRows[size_t(place)].data();
-    return m_designByName.value(name);
+    return m_designPlaceByName.value(name, -1);
+}
+
+const RowBase* Table::designRow(const QString& name, int place) const
+{
+    const int found = designPlace(name, place);
+    return found < 0 ? nullptr : m_designRows[size_t(found)].data();
+}
+
+bool Table::hasDistinctDesignNames() const
+{
+    indexDesign();
+    return m_hasDistinctDesignNames;
 }
 
 void Table::resetToDesign()

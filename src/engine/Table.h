@@ -115,12 +115,19 @@ public:
     }
     // The first design row of that name, or none. Looking at the design row in the same place first saves a search.
     const RowBase* designRow(const QString& name, int place = -1) const;
+    // The place of the first design row of that name, or -1; the place guessed is looked at first.
+    int designPlace(const QString& name, int guess = -1) const;
+    const RowBase& designRowAt(size_t place) const { return *m_designRows[place]; }
+    // Whether every design row can be found by its name, no two sharing one.
+    bool hasDistinctDesignNames() const;
 
 private:
     RowBase* adopt(RowBase* row);
     const QString& groupKeyOf(const RowBase& row) const;
     std::vector<RowPointer> copiesOf(const std::vector<RowPointer>& rows) const;
     void copyDesignRows() const;
+    void indexDesign() const;
+    void forgetDesignIndex();
 
     TableSchema m_schema;
     // Filled when first asked for after a reset, which is not a change that anyone sees.
@@ -135,8 +142,9 @@ private:
     mutable std::vector<RowPointer> m_designRows;
     mutable QHash<QString, RowBase*> m_firstByName;
     mutable bool m_isIndexStale = true;
-    mutable QHash<QString, const RowBase*> m_designByName;
+    mutable QHash<QString, int> m_designPlaceByName;
     mutable std::vector<bool> m_isFirstOfName;
+    mutable bool m_hasDistinctDesignNames = true;
     const Column* m_groupColumn = nullptr;
     // Only the groups asked for since their last change.
     mutable QHash<QString, std::vector<RowBase*>> m_groups;

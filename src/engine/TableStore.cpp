@@ -10,7 +10,9 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
+#include <tuple>
 #include <zstd.h>
 
 namespace liunian {
@@ -18,8 +20,13 @@ namespace {
 
 // 1: every row whole, as it lies in memory. 2: compressed, and a row that has a design row of its name holds only the
 // cells that differ from it. 3: a row without one holds only the cells that differ from a new row, and a text of
-// nothing but ASCII, such as the keys made in play, takes a byte a character.
-constexpr quint32 formatVersion = 3;
+// nothing but ASCII, such as the keys made in play, takes a byte a character. 4: a table that follows its design leaves
+// out the design rows that the life never touched and names those it deleted, so that it reads as the design with the
+// life's changes; a stretch of rows holds its cells column by column, a text as what it adds to the one above it or, if
+// it is a number, such as a key made in play, as its difference from the number above it, and whole numbers in as few
+// bytes as they need.
+constexpr quint32 formatVersion = 4;
+constexpr quint32 rowByRowVersion = 3;
 constexpr quint32 wideTextVersion = 2;
 constexpr quint32 wholeRowsVersion = 1;
 // Far beyond the largest world: what a snapshot may make us build, in cells, list entries and pieces of text.
@@ -29,7 +36,63 @@ constexpr qsizetype largestWorld = 16 << 20;
 constexpr qsizetype mostRowsMadeInPlay = 50'000;
 constexpr qsizetype largestUnpacked = largestFile;
 
-enum RowForm : quint8 { WholeRow, ChangedCells, ChangedFromNew };
+// A table stored as its design holds a row of a design name that is not in its design place as changed elsewhere.
+enum RowForm : quint8 { WholeRow, ChangedCells, ChangedFromNew, DroppedDesignRow, ChangedElsewhere };
+// How a table's rows are stored: each of them, or only what makes them differ from the design's.
+enum TableForm : quint8 { EveryRow, OntoDesign };
+
+using Wide = unsigned __int128;
+using SignedWide = __int128;
+// The most digits of a number that a text may hold and still be stored as one.
+constexpr qsizetype mostDigits = 38;
+
+// A text that is the decimal digits of a number with no zero in front, such as a key made in play.
+std::optional<Wide> numberIn(QStringView text)
+{
+    if (text.isEmpty() || text.size() > mostDigits || (text.size() > 1 && text.front() == u'0'))
+        return std::nullopt;
+    Wide value = 0;
+    for (const QChar digit : text) {
+        if (digit < u'0' || digit > u'9')
+            return std::nullopt;
+        value = value * 10 + (digit.unicode() - u'0');
+    }
+    return value;
+}
+
+QString digitsOf(Wide value)
+{
+    char digits[mostDigits + 1];
+    char* at = std::end(digits);
+    do {
+        *--at = char('0' + int(value % 10));
+        value /= 10;
+    } while (value > 0);
+    return QString::fromLatin1(at, std::end(digits) - at);
+}
+
+// Small differences, either way, in few bytes.
+template <class Unsigned, class Signed>
+Unsigned zigzag(Signed value)
+{
+    return Unsigned(Unsigned(value) << 1) ^ Unsigned(value >> (sizeof(Signed) * 8 - 1));
+}
+template <class Signed, class Unsigned>
+Signed unzigzag(Unsigned value)
+{
+    return Signed(value >> 1) ^ -Signed(value & 1);
+}
+
+// What a column's texts were so far in a stretch: each is stored against the one before it. Written, the texts are
+// the rows' own, which outlive the writing.
+struct TextsAbove {
+    QString text;
+    Wide number = 0;
+};
+struct TextsWritten {
+    QStringView text;
+    Wide number = 0;
+};
 static_assert(std::endian::native == std::endian::little, "snapshots store cells as they lie in memory");
 
 // Calls `visit` with a null pointer to the type that a cell of that kind is stored as.
@@ -60,15 +123,16 @@ public:
         m_bytes.resize(m_size);
         return std::move(m_bytes);
     }
-    qsizetype size() const { return m_size; }
-    char* at(qsizetype offset) { return m_data + offset; }
 
     // Seven bits a byte: nearly every count takes one.
-    void count(size_t value)
+    void count(size_t value) { number(value); }
+    template <class Unsigned>
+    void number(Unsigned value)
     {
+        reserve(qsizetype(sizeof(Unsigned) * 8 + 6) / 7);
         for (; value >= 0x80; value >>= 7)
-            byte(static_cast<quint8>(value | 0x80));
-        byte(static_cast<quint8>(value));
+            m_data[m_size++] = char(quint8(value | 0x80));
+        m_data[m_size++] = char(quint8(value));
     }
     void byte(quint8 value) { write(&value); }
 
@@ -77,20 +141,50 @@ public:
     {
         raw(value, sizeof(T));
     }
-    void write(const QString* text)
+    void write(const QString* text) { writeText(*text); }
+    void writeText(QStringView text)
     {
-        const QChar* const characters = text->constData();
+        const QChar* const characters = text.data();
         const bool isNarrow =
-            std::all_of(characters, characters + text->size(), [](QChar c) { return c.unicode() < 0x80; });
-        count(size_t(text->size()) * 2 + isNarrow);
+            std::all_of(characters, characters + text.size(), [](QChar c) { return c.unicode() < 0x80; });
+        count(size_t(text.size()) * 2 + isNarrow);
         if (!isNarrow) {
-            raw(characters, text->size() * 2);
+            raw(characters, text.size() * 2);
             return;
         }
-        reserve(text->size());
-        for (qsizetype at = 0; at < text->size(); ++at)
+        reserve(text.size());
+        for (qsizetype at = 0; at < text.size(); ++at)
             m_data[m_size + at] = char(characters[at].unicode());
-        m_size += text->size();
+        m_size += text.size();
+    }
+    // A cell of a column, written after the one above it.
+    void cell(ColumnKind kind, const void* cell, TextsWritten& above)
+    {
+        switch (kind) {
+        case ColumnKind::String: return text(*static_cast<const QString*>(cell), above);
+        case ColumnKind::Int:
+        case ColumnKind::Enum: return number(zigzag<quint32>(*static_cast<const qint32*>(cell)));
+        case ColumnKind::Long: return number(zigzag<quint64>(*static_cast<const qint64*>(cell)));
+        default: withCellType(kind, [&]<class T>(T*) { write(static_cast<const T*>(cell)); });
+        }
+    }
+    // An odd mark for a number, as its difference from the last number above it; else twice the characters that it
+    // shares with the text above it, and the rest.
+    void text(const QString& value, TextsWritten& above)
+    {
+        if (const std::optional<Wide> digits = numberIn(value)) {
+            count(1);
+            number(zigzag<Wide>(SignedWide(*digits - above.number)));
+            above.number = *digits;
+        } else {
+            const qsizetype most = std::min(value.size(), above.text.size());
+            qsizetype shared = 0;
+            while (shared < most && value[shared] == above.text[shared])
+                ++shared;
+            count(size_t(shared) * 2);
+            writeText(QStringView(value).sliced(shared));
+        }
+        above.text = value;
     }
     template <class T>
     void write(const QList<T>* list)
@@ -109,6 +203,13 @@ public:
         }
     }
 
+    void raw(const void* data, qsizetype size)
+    {
+        reserve(size);
+        std::memcpy(m_data + m_size, data, size);
+        m_size += size;
+    }
+
 private:
     void reserve(qsizetype size)
     {
@@ -116,12 +217,6 @@ private:
             m_bytes.resize(std::max<qsizetype>(1 << 14, 2 * (m_size + size)));
             m_data = m_bytes.data();
         }
-    }
-    void raw(const void* data, qsizetype size)
-    {
-        reserve(size);
-        std::memcpy(m_data + m_size, data, size);
-        m_size += size;
     }
 
     QByteArray m_bytes;
@@ -164,6 +259,85 @@ public:
         throw Malformed();
     }
     quint8 byte() { return static_cast<quint8>(*take(1)); }
+    template <class Unsigned>
+    Unsigned number()
+    {
+        Unsigned value = 0;
+        for (size_t shift = 0; shift < sizeof(Unsigned) * 8; shift += 7) {
+            const quint8 next = byte();
+            value |= Unsigned(next & 0x7f) << shift;
+            if (next < 0x80)
+                return value;
+        }
+        throw Malformed();
+    }
+    // A cell of a column, read after the one above it; into nothing, it is only passed over.
+    void cell(ColumnKind kind, void* cell, TextsAbove& above)
+    {
+        switch (kind) {
+        case ColumnKind::String: {
+            QString value = text(above);
+            if (cell)
+                *static_cast<QString*>(cell) = std::move(value);
+            return;
+        }
+        case ColumnKind::Int:
+        case ColumnKind::Enum: {
+            const qint32 value = unzigzag<qint32>(number<quint32>());
+            if (cell)
+                std::memcpy(cell, &value, sizeof value);
+            return;
+        }
+        case ColumnKind::Long: {
+            const qint64 value = unzigzag<qint64>(number<quint64>());
+            if (cell)
+                std::memcpy(cell, &value, sizeof value);
+            return;
+        }
+        default:
+            withCellType(kind, [&]<class T>(T* none) {
+                if (cell)
+                    read(static_cast<T*>(cell));
+                else
+                    skip(none);
+            });
+        }
+    }
+    QString text(TextsAbove& above)
+    {
+        // Shared with the text above it, which may be longer than what is left.
+        const qsizetype mark = countUpTo([&above] { return 2 * above.text.size() + 1; });
+        if (mark & 1) {
+            if (mark != 1)
+                throw Malformed();
+            const SignedWide difference = unzigzag<SignedWide>(number<Wide>());
+            const Wide value = above.number + Wide(difference);
+            if (value >= largestNumber())
+                throw Malformed();
+            above.number = value;
+            charge(1 + mostDigits / 16);
+            above.text = digitsOf(value);
+            return above.text;
+        }
+        const qsizetype shared = mark / 2;
+        const auto [length, isNarrow] = textLength();
+        if (shared == 0) {
+            above.text = textOf(length, isNarrow);
+            return above.text;
+        }
+        charge(shared / 16);
+        QString value(shared + length, Qt::Uninitialized);
+        std::memcpy(static_cast<void*>(value.data()), above.text.constData(), size_t(shared) * 2);
+        if (isNarrow) {
+            const char* const bytes = take(length);
+            for (qsizetype at = 0; at < length; ++at)
+                value[shared + at] = QChar(uchar(bytes[at]));
+        } else {
+            std::memcpy(static_cast<void*>(value.data() + shared), take(length * 2), size_t(length) * 2);
+        }
+        above.text = value;
+        return value;
+    }
     bool isAtEnd() const { return m_rest.isEmpty(); }
     qsizetype left() const { return m_rest.size(); }
     QString text()
@@ -179,17 +353,11 @@ public:
         std::memcpy(value, take(sizeof(T)), sizeof(T));
     }
     void read(bool* flag) { *flag = byte() != 0; }
+    // A cell read over a design row's takes the stored value whole, an empty text or map as much as any other.
     void read(QString* text)
     {
         const auto [length, isNarrow] = textLength();
-        if (length == 0)
-            return;
-        if (isNarrow) {
-            *text = QString::fromLatin1(take(length), length);
-            return;
-        }
-        *text = QString(length, Qt::Uninitialized);
-        std::memcpy(static_cast<void*>(text->data()), take(length * 2), length * 2);
+        *text = textOf(length, isNarrow);
     }
     template <class T>
     void read(QList<T>* list)
@@ -203,6 +371,7 @@ public:
     template <class T>
     void read(QMap<QString, T>* map)
     {
+        map->clear();
         for (qsizetype left = count(); left > 0; --left) {
             charge(1);
             read(&(*map)[text()]);
@@ -241,6 +410,25 @@ public:
     }
 
 private:
+    QString textOf(qsizetype length, bool isNarrow)
+    {
+        if (length == 0)
+            return {};
+        if (isNarrow)
+            return QString::fromLatin1(take(length), length);
+        QString text(length, Qt::Uninitialized);
+        std::memcpy(static_cast<void*>(text.data()), take(length * 2), size_t(length) * 2);
+        return text;
+    }
+
+    static Wide largestNumber()
+    {
+        Wide largest = 1;
+        for (qsizetype digit = 0; digit < mostDigits; ++digit)
+            largest *= 10;
+        return largest;
+    }
+
     // In characters, charged, and whether each takes a byte.
     std::pair<qsizetype, bool> textLength()
     {
@@ -305,12 +493,7 @@ bool sameCell(ColumnKind kind, const void* cell, const void* other)
     return isSame;
 }
 
-void writeCell(Writer& out, const CellPlace& place, const RowBase& row)
-{
-    withCellType(place.kind, [&]<class T>(T*) { out.write(static_cast<const T*>(place.in(row))); });
-}
-
-void writeHead(Writer& out, const Table& table)
+void writeHead(Writer& out, const Table& table, TableForm form, size_t stretches)
 {
     const TableSchema& schema = table.schema();
     out.write(&schema.name);
@@ -319,49 +502,118 @@ void writeHead(Writer& out, const Table& table)
         out.write(&column.name);
         out.byte(static_cast<quint8>(column.kind));
     }
-    out.count(table.rows().size());
+    out.byte(form);
+    out.count(stretches);
 }
 
-// A mark of one bit for each column, the cells before `first` whatever they hold, then those that differ from `base`.
-void writeChangedCells(Writer& out, const std::vector<CellPlace>& places, const RowBase& row, const RowBase& base,
-                       size_t first)
+// Where a row lies in the design, found by its name; a row of no name has no design row.
+int designPlaceOf(const Table& table, const RowBase& row, int guess)
 {
-    const qsizetype mark = out.size();
-    for (qsizetype byte = 0; byte < qsizetype(places.size() + 7) / 8; ++byte)
-        out.byte(0);
-    for (size_t column = 0; column < first; ++column)
-        writeCell(out, places[column], row);
-    for (size_t column = first; column < places.size(); ++column) {
-        const CellPlace& place = places[column];
-        if (sameCell(place.kind, place.in(row), place.in(base)))
-            continue;
-        *out.at(mark + qsizetype(column / 8)) |= char(1 << (column % 8));
-        writeCell(out, place, row);
+    const QString& name = table.nameOf(row);
+    return name.isEmpty() ? -1 : table.designPlace(name, guess);
+}
+
+// A row keeps the place of its design row while the rows before it lie in the design's order; the first that does not,
+// a row made in play or one of a design name out of its order, leaves the design behind, and every later row is
+// written with all that makes it differ.
+bool isInDesignPlace(int place, int last, int designRows)
+{
+    return place > last && last < designRows;
+}
+
+// Where the rows of a stretch leave the design: the place of the last design row kept in its place, or past the design.
+// The places in the design of the rows walked through are kept for writing the stretch.
+int placeAfter(const Table& table, size_t from, size_t to, int last, std::vector<int>& places)
+{
+    const int designRows = int(table.designRowCount());
+    for (size_t at = from; at < to && last < designRows; ++at) {
+        const int place = designPlaceOf(table, *table.rows()[at], last + 1);
+        places.push_back(place);
+        last = isInDesignPlace(place, last, designRows) ? place : designRows;
     }
+    return last;
 }
 
-// A row of the design's name is written as the cells that differ from it, its name first; any other row as the cells
-// that differ from a new one, since most of a row made in play keeps its first values.
-void writeRows(Writer& out, const Table& table, size_t from, size_t to, bool isAgainstDesign,
-               const std::vector<CellPlace>& places, const RowBase& blank)
-{
-    for (size_t at = from; at < to; ++at) {
-        const RowBase& row = *table.rows()[at];
-        const QString& name = table.nameOf(row);
-        const RowBase* design = isAgainstDesign && !name.isEmpty() ? table.designRow(name, int(at)) : nullptr;
-        if (!isAgainstDesign) {
-            out.byte(WholeRow);
-            for (const CellPlace& place : places)
-                writeCell(out, place, row);
-        } else if (design) {
-            out.byte(ChangedCells);
-            writeChangedCells(out, places, row, *design, 1);
-        } else {
-            out.byte(ChangedFromNew);
-            writeChangedCells(out, places, row, blank, 0);
+// The entries of a stretch: rows, each with a mark of the columns that it stores, and design rows that the life
+// deleted. Written as the entries' forms, the marks of the changed rows, then the cells column by column: the name of a
+// deleted design row, the cells of a changed one that differ from the design, with its name, those of a new one that
+// differ from a new row, and every cell of a whole one.
+class Entries {
+public:
+    Entries(const std::vector<CellPlace>& places, size_t rows) : m_places(places), m_markBytes((places.size() + 7) / 8)
+    {
+        m_forms.reserve(rows);
+        m_rows.reserve(rows);
+        m_marks.reserve(rows * m_markBytes);
+    }
+
+    void add(RowForm form, const RowBase& row, const RowBase* base = nullptr)
+    {
+        m_forms.push_back(form);
+        m_rows.push_back(&row);
+        m_marks.resize(m_marks.size() + m_markBytes);
+        quint8* const mark = &m_marks[m_marks.size() - m_markBytes];
+        if (form == WholeRow) {
+            std::fill(mark, mark + m_markBytes, quint8(0xff));
+            return;
+        }
+        mark[0] = 1;
+        if (form == DroppedDesignRow)
+            return;
+        if (form == ChangedFromNew && sameCell(m_places[0].kind, m_places[0].in(row), m_places[0].in(*base)))
+            mark[0] = 0;
+        for (size_t column = 1; column < m_places.size(); ++column) {
+            const CellPlace& place = m_places[column];
+            if (!sameCell(place.kind, place.in(row), place.in(*base)))
+                mark[column / 8] |= quint8(1 << (column % 8));
         }
     }
-}
+    // A design row in its place that differs from the design in nothing is left out.
+    void addUnlessSame(const RowBase& row, const RowBase& design)
+    {
+        add(ChangedCells, row, &design);
+        const auto mark = m_marks.end() - qsizetype(m_markBytes);
+        if (*mark == 1 && std::all_of(mark + 1, m_marks.end(), [](quint8 byte) { return byte == 0; })) {
+            m_forms.pop_back();
+            m_rows.pop_back();
+            m_marks.resize(m_marks.size() - m_markBytes);
+        }
+    }
+
+    void write(Writer& out) const
+    {
+        out.count(m_forms.size());
+        static_assert(sizeof(RowForm) == 1);
+        out.raw(m_forms.data(), qsizetype(m_forms.size()));
+        for (size_t at = 0; at < m_forms.size(); ++at) {
+            if (m_forms[at] != WholeRow && m_forms[at] != DroppedDesignRow)
+                out.raw(&m_marks[at * m_markBytes], qsizetype(m_markBytes));
+        }
+        // Most rows of a stretch differ in the same few columns, if in any: the others are passed over at once.
+        std::vector<quint8> anyMark(m_markBytes);
+        for (size_t at = 0; at < m_marks.size(); ++at)
+            anyMark[at % m_markBytes] |= m_marks[at];
+        for (size_t column = 0; column < m_places.size(); ++column) {
+            const CellPlace& place = m_places[column];
+            const size_t byte = column / 8;
+            const auto bit = quint8(1 << (column % 8));
+            if (!(anyMark[byte] & bit))
+                continue;
+            TextsWritten above;
+            for (size_t at = 0; at < m_forms.size(); ++at) {
+                if (m_marks[at * m_markBytes + byte] & bit)
+                    out.cell(place.kind, place.in(*m_rows[at]), above);
+            }
+        }
+    }
+
+private:
+    const std::vector<CellPlace>& m_places;
+    size_t m_markBytes;
+    std::vector<RowForm> m_forms;
+    std::vector<const RowBase*> m_rows;
+    std::vector<quint8> m_marks;
+};
 
 // What was written of a stretch of one table's rows, with copies of the rows as they were then. The copies keep the
 // texts, lists and maps of the rows alive; the rows' blocks of cells as they were then, side by side, are what the rows
@@ -371,6 +623,11 @@ struct WrittenStretch {
     std::vector<RowPointer> copies;
     std::vector<char> cells;
     QByteArray bytes;
+    // What else the bytes of a table stored as its design rest on: where the row before the stretch lies in the design,
+    // and whether the stretch ends the table.
+    int placeBefore = -1;
+    int placeAfter = -1;
+    bool isLast = false;
 };
 
 // How the rows of a table lie, and what a new one holds.
@@ -399,6 +656,9 @@ struct Stretch {
     const Layout* layout;
     size_t from;
     size_t to;
+    bool isOntoDesign = false;
+    // The places in the design of the first rows, as far as they were looked for.
+    std::vector<int> places;
     QByteArray head;
     WrittenStretch* before = nullptr;
     bool isAsBefore = false;
@@ -435,11 +695,62 @@ bool isAsWritten(const Stretch& stretch)
     return true;
 }
 
+// A table stored as its design leaves out the design rows that are as the design has them, and names those deleted
+// just before the next row that it keeps, or before its first row past the design, or at its end.
+void addEntries(Entries& entries, const Stretch& stretch, bool isAgainstDesign)
+{
+    const Table& table = *stretch.table;
+    const std::vector<RowPointer>& rows = table.rows();
+    const Layout& layout = *stretch.layout;
+    if (!stretch.isOntoDesign) {
+        for (size_t at = stretch.from; at < stretch.to; ++at) {
+            const RowBase& row = *rows[at];
+            const int place = isAgainstDesign ? designPlaceOf(table, row, int(at)) : -1;
+            if (!isAgainstDesign)
+                entries.add(WholeRow, row);
+            else if (place >= 0)
+                entries.add(ChangedCells, row, &table.designRowAt(size_t(place)));
+            else
+                entries.add(ChangedFromNew, row, layout.blank.data());
+        }
+        return;
+    }
+    const int designRows = int(table.designRowCount());
+    int last = stretch.now.placeBefore;
+    const auto dropUpTo = [&](int end) {
+        for (int place = last + 1; place < end; ++place)
+            entries.add(DroppedDesignRow, table.designRowAt(size_t(place)));
+        last = std::max(last, end - 1);
+    };
+    for (size_t at = stretch.from; at < stretch.to; ++at) {
+        const RowBase& row = *rows[at];
+        const size_t walked = at - stretch.from;
+        const int place = walked < stretch.places.size() ? stretch.places[walked]
+                                                         : designPlaceOf(table, row, last < designRows ? last + 1 : -1);
+        if (!isInDesignPlace(place, last, designRows)) {
+            dropUpTo(designRows);
+            last = designRows;
+            if (place < 0)
+                entries.add(ChangedFromNew, row, layout.blank.data());
+            else
+                entries.add(ChangedElsewhere, row, &table.designRowAt(size_t(place)));
+            continue;
+        }
+        dropUpTo(place);
+        last = place;
+        entries.addUnlessSame(row, table.designRowAt(size_t(place)));
+    }
+    if (stretch.now.isLast)
+        dropUpTo(designRows);
+}
+
 void write(Stretch& stretch, bool isAgainstDesign)
 {
     const Table& table = *stretch.table;
+    Entries entries(stretch.layout->places, stretch.to - stretch.from);
+    addEntries(entries, stretch, isAgainstDesign);
     Writer out;
-    writeRows(out, table, stretch.from, stretch.to, isAgainstDesign, stretch.layout->places, *stretch.layout->blank);
+    entries.write(out);
     stretch.now.bytes = out.finish();
     if (!isAgainstDesign)
         return;
@@ -490,15 +801,14 @@ enum class Reading { Rows, DesignRows, EndOnly };
 // Cells of a table or column that the game no longer has are read and dropped. A row written against the design starts
 // as the present design's row of its name, or as a new row if the design has none, or is being read. To find only where
 // the rows end, all is dropped, with the same checks and the same charges.
-std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version, qsizetype mostRows,
-                                 Reading reading = Reading::Rows)
+// A column as the snapshot stores it, and the column of ours that it fills, if we still have it.
+struct Stored {
+    ColumnKind kind;
+    const Column* column;
+};
+
+std::vector<Stored> storedColumns(Reader& in, const TableSchema* made)
 {
-    const TableSchema* schema = table ? &table->schema() : nullptr;
-    const TableSchema* made = reading == Reading::EndOnly ? nullptr : schema;
-    struct Stored {
-        ColumnKind kind;
-        const Column* column;
-    };
     std::vector<Stored> layout(in.count());
     for (Stored& stored : layout) {
         const QString name = in.text();
@@ -508,6 +818,15 @@ std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version
         const Column* column = made ? made->column(name) : nullptr;
         stored.column = column && column->kind == stored.kind ? column : nullptr;
     }
+    return layout;
+}
+
+std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version, qsizetype mostRows,
+                                 Reading reading = Reading::Rows)
+{
+    const TableSchema* schema = table ? &table->schema() : nullptr;
+    const TableSchema* made = reading == Reading::EndOnly ? nullptr : schema;
+    const std::vector<Stored> layout = storedColumns(in, made);
 
     const auto readCell = [&](const Stored& stored, RowPointer& row) {
         withCellType(stored.kind, [&]<class T>(T* none) {
@@ -588,6 +907,168 @@ std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version
         }
     }
     return rows;
+}
+
+// A table stored as its design gets the design's rows in their order, but for those that the snapshot names as
+// deleted, with the changed ones in their places, and then the rows made in play. Whatever the design holds that the
+// snapshot does not name is as the design has it.
+std::vector<RowPointer> ontoDesign(Reader& in, const Table& table, std::vector<std::pair<RowForm, RowPointer>> entries,
+                                   const QStringList& names, qsizetype mostRows)
+{
+    const size_t designRows = table.designRowCount();
+    // A changed row takes the place of its design row if that lies beyond the last design row so placed, before any
+    // row made in play; the design rows in between come before it.
+    std::vector<int> places(entries.size(), -1);
+    std::vector<bool> isTaken(designRows);
+    size_t next = 0;
+    for (size_t at = 0; at < entries.size(); ++at) {
+        const RowForm form = entries[at].first;
+        const bool isNamed = form == ChangedCells || form == DroppedDesignRow;
+        const int place = isNamed ? table.designPlace(names[qsizetype(at)]) : -1;
+        if (form == DroppedDesignRow) {
+            if (place >= 0)
+                isTaken[size_t(place)] = true;
+        } else if (form == ChangedCells && place >= int(next) && next < designRows) {
+            places[at] = place;
+            isTaken[size_t(place)] = true;
+            next = size_t(place) + 1;
+        } else {
+            next = designRows;
+        }
+    }
+    std::vector<RowPointer> rows;
+    next = 0;
+    const auto placeUpTo = [&](size_t end) {
+        for (; next < end; ++next) {
+            if (isTaken[next])
+                continue;
+            in.charge(qsizetype(table.schema().columns.size()));
+            rows.emplace_back(table.schema().clone(table.designRowAt(next)));
+        }
+    };
+    for (size_t at = 0; at < entries.size(); ++at) {
+        auto& [form, row] = entries[at];
+        if (form == DroppedDesignRow)
+            continue;
+        if (places[at] >= 0) {
+            placeUpTo(size_t(places[at]));
+            next = size_t(places[at]) + 1;
+        } else {
+            placeUpTo(designRows);
+        }
+        rows.push_back(std::move(row));
+    }
+    placeUpTo(designRows);
+    if (qsizetype(rows.size()) > mostRows)
+        throw Malformed();
+    return rows;
+}
+
+// The entries of each stretch of a table, as writeEntries() leaves them, after the table's form and count of
+// stretches. Cells of a column that the game no longer has are read and dropped.
+std::vector<RowPointer> readTable(Reader& in, const Table* table, qsizetype mostRows, Reading reading = Reading::Rows)
+{
+    const TableSchema* schema = table ? &table->schema() : nullptr;
+    const TableSchema* made = reading == Reading::EndOnly ? nullptr : schema;
+    const std::vector<Stored> layout = storedColumns(in, made);
+    const quint8 form = in.byte();
+    // The design itself is stored row by row.
+    if (form > OntoDesign || (form == OntoDesign && reading == Reading::DesignRows))
+        throw Malformed();
+    // Besides its rows, a table stored as its design may name each design row as deleted.
+    const qsizetype mostEntries = mostRows + (form == OntoDesign && table ? qsizetype(table->designRowCount()) : 0);
+    const size_t markBytes = (layout.size() + 7) / 8;
+    const qsizetype stretches = in.count();
+    std::vector<std::pair<RowForm, RowPointer>> entries;
+    QStringList names;
+    for (qsizetype stretch = 0; stretch < stretches; ++stretch) {
+        const qsizetype count = in.count();
+        if (count > mostEntries - qsizetype(entries.size()))
+            throw Malformed();
+        if (count > 0 && layout.empty())
+            throw Malformed();
+        in.charge(count * qsizetype(std::max(layout.size(), schema ? schema->columns.size() : 0)));
+        const size_t first = entries.size();
+        for (qsizetype at = 0; at < count; ++at) {
+            const quint8 entryForm = in.byte();
+            if (entryForm > ChangedElsewhere ||
+                ((entryForm == DroppedDesignRow || entryForm == ChangedElsewhere) && form != OntoDesign))
+                throw Malformed();
+            entries.emplace_back(RowForm(entryForm), RowPointer());
+            names.append(QString());
+        }
+        std::vector<quint8> marks(size_t(count) * markBytes);
+        for (size_t at = 0; at < size_t(count); ++at) {
+            quint8* const mark = marks.data() + at * markBytes;
+            const RowForm entryForm = entries[first + at].first;
+            if (entryForm == WholeRow) {
+                std::fill(mark, mark + markBytes, quint8(0xff));
+                continue;
+            }
+            if (entryForm == DroppedDesignRow) {
+                mark[0] = 1;
+                continue;
+            }
+            for (size_t byte = 0; byte < markBytes; ++byte)
+                mark[byte] = in.byte();
+            if ((entryForm == ChangedCells || entryForm == ChangedElsewhere) && !(mark[0] & 1))
+                throw Malformed();
+        }
+        const auto isStored = [&](size_t at, size_t column) {
+            return (marks[at * markBytes + column / 8] & (1 << (column % 8))) != 0;
+        };
+        const auto cellOf = [&](const Stored& stored, RowPointer& row) -> void* {
+            return stored.column && row ? stored.column->cell(*row) : nullptr;
+        };
+        // The names first: a changed design row starts as the present design's row of its name, if it has one.
+        TextsAbove namesAbove;
+        for (size_t at = 0; at < size_t(count); ++at) {
+            auto& [entryForm, row] = entries[first + at];
+            const bool isNamed =
+                entryForm == ChangedCells || entryForm == ChangedElsewhere || entryForm == DroppedDesignRow;
+            if (made && !isNamed)
+                row = made->create();
+            if (!isStored(at, 0))
+                continue;
+            if (!isNamed) {
+                in.cell(layout.front().kind, cellOf(layout.front(), row), namesAbove);
+                continue;
+            }
+            if (layout.front().kind != ColumnKind::String)
+                throw Malformed();
+            QString& name = names[qsizetype(first + at)];
+            in.cell(ColumnKind::String, &name, namesAbove);
+            if (!made || entryForm == DroppedDesignRow)
+                continue;
+            const RowBase* design = reading == Reading::Rows ? table->designRow(name) : nullptr;
+            row = design ? made->clone(*design) : made->create();
+            if (void* cell = cellOf(layout.front(), row))
+                *static_cast<QString*>(cell) = name;
+        }
+        for (size_t column = 1; column < layout.size(); ++column) {
+            TextsAbove above;
+            for (size_t at = 0; at < size_t(count); ++at) {
+                if (isStored(at, column) && entries[first + at].first != DroppedDesignRow)
+                    in.cell(layout[column].kind, cellOf(layout[column], entries[first + at].second), above);
+            }
+        }
+    }
+    if (!made)
+        return {};
+    if (form == OntoDesign)
+        return ontoDesign(in, *table, std::move(entries), names, mostRows);
+    std::vector<RowPointer> rows;
+    rows.reserve(entries.size());
+    for (auto& [entryForm, row] : entries)
+        rows.push_back(std::move(row));
+    return rows;
+}
+
+std::vector<RowPointer> readRowsOf(Reader& in, const Table* table, quint32 version, qsizetype mostRows,
+                                   Reading reading = Reading::Rows)
+{
+    return version > rowByRowVersion ? readTable(in, table, mostRows, reading)
+                                     : readRows(in, table, version, mostRows, reading);
 }
 
 // The lowest level makes the rows several times smaller, in a few milliseconds away from the game's thread. Helper
@@ -729,7 +1210,8 @@ Table* TableStore::table(const QString& name) const
 struct TableStore::Written {
     std::map<const Table*, std::vector<WrittenStretch>> stretches;
     std::map<const Table*, std::unique_ptr<const Layout>> layouts;
-    std::map<const Table*, std::pair<size_t, QByteArray>> heads; // With the count of rows each was written for.
+    // With the count of rows and the form that each was written for.
+    std::map<const Table*, std::tuple<size_t, TableForm, QByteArray>> heads;
 };
 
 QByteArrayList TableStore::rows(Scope scope) const
@@ -750,31 +1232,52 @@ QByteArrayList TableStore::rows(Scope scope) const
         if (!layout)
             layout = std::make_unique<const Layout>(*table);
         const size_t rows = table->rows().size();
-        for (size_t from = 0; from == 0 || from < rows; from += rowsInAStretch)
+        const auto written = m_written->stretches.find(table);
+        const size_t first = stretches.size();
+        for (size_t from = 0; from == 0 || from < rows; from += rowsInAStretch) {
             stretches.push_back({table, layout.get(), from, std::min(rows, from + rowsInAStretch)});
-    }
-    for (Stretch& stretch : stretches) {
-        if (stretch.from == 0) {
-            // A table's head changes only with its count of rows.
-            auto& [rows, head] = m_written->heads[stretch.table];
-            if (head.isEmpty() || rows != stretch.table->rows().size()) {
-                Writer out;
-                writeHead(out, *stretch.table);
-                head = out.finish();
-                rows = stretch.table->rows().size();
+            Stretch& stretch = stretches.back();
+            stretch.now.isLast = stretch.to == rows;
+            if (isAgainstDesign && written != m_written->stretches.end() &&
+                from / rowsInAStretch < written->second.size())
+                stretch.before = &written->second[from / rowsInAStretch];
+        }
+        const std::span tableStretches(stretches.begin() + qsizetype(first), stretches.end());
+
+        // A design whose rows can each be found by their names is the ground of its table's rows, and a stretch then
+        // rests on where the rows before it have come to in the design.
+        const bool isOntoDesign = isAgainstDesign && table->designRowCount() > 0 && table->hasDistinctDesignNames();
+        int last = -1;
+        for (Stretch& stretch : tableStretches) {
+            stretch.isOntoDesign = isOntoDesign;
+            stretch.now.placeBefore = last;
+            stretch.isAsBefore = stretch.before && isAsWritten(stretch) &&
+                                 (!isOntoDesign || (stretch.before->placeBefore == last &&
+                                                    stretch.before->isLast == stretch.now.isLast));
+            if (isOntoDesign) {
+                last = stretch.isAsBefore ? stretch.before->placeAfter
+                                          : placeAfter(*table, stretch.from, stretch.to, last, stretch.places);
+                stretch.now.placeAfter = last;
             }
-            stretch.head = head;
         }
-        if (const auto found = m_written->stretches.find(stretch.table);
-            isAgainstDesign && found != m_written->stretches.end() &&
-            stretch.from / rowsInAStretch < found->second.size()) {
-            stretch.before = &found->second[stretch.from / rowsInAStretch];
-            stretch.isAsBefore = isAsWritten(stretch);
+
+        // A table's head changes only with its count of rows and its form.
+        const auto form = isOntoDesign ? OntoDesign : EveryRow;
+        auto& [rowsWritten, formWritten, head] = m_written->heads[table];
+        if (head.isEmpty() || rowsWritten != rows || formWritten != form) {
+            Writer out;
+            writeHead(out, *table, form, tableStretches.size());
+            head = out.finish();
+            rowsWritten = rows;
+            formWritten = form;
         }
+        tableStretches.front().head = head;
+    }
+
+    for (Stretch& stretch : stretches) {
         if (!stretch.isAsBefore)
             changed.push_back(&stretch);
     }
-
     // The game waits while its rows are written, so a great change is shared among several threads.
     shareAmongThreads(changed.size(), mostWriters, rowsForAThread / rowsInAStretch,
                       [&](size_t at) { write(*changed[at], isAgainstDesign); });
@@ -844,7 +1347,7 @@ Status TableStore::read(const QByteArray& snapshot, Content content)
         for (qsizetype left = in.count(); left > 0; --left) {
             const Table* known = table(in.text());
             const qsizetype from = payload.size() - in.left();
-            readRows(in, known, version, mostRowsOf(known), Reading::EndOnly);
+            readRowsOf(in, known, version, mostRowsOf(known), Reading::EndOnly);
             parts.push_back({known, payload.sliced(from, payload.size() - in.left() - from)});
             if (known)
                 known->designRow({}); // Indexed now, before several threads look.
@@ -863,7 +1366,7 @@ Status TableStore::read(const QByteArray& snapshot, Content content)
                 return;
             try {
                 Reader in(part.bytes, version);
-                part.rows = readRows(in, part.table, version, mostRowsOf(part.table));
+                part.rows = readRowsOf(in, part.table, version, mostRowsOf(part.table));
             } catch (const Malformed&) {
                 part.isMalformed = true;
             }
@@ -934,7 +1437,7 @@ Status TableStore::deferDesign(const QByteArray& snapshot)
         for (qsizetype left = in.count(); left > 0; --left) {
             Table* known = table(in.text());
             const qsizetype from = rows.size() - in.left();
-            readRows(in, known, version, largestWorld, Reading::EndOnly);
+            readRowsOf(in, known, version, largestWorld, Reading::EndOnly);
             if (known)
                 found[known] = rows.sliced(from, rows.size() - in.left() - from);
         }
@@ -950,7 +1453,7 @@ Status TableStore::deferDesign(const QByteArray& snapshot)
             table->deferDesign([kept, table, bytes, version] {
                 try {
                     Reader in(bytes, version);
-                    return readRows(in, table, version, largestWorld, Reading::DesignRows);
+                    return readRowsOf(in, table, version, largestWorld, Reading::DesignRows);
                 } catch (const Malformed&) {
                     // The walk through the whole snapshot made the same checks and charged more.
                     qFatal("the design data's table %s cannot be read", qUtf8Printable(table->schema().name));

@@ -33,9 +33,9 @@ public:
     // written before such a table was saved, and the table keeps its design content.
     enum class Holding { AnyTables, SavedGame };
 
-    // The snapshot's tables get exactly its rows, and the others their design content. The whole snapshot is read
-    // first: on failure no table has been touched. Once there is a design, a table may hold only as many rows more
-    // than its design as a life could make.
+    // The snapshot's tables get exactly its rows, a table stored as its design the design's rows with the snapshot's
+    // changes, and the others their design content. The whole snapshot is read first: on failure no table has been
+    // touched. Once there is a design, a table may hold only as many rows more than its design as a life could make.
     Status restore(const QByteArray& snapshot, Holding holding = Holding::AnyTables);
 
     // A snapshot that leaves one of these tables without rows is refused, such as a table of one row that the game

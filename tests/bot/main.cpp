@@ -85,6 +85,15 @@ void inheritUnlocks()
     DB::SaveVDJuBen();
 }
 
+// Every row whole, so that reading them back rests on no design.
+void keepSavedTables(const QString& path)
+{
+    std::vector<Table*> saved = tableStore().tables();
+    std::erase_if(saved, [](const Table* table) { return !table->schema().isSaved; });
+    if (const Status status = replaceFile(path, TableStore(saved).snapshot(TableStore::Scope::AllTables)); !status)
+        fail(status.message());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -104,6 +113,7 @@ int main(int argc, char** argv)
         {"data", "Keep the lives in this folder, which the window can open, in place of one deleted at the end.",
          "folder"},
         {"until", "Stop the first life, saved, when it reaches this age, and end the run there.", "age"},
+        {"tables", "With --until, write there the saved tables as they stand at the stop, every row whole.", "file"},
         {"resume", "Only go on with the life in the data folder, and stop when it ends."},
         {"steady", "Note the hero's figures as steps, each once the saves before it are on the disk."},
     });
@@ -164,8 +174,11 @@ int main(int argc, char** argv)
         print(QString("pay seed %1  %2").arg(seed).arg(life.pay().summary()));
         pay.push_back(life.pay().paid());
         written.push_back(life.written());
-        if (life.isStopped())
+        if (life.isStopped()) {
+            if (parser.isSet("tables"))
+                keepSavedTables(parser.value("tables"));
             break;
+        }
     }
 
     std::ranges::sort(written);

@@ -4,6 +4,7 @@
 #include "support/GameTest.h"
 #include "tables/describe.h"
 #include "tables/schema/belongings.h"
+#include "tables/schema/dungeon_runs.h"
 #include "tables/schema/known_arts.h"
 #include "tables/schema/life_settings.h"
 #include "tables/schema/martial_arts.h"
@@ -212,14 +213,31 @@ TEST_F(Store, ASnapshotOfAnOlderSchemaStillLoads)
     EXPECT_EQ(M_Mail::GetEntity("a")->f_title, "");
 }
 
-// Plain ASCII is stored a byte a character and anything else as it lies in memory; a text may end the snapshot.
+// Plain ASCII is stored a byte a character and anything else as it lies in memory, a text as what it adds to the one
+// above it, and the digits of a number as the number; a text may end the snapshot.
 TEST_F(Store, TextsOfEveryKindComeBackAsTheyWere)
 {
     Table mails(describeTable<M_Mail>("M_Mail", true,
                                       {{"name", ColumnKind::String, cellOf<&M_Mail::f_name>},
                                        {"title", ColumnKind::String, cellOf<&M_Mail::f_title>}}));
-    const QStringList titles{
-        "", "剑", "a剑", QString(QChar(0x7f)), "é", "𠮷", QString(300, 'x'), "1344297572875517899123"};
+    const QStringList titles{"",
+                             "剑",
+                             "a剑",
+                             "a剑剑",
+                             "a",
+                             QString(QChar(0x7f)),
+                             "é",
+                             "𠮷",
+                             QString(300, 'x'),
+                             "1344297572875517899123",
+                             "1344297572875517899122",
+                             "0",
+                             "007",
+                             "-5",
+                             "12a",
+                             QString(38, '9'),
+                             '1' + QString(38, '0'),
+                             "1344297572875517899123"};
     for (const QString& title : titles) {
         auto& mail = static_cast<M_Mail&>(*mails.append());
         mail.f_name = "m" + QString::number(mails.rows().size());
@@ -231,6 +249,46 @@ TEST_F(Store, TextsOfEveryKindComeBackAsTheyWere)
     for (const auto& mail : M_Mail::FindEntities())
         restored << mail->f_title;
     EXPECT_EQ(restored, titles);
+}
+
+// A row of a design name is saved as the cells that differ from its design row, and read back over a copy of it: a
+// text, list or map emptied in play, or a map that lost some of its entries, must come back as it was saved.
+TEST_F(Store, ACellEmptiedInPlayComesBackEmptyOverItsDesignRow)
+{
+    Table rooms(
+        describeTable<M_FuBenDetail>("M_FuBenDetail", true,
+                                     {{"name", ColumnKind::String, cellOf<&M_FuBenDetail::f_name>},
+                                      {"fubenname", ColumnKind::String, cellOf<&M_FuBenDetail::f_fubenname>},
+                                      {"intparams", ColumnKind::IntMap, cellOf<&M_FuBenDetail::f_intparams>},
+                                      {"strparams", ColumnKind::StringMap, cellOf<&M_FuBenDetail::f_strparams>}}));
+    TableStore store({&rooms});
+    for (const char* name : {"a", "b"}) {
+        auto& room = static_cast<M_FuBenDetail&>(*rooms.append());
+        room.f_name = name;
+        room.f_fubenname = "黑虎寨";
+        room.f_intparams = {{"gongli", 900}, {"shenfa", 40}};
+        room.f_strparams = {{"duishou", "山贼"}, {"wupinname", "金疮药"}};
+    }
+    ASSERT_TRUE(store.loadDesign(store.snapshot(TableStore::Scope::AllTables)));
+    auto& emptied = static_cast<M_FuBenDetail&>(*rooms.rows()[0]);
+    emptied.f_fubenname.clear();
+    emptied.f_intparams.clear();
+    emptied.f_strparams.clear();
+    auto& thinned = static_cast<M_FuBenDetail&>(*rooms.rows()[1]);
+    thinned.f_intparams.remove("gongli");
+    thinned.f_strparams = {{"duishou", ""}};
+
+    const QByteArray saved = store.snapshot();
+    store.resetToDesign();
+    ASSERT_TRUE(store.restore(saved));
+    const auto& back = static_cast<const M_FuBenDetail&>(*rooms.rows()[0]);
+    EXPECT_EQ(back.f_fubenname, "");
+    EXPECT_TRUE(back.f_intparams.isEmpty());
+    EXPECT_TRUE(back.f_strparams.isEmpty());
+    const auto& thinnedBack = static_cast<const M_FuBenDetail&>(*rooms.rows()[1]);
+    EXPECT_EQ(thinnedBack.f_fubenname, "黑虎寨");
+    EXPECT_EQ(thinnedBack.f_intparams, (IntMap{{"shenfa", 40}}));
+    EXPECT_EQ(thinnedBack.f_strparams, (StringMap{{"duishou", ""}}));
 }
 
 // Each table is read on a thread of its own; a table that the game no longer has is passed over.

@@ -5,6 +5,7 @@
 #include "engine/files.h"
 #include "persistence/key_file.h"
 #include "persistence/records.h"
+#include "tables/schema/items.h"
 #include "tables/schema/slots.h"
 
 #include <QDir>
@@ -61,12 +62,12 @@ QByteArray packed(const QByteArray& rows, quint32 declared)
     frame.resize(
         qsizetype(ZSTD_compress(frame.data(), size_t(frame.size()), rows.constData(), size_t(rows.size()), 1)));
     out += frame;
-    seal(out, 3);
+    seal(out, 4);
     return out;
 }
 
-// Rows of the present layout that hold nothing but their form, of a table that the file declares with one column
-// alone: how millions of rows fit in a few hundred bytes.
+// Rows of the present layout that hold nothing but their form and mark, of a table that the file declares with one
+// column alone, stored row by row in one stretch: how millions of rows fit in a few hundred bytes.
 QByteArray emptyRows(const QString& table, int rows)
 {
     const auto writeAscii = [](QByteArray& out, const QString& text) {
@@ -79,9 +80,11 @@ QByteArray emptyRows(const QString& table, int rows)
     writeCount(out, 1);
     writeAscii(out, "name");
     out.append(char(ColumnKind::String));
+    out.append(char(0)); // Every row, not against the design.
+    writeCount(out, 1);
     writeCount(out, size_t(rows));
-    for (int row = 0; row < rows; ++row)
-        out.append("\x02\x00", 2); // Cells that differ from a new row: none.
+    out.append(QByteArray(rows, '\x02')); // Each row as what differs from a new row,
+    out.append(QByteArray(rows, '\x00')); // which is nothing.
     return packed(out, quint32(out.size()));
 }
 
@@ -177,6 +180,9 @@ TEST_F(OutsideFiles, WhatIsNoSaveIsRefusedAtOnceAndMarksNothing)
         m_told.clear();
     }
     QFile::remove(path);
+    // The few rows of a small table lack only the current game: as any tables, they read.
+    ASSERT_TRUE(tableStore().restore(emptyRows("M_DanYaoCount", 3)));
+    EXPECT_EQ(M_DanYaoCount::CountEntities(), 3);
 }
 
 // A refused file ends no life: the slot is still listed, and the undo's file, which holds the same life, is still there

@@ -8,8 +8,11 @@
 #include "persistence/records.h"
 #include "shell/new_game.h"
 #include "shell/settlement.h"
+#include "tables/schema/belongings.h"
 #include "tables/schema/characters.h"
+#include "tables/schema/known_arts.h"
 #include "tables/schema/life_settings.h"
+#include "tables/schema/martial_arts.h"
 #include "tables/schema/progression.h"
 #include "tables/schema/quests.h"
 #include "tables/schema/sects.h"
@@ -47,6 +50,47 @@ Cells savedCells()
         }
     }
     return cells;
+}
+
+// Every table, row by row in order, each row as its cells read one by one.
+using Tables = QMap<QString, QList<QVariantList>>;
+
+Tables everyRow()
+{
+    Tables tables;
+    for (const Table* table : tableStore().tables()) {
+        QList<QVariantList>& rows = tables[table->schema().name];
+        for (const RowPointer& row : table->rows()) {
+            QVariantList& cells = rows.emplace_back();
+            for (const Column& column : table->schema().columns)
+                cells << column.read(*row);
+        }
+    }
+    return tables;
+}
+
+// Where the tables first part: a table's count of rows, or a cell.
+std::string firstDifference(const Tables& before, const Tables& after)
+{
+    for (const Table* table : tableStore().tables()) {
+        const QString& name = table->schema().name;
+        const QList<QVariantList>& was = before[name];
+        const QList<QVariantList>& is = after[name];
+        if (was.size() != is.size())
+            return QString("%1 has %2 rows, not %3").arg(name).arg(is.size()).arg(was.size()).toStdString();
+        for (qsizetype row = 0; row < was.size(); ++row) {
+            for (qsizetype column = 0; column < was[row].size(); ++column) {
+                if (was[row][column] == is[row][column])
+                    continue;
+                QString message;
+                QDebug(&message).noquote() << name << "row" << row << was[row].front().toString()
+                                           << table->schema().columns[size_t(column)].name << was[row][column]
+                                           << "came back as" << is[row][column];
+                return message.toStdString();
+            }
+        }
+    }
+    return {};
 }
 
 class Slots : public SaveTest {
@@ -272,6 +316,98 @@ TEST_F(Slots, RowsOfDesignNamesComeBackWithEveryChangeAndNoMore)
     });
 }
 
+// A table is saved as its design with the life's changes: the design rows untouched take no room, whatever the life
+// does to the others, save after save, each saving again only what changed.
+TEST_F(Slots, ATableSavedAsItsDesignComesBackThroughEveryChangeOfItsRows)
+{
+    const QByteArray life = tableStore().snapshot();
+    tableStore().resetToDesign();
+    EXPECT_LT(tableStore().snapshot().size(), 8 << 10);
+    ASSERT_TRUE(tableStore().restore(life));
+    DB::InitDB();
+    const auto renamed = [](Table& table, size_t at, const QString& name) {
+        *static_cast<QString*>(table.schema().columns.front().cell(*table.rows()[at])) = name;
+    };
+    Table& arts = M_JSWugong::table();
+    Table& goods = M_XingNang::table();
+    Table& people = M_Npc::table();
+    Table& levels = M_GWuGongDetail::table();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a cell deep in the design", [&] { alter(arts.schema().columns[2], *arts.rows()[700]); }},
+        {"the first and the last design rows deleted",
+         [&] {
+             arts.remove(*arts.rows().front());
+             arts.remove(*arts.rows().back());
+         }},
+        {"a design row moved to the end",
+         [&] {
+             RowBase& moved = *goods.rows()[100];
+             goods.appendCopyOf(moved);
+             goods.remove(moved);
+         }},
+        {"a design row twice, and a row made in play",
+         [&] {
+             goods.appendCopyOf(*goods.rows()[5]);
+             goods.append();
+         }},
+        {"the last row of a stretch renamed as another design row",
+         [&] { renamed(people, 63, people.nameOf(*people.rows()[10])); }},
+        {"the first row of a stretch renamed as a number",
+         [&] { renamed(people, 128, "4000000000000000000000000000000000001"); }},
+        {"a row renamed as a number too long to be stored as one",
+         [&] { renamed(people, 129, "400000000000000000000000000000000000100"); }},
+        {"a table emptied",
+         [&] {
+             while (!levels.rows().empty())
+                 levels.remove(*levels.rows().back());
+         }},
+        {"rows made in play after the design's",
+         [&] {
+             for (int row = 0; row < 70; ++row)
+                 scribble(levels.schema().columns.front(), *levels.append());
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        ASSERT_TRUE(DB::Save()) << change;
+    }
+    expectEveryCellBack();
+}
+
+// Lives late in their years, as the careful bot's tables stood when it stopped them (`--until AGE --tables FILE`),
+// every row whole, so that reading them rests on no design: each saved, changed and saved again comes back as the very
+// tables that it was, row for row in order. Else a draw among the rows after an undo or a relaunch falls elsewhere than
+// it would have in the life that went on unsaved.
+TEST_F(Slots, ALateLifeComesBackRowForRowInEveryTable)
+{
+    // One's own hero at 60 (seed 5001), and 白湘 a year before her story ends (seed 6262 --hero any), who is one of
+    // the world's characters too, taken off the map where the design puts her.
+    for (const auto& [file, age] : {std::pair{"own_hero_60.save", 60}, std::pair{"baixiang_21.save", 21}}) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(tableStore().restore(contentOf(QString(SAVES_DIR) + '/' + file), TableStore::Holding::SavedGame));
+        ASSERT_EQ(hero()->f_old, age);
+        const bool isOwnHero = option()->f_zhujue == GameZhuJue::普通;
+        option()->f_slotid = 1;
+        ASSERT_TRUE(DB::Save());
+        // The next save writes again only the stretches that changed.
+        ++hero()->f_gongli;
+        M_Npc::table().remove(*M_Npc::table().rows()[M_Npc::table().rows().size() / 3]);
+        ASSERT_TRUE(DB::Save());
+        const Tables before = everyRow();
+        relaunch();
+        ASSERT_TRUE(isOwnHero ? DB::Load(1) : DB::LoadVDM(1));
+        EXPECT_EQ(firstDifference(before, everyRow()), "");
+
+        // Straight from a snapshot of its own, as the list of slots is rebuilt.
+        const QByteArray saved = tableStore().snapshot();
+        tableStore().resetToDesign();
+        ASSERT_TRUE(tableStore().restore(saved, TableStore::Holding::SavedGame));
+        DB::LoadCunDang();
+        DB::LoadMail();
+        EXPECT_EQ(firstDifference(before, everyRow()), "");
+    }
+}
+
 // Rows as the older layouts wrote them: a count in one byte, a text as its length and two bytes a character.
 struct OlderRows {
     QByteArray bytes;
@@ -282,12 +418,34 @@ struct OlderRows {
         count(int(value.size()));
         bytes.append(reinterpret_cast<const char*>(value.utf16()), value.size() * 2);
     }
+    // As the third layout wrote a text: its length twice over, one more if it is ASCII and then takes a byte a
+    // character.
+    void markedText(const QString& value)
+    {
+        const bool isNarrow = std::ranges::all_of(value, [](QChar c) { return c.unicode() < 0x80; });
+        count(int(value.size()) * 2 + isNarrow);
+        if (isNarrow)
+            bytes.append(value.toLatin1());
+        else
+            bytes.append(reinterpret_cast<const char*>(value.utf16()), value.size() * 2);
+    }
     template <typename Cell>
     void cell(const Cell& value)
     {
         bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
     }
     // A table's name, its columns and how many rows follow.
+    // Compressed and sealed as a snapshot of that layout.
+    QByteArray packed(quint32 version) const
+    {
+        const auto size = quint32(bytes.size());
+        QByteArray old(reinterpret_cast<const char*>(&size), sizeof size);
+        old.resize(qsizetype(sizeof size + ZSTD_compressBound(size_t(size))));
+        old.resize(qsizetype(sizeof size + ZSTD_compress(old.data() + sizeof size, size_t(old.size()) - sizeof size,
+                                                         bytes.constData(), size_t(size), 1)));
+        seal(old, version);
+        return old;
+    }
     void table(const QString& name, const QList<std::pair<QString, ColumnKind>>& columns, int rows)
     {
         text(name);
@@ -299,6 +457,15 @@ struct OlderRows {
         count(rows);
     }
 };
+
+// The name of a design character past the first whose surname is not empty.
+QString surnamed(size_t from)
+{
+    const auto people = M_Npc::FindEntities();
+    const auto found = std::find_if(people.begin() + qsizetype(from), people.end(),
+                                    [](const Row<M_Npc>& person) { return !person->f_xing.isEmpty(); });
+    return found == people.end() ? QString() : QString((*found)->f_name);
+}
 
 TEST_F(Slots, ASaveOfTheFirstLayoutStillLoads)
 {
@@ -324,17 +491,23 @@ TEST_F(Slots, ASaveOfTheFirstLayoutStillLoads)
 TEST_F(Slots, ASaveOfTheSecondLayoutStillLoads)
 {
     const QString designed = M_Npc::FindEntities().front()->f_name;
+    const QString emptied = surnamed(1);
+    ASSERT_FALSE(emptied.isEmpty());
     OlderRows rows;
     rows.count(2);
     rows.table("M_Mail", {{"name", ColumnKind::String}, {"item1qty", ColumnKind::Int}}, 1);
     rows.count(0); // Whole.
     rows.text("abc");
     rows.cell(9);
-    rows.table("M_Npc", {{"name", ColumnKind::String}, {"xing", ColumnKind::String}}, 1);
+    rows.table("M_Npc", {{"name", ColumnKind::String}, {"xing", ColumnKind::String}}, 2);
     rows.count(1); // What differs from the design row of its name.
     rows.count(0b10);
     rows.text(designed);
     rows.text("郭");
+    rows.count(1);
+    rows.count(0b10);
+    rows.text(emptied);
+    rows.text(""); // Emptied in play.
 
     const auto size = quint32(rows.bytes.size());
     QByteArray old(reinterpret_cast<const char*>(&size), sizeof size);
@@ -344,8 +517,100 @@ TEST_F(Slots, ASaveOfTheSecondLayoutStillLoads)
     seal(old, 2);
     ASSERT_TRUE(tableStore().restore(old));
     EXPECT_EQ(M_Mail::GetEntity("abc")->f_item1qty, 9);
-    ASSERT_EQ(M_Npc::CountEntities(), 1);
+    ASSERT_EQ(M_Npc::CountEntities(), 2);
     EXPECT_EQ(M_Npc::GetEntity(designed)->f_xing, "郭");
+    EXPECT_EQ(M_Npc::GetEntity(emptied)->f_xing, "");
+}
+
+// Texts marked as ASCII or not, and a row whole, the cells that differ from its design row, or those that differ from a
+// new row.
+TEST_F(Slots, ASaveOfTheThirdLayoutStillLoads)
+{
+    const Row<M_Npc> design = M_Npc::FindEntities().front();
+    const QString designed = design->f_name;
+    const QString given = design->f_ming;
+    const QString emptied = surnamed(1);
+    ASSERT_FALSE(emptied.isEmpty());
+    OlderRows rows;
+    rows.count(2);
+    rows.markedText("M_Mail");
+    rows.count(2);
+    rows.markedText("name");
+    rows.count(int(ColumnKind::String));
+    rows.markedText("item1qty");
+    rows.count(int(ColumnKind::Int));
+    rows.count(2);
+    rows.count(2); // What differs from a new row.
+    rows.count(0b11);
+    rows.markedText("abc");
+    rows.cell(9);
+    rows.count(0); // Whole.
+    rows.markedText("信");
+    rows.cell(-7);
+    rows.markedText("M_Npc");
+    rows.count(2);
+    rows.markedText("name");
+    rows.count(int(ColumnKind::String));
+    rows.markedText("xing");
+    rows.count(int(ColumnKind::String));
+    rows.count(2);
+    rows.count(1); // What differs from the design row of its name.
+    rows.count(0b10);
+    rows.markedText(designed);
+    rows.markedText("郭");
+    rows.count(1);
+    rows.count(0b10);
+    rows.markedText(emptied);
+    rows.markedText(""); // Emptied in play.
+
+    ASSERT_TRUE(tableStore().restore(rows.packed(3)));
+    EXPECT_EQ(M_Mail::GetEntity("abc")->f_item1qty, 9);
+    EXPECT_EQ(M_Mail::GetEntity("信")->f_item1qty, -7);
+    ASSERT_EQ(M_Npc::CountEntities(), 2);
+    EXPECT_EQ(M_Npc::GetEntity(designed)->f_xing, "郭");
+    EXPECT_EQ(M_Npc::GetEntity(designed)->f_ming, given);
+    EXPECT_EQ(M_Npc::GetEntity(emptied)->f_xing, "");
+}
+
+// A stretch of rows that says more than it holds, or what no snapshot of ours says, is refused before any table is
+// touched.
+TEST_F(Slots, AStretchOfRowsThatContradictsItselfIsRefused)
+{
+    const auto snapshot = [](int form, int mark, const QByteArray& name) {
+        OlderRows rows;
+        rows.count(1);
+        rows.markedText("M_Mail");
+        rows.count(2);
+        rows.markedText("name");
+        rows.count(int(ColumnKind::String));
+        rows.markedText("title");
+        rows.count(int(ColumnKind::String));
+        rows.count(0); // Every row.
+        rows.count(1);
+        rows.count(1);
+        rows.count(form);
+        rows.count(mark);
+        rows.bytes.append(name);
+        rows.count(0);         // The title shares nothing with the one above,
+        rows.markedText("题"); // and is this.
+        return rows.packed(4);
+    };
+    const QByteArray named = QByteArray(1, char(0)) + QByteArray(1, char(2 * 1 + 1)) + "a";
+    ASSERT_TRUE(tableStore().restore(snapshot(2, 0b11, named)));
+    EXPECT_EQ(M_Mail::GetEntity("a")->f_title, "题");
+
+    const std::pair<const char*, QByteArray> contradictions[] = {
+        {"a name that shares more with the one above than there is",
+         snapshot(2, 0b11, QByteArray(1, char(2 * 3)) + named.mid(1))},
+        {"a number of more digits than a number is stored with",
+         snapshot(2, 0b11, QByteArray(1, char(1)) + QByteArray(18, char(0xff)) + QByteArray(1, char(0x7f)))},
+        {"a deleted design row in a table stored row by row", snapshot(3, 0b11, named)},
+        {"a changed design row without its name", snapshot(1, 0b10, named)},
+    };
+    for (const auto& [contradiction, bytes] : contradictions) {
+        EXPECT_FALSE(tableStore().restore(bytes)) << contradiction;
+        EXPECT_EQ(M_Mail::GetEntity("a")->f_title, "题") << contradiction;
+    }
 }
 
 TEST_F(Slots, TheCatalogueFollowsEachLifeFromStartToEnd)
