@@ -21,8 +21,10 @@ Screen::~Screen()
 
 void Screen::refresh()
 {
-    if (!m_isClosed)
-        emit changed();
+    if (m_isClosed)
+        return;
+    ++m_refreshes;
+    emit changed();
 }
 
 void Screen::close()

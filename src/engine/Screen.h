@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QVariant>
+#include <optional>
 
 namespace liunian {
 
@@ -30,6 +31,8 @@ public:
     // in the next frame.
     void close();
     bool isClosed() const { return m_isClosed; }
+    // How often the screen has been refreshed.
+    int refreshes() const { return m_refreshes; }
 
     // Oldest first.
     static const std::vector<Screen*>& openScreens();
@@ -42,6 +45,7 @@ signals:
 
 private:
     bool m_isClosed = false;
+    int m_refreshes = 0;
 };
 
 // The newest open screen of that class, or none.
@@ -63,6 +67,30 @@ void refreshScreen()
     if (T* screen = findScreen<T>())
         screen->refresh();
 }
+
+// What a getter of a screen worked out last, given again until the screen is refreshed: a page's view reads its lists
+// as the page is shown, and the copy that stands in for the page once it has closed reads them again. Only for a screen
+// that signals `changed` through refresh() alone, which counts the change before the view hears of it.
+template <class T>
+class UntilRefreshed {
+public:
+    explicit UntilRefreshed(const Screen& screen) : m_screen(screen) {}
+
+    template <class Make>
+    T operator()(Make make) const
+    {
+        if (!m_value || m_madeAt != m_screen.refreshes()) {
+            m_value = make();
+            m_madeAt = m_screen.refreshes();
+        }
+        return *m_value;
+    }
+
+private:
+    const Screen& m_screen;
+    mutable std::optional<T> m_value;
+    mutable int m_madeAt = 0;
+};
 
 // A list for QML: `describe` turns each item into the QVariantMap that its delegate reads as `row`.
 template <class Items, class Describe>

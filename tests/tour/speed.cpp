@@ -146,15 +146,26 @@ void printPageTimes(GameView& view)
         {"hero", ShowZhuJue},
     };
     constexpr int readingMilliseconds = 300;
+    // Each page is opened again on several rounds through them all, each time after the page before it in the list,
+    // and the median is printed: on a busy machine a single opening may wait for another process's turn.
+    constexpr int againRounds = 5;
     std::vector<Cost> firstTimes;
     for (const auto& [name, show] : pages) {
         firstTimes.push_back(costOfShowing(view, show));
         pass(readingMilliseconds);
     }
-    for (auto first = firstTimes.begin(); const auto& [name, show] : pages) {
-        print(QString("page: ") + name,
-              "first " + describe(*first++) + "   again " + describe(costOfShowing(view, show)));
-        pass(readingMilliseconds);
+    std::vector<std::vector<Cost>> againTimes(std::size(pages));
+    for (int round = 0; round < againRounds; ++round) {
+        for (auto times = againTimes.begin(); const auto& [name, show] : pages) {
+            (times++)->push_back(costOfShowing(view, show));
+            pass(readingMilliseconds);
+        }
+    }
+    for (size_t page = 0; page < std::size(pages); ++page) {
+        const std::vector<Cost>& again = againTimes[page];
+        print(QString("page: ") + pages[page].first,
+              "first " + describe(firstTimes[page]) + "   again " + describe(medianOf(again, &Cost::waited)) +
+                  QString::asprintf(", slowest %5.1f", std::ranges::max(again, {}, &Cost::waited).waited));
     }
 }
 

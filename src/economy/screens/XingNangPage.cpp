@@ -68,10 +68,12 @@ QVariantList XingNangPage::redpoints() const
 
 QVariantList XingNangPage::cells() const
 {
-    return listOf(m_items, [](const Row<M_XingNang>& item) {
-        QVariantMap cell = itemCell(*item);
-        cell["alert"] = item->f_redpoint;
-        return cell;
+    return m_cells([this] {
+        return listOf(m_items, [](const Row<M_XingNang>& item) {
+            QVariantMap cell = itemCell(*item);
+            cell["alert"] = item->f_redpoint;
+            return cell;
+        });
     });
 }
 

@@ -46,6 +46,7 @@ private:
 
     BagTab m_tab = BagTab::Equipment;
     Rows<M_XingNang> m_items;
+    UntilRefreshed<QVariantList> m_cells{*this};
 };
 
 } // namespace liunian

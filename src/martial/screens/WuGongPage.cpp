@@ -82,17 +82,19 @@ Rows<M_JSWugong> WuGongPage::listed() const
 
 QVariantList WuGongPage::arts() const
 {
-    return listOf(listed(), [](const Row<M_JSWugong>& known) {
-        QVariantMap art = describeArt(*known);
-        art["cost"] = known->f_currentlv < known->f_maxlv ? QString("%1 经验").arg(artLevel(*known)->f_maxexp) : "";
-        art["canPractise"] = canPractise(*known);
-        return art;
+    return m_arts([this] {
+        return listOf(listed(), [](const Row<M_JSWugong>& known) {
+            QVariantMap art = describeArt(*known);
+            art["cost"] = known->f_currentlv < known->f_maxlv ? QString("%1 经验").arg(artLevel(*known)->f_maxexp) : "";
+            art["canPractise"] = canPractise(*known);
+            return art;
+        });
     });
 }
 
 QVariantList WuGongPage::chains() const
 {
-    return listOf(heroChains(), describeStanding);
+    return m_chains([] { return listOf(heroChains(), describeStanding); });
 }
 
 QString WuGongPage::wugongtext() const

@@ -9,7 +9,7 @@ namespace liunian {
 
 class WuGongPage : public Screen {
     Q_OBJECT
-    Q_PROPERTY(bool isNeigong MEMBER m_isNeigong NOTIFY changed)
+    Q_PROPERTY(bool isNeigong READ isNeigong NOTIFY changed)
     Q_PROPERTY(QVariantList arts READ arts NOTIFY changed)
     Q_PROPERTY(QVariantList chains READ chains NOTIFY changed)
     Q_PROPERTY(QString wugongtext READ wugongtext NOTIFY changed)
@@ -27,6 +27,7 @@ public:
     // The arts of the list on show.
     Rows<M_JSWugong> listed() const;
 
+    bool isNeigong() const { return m_isNeigong; }
     QVariantList arts() const;
     QVariantList chains() const;
     QString wugongtext() const;
@@ -39,6 +40,8 @@ public:
 
 private:
     bool m_isNeigong = false;
+    UntilRefreshed<QVariantList> m_arts{*this};
+    UntilRefreshed<QVariantList> m_chains{*this};
 };
 
 } // namespace liunian
