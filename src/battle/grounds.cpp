@@ -20,8 +20,10 @@ QString sceneryOf(const M_Area& district, const M_Npc* speaker)
 
 QString fightSceneryOf(const M_Area& district)
 {
-    static const QHash<QString, QString> rings{
-        {"hall", "Scenery/battle/室内"}, {"forest", "Scenery/battle/forest"}, {"river", "Scenery/battle/river"}};
+    static const QHash<QString, QString> rings{{"hall", "Scenery/battle/室内"},
+                                               {"forest", "Scenery/battle/forest"},
+                                               {"river", "Scenery/battle/river"},
+                                               {"ghost_road", "Scenery/battle/ghost_road"}};
     return rings.value(district.f_scene, sceneryOf(district));
 }
 

@@ -26,6 +26,8 @@ TEST_F(Grounds, ATalkStandsOnItsPlaceAndAFightOnItsRing)
         {"ly_wg", "Scenery/ground/hall", "Scenery/battle/室内"},
         {"ly_jqg", "Scenery/ground/forest", "Scenery/battle/forest"},
         {"ly_fld", "Scenery/ground/river", "Scenery/battle/river"},
+        {"hmy_sm", "Scenery/ground/ghost_road", "Scenery/battle/ghost_road"},
+        {"hmy_sy", "Scenery/ground/ghost_road", "Scenery/battle/ghost_road"},
         {"gbzd_zst", "Scenery/ground/bandit", "Scenery/ground/bandit"},
         {"dl_zhg", "Scenery/ground/den", "Scenery/ground/den"},
     };

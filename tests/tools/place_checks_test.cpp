@@ -81,8 +81,10 @@ TEST_F(PlaceChecks, ADistrictDrawnAsAnotherKindThanItsNameSaysIsRefused)
     M_Area::GetEntity("gbzd_yst")->f_scene = "hall";
     // 雪松林 is a wood on the snow, and may be drawn as either.
     M_Area::GetEntity("pfm_sl")->f_scene = "forest";
+    M_Area::GetEntity("hmy_sy")->f_scene.clear();
     EXPECT_EQ(districtsAgainstTheirNames(),
               (QStringList{"ly_fld (枫林渡) is drawn as its place, where its name says river",
+                           "hmy_sy (黄泉路) is drawn as its place, where its name says ghost_road",
                            "gbzd_zst (聚义厅) is drawn as a manor, where its name says bandit",
                            "gbzd_yst (粮草营) is drawn as a hall, where its name says granary"}));
 }

@@ -1,4 +1,5 @@
-"""The grounds on which a district's people talk and fight: an inn, a street, a mine, a forest, a river, snow, desert.
+"""The grounds on which a district's people talk and fight: an inn, a street, a mine, a forest, a river, snow, desert,
+the road to the ghost town.
 
 Each leaves the middle of the sheet open and level, for the pieces of a fight and for a speaker's portrait."""
 
@@ -6,7 +7,7 @@ from ink import CINNABAR, GOLD, INK, JADE, PAPER, arc, mix
 from ink.motifs import buildings, land, life, plants, weather
 from ink.motifs.buildings import block, box
 from ink.painting import Painting
-from ink.palette import AZURITE, GAMBOGE, INDIGO, OCHRE, UMBER, WHITE
+from ink.palette import AZURITE, GAMBOGE, INDIGO, OCHRE, SOOT, UMBER, WHITE
 from moments import _clearing, _paving, nightfall
 from town_places import _street
 
@@ -160,4 +161,53 @@ def desert():
     for x, y, size in ((1000, 1500, 110), (80, 1780, 140)):
         land.stone(p, x, y, size, "#b08c5c")
     weather.drift(p, (0, 600, 1080, 1700), 24, UMBER, 11, 0.35)
+    return p
+
+
+def ghost_road(clearing=False):
+    """The grey road to 酆都 at dusk: the stone gate of 鬼门关 in the mist, paper lanterns and bare trees along the way.
+    A talk stands on the road; a fight is held where it is trodden wide before the gate."""
+    p = Painting("ghost_road", air="#7d8c8c")
+    p.sky((0, "#1d262e"), (380, "#46555e"), (640, p.air), (700, "#8e968e"), (1920, "#a3a89e"))
+    weather.sun(p, 800, 420, 80, "#d2583c", 0.9)
+    weather.streaks(p, 800, 460, 480, SOOT, 0.4)
+    land.ridge(p, 640, 300, SOOT, 0.55, span=140)
+    with p.far(0.4):
+        for x, width, height in ((80, 420, 520), (1000, 380, 460)):
+            land.mountain(p, x, 720, width, height, "#232d36", 0.55, 3, foot=INDIGO)
+    weather.mist(p, 600, 60, 0.7)
+    with p.far(0.2):
+        buildings.rampart(p, 230, 850, 760, 150, "#566064", [(540, 56)])
+        buildings.hall(p, 540, 612, 1, half=100, tiles="#2a3238", wall="#4a3a3a", timber="#7c2f26", lit=True)
+    block(p, box(470, 632, 140, 50), mix(GAMBOGE, UMBER, 0.4), 1.5)
+    block(p, box(478, 638, 124, 38), "#141a1c", 1)
+    for i, word in enumerate("鬼门关"):
+        p.text(499 + i * 41, 668, word, 32, "#8af0cc")
+    p.glow(540, 720, 50, 56, "#6fd6b4", 0.6)
+    weather.mist(p, 790, 60, 0.75)
+    if clearing:
+        land.road(p, [(540, 760), (560, 860), (520, 1100), (540, 1940)], 700, "#b4b8ac", 0.7)
+        _clearing(p, 540, 1230, 440, "#c9ccc2")
+    else:
+        land.road(p, [(540, 760), (560, 860), (480, 1150), (600, 1500), (520, 1940)], 700, "#b4b8ac", 0.75)
+    near = 60 if clearing else 0
+    for x, y, size, lean in ((370, 860, 14, 1), (710, 860, 14, -1), (230 - near, 1060, 20, 1),
+                             (850 + near, 1070, 20, -1)):
+        post = x - lean * 34
+        p.lines([[(post, y + size * 7), (post, y - size * 3), (x, y - size * 2.4)]], SOOT, size * 0.28)
+        buildings.lantern(p, x, y, size, "#e8e0c8")
+    plants.tree(p, 90, 1260, 560, lean=0.3, leaves=0, depth=4)
+    plants.tree(p, 1030, 1230, 440, lean=-0.12, leaves=0, depth=4)
+    life.birds(p, 620, 300, 5, 17, SOOT)
+    for _ in range(9):
+        x, y = p.between(80, 1000), p.between(820, 1400)
+        if abs(x - 540) > 280:
+            p.glow(x, y, 22, 26, "#8af0cc", 0.45)
+            p.ellipse(x, y, 3, 5, "#d9fff0")
+    for x, y, size in ((150, 1560, 110), (950, 1590, 100), (60, 1880, 150), (1020, 1900, 140)):
+        land.stone(p, x, y, size, "#7c8680")
+    for area in ((-60, 1700, 300, 1900), (800, 1680, 1140, 1880)):
+        plants.flowers(p, area, 34, "#b5302a", 14)
+    weather.mist(p, 1300, 80, 0.6)
+    weather.drift(p, (0, 700, 1080, 1700), 20, "#e8e0c8", 9, 0.35)
     return p

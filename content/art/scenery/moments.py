@@ -26,12 +26,12 @@ def _weapon_rack(p, x, y):
     p.fill([dab(u, y - 184, 28, 15, 90) for u in spears], CINNABAR)
 
 
-def _clearing(p, x, y, radius):
+def _clearing(p, x, y, radius, colour="#efe3c4"):
     """Bare earth that many feet have trodden out of the grass."""
     for shrink, opacity in ((1, 0.3), (0.94, 0.35), (0.86, 0.4)):
         rim = [(u + p.between(-20, 20), v + p.between(-20, 20))
                for u, v in arc(x, y, radius * shrink, radius * shrink * 1.08, count=22)[:-1]]
-        p.fill([spline(rim, closed=True)], "#efe3c4", opacity)
+        p.fill([spline(rim, closed=True)], colour, opacity)
     for start in range(0, 360, 40):
         scuff = radius * p.between(0.8, 0.92)
         sweep = arc(x, y, scuff, scuff * 1.08, count=72)[start // 5:start // 5 + 7]

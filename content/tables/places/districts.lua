@@ -130,11 +130,11 @@ place("百花谷", {
 })
 
 place("酆都", {
-  { "hmy_sm", "鬼门关", OUTDOORS },
+  { "hmy_sm", "鬼门关", OUTDOORS, scene = "ghost_road" },
   { "hmy_cdd", "幽冥殿", INDOORS, scene = "ghost" },
   { "hmy_wxl", "望乡楼", INDOORS, scene = "ghost" },
   { "hmy_bht", "白骨堂", INDOORS, scene = "ghost", adult = true },
-  { "hmy_sy", "黄泉路", OUTDOORS },
+  { "hmy_sy", "黄泉路", OUTDOORS, scene = "ghost_road" },
 })
 
 place("饮马川", {

@@ -41,8 +41,9 @@ const std::vector<PlaceWords> sceneWords{
 // A district's name says its kind by one of its own words, or else by the word it ends in (枫林渡 is a ferry, 雪松林 a
 // wood); here the pictures are the kinds of `scene`.
 const std::vector<PlaceWords> ownWords{
-    {{"聚义"}, {"bandit"}}, {{"粮草"}, {"granary"}},   {{"花神"}, {"flower"}},         {{"罗刹"}, {"cult"}},
-    {{"追魂"}, {"den"}},    {{"血池"}, {"bloodpool"}}, {{"药", "丹房"}, {"medicine"}}, {{"木人"}, {"hall"}},
+    {{"聚义"}, {"bandit"}},         {{"粮草"}, {"granary"}}, {{"花神"}, {"flower"}},
+    {{"罗刹"}, {"cult"}},           {{"追魂"}, {"den"}},     {{"血池"}, {"bloodpool"}},
+    {{"药", "丹房"}, {"medicine"}}, {{"木人"}, {"hall"}},    {{"鬼门", "黄泉"}, {"ghost_road"}},
 };
 const std::vector<PlaceWords> endings{
     {{"客栈"}, {"inn"}},

@@ -1,5 +1,5 @@
-// The rooms that a band or a sect keeps for itself, each talked in on a ground of its kind, and a wood where a talk
-// stands on the path and a fight on the clearing.
+// The rooms that a band or a sect keeps for itself, each talked in on a ground of its kind, a wood where a talk
+// stands on the path and a fight on the clearing, and the road to the ghost town.
 #include "battle/GameBattle.h"
 #include "dialogue/GameDialogue.h"
 #include "encounters/events/GameEvent.h"
@@ -49,6 +49,32 @@ const TourChapter rooms("grounds-rooms", [](Tour& tour) {
     tour.wait(1.5);
     tour.shot("grounds-forest-fight");
 });
+
+// 酆都's gate and road, a talk on the road and a fight where it is trodden wide; a chapter each, as a fight holds the
+// screen to its end.
+void walkGhostRoad(Tour& tour, const char* district)
+{
+    beginLife({.age = 25});
+    const Rows<M_Npc> people = presentIn(district);
+    if (people.empty())
+        throw Tour::Lost{QString("nobody stands in ") + district};
+    GamePage::ShowDiQu(DiDian::酆都);
+    tour.wait(1);
+    tour.tap(QString("region.district.") + district);
+    GameDialogue::TalkTo(people.front());
+    tour.wait(1);
+    const auto* page = findScreen<DiQuPage>();
+    if (!page || page->scenery() != "Scenery/ground/ghost_road")
+        throw Tour::Lost{QString("the district ") + district + " talks on " + (page ? page->scenery() : "nothing")};
+    tour.shot(QString("grounds-") + district);
+    GameDialogue::stop();
+    GameBattle::QieCuo(people.front());
+    tour.wait(1.5);
+    tour.shot(QString("grounds-") + district + "-fight");
+}
+
+const TourChapter ghostGate("grounds-ghost-gate", [](Tour& tour) { walkGhostRoad(tour, "hmy_sm"); });
+const TourChapter ghostRoad("grounds-ghost-road", [](Tour& tour) { walkGhostRoad(tour, "hmy_sy"); });
 
 // A wayside event, on the road rather than on a fight's clearing.
 const TourChapter roads("grounds-road", [](Tour& tour) {
