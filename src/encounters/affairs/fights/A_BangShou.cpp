@@ -72,7 +72,11 @@ private:
     Row<M_Npc> shownAtOpening() const override { return weaker(); }
     std::optional<OfferedFight> offeredFight() const override
     {
-        return OfferedFight{.scalesFoes = false, .parties = {weaker(), stronger()}};
+        // Beside one of them the hero fights the other as he is; taking the heirloom from both, the hero meets them
+        // as the difficulty makes foes of them, and may bring two companions.
+        return OfferedFight{.ways = {{"帮" + fullName(weaker()), sideBy(weaker(), stronger())},
+                                     {"帮" + fullName(stronger()), sideBy(stronger(), weaker())},
+                                     {"夺宝", {.foes = {weaker(), stronger()}, .companionPlaces = 2}}}};
     }
 
     QVariantMap openingVariables() const override
@@ -80,6 +84,11 @@ private:
         return {{"chenghu", GetChengHu(hero()->f_sex)}, {"npc1", fullName(weaker())},    {"npc2", fullName(stronger())},
                 {"npc1key", weaker()->f_name},          {"npc2key", stronger()->f_name}, {"xing", stronger()->f_xing},
                 {"itemname", heirloom()->f_chnname}};
+    }
+
+    static OfferedFight sideBy(const Row<M_Npc>& helped, const Row<M_Npc>& foe)
+    {
+        return {.foes = {foe}, .allies = {helped}, .scalesFoes = false};
     }
 
     static bool isSeizure(const Fight& fight) { return fight.choice == "占为己有"; }

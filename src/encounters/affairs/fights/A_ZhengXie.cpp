@@ -86,11 +86,20 @@ private:
     Row<M_Npc> shownAtOpening() const override { return righteous(); }
     std::optional<OfferedFight> offeredFight() const override
     {
-        return OfferedFight{.scalesFoes = false, .parties = {righteous(), evil()}};
+        // Beside one of them the hero fights the other as he is; beating both alone, the hero meets them as the
+        // difficulty makes foes of them.
+        return OfferedFight{.ways = {{"助" + fullName(righteous()), sideBy(righteous(), evil())},
+                                     {"助" + fullName(evil()), sideBy(evil(), righteous())},
+                                     {"独战二人", {.foes = {righteous(), evil()}}}}};
     }
     QVariantMap openingVariables() const override
     {
         return {{"npc1name", fullName(righteous())}, {"npc2name", fullName(evil())}, {"evilkey", evil()->f_name}};
+    }
+
+    static OfferedFight sideBy(const Row<M_Npc>& helped, const Row<M_Npc>& foe)
+    {
+        return {.foes = {foe}, .allies = {helped}, .scalesFoes = false};
     }
 
     static bool helpsRighteous(const Fight& fight) { return fight.choice == "正邪帮正战斗开始"; }
