@@ -1,3 +1,4 @@
+#include "battle/GameBattle.h"
 #include "battle/ScenesParam.h"
 #include "battle/screens/ChuZhanWindow.h"
 #include "dialogue/GameDialogue.h"
@@ -216,6 +217,29 @@ TEST_F(FightAffairs, TheCardIsRedWhereASkipWouldLoseThoughThePlainFiguresSayOthe
         talk::choose("上台");
         EXPECT_EQ(fights::skip(), !close.isRed);
         talk::leave();
+    }
+}
+
+// A side that starts a fight worn, as in a dungeon run or a story's fight begun hurt, weighs its power by the health
+// it has, as a skip does.
+TEST_F(FightAffairs, TheCardWeighsTheHealthWithWhichTheHeroStarts)
+{
+    struct Case {
+        float heroShare;
+        int health;
+        bool isRed;
+    };
+    for (const Case& worn :
+         {Case{1.5f, 60, true}, Case{1.5f, 70, false}, Case{1.2f, 100, false}, Case{1.2f, 80, true}}) {
+        SCOPED_TRACE(std::to_string(worn.heroShare) + " " + std::to_string(worn.health));
+        beginGrownLife();
+        ASSERT_TRUE(GameAffair::begin(AffairType::擂台));
+        const Row<M_Npc> foe = target(AffairType::擂台);
+        hero()->f_dengji = foe->f_dengji;
+        hero()->f_gongli1 = hero()->f_gongli2 = int(float(powerAsFoe(foe)) * worn.heroShare);
+        EXPECT_EQ(sideStrength(OfferedFight{.foes = {foe}, .health = worn.health}).isStronger(), worn.isRed);
+        GameBattle::Quest_1v1(foe, "比试", worn.health);
+        EXPECT_EQ(fights::skip(), !worn.isRed);
     }
 }
 
