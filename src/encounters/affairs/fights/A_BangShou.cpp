@@ -86,11 +86,6 @@ private:
                 {"itemname", heirloom()->f_chnname}};
     }
 
-    static OfferedFight sideBy(const Row<M_Npc>& helped, const Row<M_Npc>& foe)
-    {
-        return {.foes = {foe}, .allies = {helped}, .scalesFoes = false};
-    }
-
     static bool isSeizure(const Fight& fight) { return fight.choice == "占为己有"; }
     static bool helpsWeaker(const Fight& fight) { return fight.choice == "帮手帮助A"; }
 

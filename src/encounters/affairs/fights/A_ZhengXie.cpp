@@ -97,11 +97,6 @@ private:
         return {{"npc1name", fullName(righteous())}, {"npc2name", fullName(evil())}, {"evilkey", evil()->f_name}};
     }
 
-    static OfferedFight sideBy(const Row<M_Npc>& helped, const Row<M_Npc>& foe)
-    {
-        return {.foes = {foe}, .allies = {helped}, .scalesFoes = false};
-    }
-
     static bool helpsRighteous(const Fight& fight) { return fight.choice == "正邪帮正战斗开始"; }
     static bool reconciles(const Fight& fight) { return fight.choice == "正邪化解矛盾"; }
 
