@@ -92,10 +92,11 @@ void begin(const Fight& fight)
     ScenesParam::battleInfo() = info;
 
     if (fight.chosenSide > 0) {
-        int foePower = 0;
-        for (const Row<M_Npc>& foe : fight.foes)
-            foePower += fight.scalesFoes ? powerAsFoe(foe) : foe->f_gongli;
-        GameWindow::Show<ChuZhanWindow>(fight.chosenSide, int(fight.foes.size()), foePower);
+        const ScenesParam::BattleParams& sides = *ScenesParam::battleParams();
+        SideStrength foes{.ownPower = sides.zhuJue.gongLi, .ownWeighed = float(sides.zhuJue.gongLi)};
+        for (const JueSe& foe : sides.duiShou)
+            foes.addFoe(foe.gongLi, foe.dengJi);
+        GameWindow::Show<ChuZhanWindow>(fight.chosenSide, foes);
     } else
         loadScene(Scene::BattleScene);
 }

@@ -1,13 +1,11 @@
 #include "battle/ScenesParam.h"
 
 #include "engine/service.h"
+#include "life/GongLi.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/hero.h"
 #include "tables/schema/vocabulary.h"
 #include "tables/schema/world.h"
-
-#include <array>
-#include <cmath>
 
 namespace liunian::ScenesParam {
 namespace {
@@ -42,9 +40,7 @@ BattleParams::BattleParams(JueSe zhujue, std::vector<JueSe> duiyou, std::vector<
 
 float BattleParams::GetDengJiPercent(int chazhi)
 {
-    constexpr std::array byGap{0.0f, 0.18f, 0.46f, 0.75f, 1.0f};
-    const auto gap = size_t(std::abs(chazhi));
-    return gap < byGap.size() ? std::copysign(byGap[gap], float(chazhi)) : 0;
+    return GongLi::gradeShare(chazhi);
 }
 
 BattleInfo::BattleInfo(BattleType Type, Row<M_Npc> Npc, QString msg)

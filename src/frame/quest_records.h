@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include <optional>
+#include <vector>
 
 namespace liunian {
 
@@ -56,12 +57,17 @@ struct OfferedFight {
         int count = 0;
         int lowest = 0;
         int highest = 0;
+        // The same, as a fight judged without being fought weighs them by their fame grades against the hero's.
+        float leastWeighed = 0;
+        float mostWeighed = 0;
 
         Unmade operator+(const Unmade& more) const
         {
-            return {count + more.count, lowest + more.lowest, highest + more.highest};
+            return {count + more.count, lowest + more.lowest, highest + more.highest, leastWeighed + more.leastWeighed,
+                    mostWeighed + more.mostWeighed};
         }
     };
+    struct Way;
 
     Rows<M_Npc> foes;
     Rows<M_Npc> allies;      // Besides the hero, and besides the companions whom the player may bring.
@@ -69,8 +75,14 @@ struct OfferedFight {
     Unmade unmade;
     // False where the foes fight as they are, not as the difficulty makes them: beside an ally the hero chose.
     bool scalesFoes = true;
-    // Where the player chooses whom to stand by, there is no one fight: the parties, each as strong as it stands.
-    Rows<M_Npc> parties;
+    int health = 100; // The health, in percent, with which the hero's side starts.
+    // Where the player chooses whom to stand by, there is no one fight but one for each way the player may take.
+    std::vector<Way> ways;
+};
+
+struct OfferedFight::Way {
+    QString label; // The words that tell the way on the card: 「帮张三」.
+    OfferedFight fight;
 };
 
 // What the game hands to a conversation: `{"NoComplete", {{"zhujuename", name}}}`.

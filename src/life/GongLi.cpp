@@ -14,6 +14,8 @@
 #include "tables/schema/progression.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace liunian::GongLi {
 namespace {
@@ -184,6 +186,18 @@ Dengji gradeOf(int gongli)
 {
     constexpr int thresholds[] = {2500, 7000, 28000, 55000};
     return Dengji(std::ranges::count_if(thresholds, [&](int above) { return gongli > above; }));
+}
+
+float gradeShare(int gap)
+{
+    constexpr std::array byGap{0.0f, 0.18f, 0.46f, 0.75f, 1.0f};
+    const auto size = size_t(std::abs(gap));
+    return size < byGap.size() ? std::copysign(byGap[size], float(gap)) : 0;
+}
+
+float weighed(int gongli, Dengji grade, Dengji heroGrade)
+{
+    return float(gongli) * (1 + gradeShare(int(grade) - int(heroGrade)));
 }
 
 } // namespace liunian::GongLi

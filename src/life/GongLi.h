@@ -26,4 +26,10 @@ void Count(const Row<M_Npc>& npc, const Loadout& loadout);
 
 Dengji gradeOf(int gongli);
 
+// How much more than its power a fighter weighs, where a fight is judged without being fought, who stands `gap` fame
+// grades above the hero; less below.
+float gradeShare(int gap);
+// The power so weighed.
+float weighed(int gongli, Dengji grade, Dengji heroGrade);
+
 } // namespace liunian::GongLi

@@ -1,6 +1,7 @@
 #include "life/side_strength.h"
 
 #include "engine/numbers.h"
+#include "engine/rich_text.h"
 #include "life/GongLi.h"
 #include "life/hero.h"
 #include "life/number_tables.h"
@@ -8,6 +9,8 @@
 #include "tables/schema/characters.h"
 #include "tables/schema/hero.h"
 #include "tables/schema/life_settings.h"
+
+#include <limits>
 
 namespace liunian {
 namespace {
@@ -39,6 +42,22 @@ int foePowerIn(const OfferedFight& fight, const Row<M_Npc>& foe)
     return fight.scalesFoes ? GongLi::Count(foe, difficultyPercent()) : foe->f_gongli;
 }
 
+Dengji heroGrade()
+{
+    return hero()->f_dengji;
+}
+
+// The ways that lead to a fight.
+std::vector<OfferedFight::Way> waysOf(const OfferedFight& choice)
+{
+    std::vector<OfferedFight::Way> ways;
+    for (const OfferedFight::Way& way : choice.ways) {
+        if (sideStrength(way.fight).foes > 0)
+            ways.push_back(way);
+    }
+    return ways;
+}
+
 } // namespace
 
 QString SideStrength::text() const
@@ -53,6 +72,20 @@ QString SideStrength::text() const
     const QString ours =
         own <= 1 ? QString("你 %1").arg(ownPower) : QString("你方%1人 共 %2").arg(countOf(own)).arg(ownPower);
     return theirs + " · " + ours;
+}
+
+void SideStrength::addFoe(int power, Dengji grade)
+{
+    ++foes;
+    foePower += power;
+    foeWeighed += GongLi::weighed(power, grade, heroGrade());
+}
+
+void SideStrength::addOwn(int power, Dengji grade)
+{
+    ++own;
+    ownPower += power;
+    ownWeighed += GongLi::weighed(power, grade, heroGrade());
 }
 
 Rows<M_Npc> bandOf(const Row<M_Npc>& npc)
@@ -72,27 +105,28 @@ int powerAsFoe(const Row<M_Npc>& npc)
 
 SideStrength sideStrength(const OfferedFight& fight)
 {
-    SideStrength strength{.ownPower = heroPowerInFight()};
+    // The hero weighs its power as it is, being of its own grade.
+    SideStrength strength{.ownPower = heroPowerInFight(), .ownWeighed = float(heroPowerInFight())};
     for (const Row<M_Npc>& foe : fight.foes) {
-        if (foe) {
-            ++strength.foes;
-            strength.foePower += foePowerIn(fight, foe);
-        }
+        if (foe)
+            strength.addFoe(foePowerIn(fight, foe), foe->f_dengji);
     }
     if (fight.unmade.count > 0) {
         strength.foes += fight.unmade.count;
         strength.foePowerAtMost = strength.foePower + fight.unmade.highest;
         strength.foePower += fight.unmade.lowest;
+        strength.foeWeighedAtMost = strength.foeWeighed + fight.unmade.mostWeighed;
+        strength.foeWeighed += fight.unmade.leastWeighed;
     }
     Rows<M_Npc> side = fight.allies;
     const Rows<M_Npc> party = firstPickedCompanions(fight.companionPlaces, fight.companionPlaces > 2);
     side.insert(side.end(), party.begin(), party.end());
     for (const Row<M_Npc>& ally : side) {
-        if (ally) {
-            ++strength.own;
-            strength.ownPower += ally->f_gongli;
-        }
+        if (ally)
+            strength.addOwn(ally->f_gongli, ally->f_dengji);
     }
+    // A skip weighs each fighter by the share of health left.
+    strength.ownWeighed *= float(fight.health) / 100;
     return strength;
 }
 
@@ -107,24 +141,35 @@ OfferedFight::Unmade foreseenFoes(int count, const Rows<M_NpcGongLi>& models)
         return {};
     const auto [weakest, strongest] =
         std::ranges::minmax(models, {}, [](const auto& model) { return model->f_gongli; });
-    return {.count = count, .lowest = count * foePowerOf(*weakest), .highest = count * foePowerOf(*strongest)};
+    // A made foe's grade goes by its rating as it stands, which its model's column holds.
+    float leastWeighed = std::numeric_limits<float>::max();
+    float mostWeighed = 0;
+    for (const Row<M_NpcGongLi>& model : models) {
+        const float weighed = GongLi::weighed(foePowerOf(*model), GongLi::gradeOf(model->f_gongli), heroGrade());
+        leastWeighed = std::min(leastWeighed, weighed);
+        mostWeighed = std::max(mostWeighed, weighed);
+    }
+    return {.count = count,
+            .lowest = count * foePowerOf(*weakest),
+            .highest = count * foePowerOf(*strongest),
+            .leastWeighed = float(count) * leastWeighed,
+            .mostWeighed = float(count) * mostWeighed};
 }
 
-QString partiesText(const OfferedFight& choice)
+QString waysText(const OfferedFight& choice)
 {
-    QStringList told;
-    for (const Row<M_Npc>& party : choice.parties) {
-        if (party)
-            told << fullName(party) + " 功力 " + QString::number(foePowerIn(choice, party));
+    QStringList lines;
+    for (const OfferedFight::Way& way : waysOf(choice)) {
+        const SideStrength strength = sideStrength(way.fight);
+        lines << colored(way.label + "：" + strength.text(), strength.isStronger() ? "#A0373A" : "#578454");
     }
-    return (told << "你 " + QString::number(heroPowerInFight())).join(" · ");
+    return lines.join("\n");
 }
 
 bool isAnyStronger(const OfferedFight& choice)
 {
-    return std::ranges::any_of(choice.parties, [&](const Row<M_Npc>& party) {
-        return party && foePowerIn(choice, party) > heroPowerInFight();
-    });
+    return std::ranges::any_of(waysOf(choice),
+                               [](const OfferedFight::Way& way) { return sideStrength(way.fight).isStronger(); });
 }
 
 Rows<M_Npc> firstPickedCompanions(int places, bool isArmy)

@@ -17,13 +17,21 @@ struct SideStrength {
     int foePowerAtMost = 0;
     int own = 1; // The hero and whoever stands with the hero.
     int ownPower = 0;
+    // Each side as a skipped fight weighs it at the start: every fighter's power by its fame grade against the hero's.
+    float foeWeighed = 0;
+    float foeWeighedAtMost = 0;
+    float ownWeighed = 0;
 
     bool isForeseen() const { return foePowerAtMost > 0; }
-    // Red on the card: while the foes are stronger, or may be.
-    bool isStronger() const { return std::max(foePower, foePowerAtMost) > ownPower; }
+    // Red on the card: while a skip at the start would lose the fight, or might.
+    bool isStronger() const { return std::max(foeWeighed, foeWeighedAtMost) > ownWeighed; }
     // 「功力 N · 你 M」 for one against one; 「对方三人 功力共 N · 你方两人 共 M」 for sides; 「对方七人 功力共约 N–K ·
     // …」 where the foes are yet to be made.
     QString text() const;
+
+    // Adds a fighter to the foes or to the hero's side, with the figure that the fight gives it.
+    void addFoe(int power, Dengji grade);
+    void addOwn(int power, Dengji grade);
 };
 
 // A character and the two friends who come to its side when it is set upon.
@@ -41,9 +49,9 @@ SideStrength sideStrength(const Rows<M_Npc>& foes, const Rows<M_Npc>& allies = {
 // them: each model's rating at its level, scaled as the difficulty scales the character it is drawn from.
 OfferedFight::Unmade foreseenFoes(int count, const Rows<M_NpcGongLi>& models);
 
-// The parties between whom the player chooses, each by name and power, as it stands or as the difficulty makes it a
-// foe, and the hero: 「张三 功力 900 · 李四 功力 1300 · 你 1000」. Red while the strongest of them is stronger.
-QString partiesText(const OfferedFight& choice);
+// The ways of a choice of sides, a line for each, with the fight that each way leads to: 「帮张三：对方 功力 900 ·
+// 你方两人 共 2300」, red where a skip at the start would lose it.
+QString waysText(const OfferedFight& choice);
 bool isAnyStronger(const OfferedFight& choice);
 
 // The companions whom the window for a fight picks before the player does: those who fought last time, the strongest

@@ -215,7 +215,10 @@ std::optional<OfferedFight> StepQuest::offeredFor(const QString& start, const Ro
         return std::nullopt;
     const auto threeOf = [](const Row<M_Npc>& foe) { return Rows<M_Npc>(3, foe); };
     switch (fight->sides) {
-    case Sides::Alone: break;
+    case Sides::Alone:
+        if (offer.foes.size() == 1)
+            offer.health = strengthOf(*fight);
+        break;
     case Sides::AgainstThree: offer.foes = threeOf(offer.foes.front()); break;
     case Sides::WithAlly: offer.allies = {allyOf(*fight)}; break;
     // The hero does not fight: the card's figures would be the wrong ones.
@@ -227,7 +230,10 @@ std::optional<OfferedFight> StepQuest::offeredFor(const QString& start, const Ro
         offer.companionPlaces = 2;
         break;
     case Sides::GivenCompanions: offer.allies = companionsOf(*fight); break;
-    case Sides::Armies: offer.companionPlaces = 6; break;
+    case Sides::Armies:
+        offer.companionPlaces = 6;
+        offer.health = strengthOf(*fight);
+        break;
     }
     return offer;
 }

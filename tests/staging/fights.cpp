@@ -57,6 +57,11 @@ bool play()
     });
 }
 
+bool skip()
+{
+    return fightOut([](BattleLayer& fight) { fight.tiaoGuo(); });
+}
+
 void win()
 {
     fightOut([](BattleLayer& fight) { fight.finish(true); });

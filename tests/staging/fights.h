@@ -10,6 +10,8 @@ bool isPending();
 
 // Lets the computer fight for the hero to the end. True if the hero won.
 bool play();
+// Skips the fight at its first moment, as the player may: the strength of both sides decides. True if the hero won.
+bool skip();
 // Decides the fight by decree.
 void win();
 void lose();

@@ -19,8 +19,8 @@ QVariantMap describeFighter(const QString& name, int power, const QString& portr
 
 } // namespace
 
-ChuZhanWindow::ChuZhanWindow(int maxnum, int foes, int foePower)
-    : m_Max(maxnum), m_foes(foes), m_foePower(foePower),
+ChuZhanWindow::ChuZhanWindow(int maxnum, const SideStrength& foes)
+    : m_Max(maxnum), m_foes(foes),
       m_duiyouList(M_Npc::FindEntities([](const M_Npc& npc) { return npc.f_isteammate; },
                                        [](const M_Npc& a, const M_Npc& b) { return a.f_gongli > b.f_gongli; }))
 {
@@ -30,11 +30,9 @@ ChuZhanWindow::ChuZhanWindow(int maxnum, int foes, int foePower)
 
 SideStrength ChuZhanWindow::sides() const
 {
-    SideStrength sides{.foes = m_foes, .foePower = m_foePower, .ownPower = heroPowerInFight()};
-    for (const int i : m_selectList) {
-        ++sides.own;
-        sides.ownPower += m_duiyouList[i]->f_gongli;
-    }
+    SideStrength sides = m_foes;
+    for (const int i : m_selectList)
+        sides.addOwn(m_duiyouList[i]->f_gongli, m_duiyouList[i]->f_dengji);
     return sides;
 }
 

@@ -18,8 +18,8 @@ class ChuZhanWindow : public Screen {
     Q_PROPERTY(bool isOutmatched READ isOutmatched NOTIFY changed)
 
 public:
-    // `maxnum` counts the hero; the foes come with their number and their power together.
-    ChuZhanWindow(int maxnum, int foes, int foePower);
+    // `maxnum` counts the hero; the foes come as the fight will find them, the hero's side as the hero alone.
+    ChuZhanWindow(int maxnum, const SideStrength& foes);
 
     // Strongest first.
     const Rows<M_Npc>& listed() const { return m_duiyouList; }
@@ -41,8 +41,7 @@ private:
     SideStrength sides() const;
 
     int m_Max;
-    int m_foes;
-    int m_foePower;
+    SideStrength m_foes;
     Rows<M_Npc> m_duiyouList;
     QList<int> m_selectList;
 };

@@ -42,9 +42,8 @@ std::optional<NameCard> nameCardOf(JueSeType type)
 
 bool takesPart(const OfferedFight& fight, const Row<M_Npc>& npc)
 {
-    return std::ranges::count(fight.foes, npc) + std::ranges::count(fight.allies, npc) +
-               std::ranges::count(fight.parties, npc) >
-           0;
+    return std::ranges::count(fight.foes, npc) + std::ranges::count(fight.allies, npc) > 0 ||
+           std::ranges::any_of(fight.ways, [&](const OfferedFight::Way& way) { return takesPart(way.fight, npc); });
 }
 
 const Handlers handlers{{"ShowScenery", [](const QString& picture) { overlay<DialogPage>().showScenery(picture); }}};
@@ -98,8 +97,8 @@ void DialogPage::tellStrength(const OfferedFight& fight)
 {
     if (m_speaker.name.isEmpty() || !hero())
         return;
-    if (!fight.parties.empty()) {
-        m_speaker.strength = partiesText(fight);
+    if (!fight.ways.empty()) {
+        m_speaker.strength = waysText(fight);
         m_speaker.isStronger = isAnyStronger(fight);
         return;
     }

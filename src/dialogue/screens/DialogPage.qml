@@ -148,10 +148,20 @@ Item {
     // How strong the speaker would be in a fight, beside the hero's own power.
     Rectangle {
         objectName: "dialogue.strength"
-        anchors { left: nameplate.right; leftMargin: 16; verticalCenter: sheet.top }
+        // A card of several lines, one for each way of a choice of sides, stands above the name across the sheet.
+        readonly property bool isList: root.speaker.strength.includes("\n")
+
+        // Otherwise it is centred on the sheet's edge beside the name.
+        anchors {
+            left: isList ? sheet.left : nameplate.right
+            leftMargin: isList ? 24 : 16
+            bottom: !isList ? sheet.top : detail.visible ? detail.top : nameplate.top
+            bottomMargin: isList ? 12 : -32
+        }
         // A long card, of seven against seven, shrinks its words to the room beside the name.
-        width: Math.min(strength.implicitWidth + 48, parent.width - nameplate.x - nameplate.width - 16 - 24)
-        height: 64
+        width: isList ? sheet.width - 48
+                      : Math.min(strength.implicitWidth + 48, parent.width - nameplate.x - nameplate.width - 16 - 24)
+        height: Math.max(64, strength.contentHeight + 24)
         radius: 32
         visible: root.speaker.strength !== "" && root.speaker.name !== "" && !root.speaker.isHero
         color: Theme.paper
@@ -162,7 +172,7 @@ Item {
 
             anchors.centerIn: parent
             width: parent.width - 48
-            horizontalAlignment: Text.AlignHCenter
+            horizontalAlignment: parent.isList ? Text.AlignLeft : Text.AlignHCenter
             fits: true
             markup: root.speaker.strength
             color: root.speaker.isStronger ? Theme.crimson : Theme.jade
@@ -170,6 +180,8 @@ Item {
     }
 
     InkButton {
+        id: detail
+
         anchors { right: sheet.right; rightMargin: 36; bottom: sheet.top; bottomMargin: 16 }
         width: 230
         visible: root.speaker.hasDetail

@@ -325,11 +325,16 @@ Rows<M_Npc> RoomClass::CreateDuiShou()
 
 void RoomClass::fight(const Rows<M_Npc>& foes, const M_FuBenDataBase& node, bool isLarge)
 {
-    const int zhuangtai = std::max(1, GameFuBen::current()->f_zhuangtai);
     if (isLarge)
-        GameBattle::FuBenBigType1(zhuangtai, foes, node.f_name);
+        GameBattle::FuBenBigType1(startingHealth(), foes, node.f_name);
     else
-        GameBattle::FuBenType1(zhuangtai, foes, node.f_name);
+        GameBattle::FuBenType1(startingHealth(), foes, node.f_name);
+}
+
+int RoomClass::startingHealth()
+{
+    const Row<M_FuBen> run = GameFuBen::current();
+    return run ? std::max(1, run->f_zhuangtai) : 100;
 }
 
 void RoomClass::rememberFoes(const Rows<M_Npc>& foes)

@@ -68,6 +68,8 @@ protected:
     Rows<M_Npc> CreateDuiShou();
     // The same as the player is told of them before they are made.
     OfferedFight::Unmade foreseenDuiShou() const;
+    // The health, in percent, with which the party enters a fight here: the run's state.
+    static int startingHealth();
     // Fights them, starting at the run's state.
     void fight(const Rows<M_Npc>& foes, const M_FuBenDataBase& node, bool isLarge = false);
     void rememberFoes(const Rows<M_Npc>& foes);

@@ -96,7 +96,9 @@ std::optional<OfferedFight> BossRoom::foreseenFight(FuBenOptionType type) const
                      drawCandidates(leaderRank.window(g), hasLeaderKey() ? isMan : TemplateFilter{})) +
         foreseenFoes(guardRank.count, drawCandidates(guardRank.window(g))) +
         foreseenFoes(fighterRank.count, drawCandidates(fighterRank.window(g)));
-    return OfferedFight{.companionPlaces = leaderRank.count + guardRank.count + fighterRank.count - 1, .unmade = seven};
+    return OfferedFight{.companionPlaces = leaderRank.count + guardRank.count + fighterRank.count - 1,
+                        .unmade = seven,
+                        .health = startingHealth()};
 }
 
 void BossRoom::hoard(const M_FuBenDataBase& node)

@@ -22,7 +22,7 @@ std::optional<OfferedFight> FightingRoom::foreseenFight(FuBenOptionType type) co
 {
     if (type != FuBenOptionType::Battle)
         return std::nullopt;
-    return OfferedFight{.companionPlaces = 2, .unmade = foreseenDuiShou()};
+    return OfferedFight{.companionPlaces = 2, .unmade = foreseenDuiShou(), .health = startingHealth()};
 }
 
 QuestDialogueInfo FightingRoom::ReceiveMsg(const QString& command)

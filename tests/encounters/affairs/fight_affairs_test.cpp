@@ -1,3 +1,4 @@
+#include "battle/GameBattle.h"
 #include "battle/ScenesParam.h"
 #include "battle/screens/ChuZhanWindow.h"
 #include "dialogue/GameDialogue.h"
@@ -128,6 +129,118 @@ TEST_F(FightAffairs, TheCardForeseesTheMastersOfAnInvasionWithoutMakingThem)
     EXPECT_GE(made, told.captured(1).toInt());
     EXPECT_LE(made, told.captured(2).toInt());
     EXPECT_LT(told.captured(1).toInt(), told.captured(2).toInt());
+}
+
+// Where the player chooses a side, the card tells a line for each way, with the figures of the very fight it leads to
+// (as the difficulty makes foes of whoever stands against the hero, and with as many on each side), coloured as a skip
+// at the fight's first moment would fall.
+TEST_F(FightAffairs, EachWayOfAChoiceOfSidesTellsTheFightItLeadsTo)
+{
+    struct Way {
+        AffairType kind;
+        const char* choice;
+        int line;
+        const char* label;
+        const char* sides; // The figures, as the fight sets them up.
+    };
+    const Way ways[] = {
+        {AffairType::帮手, "讨回", 0, "帮", "对方 功力 %1 · 你方两人 共 %2"},
+        {AffairType::帮手, "赶走", 1, "帮", "对方 功力 %1 · 你方两人 共 %2"},
+        {AffairType::帮手, "收着", 2, "夺宝", "对方两人 功力共 %1 · 你 %2"},
+        {AffairType::正邪, "除害", 0, "助", "对方 功力 %1 · 你方两人 共 %2"},
+        {AffairType::正邪, "一臂之力", 1, "助", "对方 功力 %1 · 你方两人 共 %2"},
+        {AffairType::正邪, "打赢我", 2, "独战二人", "对方两人 功力共 %1 · 你 %2"},
+        {AffairType::劫镖1, "护住", 0, "帮镖头", "对方两人 功力共 %1 · 你方两人 共 %2"},
+        {AffairType::劫镖1, "见者有份", 1, "帮劫匪", "对方两人 功力共 %1 · 你方两人 共 %2"},
+    };
+    const auto card = [] { return overlay<DialogPage>().property("speaker").toMap(); };
+    for (const Difficult difficulty : {Difficult::噩梦, Difficult::简单}) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(enumName(way.kind).toStdString() + " " + way.choice + " " +
+                         enumName(difficulty).toStdString());
+            beginGrownLife();
+            option()->f_diffcult = difficulty;
+            ASSERT_TRUE(GameAffair::begin(way.kind));
+            talkTo(target(way.kind));
+            talk::listen();
+            const QStringList lines = card()["strength"].toString().split("\n");
+            ASSERT_EQ(lines.size(), way.line == 2 || way.kind != AffairType::劫镖1 ? 3 : 2);
+            const QString line = lines[way.line];
+            const bool isRed = line.contains("#A0373A");
+            EXPECT_EQ(card()["isStronger"].toBool(),
+                      std::ranges::any_of(lines, [](const QString& told) { return told.contains("#A0373A"); }));
+
+            talk::choose(way.choice);
+            const ScenesParam::BattleParams& fight = *ScenesParam::battleParams();
+            int theirs = 0;
+            for (const JueSe& foe : fight.duiShou)
+                theirs += foe.gongLi;
+            int ours = fight.zhuJue.gongLi;
+            for (const JueSe& ally : fight.duiYou)
+                ours += ally.gongLi;
+            EXPECT_EQ(toPlainText(line).section("：", 1), QString(way.sides).arg(theirs).arg(ours));
+            EXPECT_TRUE(toPlainText(line).startsWith(way.label));
+            if (auto* companions = findScreen<ChuZhanWindow>()) {
+                EXPECT_EQ(companions->isOutmatched(), isRed);
+            }
+            EXPECT_EQ(fights::skip(), !isRed) << "the card's colour is the way a skip falls";
+            talk::leave();
+        }
+    }
+}
+
+// Near even, the card goes by what a skip weighs, a grade above the hero's counting for more than its power, not by
+// the plain figures that it shows.
+TEST_F(FightAffairs, TheCardIsRedWhereASkipWouldLoseThoughThePlainFiguresSayOtherwise)
+{
+    struct Case {
+        int gap;         // The foe's grade against the hero's.
+        float heroShare; // The hero's power against the foe's.
+        bool isRed;
+    };
+    const auto card = [] { return overlay<DialogPage>().property("speaker").toMap(); };
+    for (const Case& close : {Case{1, 1.1f, true}, Case{-1, 0.9f, false}, Case{0, 0.97f, true}, Case{0, 1.03f, false},
+                              Case{2, 1.4f, true}, Case{1, 1.25f, false}}) {
+        SCOPED_TRACE(std::to_string(close.gap) + " " + std::to_string(close.heroShare));
+        beginGrownLife();
+        ASSERT_TRUE(GameAffair::begin(AffairType::擂台));
+        const Row<M_Npc> fighter = target(AffairType::擂台);
+        hero()->f_dengji = Dengji(2);
+        fighter->f_dengji = Dengji(2 + close.gap);
+        const int heroPower = int(float(powerAsFoe(fighter)) * close.heroShare);
+        hero()->f_gongli1 = hero()->f_gongli2 = heroPower;
+        talkTo(fighter);
+        talk::listen();
+        EXPECT_EQ(card()["strength"].toString(), QString("功力 %1 · 你 %2").arg(powerAsFoe(fighter)).arg(heroPower))
+            << "the figures stay the plain ones";
+        EXPECT_EQ(card()["isStronger"].toBool(), close.isRed);
+        talk::choose("上台");
+        EXPECT_EQ(fights::skip(), !close.isRed);
+        talk::leave();
+    }
+}
+
+// A side that starts a fight worn, as in a dungeon run or a story's fight begun hurt, weighs its power by the health
+// it has, as a skip does.
+TEST_F(FightAffairs, TheCardWeighsTheHealthWithWhichTheHeroStarts)
+{
+    struct Case {
+        float heroShare;
+        int health;
+        bool isRed;
+    };
+    for (const Case& worn :
+         {Case{1.5f, 60, true}, Case{1.5f, 70, false}, Case{1.2f, 100, false}, Case{1.2f, 80, true}}) {
+        SCOPED_TRACE(std::to_string(worn.heroShare) + " " + std::to_string(worn.health));
+        beginGrownLife();
+        ASSERT_TRUE(GameAffair::begin(AffairType::擂台));
+        const Row<M_Npc> foe = target(AffairType::擂台);
+        hero()->f_dengji = foe->f_dengji;
+        hero()->f_gongli1 = hero()->f_gongli2 = int(float(powerAsFoe(foe)) * worn.heroShare);
+        EXPECT_EQ(sideStrength(OfferedFight{.foes = {foe}, .health = worn.health}).isStronger(), worn.isRed);
+        GameBattle::Quest_1v1(foe, "比试", worn.health);
+        EXPECT_EQ(fights::skip(), !worn.isRed);
+    }
 }
 
 // A kind, the words of the choice that starts its fight, and its steps after a win and after a defeat.

@@ -4,6 +4,7 @@
 #include "shell/districts.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
+#include "staging/talk.h"
 #include "tables/schema/affairs.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/sects.h"
@@ -36,6 +37,17 @@ const TourChapter quarrel("affair-quarrel", [](Tour& tour) {
     fights::win();
     tour.listen();
     tour.shot("affair-quarrel-won");
+});
+
+// The other two choices of sides: each way's fight on a line of its own, the escort's robbers as the two they are.
+const TourChapter sides("affair-sides", [](Tour& tour) {
+    beginLife({.age = 30});
+    hero()->f_gongli = hero()->f_gongli1 = hero()->f_gongli2 = 6000;
+    visitAffair(tour, AffairType::正邪);
+    tour.shot("affair-sides-clash");
+    talk::leave();
+    visitAffair(tour, AffairType::劫镖1);
+    tour.shot("affair-sides-escort");
 });
 
 const TourChapter sparring("affair-sparring", [](Tour& tour) {

@@ -72,7 +72,11 @@ private:
     Row<M_Npc> shownAtOpening() const override { return weaker(); }
     std::optional<OfferedFight> offeredFight() const override
     {
-        return OfferedFight{.scalesFoes = false, .parties = {weaker(), stronger()}};
+        // Beside one of them the hero fights the other as he is; taking the heirloom from both, the hero meets them
+        // as the difficulty makes foes of them, and may bring two companions.
+        return OfferedFight{.ways = {{"帮" + fullName(weaker()), sideBy(weaker(), stronger())},
+                                     {"帮" + fullName(stronger()), sideBy(stronger(), weaker())},
+                                     {"夺宝", {.foes = {weaker(), stronger()}, .companionPlaces = 2}}}};
     }
 
     QVariantMap openingVariables() const override

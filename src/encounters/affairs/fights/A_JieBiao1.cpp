@@ -51,8 +51,12 @@ private:
 
     QStringList speakers() const override { return madeCast(); }
     QStringList madeCast() const override { return {shiJian()->f_missiontarget, shiJian()->f_strparam1}; }
-    // Whichever side the hero takes, the other comes as two.
-    std::optional<OfferedFight> offeredFight() const override { return OfferedFight{.parties = {robber(), chief()}}; }
+    // Whichever side the hero takes, the other comes as two, and as the difficulty makes foes of them.
+    std::optional<OfferedFight> offeredFight() const override
+    {
+        return OfferedFight{.ways = {{"帮" + fullName(chief()), {.foes = {robber(), robber()}, .allies = {chief()}}},
+                                     {"帮" + fullName(robber()), {.foes = {chief(), chief()}, .allies = {robber()}}}}};
+    }
     QVariantMap openingVariables() const override
     {
         return {{"robberkey", robber()->f_name}, {"chiefkey", chief()->f_name}};

@@ -86,7 +86,11 @@ private:
     Row<M_Npc> shownAtOpening() const override { return righteous(); }
     std::optional<OfferedFight> offeredFight() const override
     {
-        return OfferedFight{.scalesFoes = false, .parties = {righteous(), evil()}};
+        // Beside one of them the hero fights the other as he is; beating both alone, the hero meets them as the
+        // difficulty makes foes of them.
+        return OfferedFight{.ways = {{"助" + fullName(righteous()), sideBy(righteous(), evil())},
+                                     {"助" + fullName(evil()), sideBy(evil(), righteous())},
+                                     {"独战二人", {.foes = {righteous(), evil()}}}}};
     }
     QVariantMap openingVariables() const override
     {

@@ -54,6 +54,11 @@ protected:
     virtual Row<M_Npc> shownAtOpening() const { return {}; }
     // The fight that the opening offers, for the name card, where it is more than the one shown against the hero.
     virtual std::optional<OfferedFight> offeredFight() const { return std::nullopt; }
+    // The fight beside one party against the other, who fights as he is.
+    static OfferedFight sideBy(const Row<M_Npc>& helped, const Row<M_Npc>& foe)
+    {
+        return {.foes = {foe}, .allies = {helped}, .scalesFoes = false};
+    }
 
     virtual void startFight(const Fight& fight) = 0;
     // Applies the outcome, which comes with a fresh result and the action point spent. Returns who is shown at the
