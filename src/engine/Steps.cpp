@@ -1,5 +1,7 @@
 #include "engine/Steps.h"
 
+#include <utility>
+
 namespace liunian {
 namespace {
 
@@ -37,36 +39,54 @@ bool detail::noteStepSet(const char* file, int number)
     return true;
 }
 
+namespace {
+
+// The step's variable of one kind of conversation, set in a map, given with one or made as one of a map's entries.
+struct StepVariable {
+    const QString& key;
+
+    void set(QVariantMap& variables, ConversationStep step) const { variables[key] = step.number(); }
+    QVariantMap with(ConversationStep step, QVariantMap variables) const
+    {
+        set(variables, step);
+        return variables;
+    }
+    std::pair<QString, QVariant> entry(ConversationStep step) const { return {key, step.number()}; }
+};
+
+const StepVariable conversationStep{stepKey};
+const StepVariable missionStep{missionStepKey};
+
+} // namespace
+
 void setStep(QVariantMap& variables, ConversationStep step)
 {
-    variables[stepKey] = step.number();
+    conversationStep.set(variables, step);
 }
 
 QVariantMap withStep(ConversationStep step, QVariantMap variables)
 {
-    setStep(variables, step);
-    return variables;
+    return conversationStep.with(step, std::move(variables));
 }
 
 std::pair<QString, QVariant> stepEntry(ConversationStep step)
 {
-    return {stepKey, step.number()};
+    return conversationStep.entry(step);
 }
 
 void setMissionStep(QVariantMap& variables, ConversationStep step)
 {
-    variables[missionStepKey] = step.number();
+    missionStep.set(variables, step);
 }
 
 QVariantMap withMissionStep(ConversationStep step, QVariantMap variables)
 {
-    setMissionStep(variables, step);
-    return variables;
+    return missionStep.with(step, std::move(variables));
 }
 
 std::pair<QString, QVariant> missionStepEntry(ConversationStep step)
 {
-    return {missionStepKey, step.number()};
+    return missionStep.entry(step);
 }
 
 QString missionStepOf(const QString& slot)

@@ -63,21 +63,24 @@ Row<M_Npc> giverOf(QuestType type)
     return row ? M_Npc::GetEntity(row->f_faqijuese) : nullptr;
 }
 
+// Talks to the one who gives a hero's chapter, and shoots the first words.
+void hearGiver(Tour& tour, QuestType chapter, const QString& shot)
+{
+    GameDialogue::TalkTo(giverOf(chapter));
+    tour.wait(2);
+    tour.listen();
+    tour.shot(shot);
+}
+
 // The cliff of the first chapter; the messenger, the stronghold and the back hall of the second.
 const TourChapter baiYuFei("heroes-baiyufei", [](Tour& tour) {
     beginStory(GameZhuJue::白羽飞, QuestType::侠客_白羽飞1, "齐万山2");
     hero()->f_xingdongli = 3;
-    GameDialogue::TalkTo(giverOf(QuestType::侠客_白羽飞1));
-    tour.wait(2);
-    tour.listen();
-    tour.shot("heroes-baiyufei-cliff");
+    hearGiver(tour, QuestType::侠客_白羽飞1, "heroes-baiyufei-cliff");
     GameDialogue::stop();
 
     CreateZhuXianQuest(1);
-    GameDialogue::TalkTo(giverOf(QuestType::侠客_白羽飞2));
-    tour.wait(2);
-    tour.listen();
-    tour.shot("heroes-baiyufei-messenger");
+    hearGiver(tour, QuestType::侠客_白羽飞2, "heroes-baiyufei-messenger");
     tour.choose("进林子");
     tour.listen();
     tour.wait(1);
@@ -99,10 +102,7 @@ const TourChapter baiYuFei("heroes-baiyufei", [](Tour& tour) {
 const TourChapter baiYuFeiSnow("heroes-baiyufei-snow", [](Tour& tour) {
     beginStory(GameZhuJue::白羽飞, QuestType::侠客_白羽飞3, "齐万山2");
     hero()->f_xingdongli = 3;
-    GameDialogue::TalkTo(giverOf(QuestType::侠客_白羽飞3));
-    tour.wait(2);
-    tour.listen();
-    tour.shot("heroes-baiyufei-snow");
+    hearGiver(tour, QuestType::侠客_白羽飞3, "heroes-baiyufei-snow");
     tour.choose("搜山");
     tour.listen();
     tour.choose("拔刀");
