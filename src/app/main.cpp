@@ -9,10 +9,10 @@
 #include "engine/files.h"
 #include "engine/random.h"
 #include "engine/service.h"
+#include "screens/shell/StartLayer.h"
+#include "screens/shell/launch.h"
 #include "shell/Ads.h"
 #include "shell/DeveloperDoor.h"
-#include "shell/screens/StartLayer.h"
-#include "shell/screens/launch.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -1,11 +1,10 @@
 #include "battle/GameBattle.h"
 
 #include "battle/ScenesParam.h"
+#include "battle/battle_screens.h"
 #include "battle/grounds.h"
-#include "battle/screens/ChuZhanWindow.h"
 #include "engine/log.h"
 #include "engine/random.h"
-#include "frame/GameWindow.h"
 #include "frame/posts.h"
 #include "life/hero.h"
 #include "life/side_strength.h"
@@ -96,7 +95,7 @@ void begin(const Fight& fight)
         SideStrength foes{.ownPower = sides.zhuJue.gongLi, .ownWeighed = float(sides.zhuJue.gongLi)};
         for (const JueSe& foe : sides.duiShou)
             foes.addFoe(foe.gongLi, foe.dengJi);
-        GameWindow::Show<ChuZhanWindow>(fight.chosenSide, foes);
+        chooseCompanions(fight.chosenSide, foes);
     } else
         loadScene(Scene::BattleScene);
 }

@@ -2,8 +2,7 @@
 
 #include "battle/Bracket.h"
 #include "battle/GameBattle.h"
-#include "battle/screens/WuLinDaHuiWinWindow.h"
-#include "battle/screens/WuLinDaHuiWindow.h"
+#include "battle/battle_screens.h"
 #include "battle/tournament_prizes.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
@@ -11,7 +10,6 @@
 #include "engine/Registry.h"
 #include "engine/service.h"
 #include "frame/GameResult.h"
-#include "frame/GameWindow.h"
 #include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
@@ -87,7 +85,7 @@ void BattleBack(bool isWin)
 {
     DaHui()->recordBout(isWin);
     if (isWin && DaHui()->CurrentRound() == Bracket::finalRound)
-        GameWindow::Show<WuLinDaHuiWinWindow>(getReward);
+        showTournamentWon(getReward);
     else
         showBracket();
 }
@@ -110,9 +108,7 @@ void showBracket()
 {
     const Bracket& bracket = *DaHui();
     const bool isFinal = bracket.CurrentRound() == Bracket::finalRound;
-    GameWindow::Show<WuLinDaHuiWindow>(bracket, !bracket.isRoundFinish() ? EnterBattle
-                                                : isFinal                ? getReward
-                                                                         : toNextRound);
+    showTournamentRound(bracket, !bracket.isRoundFinish() ? EnterBattle : isFinal ? getReward : toNextRound);
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 #include "dialogue/GameDialogue.h"
 
 #include "dialogue/GameQuest.h"
+#include "dialogue/conversation_panel.h"
 #include "dialogue/effort.h"
-#include "dialogue/screens/DialogPage.h"
 #include "engine/ConversationRunner.h"
-#include "engine/Stage.h"
 #include "engine/service.h"
 #include "frame/adverts.h"
 #include "frame/posts.h"
@@ -22,7 +21,7 @@ struct Partner {
 void beginAnew()
 {
     GameDialogue::stop();
-    overlay<DialogPage>().forgetFight();
+    conversationPanel().forgetFight();
     GameDialogue::writeActionPoints();
     GameDialogue::setVariable("showads", false);
 }
@@ -36,9 +35,9 @@ void startFromMenu(const Row<M_Npc>& npc, bool mayShowAnother)
     const bool showsAnother = mayShowAnother && info.tempNpc;
     GameDialogue::SetNPC(showsAnother ? info.tempNpc : npc);
     if (showsAnother)
-        overlay<DialogPage>().hideDetailButton();
+        conversationPanel().hideDetailButton();
     if (info.fight)
-        overlay<DialogPage>().showFight(*info.fight);
+        conversationPanel().showFight(*info.fight);
     // Nobody may have business with the character just now.
     GameDialogue::start(info.conversation.isEmpty() ? "NothingToSay" : info.conversation);
 }
@@ -51,7 +50,7 @@ void GameDialogue::StartConversation(const Row<M_Npc>& npc, const QuestDialogueI
     SetVariables(info);
     SetNPC(npc);
     if (info.fight)
-        overlay<DialogPage>().showFight(*info.fight);
+        conversationPanel().showFight(*info.fight);
     start(info.conversation);
 }
 
@@ -101,17 +100,17 @@ void GameDialogue::SetNPC(const Row<M_Npc>& npc)
 {
     // A character who has just been deleted may still say a last word.
     if (npc == nullptr) {
-        overlay<DialogPage>().showNobody();
+        conversationPanel().showNobody();
         return;
     }
     if (npc->f_name != Adverts::hostessKey)
         service<Partner>().npc = npc;
-    overlay<DialogPage>().show(npc);
+    conversationPanel().show(npc);
 }
 
 void GameDialogue::ShowZhuJueTouXiang()
 {
-    overlay<DialogPage>().showHero();
+    conversationPanel().showHero();
 }
 
 void GameDialogue::Reset()
@@ -167,7 +166,7 @@ void GameDialogue::sendToQuests(const QString& message, const QString& param)
     if (answer.tempNpc)
         SetNPC(answer.tempNpc);
     if (answer.fight)
-        overlay<DialogPage>().showFight(*answer.fight);
+        conversationPanel().showFight(*answer.fight);
 }
 
 namespace {

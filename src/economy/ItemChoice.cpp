@@ -1,11 +1,9 @@
 #include "economy/ItemChoice.h"
 
 #include "economy/bag.h"
+#include "economy/economy_screens.h"
 #include "economy/engraving.h"
-#include "economy/screens/MingKePage.h"
-#include "economy/screens/SongLiWindow.h"
 #include "frame/GameResult.h"
-#include "frame/GameWindow.h"
 #include "frame/posts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
@@ -70,7 +68,7 @@ ItemChoice ItemChoice::forEngraving()
     for (const Row<M_XingNang>& piece : engravablePieces())
         choice.tabs[piece->f_type == ItemType::防具 ? 1 : 0].items.push_back(piece);
     choice.act = [](const Row<M_XingNang>& piece) {
-        MingKePage::SetZhuangBei(piece);
+        pickPieceToEngrave(piece);
         return true;
     };
     return choice;
@@ -78,7 +76,7 @@ ItemChoice ItemChoice::forEngraving()
 
 void openItemChoice(ItemChoice choice)
 {
-    GameWindow::Show<SongLiWindow>(std::move(choice));
+    ask<posts::OpenItemChoice>(std::move(choice));
 }
 
 } // namespace liunian

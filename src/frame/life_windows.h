@@ -14,10 +14,11 @@ enum class LifeWindow {
 };
 
 void showLifeWindow(LifeWindow window, bool argument = false);
+bool isLifeWindowOpen(LifeWindow window);
 
-// `const LifeWindowOpener opener(LifeWindow::EndOfLife, [](bool isRetirement) { ... });`
+// `const LifeWindowOpener opener(LifeWindow::EndOfLife, [](bool isRetirement) { ... }, [] { return ...; });`
 struct LifeWindowOpener {
-    LifeWindowOpener(LifeWindow window, std::function<void(bool)> open);
+    LifeWindowOpener(LifeWindow window, std::function<void(bool)> open, std::function<bool()> isOpen);
 };
 
 } // namespace liunian

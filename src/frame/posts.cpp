@@ -1,26 +1,10 @@
 #include "frame/posts.h"
 
-#include "engine/log.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/quests.h"
 #include "tables/schema/vocabulary.h"
 
 namespace liunian {
-namespace {
-
-template <class Post, class... Args>
-auto ask(Args&&... args)
-{
-    using Result = std::invoke_result_t<std::function<typename Post::Call>, Args...>;
-    const auto& answer = answerOf<Post>();
-    if (!answer) {
-        logError(QString("Nothing answers the call %1").arg(Post::name));
-        return Result();
-    }
-    return answer(std::forward<Args>(args)...);
-}
-
-} // namespace
 
 void resumeYear(int step)
 {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/Row.h"
+#include "engine/log.h"
 #include "frame/quest_records.h"
 #include "tables/schema/names.h"
 
@@ -113,5 +114,18 @@ template <class Post>
 struct Answer {
     explicit Answer(std::function<typename Post::Call> answer) { answerOf<Post>() = std::move(answer); }
 };
+
+// Makes the call. A feature may declare calls of its own, beside its rules, for the screens above them to answer.
+template <class Post, class... Args>
+auto ask(Args&&... args)
+{
+    using Result = std::invoke_result_t<std::function<typename Post::Call>, Args...>;
+    const auto& answer = answerOf<Post>();
+    if (!answer) {
+        logError(QString("Nothing answers the call %1").arg(Post::name));
+        return Result();
+    }
+    return answer(std::forward<Args>(args)...);
+}
 
 } // namespace liunian

@@ -3,7 +3,6 @@
 #include "engine/random.h"
 #include "frame/EventResult.h"
 #include "frame/GameResult.h"
-#include "frame/GameWindow.h"
 #include "frame/notice.h"
 #include "frame/posts.h"
 #include "life/GongLi.h"
@@ -11,7 +10,6 @@
 #include "life/display_texts.h"
 #include "life/hero.h"
 #include "life/number_tables.h"
-#include "life/screens/ShouShangWindow.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
 #include "tables/schema/hero.h"
@@ -213,7 +211,7 @@ QString describe(const M_ShangBing& injury)
 
 void blackout(BattleType type, const QString& comeTo)
 {
-    GameWindow::Show<ShouShangWindow>(ScenesParam::BattleInfo(type, nullptr, comeTo));
+    ask<posts::Blackout>(type, comeTo);
 }
 
 } // namespace liunian::ShangBing

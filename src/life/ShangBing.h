@@ -35,3 +35,11 @@ Rows<M_ShangBing> current();
 QString describe(const M_ShangBing& injury);
 
 } // namespace liunian::ShangBing
+
+namespace liunian::posts {
+// The window that goes dark for the blackout lies above the rules and answers it.
+struct Blackout {
+    using Call = void(BattleType, const QString&);
+    static constexpr const char* name = "blackout";
+};
+} // namespace liunian::posts

@@ -12,7 +12,7 @@
 #include "life/number_tables.h"
 #include "persistence/DB.h"
 #include "shell/ads_outcomes.h"
-#include "shell/screens/AdsCover.h"
+#include "shell/shell_screens.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/slots.h"
 #include "tables/schema/vocabulary.h"
@@ -193,7 +193,7 @@ void Ads::play()
         return;
 
     // The cover stays until the delivery, so that nothing can be done between an offer and its consequence.
-    playback().cover = GameWindow::Show<AdsCover>();
+    playback().cover = showAdvertCover();
     const bool undoesLoss = offer->f_type == AdsType::事件负面 || offer->f_type == AdsType::新事件负面;
     if (undoesLoss && !DB::canUndo()) {
         AdsBack(AdsPlayType::Refused);

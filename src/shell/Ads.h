@@ -29,6 +29,9 @@ bool HasGaoShou();
 // The channel that this copy of the game came through; empty until the application layer has named it.
 QString SubPackID();
 
+// The one channel whose players are asked for a review.
+inline const QString reviewChannel = QStringLiteral("295");
+
 // The application layer's messages: the state of a video, the channel, and whether the game has the focus.
 void ReturnInfo(const QString& text);
 void SubPackageId(const QString& text);

@@ -3,10 +3,8 @@
 #include "engine/Clock.h"
 #include "engine/log.h"
 #include "frame/GameResult.h"
-#include "frame/GameWindow.h"
 #include "shell/Ads.h"
-#include "shell/screens/Interlude.h"
-#include "shell/screens/TapTapWindow.h"
+#include "shell/shell_screens.h"
 #include "tables/schema/vocabulary.h"
 
 namespace liunian {
@@ -20,7 +18,7 @@ Status DesktopLayer::call(const QString& method, const QStringList& arguments)
 {
     logInfo(method + "(" + arguments.join(", ") + ")");
     if (method == "register") {
-        scheduleOnce(this, 0, [] { Ads::SubPackageId(TapTapWindow::channel); });
+        scheduleOnce(this, 0, [] { Ads::SubPackageId(Ads::reviewChannel); });
         answer(VideoAnswer::loaded, 0);
     } else if (method == "loadAD") {
         answer(VideoAnswer::loaded, 0);
@@ -34,9 +32,8 @@ Status DesktopLayer::call(const QString& method, const QStringList& arguments)
 
 void DesktopLayer::playInterlude()
 {
-    Interlude* interlude = GameWindow::Show<Interlude>(m_interludesPlayed++);
-    connect(interlude, &Screen::closed, this, [this, interlude] {
-        answer(interlude->wasWatched() ? VideoAnswer::rewarded : "视频已取消", 0);
+    showInterlude(m_interludesPlayed++, this, [this](bool isWatched) {
+        answer(isWatched ? VideoAnswer::rewarded : "视频已取消", 0);
         answer(VideoAnswer::loaded, secondsBetweenVideos);
     });
 }

@@ -2,7 +2,7 @@
 
 #include "engine/Stage.h"
 #include "engine/service.h"
-#include "shell/screens/LoadScene.h"
+#include "shell/shell_screens.h"
 #include "tables/schema/vocabulary.h"
 
 namespace liunian::DeveloperDoor {
@@ -41,7 +41,7 @@ bool isInside()
 void leave()
 {
     service<Door>().isInside = false;
-    LoadScene::LoadAtOnce(Scene::StartScene);
+    loadSceneAtOnce(Scene::StartScene);
 }
 
 } // namespace liunian::DeveloperDoor

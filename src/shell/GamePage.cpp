@@ -1,9 +1,10 @@
 #include "shell/GamePage.h"
 
+#include "engine/ScreenStack.h"
 #include "engine/Stage.h"
 #include "engine/service.h"
 #include "frame/ResultToast.h"
-#include "shell/screens/MainScene.h"
+#include "shell/shell_screens.h"
 
 namespace liunian {
 namespace {
@@ -23,7 +24,7 @@ std::vector<GamePage::PageHistory>& histories()
 void showNewest(Arrival arrival)
 {
     const auto make = histories().back().make;
-    findScreen<MainScene>()->showPage([&] { return make(arrival); });
+    showMainScenePage([&] { return make(arrival); });
     if (arrival == Arrival::Opened)
         overlay<ResultToast>().giveWayToPage();
 }
@@ -43,7 +44,7 @@ bool isShowing(const char* pageClass)
 
 void GamePage::open(PageHistory entry)
 {
-    if (!findScreen<MainScene>())
+    if (!mainScenePages())
         return;
     remember(std::move(entry));
     showNewest(Arrival::Opened);
@@ -64,7 +65,7 @@ void GamePage::replay()
 
 void GamePage::Back()
 {
-    if (!findScreen<MainScene>())
+    if (!mainScenePages())
         return;
     if (histories().size() < 2) {
         ShowZhuJue();
@@ -109,8 +110,8 @@ std::vector<GamePage::PageAhead> GamePage::pagesToBuildAhead()
 
 Screen* GamePage::current()
 {
-    MainScene* scene = findScreen<MainScene>();
-    return scene ? scene->pages()->top() : nullptr;
+    ScreenStack* pages = mainScenePages();
+    return pages ? pages->top() : nullptr;
 }
 
 QString& rememberedDistrict()

@@ -20,8 +20,7 @@
 #include "life/sects.h"
 #include "persistence/DB.h"
 #include "shell/Ads.h"
-#include "shell/screens/JieSuanWindow.h"
-#include "shell/screens/LoadScene.h"
+#include "shell/shell_screens.h"
 #include "tables/schema/character_templates.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/items.h"
@@ -63,7 +62,7 @@ void loadWaitingFight(bool hasFullEnergy)
 {
     if (auto& fight = ScenesParam::battleParams()) {
         fight->isMaxZhenQi = hasFullEnergy;
-        LoadScene::Load(Scene::BattleScene, false);
+        loadSceneWithoutAdvert(Scene::BattleScene);
     }
 }
 
@@ -90,7 +89,7 @@ void fightAgainWithAlly()
     fight.duiYou.push_back(std::move(ally));
     fight.isMaxZhenQi = false;
     fight.isReBattle = true;
-    LoadScene::LoadAtOnce(fight.field);
+    loadSceneAtOnce(fight.field);
 }
 
 void liftWallFacing()
@@ -145,7 +144,7 @@ void Ads::RewardAction(AdsType type)
         hero()->f_maxold += yearsGranted;
         HeroChanged();
         return ZhuJue::NextYearDialogue(ZhuJue::EventStep);
-    case AdsType::双倍真元: return JieSuanWindow::adsBack(true);
+    case AdsType::双倍真元: return settlementAdvertBack(true);
     }
 }
 
@@ -156,7 +155,7 @@ void Ads::FailAction(AdsType type)
     case AdsType::新事件负面: return endEncounter(false);
     case AdsType::和解: return GameDialogue::HeJieAdsBack(false);
     case AdsType::面壁: return GameDialogue::MianBiConfirm();
-    case AdsType::双倍真元: return JieSuanWindow::adsBack(false);
+    case AdsType::双倍真元: return settlementAdvertBack(false);
     default: return DeclineAction(type);
     }
 }

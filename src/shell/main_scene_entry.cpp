@@ -1,7 +1,7 @@
 #include "shell/main_scene_entry.h"
 
 #include "dialogue/GameDialogue.h"
-#include "frame/GameWindow.h"
+#include "frame/life_windows.h"
 #include "frame/notice.h"
 #include "life/display_texts.h"
 #include "life/hero.h"
@@ -9,8 +9,6 @@
 #include "quests/story/storyline.h"
 #include "shell/new_life.h"
 #include "shell/scenarios.h"
-#include "shell/screens/GameOverWindow.h"
-#include "shell/screens/TongGuanWindow.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/life_settings.h"
 #include "tables/schema/progression.h"
@@ -94,15 +92,15 @@ void checkNewGame()
 void checkGameOver()
 {
     // The fight that the scene is returning from may have opened the window already.
-    if (option()->f_isgameover && !findScreen<GameOverWindow>())
-        GameWindow::Show<GameOverWindow>(true);
+    if (option()->f_isgameover && !isLifeWindowOpen(LifeWindow::EndOfLife))
+        showLifeWindow(LifeWindow::EndOfLife, /*isRetirement=*/true);
     // A preset hero's story whose last chapter has ended keeps its row, marked finished, until the settlement: a life
     // closed at the clear window finds it there again.
     const bool isClearPending = !isNormalMode() && M_RenWu::FindEntity([](const M_RenWu& row) {
         return row.f_missiontype == MissionType::主线任务 && row.f_isfinish;
     });
-    if (isClearPending && !option()->f_isgameover && !findScreen<TongGuanWindow>())
-        GameWindow::Show<TongGuanWindow>();
+    if (isClearPending && !option()->f_isgameover && !isLifeWindowOpen(LifeWindow::StoryCleared))
+        showLifeWindow(LifeWindow::StoryCleared);
 }
 
 } // namespace liunian

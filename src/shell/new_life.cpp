@@ -1,6 +1,7 @@
 #include "shell/new_life.h"
 #include "shell/new_game.h"
 
+#include "engine/Clock.h"
 #include "engine/Stage.h"
 #include "engine/random.h"
 #include "engine/rich_text.h"
@@ -11,7 +12,7 @@
 #include "persistence/zb_check.h"
 #include "shell/GamePage.h"
 #include "shell/meridians.h"
-#include "shell/screens/LoadScene.h"
+#include "shell/shell_screens.h"
 #include "tables/schema/character_templates.h"
 #include "tables/schema/hero.h"
 #include "tables/schema/life_settings.h"
@@ -100,13 +101,13 @@ void setUpNewLife(const NewHero& choices)
 void enterLife()
 {
     GamePage::Reset();
-    LoadScene::Load(Scene::MainScene, false);
+    loadSceneWithoutAdvert(Scene::MainScene);
 }
 
 void setUpAndEnterLife(Sex sex, std::function<void()> setUp)
 {
-    LoadScene::showLoading(sex);
-    LoadScene::SetProgress(0.3f);
+    showLoadingCover(sex);
+    setLoadingProgress(0.3f);
     scheduleOnce(stage().scenes()->top(), secondsToShowCover, [setUp = std::move(setUp)] {
         setUp();
         enterLife();

@@ -1,12 +1,17 @@
 #include "shell/settlement.h"
 
+#include "dialogue/GameDialogue.h"
+#include "dialogue/GameQuest.h"
+#include "encounters/affairs/GameAffair.h"
+#include "encounters/events/GameEvent.h"
 #include "engine/numbers.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "shell/GamePage.h"
 #include "shell/meridians.h"
 #include "shell/new_life.h"
 #include "shell/scenarios.h"
-#include "shell/screens/launch.h"
+#include "shell/shell_screens.h"
 #include "tables/schema/life_settings.h"
 #include "tables/schema/progression.h"
 #include "tables/schema/quests.h"
@@ -126,6 +131,23 @@ Settlement settleSlot(const M_CunDangs& slot)
     Meridians::addPoints(points);
     emptySlot(slot.f_isnormalmode, slot.f_slotid);
     return {points, {}};
+}
+
+void leaveLife(const ScenesParam::StartInfo& info)
+{
+    ScenesParam::startInfo() = info;
+    loadSceneAtOnce(Scene::StartScene);
+    forgetLife();
+}
+
+void forgetLife()
+{
+    GameDialogue::Reset();
+    GameQuest::Reset();
+    GameAffair::Reset();
+    GameEvent::ClearEvent();
+    GamePage::Reset();
+    DB::Clear();
 }
 
 } // namespace liunian

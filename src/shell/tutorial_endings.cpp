@@ -9,8 +9,7 @@
 #include "persistence/DB.h"
 #include "quests/story/storyline.h"
 #include "shell/GamePage.h"
-#include "shell/screens/HelpWindow.h"
-#include "shell/screens/LoadScene.h"
+#include "shell/shell_screens.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/life_settings.h"
 #include "tables/schema/vocabulary.h"
@@ -31,7 +30,7 @@ void markAsTaught(bool& hasBeenShown, HelpType help)
 {
     hasBeenShown = true;
     DB::Save();
-    GameWindow::Show<HelpWindow>(help);
+    showHelp(help);
 }
 
 } // namespace
@@ -50,7 +49,7 @@ void tutorFinish(TutorListen topic)
         GameDialogue::StartConversation(heroSteward(),
                                         {"XingNangTutorFinish", {{"menpai", enumName(hero()->f_menpai)}}});
         break;
-    case TutorListen::战斗: LoadScene::LoadAtOnce(Scene::MainScene); break;
+    case TutorListen::战斗: loadSceneAtOnce(Scene::MainScene); break;
     case TutorListen::队友:
         returnToHeroPage();
         GameDialogue::StartConversation(heroSteward(), {"ZhuanQianTutor"});

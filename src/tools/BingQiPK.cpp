@@ -6,7 +6,7 @@
 #include "life/characters.h"
 #include "life/hero.h"
 #include "persistence/ID.h"
-#include "shell/screens/LoadScene.h"
+#include "screens/shell/LoadScene.h"
 #include "tables/schema/belongings.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/known_arts.h"

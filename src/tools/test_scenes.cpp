@@ -6,7 +6,7 @@
 #include "engine/log.h"
 #include "life/GongLi.h"
 #include "life/number_tables.h"
-#include "shell/screens/LoadScene.h"
+#include "screens/shell/LoadScene.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/known_arts.h"
 #include "tables/schema/martial_arts.h"

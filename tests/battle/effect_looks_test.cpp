@@ -1,6 +1,6 @@
-#include "battle/screens/effect_looks.h"
 #include "engine/enums.h"
 #include "engine/files.h"
+#include "screens/battle/effect_looks.h"
 #include "support/GameTest.h"
 #include "tables/schema/martial_arts.h"
 

@@ -1,4 +1,4 @@
-#include "battle/screens/elbow_room.h"
+#include "screens/battle/elbow_room.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "battle/screens/status_room.h"
+#include "screens/battle/status_room.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The player who taps anything. It finds the buttons through the meta-object system, so a new screen needs nothing
 // here.
-#include "battle/screens/BattleScene.h"
 #include "bot/Player.h"
 #include "bot/front.h"
 #include "engine/ConversationRunner.h"
 #include "engine/random.h"
 #include "life/hero.h"
+#include "screens/battle/BattleScene.h"
+#include "screens/shell/GameMiddle.h"
+#include "screens/shell/Interlude.h"
+#include "screens/shell/Top.h"
 #include "shell/GamePage.h"
-#include "shell/screens/GameMiddle.h"
-#include "shell/screens/Interlude.h"
-#include "shell/screens/Top.h"
 
 namespace liunian::bot {
 namespace {

@@ -1,12 +1,12 @@
 #include "bot/front.h"
 
-#include "battle/screens/BattleScene.h"
-#include "dialogue/screens/DialogPage.h"
 #include "engine/Stage.h"
-#include "shell/screens/LoadScene.h"
-#include "shell/screens/MainScene.h"
-#include "shell/screens/StartLayer.h"
-#include "shell/screens/TutorOverlay.h"
+#include "screens/battle/BattleScene.h"
+#include "screens/dialogue/DialogPage.h"
+#include "screens/shell/LoadScene.h"
+#include "screens/shell/MainScene.h"
+#include "screens/shell/StartLayer.h"
+#include "screens/shell/TutorOverlay.h"
 
 namespace liunian::bot {
 namespace {

@@ -3,14 +3,14 @@
 #include "bot/front.h"
 #include "bot/steps.h"
 #include "dialogue/GameDialogue.h"
-#include "dialogue/screens/DialogPage.h"
 #include "engine/Clock.h"
 #include "engine/ConversationRunner.h"
 #include "engine/Stage.h"
 #include "engine/rich_text.h"
 #include "engine/service.h"
+#include "screens/dialogue/DialogPage.h"
+#include "screens/shell/launch.h"
 #include "shell/GameTutor.h"
-#include "shell/screens/launch.h"
 #include "staging/tutorials.h"
 
 namespace liunian::bot {

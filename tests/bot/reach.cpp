@@ -9,6 +9,7 @@
 #include "tables/schema/life_settings.h"
 #include "tables/schema/quests.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -112,7 +113,10 @@ void printReach()
     print(QString("Conversations never opened (%1): %2").arg(unopened.size()).arg(unopened.join(' ')));
     const QStringList unset = stepsNeverOpened();
     print(QString("Steps never opened (%1): %2").arg(unset.size()).arg(unset.join(' ')));
-    for (const RegistryBase* family : RegistryBase::all()) {
+    // By name, for the order in which the families start depends on how the program is linked.
+    QList<const RegistryBase*> families = RegistryBase::all();
+    std::ranges::sort(families, {}, [](const RegistryBase* family) { return family->family(); });
+    for (const RegistryBase* family : families) {
         if (const QStringList unmet = family->neverMet(); !unmet.isEmpty())
             print(
                 QString("Kinds of %1 never met (%2): %3").arg(family->family()).arg(unmet.size()).arg(unmet.join(' ')));

@@ -2,7 +2,7 @@
 #include "engine/rich_text.h"
 #include "life/hero.h"
 #include "martial/art_training.h"
-#include "martial/screens/BiGuanPage.h"
+#include "screens/martial/BiGuanPage.h"
 #include "shell/GamePage.h"
 #include "staging/lives.h"
 #include "staging/talk.h"

@@ -1,10 +1,10 @@
 #include "staging/dungeons.h"
 
 #include "dialogue/GameDialogue.h"
-#include "encounters/screens/FuBenPage.h"
-#include "encounters/screens/LittleGameWindow.h"
 #include "engine/Clock.h"
 #include "life/hero.h"
+#include "screens/encounters/FuBenPage.h"
+#include "screens/encounters/LittleGameWindow.h"
 #include "shell/GamePage.h"
 #include "staging/fights.h"
 #include "staging/talk.h"

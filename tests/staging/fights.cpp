@@ -1,11 +1,11 @@
 #include "staging/fights.h"
 
-#include "battle/screens/BattleResult.h"
-#include "battle/screens/BattleScene.h"
-#include "battle/screens/ChuZhanWindow.h"
 #include "engine/Stage.h"
 #include "engine/log.h"
-#include "shell/screens/LoadScene.h"
+#include "screens/battle/BattleResult.h"
+#include "screens/battle/BattleScene.h"
+#include "screens/battle/ChuZhanWindow.h"
+#include "screens/shell/LoadScene.h"
 
 namespace liunian::fights {
 namespace {

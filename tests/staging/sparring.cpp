@@ -1,7 +1,7 @@
 #include "staging/sparring.h"
 
 #include "engine/Clock.h"
-#include "shell/screens/LoadScene.h"
+#include "screens/shell/LoadScene.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/vocabulary.h"
 #include "tables/schema/world.h"

@@ -1,14 +1,14 @@
 #include "staging/tutorials.h"
 
 #include "dialogue/GameDialogue.h"
-#include "economy/screens/HuoDongList.h"
-#include "economy/screens/XingNangPage.h"
 #include "engine/Clock.h"
 #include "engine/Stage.h"
 #include "engine/log.h"
-#include "martial/screens/WuGongPage.h"
-#include "shell/screens/DiQuPage.h"
-#include "shell/screens/TutorOverlay.h"
+#include "screens/economy/HuoDongList.h"
+#include "screens/economy/XingNangPage.h"
+#include "screens/martial/WuGongPage.h"
+#include "screens/shell/DiQuPage.h"
+#include "screens/shell/TutorOverlay.h"
 #include "tables/schema/characters.h"
 
 namespace liunian::tutorial {

@@ -4,7 +4,7 @@
 #include "encounters/affairs/AffairClass.h"
 #include "encounters/dungeons/GameFuBen.h"
 #include "encounters/dungeons/RoomClass.h"
-#include "encounters/screens/FuBenPage.h"
+#include "encounters/encounter_screens.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "frame/GameResult.h"
@@ -129,7 +129,7 @@ private:
         openConversation(info, m_camp.conversation, variables);
     }
 
-    void enter() { FuBenPage::show(); }
+    void enter() { showDungeonPage(); }
 
     void finish()
     {
@@ -246,7 +246,7 @@ private:
         }
         row->f_strparam1 = run->f_name;
         GameFuBen::FuBenStart();
-        FuBenPage::show();
+        showDungeonPage();
         DB::Save();
     }
 

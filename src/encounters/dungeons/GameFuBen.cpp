@@ -4,7 +4,7 @@
 #include "dialogue/GameQuest.h"
 #include "encounters/affairs/GameAffair.h"
 #include "encounters/dungeons/RoomClass.h"
-#include "encounters/screens/FuBenPage.h"
+#include "encounters/encounter_screens.h"
 #include "engine/random.h"
 #include "engine/service.h"
 #include "frame/notice.h"
@@ -174,14 +174,14 @@ void GameFuBen::buildRooms(const QString& showname, const QString& guards, const
 void GameFuBen::openRun()
 {
     FuBenStart();
-    FuBenPage::show();
+    showDungeonPage();
     DB::Save();
 }
 
 void GameFuBen::showPage()
 {
     if (isRunning())
-        FuBenPage::show();
+        showDungeonPage();
 }
 
 std::shared_ptr<RoomClass> GameFuBen::getRoom(RoomType roomType)
@@ -250,10 +250,10 @@ void GameFuBen::FuBenEnd(bool isBack)
     deleteAll<M_FuBen>();
     service<CurrentRoom>() = {};
     if (isBack) {
-        FuBenPage::leave();
+        leaveDungeonPage();
         DB::Save();
     } else {
-        FuBenPage::close();
+        closeDungeonPage();
     }
     HeroChanged();
 }

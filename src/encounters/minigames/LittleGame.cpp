@@ -3,12 +3,12 @@
 #include "dialogue/GameQuest.h"
 #include "encounters/affairs/GameAffair.h"
 #include "encounters/dungeons/GameFuBen.h"
+#include "encounters/encounter_screens.h"
 #include "encounters/events/GameEvent.h"
-#include "encounters/screens/LittleGameWindow.h"
 #include "engine/Clock.h"
+#include "engine/Screen.h"
 #include "engine/random.h"
 #include "frame/GameResult.h"
-#include "frame/GameWindow.h"
 #include "frame/notice.h"
 #include "frame/sound.h"
 #include "life/EXP.h"
@@ -31,8 +31,7 @@ std::shared_ptr<LittleGame> LittleGames::open(LittleGameType type, const ScenesP
     if (!game)
         return game;
     littleGameKinds().meet(type);
-    LittleGameWindow* window = GameWindow::Show<LittleGameWindow>(type, game);
-    game->attach(window, battleInfo);
+    game->attach(showLittleGame(type, game), battleInfo);
     return game;
 }
 

@@ -3,7 +3,7 @@
 // picture for every mark on the path.
 
 #include "encounters/dungeons/RoomClass.h"
-#include "encounters/screens/FuBenPage.h"
+#include "screens/encounters/FuBenPage.h"
 #include "tables/schema/dungeon_runs.h"
 #include "tables/schema/room_scripts.h"
 #include "tools/checks/Checker.h"

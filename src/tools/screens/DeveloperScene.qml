@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import liunian
 import ui
-import "../../shell/screens"
+import "../../screens/shell"
 
 Item {
     id: root

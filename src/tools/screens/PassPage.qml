@@ -1,5 +1,5 @@
 import QtQuick
-import "../../shell/screens"
+import "../../screens/shell"
 
 StartFrame {
     id: root

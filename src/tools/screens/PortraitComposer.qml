@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import ui
-import "../../shell/screens"
+import "../../screens/shell"
 
 StartFrame {
     id: root

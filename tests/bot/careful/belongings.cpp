@@ -8,11 +8,11 @@
 #include "economy/goal_rewards.h"
 #include "economy/item_cell.h"
 #include "economy/item_use.h"
-#include "economy/screens/ItemDetailWindow.h"
-#include "economy/screens/MuBiaoPage.h"
-#include "economy/screens/XingNangPage.h"
 #include "life/bag_items.h"
 #include "life/goals.h"
+#include "screens/economy/ItemDetailWindow.h"
+#include "screens/economy/MuBiaoPage.h"
+#include "screens/economy/XingNangPage.h"
 #include "tables/schema/progression.h"
 
 namespace liunian::bot {

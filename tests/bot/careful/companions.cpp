@@ -1,9 +1,9 @@
 // Keeping the strongest company that will have the hero.
 
-#include "battle/screens/ChuZhanWindow.h"
 #include "bot/careful/habits.h"
 #include "bot/careful/ways.h"
 #include "dialogue/party.h"
+#include "screens/battle/ChuZhanWindow.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/sects.h"
 

@@ -5,7 +5,7 @@
 #include "bot/careful/habits.h"
 #include "bot/careful/ways.h"
 #include "bot/steps.h"
-#include "economy/screens/SongLiWindow.h"
+#include "screens/economy/SongLiWindow.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/items.h"
 #include "tables/schema/quests.h"

@@ -3,10 +3,10 @@
 
 #include "bot/careful/habits.h"
 #include "bot/careful/ways.h"
-#include "life/screens/GaiMingWindow.h"
 #include "life/sect_leadership.h"
-#include "martial/screens/BiGuanPage.h"
 #include "martial/self_made_art.h"
+#include "screens/life/GaiMingWindow.h"
+#include "screens/martial/BiGuanPage.h"
 #include "tables/schema/hero.h"
 #include "tables/schema/known_arts.h"
 #include "tables/schema/sects.h"

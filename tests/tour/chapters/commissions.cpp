@@ -3,7 +3,7 @@
 #include "frame/GameWindow.h"
 #include "life/hero.h"
 #include "quests/commissions/errands.h"
-#include "shell/screens/JiYaoWindow.h"
+#include "screens/shell/JiYaoWindow.h"
 #include "staging/lives.h"
 #include "tables/schema/hero.h"
 #include "tables/schema/quests.h"

@@ -1,13 +1,13 @@
 // The moments of a newcomer's first hour where the game once stood in the player's way: the first fight, aiming from a
 // move, what the board shows against what a blow hits, automatic play, and the result lines on the way to another page.
 #include "battle/GameBattle.h"
-#include "battle/screens/BattleScene.h"
-#include "battle/screens/elbow_room.h"
 #include "dialogue/GameDialogue.h"
 #include "persistence/DB.h"
+#include "screens/battle/BattleScene.h"
+#include "screens/battle/elbow_room.h"
+#include "screens/shell/DiQuPage.h"
 #include "shell/GamePage.h"
 #include "shell/districts.h"
-#include "shell/screens/DiQuPage.h"
 #include "staging/lives.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/slots.h"

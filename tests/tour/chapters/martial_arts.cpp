@@ -3,7 +3,7 @@
 #include "life/bag_items.h"
 #include "life/characters.h"
 #include "life/hero.h"
-#include "martial/screens/WuGongDetailWindow.h"
+#include "screens/martial/WuGongDetailWindow.h"
 #include "shell/GamePage.h"
 #include "staging/lives.h"
 #include "tables/schema/items.h"

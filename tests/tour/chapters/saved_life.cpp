@@ -2,12 +2,12 @@
 // panel it names, the goals, the chronicle, a character sized up before a spar, and a skip weighed before it decides.
 // Without a saved life the chapter walks a new one.
 
-#include "battle/screens/BattleScene.h"
 #include "frame/GameWindow.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
+#include "screens/battle/BattleScene.h"
+#include "screens/shell/launch.h"
 #include "shell/GamePage.h"
-#include "shell/screens/launch.h"
 #include "staging/lives.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/slots.h"

@@ -4,7 +4,7 @@
 #include "dialogue/GameQuest.h"
 #include "frame/GameWindow.h"
 #include "life/hero.h"
-#include "shell/screens/JiYaoWindow.h"
+#include "screens/shell/JiYaoWindow.h"
 #include "staging/fights.h"
 #include "staging/lives.h"
 #include "tables/schema/characters.h"

@@ -1,15 +1,15 @@
 // Follows each tutorial by tapping what it waits for, which fails if the control is missing or the tap does not get
 // through.
-#include "battle/screens/BattleScene.h"
 #include "dialogue/GameDialogue.h"
-#include "dialogue/screens/DialogPage.h"
 #include "encounters/events/GameEvent.h"
 #include "engine/Stage.h"
 #include "engine/handlers.h"
 #include "life/hero.h"
 #include "life/sect_career.h"
 #include "persistence/DB.h"
-#include "shell/screens/TutorOverlay.h"
+#include "screens/battle/BattleScene.h"
+#include "screens/dialogue/DialogPage.h"
+#include "screens/shell/TutorOverlay.h"
 #include "staging/lives.h"
 #include "tables/schema/life_settings.h"
 #include "tables/schema/quests.h"

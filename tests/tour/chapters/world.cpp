@@ -4,7 +4,7 @@
 #include "frame/notice.h"
 #include "life/hero.h"
 #include "quests/commissions/escort_ride.h"
-#include "shell/screens/JiangHuPage.h"
+#include "screens/shell/JiangHuPage.h"
 #include "staging/lives.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/quests.h"
