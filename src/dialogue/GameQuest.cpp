@@ -146,7 +146,7 @@ bool GameQuest::isHeard(const QString& key)
     bool isHeard = false;
     forEachValidQuest([&](Quest& quest) {
         const KindScript script = quest.script();
-        isHeard = isHeard || quest.keys().contains(key) || script.answers.contains(key) || script.returns.contains(key);
+        isHeard = isHeard || quest.answers(key) || script.answers.contains(key) || script.returns.contains(key);
     });
     return isHeard;
 }

@@ -26,6 +26,13 @@ void Quest::openStep(QuestDialogueInfo& info, const MenuEntry& step, bool asEntr
         info.tempNpc = face;
 }
 
+const Quest::Keys& Quest::table() const
+{
+    if (!m_table)
+        m_table.emplace(joinKeys());
+    return *m_table;
+}
+
 const Quest::Keys& Quest::keys() const
 {
     static const Keys none;

@@ -9,6 +9,7 @@
 #include "tables/schema/quests.h"
 
 #include <memory>
+#include <optional>
 
 namespace liunian {
 
@@ -30,7 +31,7 @@ public:
     // By default the kind's table answers the message, if it has the key.
     virtual void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
     {
-        keys().answer(*this, msg.message, msg, info);
+        table().answer(*this, msg.message, msg, info);
     }
     // True if the quest has just lapsed unfinished.
     virtual bool NextYear() = 0;
@@ -38,7 +39,8 @@ public:
     // The conversations, message keys and steps that the kind's scripts may count on. The keys that the kind's table
     // answers are declared by the table.
     virtual KindScript script() const { return {}; }
-    QStringList answerKeys(SentBy sender) const { return keys().keys(sender); }
+    QStringList answerKeys(SentBy sender) const { return table().keys(sender); }
+    bool answers(const QString& key) const { return table().contains(key); }
 
     using Keys = KeyTable<Quest, const QuestMsg&, QuestDialogueInfo&>;
     // The keys that the kind answers, each with the member that answers it. Every live quest hears every message, so
@@ -46,6 +48,15 @@ public:
     virtual const Keys& keys() const;
 
 protected:
+    // Enters a key that the kind's data names, such as a fight's start or its way back, into the table by which the
+    // kind answers, before those of `keys()`: a family's shape does so as the kind is made.
+    void enterKey(Keys::Entry entry) { m_dataKeys.enter(std::move(entry)); }
+    const Keys& dataKeys() const { return m_dataKeys; }
+    // The one table that both declares the kind's keys and answers them: those that its data names, then its own.
+    const Keys& table() const;
+    // How a shape joins the two, once, at the table's first use.
+    virtual Keys joinKeys() const { return Keys(m_dataKeys, keys()); }
+
     Row<M_RenWu> renwu() const { return m_renwuID.isEmpty() ? nullptr : M_RenWu::GetEntity(m_renwuID); }
     // A new row under a fresh key, with the quest's type set.
     Row<M_RenWu> createRow(QuestType type);
@@ -62,6 +73,8 @@ protected:
     void openStep(QuestDialogueInfo& info, const MenuEntry& step, bool asEntry, const Row<M_Npc>& face = nullptr);
 
 private:
+    Keys m_dataKeys;
+    mutable std::optional<Keys> m_table;
     QString m_renwuID;
     int m_missionId = 0;
 };

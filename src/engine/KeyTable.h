@@ -10,6 +10,11 @@
 //
 // A member takes the message's arguments, the first of them, the last of them, or none. A key that the game itself
 // sends, and no script, says so: `{"切磋战斗", &A_QieCuo::afterBout, SentBy::Game}`.
+//
+// A key that a kind's data names (a fight's start and its way back, a chapter's partner) goes into the same table: the
+// shape of the family enters it as the kind is made, bound to the part of the data that names it, as
+// `Entry::bound(fight.choice, &FightAffair::startFight, fight)`, and the kind's object answers by the one table that
+// joins those keys and its own.
 #pragma once
 
 #include <QString>
@@ -42,9 +47,30 @@ public:
         {
         }
 
+        // A key that a kind's data names, answered by a member whose first argument is the part of the data that names
+        // it; the member takes the message's arguments after it, as above.
+        template <class Kind, class Part, class... Takes>
+        static Entry bound(QString key, void (Kind::*member)(Part, Takes...), std::decay_t<Part> part,
+                           SentBy sender = SentBy::Script)
+        {
+            return Entry(std::move(key), adapt<Kind>(withPart(member, std::move(part))), sender);
+        }
+        template <class Kind, class Part, class... Takes>
+        static Entry bound(QString key, void (Kind::*member)(Part, Takes...) const, std::decay_t<Part> part,
+                           SentBy sender = SentBy::Script)
+        {
+            return Entry(std::move(key), adapt<Kind>(withPart(member, std::move(part))), sender);
+        }
+
         QString key;
         Answer answer;
         SentBy sender;
+
+    private:
+        Entry(QString key, Answer answer, SentBy sender)
+            : key(std::move(key)), answer(std::move(answer)), sender(sender)
+        {
+        }
     };
 
     KeyTable() = default;
@@ -75,6 +101,26 @@ public:
     }
 
     bool contains(const QString& key) const { return find(key) != nullptr; }
+
+    // Adds a key after those that the table holds.
+    void enter(Entry entry) { m_entries.push_back(std::move(entry)); }
+
+    // The same keys, each answered and then followed by `then`: what a shape does after every key of a kind's own.
+    template <class Kind, class... Takes>
+    KeyTable followedBy(void (Kind::*then)(Takes...)) const
+    {
+        const Answer after = adapt<Kind>(then);
+        KeyTable followed;
+        for (const Entry& entry : m_entries) {
+            Entry copy = entry;
+            copy.answer = [answer = entry.answer, after](Base& kind, Args... args) {
+                answer(kind, args...);
+                after(kind, args...);
+            };
+            followed.m_entries.push_back(std::move(copy));
+        }
+        return followed;
+    }
 
     // False for a key that the table lacks; otherwise its member has answered.
     bool answer(Base& kind, const QString& key, Args... args) const
@@ -111,6 +157,17 @@ private:
             else
                 static_assert(sizeof(Member) == 0, "the member takes what the message does not carry");
         };
+    }
+
+    // A member with the first of its arguments given, as a callable that takes the kind and the rest.
+    template <class Member, class Part>
+    static auto withPart(Member member, Part part)
+    {
+        return
+            [member, part = std::move(part)]<class Kind, class... Rest>(
+                Kind& kind, Rest&&... rest) -> decltype(std::invoke(member, kind, part, std::forward<Rest>(rest)...)) {
+                return std::invoke(member, kind, part, std::forward<Rest>(rest)...);
+            };
     }
 
     template <class Member, class Kind, class First, class Second>

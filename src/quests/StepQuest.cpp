@@ -57,6 +57,33 @@ void startQuestFight(const QuestFight& fight, const Rows<M_Npc>& foes, const Row
     }
 }
 
+StepQuest::StepQuest(QuestPlot plot) : m_plot(std::move(plot))
+{
+    for (const QuestFight& fight : m_plot.fights) {
+        enterKey(Keys::Entry::bound(fight.start, &StepQuest::begin, fight));
+        enterKey(Keys::Entry::bound(fight.returnedBy(), &StepQuest::returned, fight, SentBy::Game));
+    }
+}
+
+Quest::Keys StepQuest::joinKeys() const
+{
+    return Keys(dataKeys(), keys().followedBy(&StepQuest::answered));
+}
+
+QString StepQuest::tableKeyOf(const QString& message) const
+{
+    const QString mark = returnMark();
+    if (mark.isEmpty())
+        return message;
+    const auto isReturn = [&](const QString& key) {
+        return std::ranges::find(m_plot.fights, key, &QuestFight::returnedBy) != m_plot.fights.end();
+    };
+    if (message.endsWith(mark) && isReturn(message.chopped(mark.size())))
+        return message.chopped(mark.size());
+    // Another quest's return, or one without a mark, which this quest never sent.
+    return isReturn(message) ? QString() : message;
+}
+
 void StepQuest::Check(const Row<M_Npc>& npc, QuestDialogueInfo& info)
 {
     const QuestStage* stage = stageAt(step());
@@ -71,20 +98,17 @@ void StepQuest::Check(const Row<M_Npc>& npc, QuestDialogueInfo& info)
 
 void StepQuest::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
 {
-    for (const QuestFight& fight : m_plot.fights) {
-        if (msg.message == fight.start)
-            return begin(fight, msg.npc);
-    }
-    bool isOwn = keys().contains(msg.message);
-    for (const QuestFight& fight : m_plot.fights) {
-        if (msg.message == returnOf(fight)) {
-            afterFight(fight, msg);
-            isOwn = true;
-        }
-    }
-    if (!isOwn)
-        return;
-    keys().answer(*this, msg.message, msg, info);
+    table().answer(*this, tableKeyOf(msg.message), msg, info);
+}
+
+void StepQuest::returned(const QuestFight& fight, const QuestMsg& outcome, QuestDialogueInfo& info)
+{
+    afterFight(fight, outcome);
+    answered(info);
+}
+
+void StepQuest::answered(QuestDialogueInfo& info)
+{
     withdrawOffer(info);
     if (renwu())
         DB::Save();
@@ -110,8 +134,6 @@ KindScript StepQuest::script() const
         script.steps << ScriptStep{stage.name, stage.shownStep(), reachedAt, stage.file, stage.line};
     }
     for (const QuestFight& fight : m_plot.fights) {
-        script.answers << fight.start;
-        script.returns << fight.returnedBy();
         script.setByShape << fight.after;
         if (fight.afterLoss)
             script.setByShape << *fight.afterLoss;
@@ -255,8 +277,9 @@ bool StepQuest::visits(const QuestStage& stage, const M_Npc& npc) const
     return false;
 }
 
-void StepQuest::begin(const QuestFight& fight, const Row<M_Npc>& starter)
+void StepQuest::begin(const QuestFight& fight, const QuestMsg& msg)
 {
+    const Row<M_Npc>& starter = msg.npc;
     m_starter = starter ? starter->f_name : QString();
     prepare(fight);
     // A foe who has gone from the world in the meantime cancels the fight.

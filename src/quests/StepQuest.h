@@ -78,7 +78,7 @@ void startQuestFight(const QuestFight& fight, const Rows<M_Npc>& foes, const Row
 
 class StepQuest : public Quest {
 public:
-    explicit StepQuest(QuestPlot plot) : m_plot(std::move(plot)) {}
+    explicit StepQuest(QuestPlot plot);
 
     void Check(const Row<M_Npc>& npc, QuestDialogueInfo& info) override;
     void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info) override;
@@ -147,9 +147,17 @@ protected:
     virtual void told(const QuestFight&, bool /*isWin*/) {}
     // The term has run out: by default nothing more than the end.
     virtual void lapse() {}
-    // The key by which a fight comes back. A quest whose fights may run beside those of another of its kind makes
-    // it its own.
-    virtual QString returnOf(const QuestFight& fight) const { return fight.returnedBy(); }
+    // A fight has come back: by default the action point, what its outcome changes and the conversation after it.
+    virtual void returned(const QuestFight& fight, const QuestMsg& outcome, QuestDialogueInfo& info);
+    // What a quest does after each key of its own and the return of a fight: the offer withdrawn, and a save.
+    void answered(QuestDialogueInfo& info);
+    // A quest whose fights may run beside those of another of its kind marks their returns as its own; it hears a
+    // return only with its mark.
+    virtual QString returnMark() const { return {}; }
+    // The key by which a fight comes back.
+    QString returnOf(const QuestFight& fight) const { return fight.returnedBy() + returnMark(); }
+    // Whether the quest answers the message, its own mark on a return counted.
+    bool hearsOwn(const QString& message) const { return table().contains(tableKeyOf(message)); }
     // The fight of the plot that starts with `start`, as the name card of `npc` tells it before the player accepts;
     // none where the hero does not fight or nobody is there to fight.
     std::optional<OfferedFight> offeredFor(const QString& start, const Row<M_Npc>& npc) const;
@@ -157,9 +165,13 @@ protected:
     const QuestStage* stageAt(int step) const;
 
 private:
+    // The plot's keys, then the kind's own, each followed by `answered`.
+    Keys joinKeys() const override;
+    // The key under which the table knows a message: a return marked as the quest's own, without its mark.
+    QString tableKeyOf(const QString& message) const;
     std::optional<OfferedFight> offeredAt(const QuestStage& stage, const Row<M_Npc>& npc) const;
     bool visits(const QuestStage& stage, const M_Npc& npc) const;
-    void begin(const QuestFight& fight, const Row<M_Npc>& starter);
+    void begin(const QuestFight& fight, const QuestMsg& msg);
     void afterFight(const QuestFight& fight, const QuestMsg& outcome);
 
     QuestPlot m_plot;

@@ -45,10 +45,17 @@ const AffairClass::Keys& AffairClass::keys() const
     return none;
 }
 
+const AffairClass::Keys& AffairClass::table() const
+{
+    if (!m_table)
+        m_table.emplace(m_dataKeys, keys());
+    return *m_table;
+}
+
 void AffairClass::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
 {
     if (msg.message != closingMessage) {
-        react(msg, info);
+        table().answer(*this, msg.message, msg, info);
     } else if (std::exchange(m_ToFinish, false)) {
         clearStage();
         shiJian()->f_isfinish = true;

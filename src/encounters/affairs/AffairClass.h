@@ -1,8 +1,8 @@
 // The base of every affair. All that must last lies in the affair's M_ShiJian row, which it finds again by name,
 // because loading a save or taking back a loss replaces every row. An affair that can be played goes:
 //
-//   cast() and weight() in the draw -> stage() makes the row -> meet() at its character(s) -> react() to choices and
-//   fights -> settle() -> "结束" ends it -> expire() at the year's end, whether it was played or not
+//   cast() and weight() in the draw -> stage() makes the row -> meet() at its character(s) -> its table answers
+//   choices and fights -> settle() -> "结束" ends it -> expire() at the year's end, whether it was played or not
 //
 // A kind finds its cast once: what `cast()` keeps in the object is what `weight()` weighs and `stage()` uses, so an
 // affair that cannot be cast weighs nothing. Until it is settled the hero may walk away and come back.
@@ -16,6 +16,7 @@
 #include "tables/schema/characters.h"
 
 #include <memory>
+#include <optional>
 
 namespace liunian {
 
@@ -51,7 +52,7 @@ public:
     // The conversations, message keys and steps that the kind's scripts may count on. The keys that the kind's table
     // answers are declared by the table.
     virtual KindScript script() const { return {}; }
-    QStringList answerKeys(SentBy sender) const { return keys().keys(sender); }
+    QStringList answerKeys(SentBy sender) const { return table().keys(sender); }
 
 protected:
     // Sets the stage, and makes the row with createRow().
@@ -66,8 +67,11 @@ protected:
     // The keys that the kind answers, each with the member that answers it. All live affairs hear every message, so
     // keys must be the kind's own.
     virtual const Keys& keys() const;
-    // Every message but the closing one: the kind's table answers it, unless the shape of the affair does.
-    virtual void react(const QuestMsg& msg, QuestDialogueInfo& info) { keys().answer(*this, msg.message, msg, info); }
+    // Enters a key that the kind's data names, such as a fight's start or its way back, into the table by which the
+    // kind answers, before those of `keys()`: a family's shape does so as the kind is made.
+    void enterKey(Keys::Entry entry) { m_dataKeys.enter(std::move(entry)); }
+    // The one table that both declares the kind's keys and answers them: those that its data names, then its own.
+    const Keys& table() const;
     // Removes what the affair has put into the world, when it ends or runs out.
     virtual void clearStage() {}
 
@@ -86,6 +90,9 @@ protected:
 
 private:
     friend std::shared_ptr<AffairClass> makeAffair(AffairType type);
+
+    Keys m_dataKeys;
+    mutable std::optional<Keys> m_table;
 
     AffairType m_type{};
     QString m_SID;

@@ -9,18 +9,27 @@
 
 namespace liunian {
 
+DrawnEvent::DrawnEvent(Script script) : m_script(std::move(script))
+{
+    enterKey({closingMessage, &DrawnEvent::close});
+}
+
 QuestDialogueInfo DrawnEvent::ReceiveMsg(const EventMsg& msg)
 {
     QuestDialogueInfo answer;
-    if (msg.message == closingMessage) {
-        for (const QString& key : std::as_const(m_strangers))
-            Delete(M_Npc::GetEntity(key), true);
-        finish();
-    } else {
-        react(msg, answer);
+    table().answer(*this, msg.message, msg, answer);
+    // What the message changed shows at once, unless it closed the event.
+    if (!m_isClosed)
         refreshHero();
-    }
     return answer;
+}
+
+void DrawnEvent::close()
+{
+    for (const QString& key : std::as_const(m_strangers))
+        Delete(M_Npc::GetEntity(key), true);
+    m_isClosed = true;
+    finish();
 }
 
 const DrawnEvent::Keys& DrawnEvent::keys() const
@@ -29,12 +38,19 @@ const DrawnEvent::Keys& DrawnEvent::keys() const
     return none;
 }
 
+const DrawnEvent::Keys& DrawnEvent::table() const
+{
+    if (!m_table)
+        m_table.emplace(m_dataKeys, keys());
+    return *m_table;
+}
+
 KindScript DrawnEvent::script() const
 {
     return {.conversations = {m_script.conversation},
-            .answers = QStringList(m_script.shapeKeys) << keys().keys(SentBy::Script) << closingMessage,
+            .answers = table().keys(SentBy::Script),
             .steps = QList<ScriptStep>{{"opening", Opening}} + m_script.steps,
-            .returns = QStringList(m_script.shapeReturns) << keys().keys(SentBy::Game),
+            .returns = table().keys(SentBy::Game),
             // Every event opens at its opening.
             .setByShape = {Opening}};
 }

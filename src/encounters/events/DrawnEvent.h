@@ -6,6 +6,8 @@
 #include "engine/KeyTable.h"
 #include "tables/schema/characters.h"
 
+#include <optional>
+
 namespace liunian {
 
 class DrawnEvent : public EventClass {
@@ -19,24 +21,18 @@ protected:
 
     struct Script {
         QString conversation;
-        // The keys that the shape of the event answers for the kind, as a fight event does its fight's: those that the
-        // script sends, and those that the game sends back.
-        QStringList shapeKeys;
-        QStringList shapeReturns;
         // Its steps after the opening.
         QList<ScriptStep> steps;
     };
 
-    explicit DrawnEvent(Script script) : m_script(std::move(script)) {}
+    explicit DrawnEvent(Script script);
 
     using Keys = KeyTable<DrawnEvent, const EventMsg&, QuestDialogueInfo&>;
     // The keys that the kind's choices send, besides the closing one, each with the member that answers it.
     virtual const Keys& keys() const;
-    // Every message but the closing one. The kind's table answers it, unless the shape of the event does.
-    virtual void react(const EventMsg& msg, QuestDialogueInfo& answer)
-    {
-        keys().answer(*this, msg.message, msg, answer);
-    }
+    // Enters a key that the kind's data names, as a fight event does its fight's start and way back, into the table by
+    // which the kind answers, before those of `keys()`: the shape of the event does so as the kind is made.
+    void enterKey(Keys::Entry entry) { m_dataKeys.enter(std::move(entry)); }
 
     // A lookalike of a character, who is deleted when the event ends.
     Row<M_Npc> castStranger(const Row<M_Npc>& model);
@@ -56,7 +52,15 @@ protected:
     virtual std::optional<OfferedFight> offeredFight() const { return std::nullopt; }
 
 private:
+    // The one table that both declares the kind's keys and answers them: the closing key and those that its data
+    // names, then its own.
+    const Keys& table() const;
+    void close();
+
     Script m_script;
+    Keys m_dataKeys;
+    mutable std::optional<Keys> m_table;
+    bool m_isClosed = false;
     QString m_speaker;
     QStringList m_strangers;
 };

@@ -13,12 +13,11 @@ QString returnKeyOf(const QString& choice, const QString& returnKey)
 } // namespace
 
 FightEvent::FightEvent(QString conversation, Fight fight)
-    : DrawnEvent({.conversation = std::move(conversation),
-                  .shapeKeys = {fight.choice},
-                  .shapeReturns = {returnKeyOf(fight.choice, fight.returnKey)},
-                  .steps = {{"success", Success}, {"failure", Failure}}}),
+    : DrawnEvent({.conversation = std::move(conversation), .steps = {{"success", Success}, {"failure", Failure}}}),
       m_fight{fight.choice, returnKeyOf(fight.choice, fight.returnKey)}
 {
+    enterKey({m_fight.choice, &FightEvent::beginFight});
+    enterKey({m_fight.returnKey, &FightEvent::settleFight, SentBy::Game});
 }
 
 void FightEvent::startFight(const QString& returnKey)
@@ -31,18 +30,9 @@ std::optional<OfferedFight> FightEvent::offeredFight() const
     return OfferedFight{.foes = foes(), .companionPlaces = companionPlaces()};
 }
 
-void FightEvent::react(const EventMsg& msg, QuestDialogueInfo& answer)
+void FightEvent::settleFight(const EventMsg& msg)
 {
-    if (msg.message == m_fight.choice)
-        startFight(m_fight.returnKey);
-    else if (msg.message == m_fight.returnKey)
-        settleFight(msg.boolParam);
-    else
-        keys().answer(*this, msg.message, msg, answer);
-}
-
-void FightEvent::settleFight(bool isWin)
-{
+    const bool isWin = msg.boolParam;
     Outcome outcome = Outcome::ofFight(foe(), isWin);
     if (isWin)
         win(outcome);

@@ -37,8 +37,8 @@ protected:
     virtual Outcome::Undo undoRule() const { return Outcome::Undo::AfterLoss; }
 
 private:
-    void react(const EventMsg& msg, QuestDialogueInfo& answer) final;
-    void settleFight(bool isWin);
+    void beginFight() { startFight(m_fight.returnKey); }
+    void settleFight(const EventMsg& msg);
 
     Fight m_fight;
 };

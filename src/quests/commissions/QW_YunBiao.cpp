@@ -98,18 +98,6 @@ public:
                                                                {"mission_jueseid", int(Role::Giver)}});
     }
 
-    void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info) override
-    {
-        // The cart rides on after a won fight without a word; only a lost one is talked over.
-        if (msg.message == plot().fights.front().returnedBy() && renwu()) {
-            afterAmbush(msg.boolParam);
-            DB::Save();
-            HeroChanged();
-            return;
-        }
-        StepQuest::ReceiveMsg(msg, info);
-    }
-
 private:
     Row<M_Npc> bandit() const { return M_Npc::GetEntity(renwu()->f_strparam1); }
 
@@ -149,6 +137,14 @@ private:
     Rows<M_Npc> foesOf(const QuestFight&, const Row<M_Npc>&) const override { return {bandit(), bandit(), bandit()}; }
 
     void settle(const QuestFight&, bool, const Row<M_Npc>&, QVariantMap&) override {}
+
+    // The cart rides on after a won fight without a word; only a lost one is talked over.
+    void returned(const QuestFight&, const QuestMsg& outcome, QuestDialogueInfo&) override
+    {
+        afterAmbush(outcome.boolParam);
+        DB::Save();
+        HeroChanged();
+    }
 
     const Keys& keys() const override
     {

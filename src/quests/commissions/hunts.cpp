@@ -113,13 +113,6 @@ public:
                                                                  {"mission_jueseid", int(Role::Giver)}});
     }
 
-    void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info) override
-    {
-        if (msg.message == m_hunt.keys.back && renwu())
-            return afterFight(msg.boolParam);
-        StepQuest::ReceiveMsg(msg, info);
-    }
-
 private:
     QString whereabouts() const
     {
@@ -156,8 +149,9 @@ private:
     void settle(const QuestFight&, bool, const Row<M_Npc>&, QVariantMap&) override {}
 
     // The action point goes whether the fight is won or lost; the target speaks at once.
-    void afterFight(bool isWin)
+    void returned(const QuestFight&, const QuestMsg& outcome, QuestDialogueInfo&) override
     {
+        const bool isWin = outcome.boolParam;
         --hero()->f_xingdongli;
         renwu()->f_step = isWin ? LIUNIAN_STEP(Won) : LIUNIAN_STEP(Lost);
         DB::Save();

@@ -52,7 +52,7 @@ private:
 
     QString loversKey() const { return renwu()->f_faqijuese; }
 
-    QString returnOf(const QuestFight& fight) const override { return fight.returnedBy() + loversKey(); }
+    QString returnMark() const override { return loversKey(); }
 
     QString senderOf(const QString& key) const override
     {

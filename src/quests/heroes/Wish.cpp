@@ -54,7 +54,7 @@ void Wish::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
 {
     if (isLover(msg.npc) && partyNotices().answer(*this, msg.message, msg, info))
         return;
-    if (!isSetAside() && isOwnKey(msg.message) && isMeant(msg))
+    if (!isSetAside() && hearsOwn(msg.message) && isMeant(msg))
         StepQuest::ReceiveMsg(msg, info);
 }
 
@@ -106,14 +106,6 @@ QString Wish::senderOf(const QString&) const
 bool Wish::isMeant(const QuestMsg& msg) const
 {
     return msg.npc && msg.npc->f_name == senderOf(msg.message);
-}
-
-bool Wish::isOwnKey(const QString& key) const
-{
-    if (keys().contains(key))
-        return true;
-    return std::ranges::any_of(plot().fights,
-                               [&](const QuestFight& fight) { return key == fight.start || key == returnOf(fight); });
 }
 
 void Wish::fulfil(QuestDialogueInfo& info, bool isResultOpen)

@@ -51,7 +51,6 @@ protected:
     void fulfil(QuestDialogueInfo& info, bool isResultOpen = false);
 
 private:
-    bool isOwnKey(const QString& key) const;
     static const Keys& partyNotices();
     void leaveParty(const QuestMsg& msg, QuestDialogueInfo& info);
     void rejoinParty(const QuestMsg& msg, QuestDialogueInfo& info);

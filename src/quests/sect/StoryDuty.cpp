@@ -35,16 +35,10 @@ KindScript StoryDuty::script() const
         if (const int stored = step.reachedAt.value_or(step.number); stored != handedOut && stored != reportDue)
             steps << step;
     }
-    QStringList keys;
-    QStringList returns;
-    for (const QuestFight& fight : plot().fights) {
-        keys << fight.start;
-        returns << fight.returnedBy();
-    }
+    // The fights' keys are the plot's, which the quest's table declares.
+    KindScript script = stepped(plot().conversation, steps, {});
     if (m_hearsArrivals)
-        returns << notices().keys();
-    KindScript script = stepped(plot().conversation, steps, keys);
-    script.returns << returns;
+        script.returns << notices().keys();
     script.setByShape << ofPlot.setByShape;
     return script;
 }

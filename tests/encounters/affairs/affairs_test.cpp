@@ -37,10 +37,14 @@ private:
     void meet(const Row<M_Npc>&, QuestDialogueInfo& info) const override { openConversation(info, "Wager"); }
     void clearStage() override { character()->f_isescape = true; }
 
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) override
+    const Keys& keys() const override
     {
-        if (msg.message != "下注")
-            return;
+        static const Keys table{{"下注", &Wager::bet}};
+        return table;
+    }
+
+    void bet(QuestDialogueInfo& info)
+    {
         Outcome outcome;
         outcome.loseGold(500);
         outcome.offerUndo(info);

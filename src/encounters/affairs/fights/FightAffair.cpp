@@ -28,21 +28,23 @@ Rows<M_Area> areasOf(std::initializer_list<const char*> keys)
 
 } // namespace
 
+FightAffair::FightAffair(Plan plan) : m_plan(std::move(plan))
+{
+    for (const Fight& fight : std::as_const(m_plan.fights)) {
+        enterKey(Keys::Entry::bound(fight.choice, &FightAffair::startFight, fight));
+        enterKey(Keys::Entry::bound(fight.returnKey, &FightAffair::returnFrom, fight, SentBy::Game));
+    }
+}
+
 KindScript FightAffair::script() const
 {
     // A fight goes on at the steps that its plan names, unless the kind names another.
-    QStringList answers;
-    QStringList returns;
     QList<int> afterFights;
-    for (const Fight& fight : m_plan.fights) {
-        answers << fight.choice;
-        returns << fight.returnKey;
+    for (const Fight& fight : m_plan.fights)
         afterFights << fight.winStep << fight.lossStep;
-    }
     return {.conversations = {m_plan.conversation},
-            .answers = answers << closingMessage,
+            .answers = {closingMessage},
             .steps = QList<ScriptStep>{{"opening", Opening}} + m_plan.steps,
-            .returns = returns,
             .setByShape = afterFights};
 }
 
@@ -79,19 +81,9 @@ void FightAffair::meet(const Row<M_Npc>&, QuestDialogueInfo& info) const
     info.fight = offeredFight();
 }
 
-void FightAffair::react(const QuestMsg& msg, QuestDialogueInfo& info)
+void FightAffair::returnFrom(const Fight& fight, const QuestMsg& msg)
 {
-    for (const Fight& fight : std::as_const(m_plan.fights)) {
-        if (msg.message == fight.choice)
-            return startFight(fight);
-        if (msg.message == fight.returnKey)
-            return returnFrom(fight, msg.boolParam);
-    }
-    keys().answer(*this, msg.message, msg, info);
-}
-
-void FightAffair::returnFrom(const Fight& fight, bool isWin)
-{
+    const bool isWin = msg.boolParam;
     if (m_plan.costsActionPoint)
         hero()->f_xingdongli -= 1;
     Outcome outcome;

@@ -42,7 +42,7 @@ protected:
         bool costsActionPoint = true;
     };
 
-    explicit FightAffair(Plan plan) : m_plan(std::move(plan)) {}
+    explicit FightAffair(Plan plan);
 
     // The keys of the characters that the affair talks through: its own character by default.
     virtual QStringList speakers() const;
@@ -73,9 +73,8 @@ protected:
 private:
     bool concerns(const M_Npc& npc) const final;
     void meet(const Row<M_Npc>& npc, QuestDialogueInfo& info) const final;
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) final;
     void clearStage() override;
-    void returnFrom(const Fight& fight, bool isWin);
+    void returnFrom(const Fight& fight, const QuestMsg& msg);
 
     Plan m_plan;
 };

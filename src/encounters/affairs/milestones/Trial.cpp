@@ -12,27 +12,31 @@
 
 namespace liunian {
 
-KindScript Trial::script() const
+Trial::Trial(Plan plan) : m_plan(std::move(plan))
 {
-    return {{m_plan.conversation}, {m_plan.startKey}, m_plan.steps, {m_plan.returnKey}};
+    enterKey({m_plan.startKey, &Trial::startBout});
+    enterKey({m_plan.returnKey, &Trial::returnFromBout, SentBy::Game});
 }
 
-void Trial::react(const QuestMsg& msg, QuestDialogueInfo& info)
+KindScript Trial::script() const
 {
-    const Row<M_Npc> speaker = msg.npc ? msg.npc : character();
-    if (msg.message == m_plan.startKey) {
-        if (const Row<M_Npc> opponent = foe(speaker))
-            GameBattle::Event_1v1(opponent, m_plan.returnKey);
-    } else if (msg.message == m_plan.returnKey) {
-        hero()->f_xingdongli -= 1;
-        QVariantMap variables;
-        const Row<M_Npc> shown = settleBout(speaker, msg.boolParam, variables);
-        DB::Save();
-        refreshHero();
-        GameDialogue::StartConversation(shown, {m_plan.conversation, variables});
-    } else {
-        keys().answer(*this, msg.message, msg, info);
-    }
+    return {.conversations = {m_plan.conversation}, .steps = m_plan.steps};
+}
+
+void Trial::startBout(const QuestMsg& msg)
+{
+    if (const Row<M_Npc> opponent = foe(speakerOf(msg)))
+        GameBattle::Event_1v1(opponent, m_plan.returnKey);
+}
+
+void Trial::returnFromBout(const QuestMsg& msg)
+{
+    hero()->f_xingdongli -= 1;
+    QVariantMap variables;
+    const Row<M_Npc> shown = settleBout(speakerOf(msg), msg.boolParam, variables);
+    DB::Save();
+    refreshHero();
+    GameDialogue::StartConversation(shown, {m_plan.conversation, variables});
 }
 
 void Trial::award(const QString& title)

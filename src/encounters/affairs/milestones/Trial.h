@@ -23,18 +23,21 @@ protected:
         QList<ScriptStep> steps;
     };
 
-    explicit Trial(Plan plan) : m_plan(std::move(plan)) {}
+    explicit Trial(Plan plan);
 
     // Whom the hero fights now, asked by the one talked to.
     virtual Row<M_Npc> foe(const Row<M_Npc>& speaker) const = 0;
     // Moves the row on after a bout, and fills the conversation that follows. Returns who is shown in it.
     virtual Row<M_Npc> settleBout(const Row<M_Npc>& foe, bool isWin, QVariantMap& variables) = 0;
-    void react(const QuestMsg& msg, QuestDialogueInfo& info) final;
 
     // Owns a title, with its line, unless it was won before.
     static void award(const QString& title);
 
 private:
+    Row<M_Npc> speakerOf(const QuestMsg& msg) const { return msg.npc ? msg.npc : character(); }
+    void startBout(const QuestMsg& msg);
+    void returnFromBout(const QuestMsg& msg);
+
     Plan m_plan;
 };
 
