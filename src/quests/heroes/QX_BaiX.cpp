@@ -30,6 +30,8 @@ namespace {
 
 constexpr int lastAge = 28;
 const QString termMessage = "侠客BX超时";
+// The step of the last chapter's conversation at which, the term run out, the story is told as too late.
+constexpr int tooLate = 10;
 const QString swordKey = "白湘青冥剑";
 const QString manualArt = "九阴真经";
 const QString firstFriend = "王阁翎1"; // 仲络玄 as she first meets him.
@@ -138,7 +140,7 @@ protected:
     void hearTimeIsUp() const
     {
         QVariantMap variables = names();
-        setMissionStep(variables, LIUNIAN_STEP(10));
+        setMissionStep(variables, LIUNIAN_STEP(tooLate));
         GameDialogue::StartConversation(npc(firstFriend), {"ZX_BaiX03", variables});
     }
 
@@ -379,7 +381,7 @@ QuestPlot poolPlot()
                        {2, "failed"},
                        {3, "unmasked"},
                        {4, "fallen"},
-                       {10, "too_late"}},
+                       {tooLate, "too_late"}},
             .fights = {{.start = "侠客BX03战斗开始",
                         .returnKey = "侠客BX03战斗",
                         .after = 4,

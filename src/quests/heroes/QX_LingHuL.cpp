@@ -22,6 +22,8 @@ namespace {
 
 constexpr int lastAge = 39;
 const QString termMessage = "侠客LHL超时";
+// The step of the last chapter's conversation at which, the term run out, the story is told as too late.
+constexpr int tooLate = 10;
 const QString companion = "闻天语";
 
 Row<M_Npc> npc(const QString& key)
@@ -75,7 +77,7 @@ protected:
     void hearTimeIsUp() const
     {
         QVariantMap variables = names();
-        setMissionStep(variables, LIUNIAN_STEP(10));
+        setMissionStep(variables, LIUNIAN_STEP(tooLate));
         GameDialogue::StartConversation(npc(companion), {"ZX_LingHuL04", variables});
     }
 
@@ -250,7 +252,7 @@ QuestPlot suitPlot()
             .stages = {{1, "suit", Visit::Anyone, /*asEntry=*/false},
                        {3, "rival_beaten"},
                        {4, "consent"},
-                       {10, "too_late"}},
+                       {tooLate, "too_late"}},
             .fights = {{.start = "侠客LHL04战斗1开始", .returnKey = "侠客LHL04战斗1", .after = 3, .isDeadly = true},
                        {.start = "侠客LHL04战斗2开始",
                         .returnKey = "侠客LHL04战斗2",

@@ -74,59 +74,48 @@ void Chapter::Create(const QuestInfo& request, QuestDialogueInfo&)
                     inJournal(QString::number(recommendedPower(m_plot.number))) + "。）";
 }
 
-void Chapter::ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info)
+Chapter::Chapter(Plot plot) : m_plot(std::move(plot))
 {
     const QString prefix = messagePrefix(m_plot.branch, m_plot.number);
-    if (!msg.message.startsWith(prefix))
-        return;
-    const QString key = msg.message.sliced(prefix.size());
-
-    if (key == "开始") {
-        // A chapter that was broken off is played anew, and its wins are counted anew.
-        renwu()->f_intparam1 = 0;
-        return open(ConversationStep::kept(firstStep), info);
+    enterKey({prefix + "开始", &Chapter::start, SentBy::Game});
+    for (const int step : m_plot.partners.keys())
+        enterKey(Keys::Entry::bound(prefix + QString("P%1").arg(step, 2, 10, QChar('0')), &Chapter::turnTo, step));
+    for (int number = 1; number <= int(m_plot.fights.size()); ++number) {
+        const QString fight = prefix + "战斗" + QString::number(number);
+        enterKey(Keys::Entry::bound(fight + "开始", &Chapter::beginFight, number));
+        enterKey(Keys::Entry::bound(fight, &Chapter::afterFight, number, SentBy::Game));
     }
-    if (key.startsWith('P') && m_plot.partners.contains(key.sliced(1).toInt()))
-        return goTo(ConversationStep::kept(key.sliced(1).toInt()), info);
-    if (key.startsWith("结束"))
-        return end(key.sliced(2).toInt());
-
-    int number = 0;
-    for (const StoryFight& fight : m_plot.fights) {
-        const QString outcome = "战斗" + QString::number(++number);
-        if (key == outcome + "开始")
-            begin(fight, prefix + outcome);
-        else if (key == outcome)
-            afterFight(fight, msg.boolParam, info);
-    }
+    enterKey(Keys::Entry::bound(prefix + "结束", &Chapter::end, 0, SentBy::Game));
+    for (int ending = 1; ending <= endings; ++ending)
+        enterKey(Keys::Entry::bound(prefix + "结束" + QString::number(ending), &Chapter::end, ending));
 }
 
 KindScript Chapter::script() const
 {
-    const QString prefix = messagePrefix(m_plot.branch, m_plot.number);
     // The year's chain opens the chapter, and the battle reports each fight.
     // It opens at step 1, a partner's key goes on at that partner's step, and a fight where the plot says.
-    KindScript script{.conversations = {conversationTitle()},
-                      .answers = {prefix + "结束"},
-                      .returns = {prefix + "开始"},
-                      .setByShape = m_plot.partners.keys()};
+    KindScript script{.conversations = {conversationTitle()}, .setByShape = m_plot.partners.keys()};
     script.setByShape << firstStep;
     for (const StoryFight& fight : m_plot.fights) {
         script.setByShape << fight.afterWin;
         if (fight.afterLoss)
             script.setByShape << *fight.afterLoss;
     }
-    for (const int step : m_plot.partners.keys()) {
+    for (const int step : m_plot.partners.keys())
         script.steps << ScriptStep{QString::number(step), step};
-        script.answers << prefix + QString("P%1").arg(step, 2, 10, QChar('0'));
-    }
-    for (int number = 1; number <= int(m_plot.fights.size()); ++number) {
-        script.answers << prefix + "战斗" + QString::number(number) + "开始";
-        script.returns << prefix + "战斗" + QString::number(number);
-    }
-    for (int ending = 1; ending <= 3; ++ending)
-        script.answers << prefix + "结束" + QString::number(ending);
     return script;
+}
+
+void Chapter::start(QuestDialogueInfo& info)
+{
+    // A chapter that was broken off is played anew, and its wins are counted anew.
+    renwu()->f_intparam1 = 0;
+    open(ConversationStep::kept(firstStep), info);
+}
+
+void Chapter::beginFight(int number) const
+{
+    begin(m_plot.fights.at(number - 1), messagePrefix(m_plot.branch, m_plot.number) + "战斗" + QString::number(number));
 }
 
 QString Chapter::conversationTitle() const
@@ -169,8 +158,10 @@ void Chapter::goTo(ConversationStep step, QuestDialogueInfo& info) const
     open(step, info);
 }
 
-void Chapter::afterFight(const StoryFight& fight, bool isWin, QuestDialogueInfo& info) const
+void Chapter::afterFight(int number, const QuestMsg& outcome, QuestDialogueInfo& info) const
 {
+    const StoryFight& fight = m_plot.fights.at(number - 1);
+    const bool isWin = outcome.boolParam;
     if (fight.isDeadly() && !isWin) {
         showLifeWindow(LifeWindow::EndOfLife, /*isRetirement=*/true);
         return;

@@ -1,9 +1,11 @@
 // A chapter of the main story. It waits for years, and then plays within one year's end as a chain of conversations
-// and fights. A chapter's class gives the plot and the reward; its script says the lines and sends the messages:
+// and fights. A chapter's class gives the plot and the reward; its script says the lines and sends the messages, which
+// the chapter's table holds, each built from the plot:
 //
 //   prefix + 开始        from the year's end: step 1         prefix + P03       go on to step 3
 //   prefix + 战斗2开始   begin the second fight              prefix + 战斗2     from the battle, with the outcome
-//   prefix + 结束        from the next chapter's ZX: pay the reward and end
+//   prefix + 结束2       pay the reward of the second ending and end
+//   prefix + 结束        from the next chapter's start: pay the reward and end
 #pragma once
 
 #include "engine/Steps.h"
@@ -39,12 +41,14 @@ struct Plot {
 
 class Chapter : public StoryQuest {
 public:
-    explicit Chapter(Plot plot) : m_plot(std::move(plot)) {}
+    explicit Chapter(Plot plot);
 
     void Create(const QuestInfo& request, QuestDialogueInfo& info) override;
-    void ReceiveMsg(const QuestMsg& msg, QuestDialogueInfo& info) override;
-    // A step for each partner, and the keys of the protocol above.
+    // A step for each partner; the keys of the protocol above are the table's.
     KindScript script() const override;
+
+    // The endings that a chapter's last conversation may choose.
+    static constexpr int endings = 3;
 
 protected:
     // Adds to the variables that every chapter hands to a step's conversation, or changes them.
@@ -60,9 +64,13 @@ protected:
 
 private:
     QString conversationTitle() const;
+    void start(QuestDialogueInfo& info);
     void open(ConversationStep step, QuestDialogueInfo& info) const;
     void goTo(ConversationStep step, QuestDialogueInfo& info) const;
-    void afterFight(const StoryFight& fight, bool isWin, QuestDialogueInfo& info) const;
+    void turnTo(int partnersStep, QuestDialogueInfo& info) const { goTo(ConversationStep::kept(partnersStep), info); }
+    // The fights by their number in the plot, from 1, as the keys name them.
+    void beginFight(int number) const;
+    void afterFight(int number, const QuestMsg& outcome, QuestDialogueInfo& info) const;
     void end(int ending);
 
     Plot m_plot;
