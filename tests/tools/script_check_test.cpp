@@ -13,19 +13,21 @@
 namespace liunian {
 namespace {
 
-// A copy of the game's conversations, in which a test may plant faults.
-class PlantedScripts : public testing::Test {
-protected:
-    PlantedScripts()
+// A copy of some of the game's files, in which a test may plant faults.
+class PlantedCopy {
+public:
+    PlantedCopy(const QString& from, const QString& under, const QStringList& patterns)
     {
-        const QDir from(sharePath("conversations"));
-        for (QDirIterator file(from.path(), {"*.lua"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
-            const QString relative = from.relativeFilePath(file.next());
+        const QDir source(from);
+        const QString top = under.isEmpty() ? source.path() : source.filePath(under);
+        for (QDirIterator file(top, patterns, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+            const QString relative = source.relativeFilePath(file.next());
             QDir(m_folder.path()).mkpath(QFileInfo(relative).path());
             QFile::copy(file.filePath(), m_folder.filePath(relative));
         }
     }
-    ~PlantedScripts() override { EXPECT_TRUE(conversations().load(sharePath("conversations"))); }
+
+    QString path() const { return m_folder.path(); }
 
     void write(const QString& file, const QString& text)
     {
@@ -41,19 +43,34 @@ protected:
         ASSERT_TRUE(replaceFile(m_folder.filePath(file), text.replace(from, to).toUtf8()));
     }
 
-    QStringList faults() const { return checkScriptsAgainstKinds(m_folder.path()); }
-
-    // What the plants added to the faults of the game's own scripts, each once.
-    QStringList planted(const QStringList& before) const
-    {
-        QStringList added = faults();
-        for (const QString& fault : before)
-            added.removeOne(fault);
-        return added;
-    }
-
 private:
     QTemporaryDir m_folder;
+};
+
+// What the plants added to the faults found before them, each once.
+QStringList added(QStringList after, const QStringList& before)
+{
+    for (const QString& fault : before)
+        after.removeOne(fault);
+    return after;
+}
+
+// A copy of the game's conversations, in which a test may plant faults.
+class PlantedScripts : public testing::Test {
+protected:
+    PlantedScripts() : m_scripts(sharePath("conversations"), {}, {"*.lua"}) {}
+    ~PlantedScripts() override { EXPECT_TRUE(conversations().load(sharePath("conversations"))); }
+
+    void write(const QString& file, const QString& text) { m_scripts.write(file, text); }
+    void edit(const QString& file, const QString& from, const QString& to) { m_scripts.edit(file, from, to); }
+
+    QStringList faults() const { return checkScriptsAgainstKinds(m_scripts.path()); }
+
+    // What the plants added to the faults of the game's own scripts, each once.
+    QStringList planted(const QStringList& before) const { return added(faults(), before); }
+
+private:
+    PlantedCopy m_scripts;
 };
 
 TEST_F(PlantedScripts, TheGamesOwnScriptsAgreeWithTheirKinds)
@@ -78,7 +95,8 @@ private:
     void meet(const Row<M_Npc>&, QuestDialogueInfo&) const override {}
 };
 
-// The six mistakes that a newcomer makes between a script and its kind, each named by one line of its own.
+// The mistakes that a newcomer makes between a script and its kind, each named by one line of its own: the six of the
+// scripts, a key that a kind's data names and nobody sends, and an affair's row step written by hand.
 TEST_F(PlantedScripts, EveryPlantedMistakeIsNamedOnce)
 {
     const QStringList before = faults();
@@ -99,8 +117,15 @@ affair.conversation("A_Unfinished", {
 })
 )");
     const AffairKind<Unfinished> kind(Unfinished::type);
+    // A fight's start key that the affair's plan names, and that no script sends any more.
+    edit("affairs/clash.lua", "      affair.fight(\"两位都住手，打赢我再说\", \"正邪化解矛盾\"),\n", "");
+    // An affair's row given a step by hand, which could be any number.
+    PlantedCopy sources(SOURCES_DIR, "encounters/affairs", {"*.cpp", "*.h"});
+    const QStringList sourcesBefore = checkStepWrites(sources.path());
+    sources.edit("encounters/affairs/milestones/A_HuaShanLunJian.cpp", "moveTo(LIUNIAN_STEP(BoutWon));",
+                 "shiJian()->f_step = 7;");
 
-    const QStringList found = planted(before);
+    const QStringList found = planted(before) + added(checkStepWrites(sources.path()), sourcesBefore);
     affairKinds().remove(Unfinished::type);
     const QStringList mistakes{
         R"(: "ZhangMenRenWu" sends "开始试炼二" to the quest 掌门试炼, which does not answer it)",
@@ -110,6 +135,8 @@ affair.conversation("A_Unfinished", {
         R"("Event_ZhuaBu" has lines for step 7, which nothing sets)",
         R"("Event_ZhuaBu" has no lines for step 2, which the event 抓捕 sets)",
         R"(declares the step "unset" (1), which nothing in its file sets)",
+        R"(the affair 正邪 answers "正邪化解矛盾", which no script sends)",
+        "writes the affair's row step by hand",
     };
     for (const QString& mistake : mistakes) {
         EXPECT_EQ(std::ranges::count_if(found, [&](const QString& fault) { return fault.contains(mistake); }), 1)
@@ -117,6 +144,45 @@ affair.conversation("A_Unfinished", {
             << qPrintable(found.join('\n'));
     }
     EXPECT_EQ(found.size(), mistakes.size()) << qPrintable(found.join('\n'));
+}
+
+// An affair whose table holds one key twice, as two fights of a plan coming back under one key would: the first
+// entry answers, and the second never does.
+class Twice : public AffairClass {
+public:
+    static constexpr auto type = AffairType(1003);
+
+    KindScript script() const override
+    {
+        return {.conversations = {"A_Twice"}, .steps = {{"opening", 0}}, .setByShape = {0}};
+    }
+
+private:
+    bool cast() override { return false; }
+    int weight() const override { return 0; }
+    void stage() override {}
+    const Keys& keys() const override
+    {
+        static const Keys table{{"两回", &Twice::first}, {"两回", &Twice::second}};
+        return table;
+    }
+    void first() {}
+    void second() {}
+};
+
+TEST_F(PlantedScripts, AKeyThatAKindDeclaresTwiceIsNamed)
+{
+    const QStringList before = faults();
+    write("affairs/twice.lua", R"(local affair = use "lib/affair"
+
+affair.conversation("A_Twice", {
+  opening = function() AM "两回" affair.finish() end,
+})
+)");
+    const AffairKind<Twice> kind(Twice::type);
+    const QStringList found = planted(before);
+    affairKinds().remove(Twice::type);
+    EXPECT_EQ(found, QStringList{R"(the affair 1003 declares "两回" twice: only one of them can answer it)"});
 }
 
 // The steps that each file sets against those that its kinds declare, both ways, on a fixture of its own.

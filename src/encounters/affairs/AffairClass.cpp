@@ -79,7 +79,8 @@ void AffairClass::expire()
     shiJian().Delete();
 }
 
-Row<M_ShiJian> AffairClass::createRow(const QString& label, const QString& rumour, int years, int step)
+Row<M_ShiJian> AffairClass::createRow(const QString& label, const QString& rumour, int years,
+                                      std::optional<ConversationStep> step)
 {
     Row<M_ShiJian> row = M_ShiJian::NewEntity();
     row->f_name = m_SID = ID::create();
@@ -88,9 +89,14 @@ Row<M_ShiJian> AffairClass::createRow(const QString& label, const QString& rumou
     row->f_qixian = years;
     row->f_detail = rumour;
     row->f_valid = true;
-    row->f_step = step;
+    row->f_step = step ? step->number() : 0;
     row->f_rewardtype = RewardType::贡献值;
     return row;
+}
+
+void AffairClass::moveTo(ConversationStep step) const
+{
+    shiJian()->f_step = step;
 }
 
 void AffairClass::openConversation(QuestDialogueInfo& info, const QString& title, const QVariantMap& variables)

@@ -75,7 +75,12 @@ protected:
     // Removes what the affair has put into the world, when it ends or runs out.
     virtual void clearStage() {}
 
-    Row<M_ShiJian> createRow(const QString& label, const QString& rumour, int years = 1, int step = 0);
+    // The row begins at step 0, the opening of its conversation, unless the kind gives it a step of its own.
+    Row<M_ShiJian> createRow(const QString& label, const QString& rumour, int years = 1,
+                             std::optional<ConversationStep> step = std::nullopt);
+    // The row's step is one that the kind declares, set with `LIUNIAN_STEP` in the kind's file as every step is, so
+    // that the check holds it to the kind's steps; these two are the only ways to give it one.
+    void moveTo(ConversationStep step) const;
     Row<M_ShiJian> shiJian() const { return m_SID.isEmpty() ? nullptr : M_ShiJian::GetEntity(m_SID); }
     Row<M_Npc> character() const { return M_Npc::GetEntity(shiJian()->f_missiontarget); }
     int step() const { return shiJian()->f_step; }

@@ -212,6 +212,18 @@ void checkKeys(const QString& folder, const QList<DeclaredKind>& kinds, QStringL
                                        others.isEmpty() ? QString() : "; only the " + others.join(", ") + " does");
     }
 
+    // A kind's table answers a key by its first entry only: one that stands twice, as two fights of a plot coming
+    // back under one key, would leave the second unanswered.
+    for (const DeclaredKind& kind : kinds) {
+        QSet<QString> seen;
+        for (const QString& key : kind.script.answers + kind.script.returns) {
+            if (seen.contains(key))
+                faults
+                    << QString("the %1 declares \"%2\" twice: only one of them can answer it").arg(nameOf(kind), key);
+            seen.insert(key);
+        }
+    }
+
     const Mentions mentions = mentionsIn(folder);
     for (const DeclaredKind& kind : kinds) {
         for (const QString& key : kind.script.answers) {
@@ -366,6 +378,16 @@ std::map<QString, std::set<int>> stepsSetInTheGame()
 // step kept in a row or a plot and shown again is never a bare number.
 const QRegularExpression namedStepVariable(R"re("(?:mission_)?step")re");
 const QRegularExpression keptNumber(R"re(ConversationStep::kept\(\s*-?\d)re");
+// An affair's row is given its step only by `createRow` and `moveTo`, which take a `ConversationStep`, so that what the
+// row holds is a step that the kind declares; a row's step written by hand could be any number.
+const QRegularExpression
+    rowStepWrite(R"re((?:\+\+|--)\s*[\w()]+(?:->|\.)f_step\b|\bf_step\s*(?:[-+*/]?=(?!=)|\+\+|--))re");
+
+bool isAffairSource(const QString& path, const QString& text)
+{
+    return !path.startsWith("encounters/affairs/AffairClass.") &&
+           (path.startsWith("encounters/affairs/") || text.contains("AffairKind<"));
+}
 
 QStringList checkStepWritesIn(const QString& sourceFolder)
 {
@@ -382,10 +404,14 @@ QStringList checkStepWritesIn(const QString& sourceFolder)
         if (path.startsWith("engine/Steps.") || path.startsWith("tools/checks/"))
             continue;
         const QString text = QString::fromUtf8(bytes);
+        const bool isAffair = isAffairSource(path, text);
         const QStringList lines = text.split('\n');
         for (qsizetype line = 0; line < lines.size(); ++line) {
             const QString code = lines[line].section("//", 0, 0);
             const QString where = QString("src/%1:%2: ").arg(path).arg(line + 1);
+            if (isAffair && code.contains(rowStepWrite))
+                faults << where + "writes the affair's row step by hand: give it with moveTo(LIUNIAN_STEP(…)), which "
+                                  "the check holds to the steps that the kind declares";
             if (const QRegularExpressionMatch named = namedStepVariable.match(code); named.hasMatch())
                 faults << where + QString("names %1 itself: give the conversation its step through engine/Steps.h")
                                       .arg(named.captured(0));

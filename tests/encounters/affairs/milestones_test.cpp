@@ -70,7 +70,7 @@ TEST_F(Milestones, ADefeatAtTheSummitSendsEveryoneHomeWithoutATitle)
     challenge(contestants()[1], true);
     challenge(contestants()[2], false);
     EXPECT_FALSE(talk::results().contains("败给了")) << "the summit tells no one who beat whom";
-    EXPECT_EQ(rowOf(AffairType::华山论剑)->f_step, 3);
+    EXPECT_EQ(rowOf(AffairType::华山论剑)->f_step, 4) << "the row keeps the step that told the defeat";
     EXPECT_FALSE(M_ChengHao::GetEntity("天下第一")->f_isget);
     talk::leave();
     EXPECT_TRUE(rowOf(AffairType::华山论剑)->f_isfinish);

@@ -15,14 +15,12 @@
 namespace liunian {
 namespace {
 
-constexpr int Waiting = 0;
-constexpr int Winning = 1;
-constexpr int Crowned = 2;
-constexpr int Beaten = 3;
 constexpr int contestants = 4;
 
-// What the conversation shows: before a bout, and after one.
+// What the conversation shows: before a bout, and after one. The row stays at 0 until the first bout, and then keeps
+// the step that the last bout's conversation showed.
 enum Shown { TooWeak, Ready, NextBout, BoutWon, Defeated, Champion };
+constexpr int unfought = 0;
 const QString summit = QStringLiteral("hs_hsjd");
 
 class A_HuaShanLunJian : public Trial {
@@ -72,7 +70,7 @@ private:
         const Row<M_Npc> first = M_Npc::GetEntity(names.first());
         const QString rumour = inRumour(first->f_xing + first->f_ming) + "等绝世高手在" + inRumour("九嶷山望日台") +
                                "比武论剑，争夺“天下第一”的名号。";
-        const Row<M_ShiJian> row = createRow("天下第一", rumour, 1, Waiting);
+        const Row<M_ShiJian> row = createRow("天下第一", rumour);
         row->f_missiontarget = names.first();
         row->f_strparam1 = names.join(',');
     }
@@ -85,7 +83,7 @@ private:
 
     void meet(const Row<M_Npc>& npc, QuestDialogueInfo& info) const override
     {
-        const ConversationStep shown = step() != Waiting          ? LIUNIAN_STEP(NextBout)
+        const ConversationStep shown = step() != unfought         ? LIUNIAN_STEP(NextBout)
                                        : hero()->f_gongli < 60000 ? LIUNIAN_STEP(TooWeak)
                                                                   : LIUNIAN_STEP(Ready);
         openConversation(info, "A_HuaShanLunJian",
@@ -101,7 +99,7 @@ private:
     {
         variables["duishou"] = fullName(foe);
         if (!isWin) {
-            shiJian()->f_step = Beaten;
+            moveTo(LIUNIAN_STEP(Defeated));
             for (const QString& key : contestantKeys()) {
                 if (const Row<M_Npc> master = M_Npc::GetEntity(key))
                     master->f_isescape = true;
@@ -117,13 +115,13 @@ private:
         shiJian()->f_strparam2 = "," + beaten.join(',');
         variables["beaten"] = int(beaten.size());
         if (beaten.size() >= contestants) {
-            shiJian()->f_step = Crowned;
+            moveTo(LIUNIAN_STEP(Champion));
             setStep(variables, LIUNIAN_STEP(Champion));
             GameResult::Begin();
             award("天下第一");
             settle();
         } else {
-            shiJian()->f_step = Winning;
+            moveTo(LIUNIAN_STEP(BoutWon));
             setStep(variables, LIUNIAN_STEP(BoutWon));
         }
         return foe;

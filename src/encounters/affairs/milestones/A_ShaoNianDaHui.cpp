@@ -121,11 +121,11 @@ private:
         const Row<M_Npc> fought = opponent();
         if (isWin) {
             // The row's step is the round to come, and then the end of the bouts.
-            shiJian()->f_step = step() == 1 ? LIUNIAN_STEP(2) : step() == 2 ? LIUNIAN_STEP(3) : LIUNIAN_STEP(Finished);
+            moveTo(step() == 1 ? LIUNIAN_STEP(2) : step() == 2 ? LIUNIAN_STEP(3) : LIUNIAN_STEP(Finished));
             variables.insert({{"islast", step() > 3}, {"iswin", true}, {"winner", fullName(hero())}});
         } else {
             variables.insert({{"winner", fullName(fought)}, {"iswin", false}});
-            shiJian()->f_step = LIUNIAN_STEP(Defeated);
+            moveTo(LIUNIAN_STEP(Defeated));
             settle();
         }
         setStep(variables, LIUNIAN_STEP(Finished));
