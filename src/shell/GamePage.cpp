@@ -35,12 +35,12 @@ std::vector<GamePage::PageAhead>& pagesAhead()
     return pages;
 }
 
-bool isShowing(const char* pageClass)
-{
-    return !histories().empty() && histories().back().name == pageClass;
-}
-
 } // namespace
+
+void GamePage::ShowZhuJue()
+{
+    ask<posts::ShowHeroPage>();
+}
 
 void GamePage::open(PageHistory entry)
 {
@@ -82,14 +82,9 @@ void GamePage::Reset()
     service<Navigation>() = {};
 }
 
-bool GamePage::isShowingZhuJue()
+bool GamePage::isShowing(const QMetaObject& page)
 {
-    return isShowing("liunian::ZhuJuePage");
-}
-
-bool GamePage::isShowingXingNang()
-{
-    return isShowing("liunian::XingNangPage");
+    return !histories().empty() && histories().back().name == page.className();
 }
 
 bool GamePage::buildAhead(PageAhead page)
