@@ -3,7 +3,7 @@
 #include "engine/ScreenStack.h"
 #include "engine/Stage.h"
 #include "engine/service.h"
-#include "frame/ResultToast.h"
+#include "frame/result_toast.h"
 #include "shell/shell_screens.h"
 
 namespace liunian {
@@ -26,7 +26,7 @@ void showNewest(Arrival arrival)
     const auto make = histories().back().make;
     showMainScenePage([&] { return make(arrival); });
     if (arrival == Arrival::Opened)
-        overlay<ResultToast>().giveWayToPage();
+        resultToast().giveWayToPage();
 }
 
 std::vector<GamePage::PageAhead>& pagesAhead()
