@@ -1,35 +1,34 @@
 #include "frame/GameResult.h"
 
-#include "engine/Stage.h"
-#include "frame/ResultToast.h"
+#include "frame/result_toast.h"
 #include "tables/schema/vocabulary.h"
 
 namespace liunian {
 
 void GameResult::Begin()
 {
-    overlay<ResultToast>().begin();
+    resultToast().begin();
 }
 
 void GameResult::Begin(bool hold)
 {
     Begin();
-    overlay<ResultToast>().setHeld(hold);
+    resultToast().setHeld(hold);
 }
 
 void GameResult::Append(const QString& text, ResultType type)
 {
-    overlay<ResultToast>().append(text, type);
+    resultToast().append(text, type);
 }
 
 void GameResult::End()
 {
-    overlay<ResultToast>().hide();
+    resultToast().hide();
 }
 
 QVariantList GameResult::Take()
 {
-    ResultToast& toast = overlay<ResultToast>();
+    ResultLines& toast = resultToast();
     const QVariantList lines = toast.lines();
     toast.hide();
     return lines;

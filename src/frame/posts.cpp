@@ -6,6 +6,11 @@
 
 namespace liunian {
 
+void detail::refuseSecondAnswer(const char* call)
+{
+    qFatal("Two parts of the game answer the call %s", call);
+}
+
 void resumeYear(int step)
 {
     ask<posts::ResumeYear>(step);

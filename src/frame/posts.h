@@ -109,10 +109,20 @@ std::function<typename Post::Call>& answerOf()
     return answer;
 }
 
-// Said once, by the part of the game that answers the call.
+namespace detail {
+// Ends the program: two answers to one call are a fault of the build, found at its first start.
+[[noreturn]] void refuseSecondAnswer(const char* call);
+} // namespace detail
+
+// Said once, by the part of the game that answers the call; a second answer stops the program as it starts.
 template <class Post>
 struct Answer {
-    explicit Answer(std::function<typename Post::Call> answer) { answerOf<Post>() = std::move(answer); }
+    explicit Answer(std::function<typename Post::Call> answer)
+    {
+        if (answerOf<Post>())
+            detail::refuseSecondAnswer(Post::name);
+        answerOf<Post>() = std::move(answer);
+    }
 };
 
 // Makes the call. A feature may declare calls of its own, beside its rules, for the screens above them to answer.

@@ -1,10 +1,25 @@
-// What the rules ask of the hero page. The turning of the year is in year/year.h; the hero's career in a sect is in
-// sect_career.h and sect_leadership.h, in the same namespace.
+// What the rules ask of the hero page, which answers at start-up (see frame/posts.h). The turning of the year is in
+// year/year.h; the hero's career in a sect is in sect_career.h and sect_leadership.h, in the same namespace.
 #pragma once
 
-namespace liunian::ZhuJue {
+#include "frame/posts.h"
+
+namespace liunian {
+
+namespace posts {
+struct ShowXingNangButton {
+    using Call = void();
+    static constexpr const char* name = "showXingNangButton";
+};
+} // namespace posts
+
+namespace ZhuJue {
 
 // Lights the hero page's martial-arts button ahead of its age, for the bag tutorial.
-void showXingNangButton();
+inline void showXingNangButton()
+{
+    ask<posts::ShowXingNangButton>();
+}
 
-} // namespace liunian::ZhuJue
+} // namespace ZhuJue
+} // namespace liunian

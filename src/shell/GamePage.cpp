@@ -3,7 +3,7 @@
 #include "engine/ScreenStack.h"
 #include "engine/Stage.h"
 #include "engine/service.h"
-#include "frame/ResultToast.h"
+#include "frame/result_toast.h"
 #include "shell/shell_screens.h"
 
 namespace liunian {
@@ -26,7 +26,7 @@ void showNewest(Arrival arrival)
     const auto make = histories().back().make;
     showMainScenePage([&] { return make(arrival); });
     if (arrival == Arrival::Opened)
-        overlay<ResultToast>().giveWayToPage();
+        resultToast().giveWayToPage();
 }
 
 std::vector<GamePage::PageAhead>& pagesAhead()
@@ -35,12 +35,12 @@ std::vector<GamePage::PageAhead>& pagesAhead()
     return pages;
 }
 
-bool isShowing(const char* pageClass)
-{
-    return !histories().empty() && histories().back().name == pageClass;
-}
-
 } // namespace
+
+void GamePage::ShowZhuJue()
+{
+    ask<posts::ShowHeroPage>();
+}
 
 void GamePage::open(PageHistory entry)
 {
@@ -82,14 +82,9 @@ void GamePage::Reset()
     service<Navigation>() = {};
 }
 
-bool GamePage::isShowingZhuJue()
+bool GamePage::isShowing(const QMetaObject& page)
 {
-    return isShowing("liunian::ZhuJuePage");
-}
-
-bool GamePage::isShowingXingNang()
-{
-    return isShowing("liunian::XingNangPage");
+    return !histories().empty() && histories().back().name == page.className();
 }
 
 bool GamePage::buildAhead(PageAhead page)

@@ -19,8 +19,9 @@ struct DiQuInfo {
 
 namespace GamePage {
 
-// Each shows its page and adds it to the history. They are defined beside their pages, through open().
+// The hero page, to which the rules too may lead back; its file answers the call (shell/shell_screens.h).
 void ShowZhuJue();
+// Each shows its page and adds it to the history. They are defined beside their pages, through open().
 void ShowDaDiTu();
 void ShowDuiYou();
 void ShowDiQu(DiDian diDian);
@@ -41,6 +42,9 @@ void Back();
 // Forgets the history and the region page's remembered district.
 void Reset();
 
+// Whether the newest page of the history is of the class given.
+bool isShowing(const QMetaObject& page);
+// The same for two pages; defined beside them, as the calls that show them are.
 bool isShowingZhuJue();
 bool isShowingXingNang();
 // The page on screen, or none.

@@ -51,6 +51,10 @@ struct ShowInterlude {
     using Call = void(int, QObject*, std::function<void(bool)>);
     static constexpr const char* name = "showInterlude";
 };
+struct ShowHeroPage {
+    using Call = void();
+    static constexpr const char* name = "showHeroPage";
+};
 struct ShowAdvertCover {
     using Call = Screen*();
     static constexpr const char* name = "showAdvertCover";

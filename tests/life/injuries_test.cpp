@@ -117,7 +117,9 @@ TEST_F(Injuries, TheBlackoutEndsByItselfAndThenTellsTheQuests)
     ShangBing::AddShangBing();
     ShangBing::ZhiYu(ShangBing::current().front());
 
-    GameWindow::Show<ShouShangWindow>(ScenesParam::BattleInfo(BattleType::任务, nullptr, "服用丹药"));
+    // As the rules open it: the window answers their call.
+    ShangBing::blackout(BattleType::任务, "服用丹药");
+    ASSERT_TRUE(findScreen<ShouShangWindow>());
     Clock::advance(11);
     EXPECT_TRUE(GameWindow::isShowing());
     EXPECT_TRUE(hasInjuryQuest());

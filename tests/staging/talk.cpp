@@ -4,7 +4,7 @@
 #include "engine/Stage.h"
 #include "engine/log.h"
 #include "engine/rich_text.h"
-#include "frame/ResultToast.h"
+#include "screens/shell/ResultToast.h"
 
 namespace liunian {
 namespace {

@@ -1,5 +1,6 @@
 #include "encounters/affairs/AffairClass.h"
 #include "engine/ConversationRunner.h"
+#include "engine/KeyTable.h"
 #include "engine/Steps.h"
 #include "engine/files.h"
 #include "tools/checks/script_checks.h"
@@ -209,6 +210,29 @@ TEST(StepsSet, AStepDeclaredAndNeverSetAndAStepSetAndNeverDeclaredAreNamed)
                          .arg(here)
                          .arg(unset.line),
                      "src/encounters/elsewhere.cpp: sets step 5, which no kind declared in the file declares"}));
+}
+
+// A table answers a key by its first entry, so a key that one kind declares twice is named; two kinds may share one.
+TEST(KeysDeclared, AKeyThatOneKindDeclaresTwiceIsNamed)
+{
+    struct Kind {
+        int heard = 0;
+        void first() { heard = 1; }
+        void second() { heard = 2; }
+    };
+    const KeyTable<Kind> table{{"问路", &Kind::first}, {"问路", &Kind::second}, {"道别", &Kind::second}};
+    Kind kind;
+    ASSERT_TRUE(table.answer(kind, "问路"));
+    EXPECT_EQ(kind.heard, 1) << "the second entry is never heard";
+
+    const QList<DeclaredKind> kinds{
+        {"affair", "twice", {.answers = table.keys(SentBy::Script)}},
+        {"affair", "both ways", {.answers = {"比武"}, .returns = {"比武战斗", "比武"}}},
+        {"quest", "sharing", {.answers = {"问路", "道别"}, .returns = {"比武战斗"}}},
+    };
+    EXPECT_EQ(checkKeysDeclaredOnce(kinds),
+              (QStringList{R"(the affair twice declares "问路" twice: only the first is answered)",
+                           R"(the affair both ways declares "比武" twice: only the first is answered)"}));
 }
 
 TEST_F(PlantedScripts, AKeyThatNothingAnswersAndStepsWithoutTheirOtherHalfAreNamed)

@@ -33,6 +33,11 @@ void GamePage::ShowXingNang()
     open<XingNangPage>();
 }
 
+bool GamePage::isShowingXingNang()
+{
+    return isShowing(XingNangPage::staticMetaObject);
+}
+
 XingNangPage::XingNangPage() : m_items(bagItems(m_tab)) {}
 
 void XingNangPage::refresh()

@@ -19,6 +19,7 @@
 #include "shell/Ads.h"
 #include "shell/GamePage.h"
 #include "shell/GameTutor.h"
+#include "shell/shell_screens.h"
 #include "tables/schema/belongings.h"
 #include "tables/schema/hero.h"
 #include "tables/schema/life_settings.h"
@@ -80,15 +81,17 @@ bool ZhuJuePage::isInConversation() const
     return conversations().isActive();
 }
 
-void GamePage::ShowZhuJue()
-{
-    open<ZhuJuePage>();
-}
-
-void ZhuJue::showXingNangButton()
-{
+namespace {
+const Answer<posts::ShowHeroPage> heroPage([] { GamePage::open<ZhuJuePage>(); });
+const Answer<posts::ShowXingNangButton> xingNangButton([] {
     if (auto* page = findScreen<ZhuJuePage>())
         page->lightArtsButton();
+});
+} // namespace
+
+bool GamePage::isShowingZhuJue()
+{
+    return isShowing(ZhuJuePage::staticMetaObject);
 }
 
 QVariantMap ZhuJuePage::identity() const

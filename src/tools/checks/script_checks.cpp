@@ -436,6 +436,20 @@ QStringList checkStepWrites(const QString& sourceFolder)
     return checkStepWritesIn(sourceFolder);
 }
 
+QStringList checkKeysDeclaredOnce(const QList<DeclaredKind>& kinds)
+{
+    QStringList faults;
+    for (const DeclaredKind& kind : kinds) {
+        QSet<QString> seen;
+        for (const QString& key : kind.script.answers + kind.script.returns) {
+            if (seen.contains(key))
+                faults << QString("the %1 declares \"%2\" twice: only the first is answered").arg(nameOf(kind), key);
+            seen << key;
+        }
+    }
+    return faults;
+}
+
 QStringList checkScriptsAgainstKinds(const QString& conversationsFolder)
 {
     QStringList faults;
@@ -443,6 +457,7 @@ QStringList checkScriptsAgainstKinds(const QString& conversationsFolder)
     if (!loaded)
         faults << loaded.message();
     const QList<DeclaredKind> kinds = allKinds();
+    faults << checkKeysDeclaredOnce(kinds);
     checkKeys(conversationsFolder, kinds, faults);
     checkStepLiterals(conversationsFolder, faults);
     checkSteps(kinds, loaded ? QSet<QString>() : titlesIn(conversationsFolder, loaded.message()), faults);

@@ -23,6 +23,10 @@ QStringList checkStepWrites(const QString& sourceFolder);
 // A line for each step that a kind declares and nothing in the file that declares it sets, nor the kind's shape from
 // its data, and for each step that a file sets and no kind declared in it declares. `sites` are the steps that each
 // file sets, as `stepsSetByFile()` has them.
+// A line for each key that a kind declares twice, in its table, its shape's keys or among those that the game sends:
+// a table answers a key by its first entry, so the second would never be heard.
+QStringList checkKeysDeclaredOnce(const QList<DeclaredKind>& kinds);
+
 QStringList checkStepsSet(const QList<DeclaredKind>& kinds, const std::map<QString, std::set<int>>& sites);
 
 } // namespace liunian

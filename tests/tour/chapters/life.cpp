@@ -1,12 +1,10 @@
 #include "dialogue/GameDialogue.h"
 #include "dialogue/GameQuest.h"
-#include "frame/GameWindow.h"
 #include "frame/notice.h"
 #include "life/ShangBing.h"
 #include "life/ZhuJue.h"
 #include "life/hero.h"
 #include "life/sect_career.h"
-#include "screens/life/ShouShangWindow.h"
 #include "staging/lives.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/life_settings.h"
@@ -180,7 +178,7 @@ const TourChapter injuries("injuries", [](Tour& tour) {
     HeroChanged();
     tour.shot("hero-maimed");
 
-    GameWindow::Show<ShouShangWindow>(ScenesParam::BattleInfo(BattleType::剧情, nullptr));
+    ShangBing::blackout(BattleType::剧情, {});
     tour.wait(1.5);
     tour.shot("blackout");
     tour.wait(10);

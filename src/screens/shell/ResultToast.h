@@ -1,12 +1,14 @@
-// The toast that shows result lines. Features reach it through GameResult.
+// The toast that shows result lines. Features reach it through GameResult, and GameResult through the call that this
+// file answers (frame/result_toast.h).
 #pragma once
 
 #include "engine/Screen.h"
+#include "frame/result_toast.h"
 #include "tables/schema/names.h"
 
 namespace liunian {
 
-class ResultToast : public Screen {
+class ResultToast : public Screen, public ResultLines {
     Q_OBJECT
     Q_PROPERTY(QVariantList lines READ lines NOTIFY changed)
     Q_PROPERTY(int serial READ serial NOTIFY changed)
@@ -15,14 +17,13 @@ class ResultToast : public Screen {
 public:
     ResultToast();
 
-    void begin();
-    void append(const QString& text, ResultType type);
-    void hide();
-    // Another page, a window or a scene has opened: lines that have been read by now belong to what lies beneath.
-    void giveWayToPage();
-    void setHeld(bool isHeld) { m_isHold = isHeld; }
+    void begin() override;
+    void append(const QString& text, ResultType type) override;
+    void hide() override;
+    void giveWayToPage() override;
+    void setHeld(bool isHeld) override { m_isHold = isHeld; }
 
-    QVariantList lines() const { return m_isShown ? m_lines : QVariantList(); }
+    QVariantList lines() const override { return m_isShown ? m_lines : QVariantList(); }
     // Counts the toasts, so that the view knows when to rise anew.
     int serial() const { return m_serial; }
     static float seconds() { return 3.6f; }

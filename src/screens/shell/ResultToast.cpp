@@ -1,10 +1,15 @@
-#include "frame/ResultToast.h"
+#include "screens/shell/ResultToast.h"
 
 #include "engine/Clock.h"
 #include "engine/Stage.h"
 #include "tables/schema/vocabulary.h"
 
 namespace liunian {
+namespace {
+
+const Answer<posts::TheResultToast> toast([]() -> ResultLines* { return &overlay<ResultToast>(); });
+
+} // namespace
 
 ResultToast::ResultToast()
 {
