@@ -183,7 +183,7 @@ affair.conversation("A_Twice", {
     const AffairKind<Twice> kind(Twice::type);
     const QStringList found = planted(before);
     affairKinds().remove(Twice::type);
-    EXPECT_EQ(found, QStringList{R"(the affair 1003 declares "两回" twice: only one of them can answer it)"});
+    EXPECT_EQ(found, QStringList{R"(the affair 1003 declares "两回" twice: only the first is answered)"});
 }
 
 // The steps that each file sets against those that its kinds declare, both ways, on a fixture of its own.

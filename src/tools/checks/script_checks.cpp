@@ -212,18 +212,6 @@ void checkKeys(const QString& folder, const QList<DeclaredKind>& kinds, QStringL
                                        others.isEmpty() ? QString() : "; only the " + others.join(", ") + " does");
     }
 
-    // A kind's table answers a key by its first entry only: one that stands twice, as two fights of a plot coming
-    // back under one key, would leave the second unanswered.
-    for (const DeclaredKind& kind : kinds) {
-        QSet<QString> seen;
-        for (const QString& key : kind.script.answers + kind.script.returns) {
-            if (seen.contains(key))
-                faults
-                    << QString("the %1 declares \"%2\" twice: only one of them can answer it").arg(nameOf(kind), key);
-            seen.insert(key);
-        }
-    }
-
     const Mentions mentions = mentionsIn(folder);
     for (const DeclaredKind& kind : kinds) {
         for (const QString& key : kind.script.answers) {
