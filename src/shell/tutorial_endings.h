@@ -1,7 +1,7 @@
 // What follows each tutorial, whether it was followed to its end or skipped.
 #pragma once
 
-#include "shell/GameTutor.h"
+#include "frame/posts.h"
 
 namespace liunian {
 

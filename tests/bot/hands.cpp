@@ -9,8 +9,8 @@
 #include "engine/rich_text.h"
 #include "engine/service.h"
 #include "screens/dialogue/DialogPage.h"
+#include "screens/shell/GameTutor.h"
 #include "screens/shell/launch.h"
-#include "shell/GameTutor.h"
 #include "staging/tutorials.h"
 
 namespace liunian::bot {

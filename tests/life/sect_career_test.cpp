@@ -12,7 +12,7 @@
 #include "life/sects.h"
 #include "life/world_update.h"
 #include "screens/life/GaiMingWindow.h"
-#include "shell/GameTutor.h"
+#include "screens/shell/GameTutor.h"
 #include "staging/lives.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"

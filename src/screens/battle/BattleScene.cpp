@@ -7,7 +7,7 @@
 #include "persistence/DB.h"
 #include "screens/battle/BattleResult.h"
 #include "screens/battle/battle_hints.h"
-#include "shell/GameTutor.h"
+#include "screens/shell/GameTutor.h"
 #include "tables/schema/life_settings.h"
 #include "tables/schema/slots.h"
 #include "tables/schema/vocabulary.h"

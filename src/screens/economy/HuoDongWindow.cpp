@@ -1,7 +1,7 @@
 #include "screens/economy/HuoDongWindow.h"
 
 #include "life/portraits.h"
-#include "shell/GameTutor.h"
+#include "screens/shell/GameTutor.h"
 #include "tables/schema/characters.h"
 
 namespace liunian {

@@ -10,9 +10,9 @@
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "screens/economy/ItemDetailWindow.h"
+#include "screens/shell/GameTutor.h"
 #include "screens/shell/HelpWindow.h"
 #include "shell/GamePage.h"
-#include "shell/GameTutor.h"
 #include "tables/schema/belongings.h"
 #include "tables/schema/vocabulary.h"
 

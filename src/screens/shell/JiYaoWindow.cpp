@@ -5,7 +5,7 @@
 #include "life/ZhuJue.h"
 #include "life/hero.h"
 #include "quests/story/older_line.h"
-#include "shell/GameTutor.h"
+#include "screens/shell/GameTutor.h"
 #include "shell/new_life.h"
 #include "tables/schema/affairs.h"
 #include "tables/schema/quests.h"

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/Row.h"
+#include "screens/shell/GameTutor.h"
 #include "screens/shell/TutorBattlePoint.h"
-#include "shell/GameTutor.h"
 #include "tables/schema/names.h"
 
 #include <functional>
