@@ -9,7 +9,7 @@ Tap {
 
     implicitHeight: 226
 
-    Panel { anchors.fill: parent }
+    PlainPanel { anchors.fill: parent }
     WuGongIcon { x: 20; y: 22; width: 180; showsName: false; art: root.art }
 
     Row {

@@ -1,0 +1,121 @@
+#include "app/PanelPicture.h"
+
+#include "app/App.h"
+#include "app/PictureNode.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <map>
+
+namespace liunian {
+namespace {
+
+struct Drawn {
+    int width;
+    int height;
+    QRgb color;
+    QRgb edge;
+    QRgb innerEdge;
+    auto operator<=>(const Drawn&) const = default;
+};
+
+// The pictures that some panel shows now.
+std::map<Drawn, QImage>& drawnPictures()
+{
+    static std::map<Drawn, QImage> pictures;
+    return pictures;
+}
+
+QPainterPath roundedRect(const QRectF& rect, qreal radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, std::max<qreal>(radius, 0), std::max<qreal>(radius, 0));
+    return path;
+}
+
+// An edge drawn inside the rectangle, as a rectangle item draws its border.
+QPainterPath ring(const QRectF& rect, qreal radius, qreal width)
+{
+    return roundedRect(rect, radius) - roundedRect(rect.adjusted(width, width, -width, -width), radius - width);
+}
+
+} // namespace
+
+QImage PanelPicture::draw(QSizeF units, qreal scale, const Looks& looks)
+{
+    const QSize pixels = (units * scale).toSize();
+    QImage image(pixels.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    // The units the window shows the picture at, pixel for pixel.
+    painter.scale(qreal(pixels.width()) / units.width(), qreal(pixels.height()) / units.height());
+    const QRectF outer({}, units);
+    painter.fillPath(roundedRect(outer.adjusted(edgeWidth, edgeWidth, -edgeWidth, -edgeWidth), radius - edgeWidth),
+                     looks.color);
+    painter.fillPath(ring(outer, radius, edgeWidth), looks.edge);
+    const QRectF inner = outer.adjusted(innerMargin, innerMargin, -innerMargin, -innerMargin);
+    if (!inner.isEmpty())
+        painter.fillPath(ring(inner, innerRadius, edgeWidth), looks.innerEdge);
+    return image;
+}
+
+PanelPicture::PanelPicture(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+    connect(this, &PanelPicture::looksChanged, this, &QQuickItem::polish);
+    connect(&App::instance(), &App::canvasScaleChanged, this, &QQuickItem::polish);
+}
+
+void PanelPicture::geometryChange(const QRectF& now, const QRectF& before)
+{
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        polish();
+}
+
+void PanelPicture::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
+        polish();
+}
+
+void PanelPicture::updatePolish()
+{
+    if (!window())
+        return;
+    const qreal scale = App::instance().canvasScale() * window()->effectiveDevicePixelRatio();
+    const QSize pixels = (size() * scale).toSize();
+    const Drawn drawn{pixels.width(), pixels.height(), m_color.rgba(), m_edge.rgba(), m_innerEdge.rgba()};
+    std::map<Drawn, QImage>& pictures = drawnPictures();
+    // Those that only the map still holds.
+    std::erase_if(pictures, [](const auto& entry) { return entry.second.isDetached(); });
+    QImage image;
+    if (!pixels.isEmpty()) {
+        QImage& known = pictures[drawn];
+        if (known.isNull())
+            known = draw(size(), scale, {m_color, m_edge, m_innerEdge});
+        image = known;
+    }
+    if (image.cacheKey() == m_image.cacheKey())
+        return;
+    m_image = image;
+    m_isImageNew = true;
+    update();
+}
+
+QSGNode* PanelPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    if (std::exchange(m_isImageNew, false))
+        delete std::exchange(old, nullptr);
+    if (m_image.isNull())
+        return old;
+    auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode(m_image, *window());
+    node->setRect(boundingRect());
+    return node;
+}
+
+} // namespace liunian
