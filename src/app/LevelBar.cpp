@@ -1,9 +1,6 @@
 #include "app/LevelBar.h"
 
-#include "app/App.h"
-
 #include <QPainter>
-#include <QQuickWindow>
 
 namespace liunian {
 namespace {
@@ -25,12 +22,11 @@ QColor between(const QColor& from, const QColor& to, qreal share)
 
 } // namespace
 
-LevelBar::LevelBar(QQuickItem* parent) : QQuickPaintedItem(parent)
+LevelBar::LevelBar(QQuickItem* parent) : DrawnItem(parent)
 {
     setImplicitHeight(markSize);
     connect(this, &LevelBar::limitChanged, this, [this] { update(); });
     connect(this, &LevelBar::looksChanged, this, [this] { update(); });
-    connect(&App::instance(), &App::canvasScaleChanged, this, &LevelBar::fitTexture);
 }
 
 void LevelBar::setLevel(int level)
@@ -118,21 +114,6 @@ void LevelBar::paint(QPainter* painter)
         painter->setPen(isReached ? m_numeralReached : m_numeralUnreached);
         painter->drawText(mark, Qt::AlignCenter, numerals[volume]);
     }
-}
-
-void LevelBar::geometryChange(const QRectF& now, const QRectF& before)
-{
-    QQuickPaintedItem::geometryChange(now, before);
-    if (now.size() != before.size())
-        fitTexture();
-}
-
-// Drawn at the size at which the window shows it, not the canvas's.
-void LevelBar::fitTexture()
-{
-    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
-    setTextureSize((size() * App::instance().canvasScale() * ratio).toSize().expandedTo({1, 1}));
-    update();
 }
 
 } // namespace liunian

@@ -1,15 +1,15 @@
 // The nine levels of a known art drawn as one picture: a segment for each level, tall for those that the art's manuals
-// allow and flat for the rest, filled for those reached, and a round mark at the end of each volume. A list shows
-// dozens of them, and one item draws faster than the score of rectangles and labels that it stands for. A segment that
-// a change of level fills or empties fades to its new colour.
+// allow and flat for the rest, filled for those reached, and a round mark at the end of each volume. A segment that a
+// change of level fills or empties fades to its new colour.
 #pragma once
 
-#include <QQuickPaintedItem>
+#include "app/DrawnItem.h"
+
 #include <array>
 
 namespace liunian {
 
-class LevelBar : public QQuickPaintedItem {
+class LevelBar : public DrawnItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int level READ level WRITE setLevel NOTIFY levelChanged)
@@ -50,12 +50,8 @@ signals:
     void fadeChanged();
     void looksChanged();
 
-protected:
-    void geometryChange(const QRectF& now, const QRectF& before) override;
-
 private:
     QColor settledColourOf(int segment) const;
-    void fitTexture();
 
     int m_level = 0;
     int m_limit = 0;

@@ -1,4 +1,5 @@
 import QtQuick
+import liunian
 import ui
 
 // Where the hero stands in one chain: its badge, the count of arts, and a bar for each level.
@@ -17,22 +18,11 @@ Column {
         size: Theme.small
         color: root.standing.lit > 0 ? Theme.ink : Theme.crimson
     }
-    Row {
+    ChainBars {
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 5
-
-        Repeater {
-            model: root.standing.bars
-
-            Rectangle {
-                required property int modelData
-                required property int index
-
-                width: modelData * 1.7
-                height: 12
-                radius: 3
-                color: index < root.standing.lit ? Theme.gold : Qt.alpha(Theme.ink, 0.16)
-            }
-        }
+        bars: root.standing.bars
+        lit: root.standing.lit
+        litColour: Theme.gold
+        unlitColour: Qt.alpha(Theme.ink, 0.16)
     }
 }

@@ -27,7 +27,7 @@ PageFrame {
         dimsWhenDisabled: false
         onTapped: root.screen.showLianSuo()
 
-        Panel { anchors.fill: parent }
+        PlainPanel { anchors.fill: parent }
         Seal { x: 26; anchors.verticalCenter: parent.verticalCenter; width: 68; height: 116; size: 38; text: "连\n锁"; color: Theme.ink }
         Flow {
             id: strip
