@@ -39,6 +39,10 @@ constexpr int patienceMilliseconds = 30'000;
 struct Cost {
     double waited = 0;
     double worked = 0;
+    // The time waited, less the platform's wait between the last of the handlers and the start of the frame: the
+    // offscreen platform holds every frame back by a timer (QT_QPA_UPDATE_IDLE_TIME, 5 ms), where a phone's display
+    // paces it.
+    double unheld = 0;
 };
 
 double millisecondsOf(clockid_t clock)
@@ -105,16 +109,49 @@ void pass(int milliseconds)
     loop.exec();
 }
 
+// Notes when the window is asked to start a frame.
+class FrameStart : public QObject {
+public:
+    explicit FrameStart(QWindow& window) : m_window(window) { window.installEventFilter(this); }
+    ~FrameStart() override { m_window.removeEventFilter(this); }
+
+    // The main thread's idle time between the call and the start of the frame.
+    double idleSince(double wall, double worked) const
+    {
+        return m_wall > 0 ? std::max(0.0, (m_wall - wall) - (m_worked - worked)) : 0;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::UpdateRequest && m_wall == 0) {
+            m_wall = millisecondsOf(CLOCK_MONOTONIC);
+            m_worked = millisecondsOf(CLOCK_THREAD_CPUTIME_ID);
+        }
+        return false;
+    }
+
+private:
+    QWindow& m_window;
+    double m_wall = 0;
+    double m_worked = 0;
+};
+
 // From the call to the end of the first frame that shows its result.
 Cost costOfShowing(GameView& view, const std::function<void()>& show)
 {
     const Cost before{millisecondsOf(CLOCK_MONOTONIC), millisecondsOf(CLOCK_PROCESS_CPUTIME_ID)};
     show();
+    const double shownAt = millisecondsOf(CLOCK_MONOTONIC);
+    const double shownWork = millisecondsOf(CLOCK_THREAD_CPUTIME_ID);
+    const FrameStart frameStart(view);
     QEventLoop loop;
     QObject::connect(&view, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
     QTimer::singleShot(patienceMilliseconds, &loop, &QEventLoop::quit);
     loop.exec();
-    return {millisecondsOf(CLOCK_MONOTONIC) - before.waited, millisecondsOf(CLOCK_PROCESS_CPUTIME_ID) - before.worked};
+    const double waited = millisecondsOf(CLOCK_MONOTONIC) - before.waited;
+    return {waited, millisecondsOf(CLOCK_PROCESS_CPUTIME_ID) - before.worked,
+            waited - frameStart.idleSince(shownAt, shownWork)};
 }
 
 // An old master with more goods and arts than most lives gather.
@@ -166,6 +203,15 @@ void printPageTimes(GameView& view)
         print(QString("page: ") + pages[page].first,
               "first " + describe(firstTimes[page]) + "   again " + describe(medianOf(again, &Cost::waited)) +
                   QString::asprintf(", slowest %5.1f", std::ranges::max(again, {}, &Cost::waited).waited));
+    }
+    // The same openings, each less the time for which the platform held its frame back.
+    std::printf("pages less the platform's wait\n");
+    for (size_t page = 0; page < std::size(pages); ++page) {
+        const std::vector<Cost>& again = againTimes[page];
+        print(QString("  ") + pages[page].first,
+              QString::asprintf("first %5.1f ms                    again %5.1f ms, slowest %5.1f",
+                                firstTimes[page].unheld, medianOf(again, &Cost::unheld).unheld,
+                                std::ranges::max(again, {}, &Cost::unheld).unheld));
     }
 }
 
