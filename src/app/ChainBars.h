@@ -8,7 +8,8 @@
 
 namespace liunian {
 
-class ChainBars : public DrawnItem {
+// The base named in full, for QML's type registrar to find it.
+class ChainBars : public liunian::DrawnItem {
     Q_OBJECT
     QML_ELEMENT
     // Each level's width, in counts of arts.

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace liunian {
 
 class DrawnItem : public QQuickPaintedItem {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     explicit DrawnItem(QQuickItem* parent = nullptr);

@@ -9,7 +9,8 @@
 
 namespace liunian {
 
-class LevelBar : public DrawnItem {
+// The base named in full, for QML's type registrar to find it.
+class LevelBar : public liunian::DrawnItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int level READ level WRITE setLevel NOTIFY levelChanged)

@@ -1,6 +1,7 @@
-// The plain look of a panel (see ui/Panel.qml), drawn as one picture at the size at which the window shows it, and shared
-// by every panel of that size and look. A long list's entries each stand on one: the panel's two rounded rectangles with
-// their edges cost the software renderer a score of fills and corner pieces an entry, and one picture a single copy.
+// The plain look of a panel (ui/Panel.qml), drawn as one picture at the size at which the window shows it, and
+// shared by every panel of that size and look. A long list's entries each stand on one: the panel's two rounded
+// rectangles with their edges cost the software renderer a score of fills and corner pieces an entry, and one picture a
+// single copy.
 #pragma once
 
 #include <QColor>
