@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <map>
+#include <tuple>
 
 namespace liunian {
 namespace {
@@ -17,7 +18,11 @@ struct Drawn {
     QRgb color;
     QRgb edge;
     QRgb innerEdge;
-    auto operator<=>(const Drawn&) const = default;
+    bool operator<(const Drawn& other) const
+    {
+        return std::tie(width, height, color, edge, innerEdge) <
+               std::tie(other.width, other.height, other.color, other.edge, other.innerEdge);
+    }
 };
 
 // The pictures that some panel shows now.
