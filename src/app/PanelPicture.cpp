@@ -105,22 +105,13 @@ void PanelPicture::updatePolish()
             known = draw(size(), scale, {m_color, m_edge, m_innerEdge});
         image = known;
     }
-    if (image.cacheKey() == m_image.cacheKey())
-        return;
-    m_image = image;
-    m_isImageNew = true;
-    update();
+    if (m_shown.set(image))
+        update();
 }
 
 QSGNode* PanelPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    if (std::exchange(m_isImageNew, false))
-        delete std::exchange(old, nullptr);
-    if (m_image.isNull())
-        return old;
-    auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode(m_image, *window());
-    node->setRect(boundingRect());
-    return node;
+    return m_shown.node(old, *this);
 }
 
 } // namespace liunian

@@ -4,6 +4,8 @@
 // single copy.
 #pragma once
 
+#include "app/PictureNode.h"
+
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
@@ -48,8 +50,7 @@ private:
     QColor m_color;
     QColor m_edge;
     QColor m_innerEdge;
-    QImage m_image;
-    bool m_isImageNew = false;
+    ShownPicture m_shown;
 };
 
 } // namespace liunian

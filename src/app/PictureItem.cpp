@@ -52,8 +52,8 @@ void PictureItem::updatePolish()
         return;
     m_wanted = request();
     // A page that is shown again still has its pictures, and one that was built ahead may have them.
-    if (m_wanted == m_drawn && !m_image.isNull()) {
-        if (m_isImageNew)
+    if (m_wanted == m_drawn && !m_shown.image().isNull()) {
+        if (m_shown.isNew())
             update();
         return;
     }
@@ -75,7 +75,7 @@ void PictureItem::updatePolish()
 void PictureItem::drawAhead()
 {
     const PictureRequest wanted = request();
-    if (isVisible() || isEmpty(wanted) || (wanted == m_drawn && !m_image.isNull()))
+    if (isVisible() || isEmpty(wanted) || (wanted == m_drawn && !m_shown.image().isNull()))
         return;
     drawPictureInBackground(wanted, [self = QPointer(this), wanted](const QImage& image) {
         if (self && !self->isVisible())
@@ -98,8 +98,7 @@ void PictureItem::drawWaiting()
 
 void PictureItem::setImage(const QImage& image, const PictureRequest& request)
 {
-    m_isImageNew |= image.cacheKey() != m_image.cacheKey();
-    m_image = image;
+    m_shown.set(image);
     m_drawn = request;
 }
 
@@ -111,14 +110,7 @@ void PictureItem::show(const QImage& image, const PictureRequest& request)
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    if (std::exchange(m_isImageNew, false))
-        delete std::exchange(old, nullptr);
-    if (m_image.isNull())
-        return old;
-
-    auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode(m_image, *window());
-    node->setRect(boundingRect());
-    return node;
+    return m_shown.node(old, *this);
 }
 
 } // namespace liunian

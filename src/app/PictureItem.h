@@ -3,6 +3,7 @@
 // midst of motion should be `asynchronous`: it may then come a few frames late, but never holds a frame up.
 #pragma once
 
+#include "app/PictureNode.h"
 #include "app/pictures.h"
 
 #include <QQuickItem>
@@ -27,7 +28,7 @@ public:
     // Draws a hidden picture in the background, at its present size, so that it has it when it is shown.
     void drawAhead();
     // What it shows now, or has drawn to show.
-    const QImage& image() const { return m_image; }
+    const QImage& image() const { return m_shown.image(); }
 
 signals:
     void requestChanged();
@@ -52,9 +53,8 @@ private:
     bool m_isAsynchronous = false;
 
     PictureRequest m_wanted;
-    QImage m_image;
-    PictureRequest m_drawn; // What m_image shows.
-    bool m_isImageNew = false;
+    ShownPicture m_shown;
+    PictureRequest m_drawn; // What m_shown shows.
 };
 
 } // namespace liunian

@@ -95,7 +95,7 @@ void begin(const Fight& fight)
         SideStrength foes{.ownPower = sides.zhuJue.gongLi, .ownWeighed = float(sides.zhuJue.gongLi)};
         for (const JueSe& foe : sides.duiShou)
             foes.addFoe(foe.gongLi, foe.dengJi);
-        chooseCompanions(fight.chosenSide, foes);
+        ask<posts::ChooseCompanions>(fight.chosenSide, foes);
     } else
         loadScene(Scene::BattleScene);
 }

@@ -85,7 +85,7 @@ void BattleBack(bool isWin)
 {
     DaHui()->recordBout(isWin);
     if (isWin && DaHui()->CurrentRound() == Bracket::finalRound)
-        showTournamentWon(getReward);
+        ask<posts::ShowTournamentWon>(getReward);
     else
         showBracket();
 }
@@ -108,7 +108,9 @@ void showBracket()
 {
     const Bracket& bracket = *DaHui();
     const bool isFinal = bracket.CurrentRound() == Bracket::finalRound;
-    showTournamentRound(bracket, !bracket.isRoundFinish() ? EnterBattle : isFinal ? getReward : toNextRound);
+    ask<posts::ShowTournamentRound>(bracket, !bracket.isRoundFinish() ? EnterBattle
+                                             : isFinal                ? getReward
+                                                                      : toNextRound);
 }
 
 } // namespace

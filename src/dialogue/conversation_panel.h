@@ -28,10 +28,7 @@ protected:
 };
 
 namespace posts {
-struct TheConversationPanel {
-    using Call = ConversationPanel*();
-    static constexpr const char* name = "conversationPanel";
-};
+using TheConversationPanel = Post<ConversationPanel*(), "conversationPanel">;
 } // namespace posts
 
 // The panel, made on first use. Its file answers before the game starts.

@@ -43,7 +43,7 @@ void startTutor()
 
 void StartXingNangTutor()
 {
-    ZhuJue::showXingNangButton();
+    ask<posts::ShowXingNangButton>();
     startTutorial(TutorListen::行囊);
 }
 

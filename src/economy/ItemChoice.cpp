@@ -68,7 +68,7 @@ ItemChoice ItemChoice::forEngraving()
     for (const Row<M_XingNang>& piece : engravablePieces())
         choice.tabs[piece->f_type == ItemType::防具 ? 1 : 0].items.push_back(piece);
     choice.act = [](const Row<M_XingNang>& piece) {
-        pickPieceToEngrave(piece);
+        ask<posts::PickPieceToEngrave>(piece);
         return true;
     };
     return choice;

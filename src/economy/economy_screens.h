@@ -11,20 +11,10 @@ namespace liunian {
 struct ItemChoice;
 
 namespace posts {
-struct OpenItemChoice {
-    using Call = void(ItemChoice);
-    static constexpr const char* name = "openItemChoice";
-};
-struct PickPieceToEngrave {
-    using Call = void(const Row<M_XingNang>&);
-    static constexpr const char* name = "pickPieceToEngrave";
-};
-} // namespace posts
-
+// The window in which the player makes the choice (openItemChoice).
+using OpenItemChoice = Post<void(ItemChoice), "openItemChoice">;
 // The engraving page, if open, takes the piece to be engraved.
-inline void pickPieceToEngrave(const Row<M_XingNang>& piece)
-{
-    ask<posts::PickPieceToEngrave>(piece);
-}
+using PickPieceToEngrave = Post<void(const Row<M_XingNang>&), "pickPieceToEngrave">;
+} // namespace posts
 
 } // namespace liunian

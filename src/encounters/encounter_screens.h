@@ -12,43 +12,14 @@ namespace liunian {
 class Screen;
 
 namespace posts {
-struct ShowDungeonPage {
-    using Call = void();
-    static constexpr const char* name = "showDungeonPage";
-};
-struct LeaveDungeonPage {
-    using Call = void();
-    static constexpr const char* name = "leaveDungeonPage";
-};
-struct CloseDungeonPage {
-    using Call = void();
-    static constexpr const char* name = "closeDungeonPage";
-};
-struct ShowLittleGame {
-    using Call = Screen*(LittleGameType, std::shared_ptr<LittleGame>);
-    static constexpr const char* name = "showLittleGame";
-};
-} // namespace posts
-
 // The page of a dungeon's run: shows it and adds it to the history, if a run is going.
-inline void showDungeonPage()
-{
-    ask<posts::ShowDungeonPage>();
-}
+using ShowDungeonPage = Post<void(), "showDungeonPage">;
 // The run is over: the page, if shown, gives way to the one before it.
-inline void leaveDungeonPage()
-{
-    ask<posts::LeaveDungeonPage>();
-}
+using LeaveDungeonPage = Post<void(), "leaveDungeonPage">;
 // The run has gone without a word: the page, if shown, gives way too.
-inline void closeDungeonPage()
-{
-    ask<posts::CloseDungeonPage>();
-}
+using CloseDungeonPage = Post<void(), "closeDungeonPage">;
 // Opens the window in which a little game is played.
-inline Screen* showLittleGame(LittleGameType type, std::shared_ptr<LittleGame> game)
-{
-    return ask<posts::ShowLittleGame>(type, std::move(game));
-}
+using ShowLittleGame = Post<Screen*(LittleGameType, std::shared_ptr<LittleGame>), "showLittleGame">;
+} // namespace posts
 
 } // namespace liunian

@@ -9,6 +9,8 @@
 #include "frame/quest_records.h"
 #include "tables/schema/names.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 
 namespace liunian {
@@ -47,59 +49,34 @@ void openArtsPage();
 void keepForgottenArt();
 void loadScene(Scene scene);
 
+// A call that a rule makes of a part above it, its answer's type and its name in a fault: the name is held in the type,
+// so that each call is a type of its own: `using ResumeYear = Post<void(int), "resumeYear">;`.
+template <std::size_t size>
+struct PostName {
+    constexpr PostName(const char (&name)[size]) { std::copy_n(name, size, text); }
+    char text[size];
+};
+
+template <class Signature, PostName Name>
+struct Post {
+    using Call = Signature;
+    static constexpr const char* name = Name.text;
+};
+
 namespace posts {
-struct ResumeYear {
-    using Call = void(int);
-    static constexpr const char* name = "resumeYear";
-};
-struct OpenConversation {
-    using Call = void(const Row<M_Npc>&, const QuestDialogueInfo&);
-    static constexpr const char* name = "openConversation";
-};
-struct PostToQuests {
-    using Call = QuestDialogueInfo(const QuestMsg&);
-    static constexpr const char* name = "postToQuests";
-};
-struct CreateQuest {
-    using Call = QuestDialogueInfo(const QuestInfo&);
-    static constexpr const char* name = "createQuest";
-};
-struct HasQuestKind {
-    using Call = bool(QuestType);
-    static constexpr const char* name = "hasQuestKind";
-};
-struct PostToAffairs {
-    using Call = QuestDialogueInfo(const QuestMsg&);
-    static constexpr const char* name = "postToAffairs";
-};
-struct AffairsHear {
-    using Call = bool(const QString&);
-    static constexpr const char* name = "affairsHear";
-};
-struct AddAffairEntries {
-    using Call = void(const Row<M_Npc>&, QuestDialogueInfo&);
-    static constexpr const char* name = "addAffairEntries";
-};
-struct StartTutorial {
-    using Call = void(TutorListen);
-    static constexpr const char* name = "startTutorial";
-};
-struct NextTutorialStep {
-    using Call = void();
-    static constexpr const char* name = "nextTutorialStep";
-};
-struct OpenArtsPage {
-    using Call = void();
-    static constexpr const char* name = "openArtsPage";
-};
-struct KeepForgottenArt {
-    using Call = void();
-    static constexpr const char* name = "keepForgottenArt";
-};
-struct LoadScene {
-    using Call = void(Scene);
-    static constexpr const char* name = "loadScene";
-};
+using ResumeYear = Post<void(int), "resumeYear">;
+using OpenConversation = Post<void(const Row<M_Npc>&, const QuestDialogueInfo&), "openConversation">;
+using PostToQuests = Post<QuestDialogueInfo(const QuestMsg&), "postToQuests">;
+using CreateQuest = Post<QuestDialogueInfo(const QuestInfo&), "createQuest">;
+using HasQuestKind = Post<bool(QuestType), "hasQuestKind">;
+using PostToAffairs = Post<QuestDialogueInfo(const QuestMsg&), "postToAffairs">;
+using AffairsHear = Post<bool(const QString&), "affairsHear">;
+using AddAffairEntries = Post<void(const Row<M_Npc>&, QuestDialogueInfo&), "addAffairEntries">;
+using StartTutorial = Post<void(TutorListen), "startTutorial">;
+using NextTutorialStep = Post<void(), "nextTutorialStep">;
+using OpenArtsPage = Post<void(), "openArtsPage">;
+using KeepForgottenArt = Post<void(), "keepForgottenArt">;
+using LoadScene = Post<void(Scene), "loadScene">;
 } // namespace posts
 
 template <class Post>

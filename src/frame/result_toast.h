@@ -28,10 +28,7 @@ protected:
 };
 
 namespace posts {
-struct TheResultToast {
-    using Call = ResultLines*();
-    static constexpr const char* name = "resultToast";
-};
+using TheResultToast = Post<ResultLines*(), "resultToast">;
 } // namespace posts
 
 // The toast, made on first use. Its file answers before the game starts.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Row.h"
+#include "frame/posts.h"
 #include "tables/schema/names.h"
 
 namespace liunian::ShangBing {
@@ -38,8 +39,5 @@ QString describe(const M_ShangBing& injury);
 
 namespace liunian::posts {
 // The window that goes dark for the blackout lies above the rules and answers it.
-struct Blackout {
-    using Call = void(BattleType, const QString&);
-    static constexpr const char* name = "blackout";
-};
+using Blackout = Post<void(BattleType, const QString&), "blackout">;
 } // namespace liunian::posts

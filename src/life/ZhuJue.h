@@ -7,19 +7,8 @@
 namespace liunian {
 
 namespace posts {
-struct ShowXingNangButton {
-    using Call = void();
-    static constexpr const char* name = "showXingNangButton";
-};
+// Lights the hero page's martial-arts button ahead of its age, for the bag tutorial.
+using ShowXingNangButton = Post<void(), "showXingNangButton">;
 } // namespace posts
 
-namespace ZhuJue {
-
-// Lights the hero page's martial-arts button ahead of its age, for the bag tutorial.
-inline void showXingNangButton()
-{
-    ask<posts::ShowXingNangButton>();
-}
-
-} // namespace ZhuJue
 } // namespace liunian

@@ -193,7 +193,7 @@ void Ads::play()
         return;
 
     // The cover stays until the delivery, so that nothing can be done between an offer and its consequence.
-    playback().cover = showAdvertCover();
+    playback().cover = ask<posts::ShowAdvertCover>();
     const bool undoesLoss = offer->f_type == AdsType::事件负面 || offer->f_type == AdsType::新事件负面;
     if (undoesLoss && !DB::canUndo()) {
         AdsBack(AdsPlayType::Refused);

@@ -32,7 +32,7 @@ Status DesktopLayer::call(const QString& method, const QStringList& arguments)
 
 void DesktopLayer::playInterlude()
 {
-    showInterlude(m_interludesPlayed++, this, [this](bool isWatched) {
+    ask<posts::ShowInterlude>(m_interludesPlayed++, this, [this](bool isWatched) {
         answer(isWatched ? VideoAnswer::rewarded : "视频已取消", 0);
         answer(VideoAnswer::loaded, secondsBetweenVideos);
     });

@@ -41,7 +41,7 @@ bool isInside()
 void leave()
 {
     service<Door>().isInside = false;
-    loadSceneAtOnce(Scene::StartScene);
+    ask<posts::LoadSceneAtOnce>(Scene::StartScene);
 }
 
 } // namespace liunian::DeveloperDoor

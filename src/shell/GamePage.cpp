@@ -24,7 +24,7 @@ std::vector<GamePage::PageHistory>& histories()
 void showNewest(Arrival arrival)
 {
     const auto make = histories().back().make;
-    showMainScenePage([&] { return make(arrival); });
+    ask<posts::ShowMainScenePage>([&] { return make(arrival); });
     if (arrival == Arrival::Opened)
         resultToast().giveWayToPage();
 }
@@ -44,7 +44,7 @@ void GamePage::ShowZhuJue()
 
 void GamePage::open(PageHistory entry)
 {
-    if (!mainScenePages())
+    if (!ask<posts::MainScenePages>())
         return;
     remember(std::move(entry));
     showNewest(Arrival::Opened);
@@ -65,7 +65,7 @@ void GamePage::replay()
 
 void GamePage::Back()
 {
-    if (!mainScenePages())
+    if (!ask<posts::MainScenePages>())
         return;
     if (histories().size() < 2) {
         ShowZhuJue();
@@ -105,7 +105,7 @@ std::vector<GamePage::PageAhead> GamePage::pagesToBuildAhead()
 
 Screen* GamePage::current()
 {
-    ScreenStack* pages = mainScenePages();
+    ScreenStack* pages = ask<posts::MainScenePages>();
     return pages ? pages->top() : nullptr;
 }
 

@@ -62,7 +62,7 @@ void loadWaitingFight(bool hasFullEnergy)
 {
     if (auto& fight = ScenesParam::battleParams()) {
         fight->isMaxZhenQi = hasFullEnergy;
-        loadSceneWithoutAdvert(Scene::BattleScene);
+        ask<posts::LoadSceneWithoutAdvert>(Scene::BattleScene);
     }
 }
 
@@ -89,7 +89,7 @@ void fightAgainWithAlly()
     fight.duiYou.push_back(std::move(ally));
     fight.isMaxZhenQi = false;
     fight.isReBattle = true;
-    loadSceneAtOnce(fight.field);
+    ask<posts::LoadSceneAtOnce>(fight.field);
 }
 
 void liftWallFacing()
@@ -144,7 +144,7 @@ void Ads::RewardAction(AdsType type)
         hero()->f_maxold += yearsGranted;
         HeroChanged();
         return ZhuJue::NextYearDialogue(ZhuJue::EventStep);
-    case AdsType::双倍真元: return settlementAdvertBack(true);
+    case AdsType::双倍真元: return ask<posts::SettlementAdvertBack>(true);
     }
 }
 
@@ -155,7 +155,7 @@ void Ads::FailAction(AdsType type)
     case AdsType::新事件负面: return endEncounter(false);
     case AdsType::和解: return GameDialogue::HeJieAdsBack(false);
     case AdsType::面壁: return GameDialogue::MianBiConfirm();
-    case AdsType::双倍真元: return settlementAdvertBack(false);
+    case AdsType::双倍真元: return ask<posts::SettlementAdvertBack>(false);
     default: return DeclineAction(type);
     }
 }

@@ -101,13 +101,13 @@ void setUpNewLife(const NewHero& choices)
 void enterLife()
 {
     GamePage::Reset();
-    loadSceneWithoutAdvert(Scene::MainScene);
+    ask<posts::LoadSceneWithoutAdvert>(Scene::MainScene);
 }
 
 void setUpAndEnterLife(Sex sex, std::function<void()> setUp)
 {
-    showLoadingCover(sex);
-    setLoadingProgress(0.3f);
+    ask<posts::ShowLoadingCover>(sex);
+    ask<posts::SetLoadingProgress>(0.3f);
     scheduleOnce(stage().scenes()->top(), secondsToShowCover, [setUp = std::move(setUp)] {
         setUp();
         enterLife();

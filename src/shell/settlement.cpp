@@ -136,7 +136,7 @@ Settlement settleSlot(const M_CunDangs& slot)
 void leaveLife(const ScenesParam::StartInfo& info)
 {
     ScenesParam::startInfo() = info;
-    loadSceneAtOnce(Scene::StartScene);
+    ask<posts::LoadSceneAtOnce>(Scene::StartScene);
     forgetLife();
 }
 

@@ -30,7 +30,7 @@ void markAsTaught(bool& hasBeenShown, HelpType help)
 {
     hasBeenShown = true;
     DB::Save();
-    showHelp(help);
+    ask<posts::ShowHelp>(help);
 }
 
 } // namespace
@@ -49,7 +49,7 @@ void tutorFinish(TutorListen topic)
         GameDialogue::StartConversation(heroSteward(),
                                         {"XingNangTutorFinish", {{"menpai", enumName(hero()->f_menpai)}}});
         break;
-    case TutorListen::战斗: loadSceneAtOnce(Scene::MainScene); break;
+    case TutorListen::战斗: ask<posts::LoadSceneAtOnce>(Scene::MainScene); break;
     case TutorListen::队友:
         returnToHeroPage();
         GameDialogue::StartConversation(heroSteward(), {"ZhuanQianTutor"});

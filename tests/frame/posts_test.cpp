@@ -5,14 +5,8 @@
 
 namespace liunian {
 namespace posts {
-struct Unanswered {
-    using Call = int(int);
-    static constexpr const char* name = "unanswered";
-};
-struct AnsweredTwice {
-    using Call = int(int);
-    static constexpr const char* name = "answeredTwice";
-};
+using Unanswered = Post<int(int), "unanswered">;
+using AnsweredTwice = Post<int(int), "answeredTwice">;
 } // namespace posts
 
 namespace {

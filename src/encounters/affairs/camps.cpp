@@ -129,7 +129,7 @@ private:
         openConversation(info, m_camp.conversation, variables);
     }
 
-    void enter() { showDungeonPage(); }
+    void enter() { ask<posts::ShowDungeonPage>(); }
 
     void finish()
     {
@@ -246,7 +246,7 @@ private:
         }
         row->f_strparam1 = run->f_name;
         GameFuBen::FuBenStart();
-        showDungeonPage();
+        ask<posts::ShowDungeonPage>();
         DB::Save();
     }
 

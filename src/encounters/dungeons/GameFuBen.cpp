@@ -174,14 +174,14 @@ void GameFuBen::buildRooms(const QString& showname, const QString& guards, const
 void GameFuBen::openRun()
 {
     FuBenStart();
-    showDungeonPage();
+    ask<posts::ShowDungeonPage>();
     DB::Save();
 }
 
 void GameFuBen::showPage()
 {
     if (isRunning())
-        showDungeonPage();
+        ask<posts::ShowDungeonPage>();
 }
 
 std::shared_ptr<RoomClass> GameFuBen::getRoom(RoomType roomType)
@@ -250,10 +250,10 @@ void GameFuBen::FuBenEnd(bool isBack)
     deleteAll<M_FuBen>();
     service<CurrentRoom>() = {};
     if (isBack) {
-        leaveDungeonPage();
+        ask<posts::LeaveDungeonPage>();
         DB::Save();
     } else {
-        closeDungeonPage();
+        ask<posts::CloseDungeonPage>();
     }
     HeroChanged();
 }

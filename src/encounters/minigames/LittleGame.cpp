@@ -31,7 +31,7 @@ std::shared_ptr<LittleGame> LittleGames::open(LittleGameType type, const ScenesP
     if (!game)
         return game;
     littleGameKinds().meet(type);
-    game->attach(showLittleGame(type, game), battleInfo);
+    game->attach(ask<posts::ShowLittleGame>(type, game), battleInfo);
     return game;
 }
 
