@@ -67,25 +67,9 @@ QImage PanelPicture::draw(QSizeF units, qreal scale, const Looks& looks)
     return image;
 }
 
-PanelPicture::PanelPicture(QQuickItem* parent) : QQuickItem(parent)
+PanelPicture::PanelPicture(QQuickItem* parent) : SizedPicture(parent)
 {
-    setFlag(ItemHasContents);
     connect(this, &PanelPicture::looksChanged, this, &QQuickItem::polish);
-    connect(&App::instance(), &App::canvasScaleChanged, this, &QQuickItem::polish);
-}
-
-void PanelPicture::geometryChange(const QRectF& now, const QRectF& before)
-{
-    QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size())
-        polish();
-}
-
-void PanelPicture::itemChange(ItemChange change, const ItemChangeData& data)
-{
-    QQuickItem::itemChange(change, data);
-    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
-        polish();
 }
 
 void PanelPicture::updatePolish()
@@ -105,13 +89,8 @@ void PanelPicture::updatePolish()
             known = draw(size(), scale, {m_color, m_edge, m_innerEdge});
         image = known;
     }
-    if (m_shown.set(image))
+    if (setPicture(image))
         update();
-}
-
-QSGNode* PanelPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
-{
-    return m_shown.node(old, *this);
 }
 
 } // namespace liunian

@@ -4,15 +4,14 @@
 // single copy.
 #pragma once
 
-#include "app/PictureNode.h"
+#include "app/SizedPicture.h"
 
 #include <QColor>
-#include <QImage>
-#include <QQuickItem>
 
 namespace liunian {
 
-class PanelPicture : public QQuickItem {
+// The base named in full, for QML's type registrar to find it.
+class PanelPicture : public liunian::SizedPicture {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color MEMBER m_color NOTIFY looksChanged)
@@ -41,16 +40,12 @@ signals:
     void looksChanged();
 
 protected:
-    void geometryChange(const QRectF& now, const QRectF& before) override;
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
     void updatePolish() override;
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
     QColor m_color;
     QColor m_edge;
     QColor m_innerEdge;
-    ShownPicture m_shown;
 };
 
 } // namespace liunian

@@ -17,26 +17,10 @@ bool isEmpty(const PictureRequest& request)
 
 } // namespace
 
-PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent)
+PictureItem::PictureItem(QQuickItem* parent) : SizedPicture(parent)
 {
-    setFlag(ItemHasContents);
     connect(this, &PictureItem::requestChanged, this, &QQuickItem::polish);
     connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
-    connect(&App::instance(), &App::canvasScaleChanged, this, &QQuickItem::polish);
-}
-
-void PictureItem::geometryChange(const QRectF& now, const QRectF& before)
-{
-    QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size())
-        polish();
-}
-
-void PictureItem::itemChange(ItemChange change, const ItemChangeData& data)
-{
-    QQuickItem::itemChange(change, data);
-    if (change == ItemDevicePixelRatioHasChanged)
-        polish();
 }
 
 PictureRequest PictureItem::request() const
@@ -52,8 +36,8 @@ void PictureItem::updatePolish()
         return;
     m_wanted = request();
     // A page that is shown again still has its pictures, and one that was built ahead may have them.
-    if (m_wanted == m_drawn && !m_shown.image().isNull()) {
-        if (m_shown.isNew())
+    if (m_wanted == m_drawn && !picture().isNull()) {
+        if (isPictureNew())
             update();
         return;
     }
@@ -75,7 +59,7 @@ void PictureItem::updatePolish()
 void PictureItem::drawAhead()
 {
     const PictureRequest wanted = request();
-    if (isVisible() || isEmpty(wanted) || (wanted == m_drawn && !m_shown.image().isNull()))
+    if (isVisible() || isEmpty(wanted) || (wanted == m_drawn && !picture().isNull()))
         return;
     drawPictureInBackground(wanted, [self = QPointer(this), wanted](const QImage& image) {
         if (self && !self->isVisible())
@@ -98,7 +82,7 @@ void PictureItem::drawWaiting()
 
 void PictureItem::setImage(const QImage& image, const PictureRequest& request)
 {
-    m_shown.set(image);
+    setPicture(image);
     m_drawn = request;
 }
 
@@ -106,11 +90,6 @@ void PictureItem::show(const QImage& image, const PictureRequest& request)
 {
     setImage(image, request);
     update();
-}
-
-QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
-{
-    return m_shown.node(old, *this);
 }
 
 } // namespace liunian

@@ -3,14 +3,13 @@
 // midst of motion should be `asynchronous`: it may then come a few frames late, but never holds a frame up.
 #pragma once
 
-#include "app/PictureNode.h"
+#include "app/SizedPicture.h"
 #include "app/pictures.h"
-
-#include <QQuickItem>
 
 namespace liunian {
 
-class PictureItem : public QQuickItem {
+// The base named in full, for QML's type registrar to find it.
+class PictureItem : public liunian::SizedPicture {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString path MEMBER m_path NOTIFY requestChanged)
@@ -28,17 +27,14 @@ public:
     // Draws a hidden picture in the background, at its present size, so that it has it when it is shown.
     void drawAhead();
     // What it shows now, or has drawn to show.
-    const QImage& image() const { return m_shown.image(); }
+    const QImage& image() const { return picture(); }
 
 signals:
     void requestChanged();
 
 protected:
     // Every change of size draws the picture anew: animate `scale`, not the size.
-    void geometryChange(const QRectF& now, const QRectF& before) override;
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
     void updatePolish() override;
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
     PictureRequest request() const;
@@ -53,8 +49,7 @@ private:
     bool m_isAsynchronous = false;
 
     PictureRequest m_wanted;
-    ShownPicture m_shown;
-    PictureRequest m_drawn; // What m_shown shows.
+    PictureRequest m_drawn; // What the picture shows.
 };
 
 } // namespace liunian

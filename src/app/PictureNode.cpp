@@ -1,7 +1,6 @@
 #include "app/PictureNode.h"
 
 #include <QPainter>
-#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRenderNode>
@@ -109,25 +108,6 @@ void PictureNode::setRect(const QRectF& rect)
         m_software->setRect(rect);
     else
         m_picture->setRect(rect);
-}
-
-bool ShownPicture::set(const QImage& image)
-{
-    const bool differs = image.cacheKey() != m_image.cacheKey();
-    m_isNew |= differs;
-    m_image = image;
-    return differs;
-}
-
-QSGNode* ShownPicture::node(QSGNode* old, const QQuickItem& item)
-{
-    if (std::exchange(m_isNew, false))
-        delete std::exchange(old, nullptr);
-    if (m_image.isNull())
-        return old;
-    auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode(m_image, *item.window());
-    node->setRect(item.boundingRect());
-    return node;
 }
 
 } // namespace liunian

@@ -7,7 +7,6 @@
 #include <QSGNode>
 #include <memory>
 
-class QQuickItem;
 class QQuickWindow;
 class QSGImageNode;
 class QSGTexture;
@@ -28,23 +27,6 @@ private:
     std::shared_ptr<QSGTexture> m_texture;
     std::unique_ptr<QSGImageNode> m_picture;
     std::unique_ptr<SoftwarePicture> m_software;
-};
-
-// The one picture that an item shows: the item keeps one, sets the image it is to show, and returns `node()` from its
-// `updatePaintNode`.
-class ShownPicture {
-public:
-    const QImage& image() const { return m_image; }
-    // Whether the node has yet to show it.
-    bool isNew() const { return m_isNew; }
-    // Returns whether the image differs from the one before.
-    bool set(const QImage& image);
-    // The node that shows the image over the item, made anew for a new image; none while there is no image.
-    QSGNode* node(QSGNode* old, const QQuickItem& item);
-
-private:
-    QImage m_image;
-    bool m_isNew = false;
 };
 
 } // namespace liunian
