@@ -60,6 +60,16 @@ std::optional<Wide> numberIn(QStringView text)
     return value;
 }
 
+qsizetype digitCount(Wide value)
+{
+    qsizetype count = 1;
+    while (value >= 10) {
+        value /= 10;
+        ++count;
+    }
+    return count;
+}
+
 QString digitsOf(Wide value)
 {
     char digits[mostDigits + 1];
@@ -84,9 +94,12 @@ Signed unzigzag(Unsigned value)
 }
 
 // What a column's texts were so far in a stretch: each is stored against the one before it. Written, the texts are
-// the rows' own, which outlive the writing.
+// the rows' own, which outlive the writing. A column that is only passed over keeps the length of the text above, and
+// not the text.
 struct TextsAbove {
+    bool isPassedOver = false;
     QString text;
+    qsizetype length = 0;
     Wide number = 0;
 };
 struct TextsWritten {
@@ -276,6 +289,11 @@ public:
     {
         switch (kind) {
         case ColumnKind::String: {
+            if (above.isPassedOver) {
+                Q_ASSERT(!cell);
+                passText(above);
+                return;
+            }
             QString value = text(above);
             if (cell)
                 *static_cast<QString*>(cell) = std::move(value);
@@ -308,15 +326,7 @@ public:
         // Shared with the text above it, which may be longer than what is left.
         const qsizetype mark = countUpTo([&above] { return 2 * above.text.size() + 1; });
         if (mark & 1) {
-            if (mark != 1)
-                throw Malformed();
-            const SignedWide difference = unzigzag<SignedWide>(number<Wide>());
-            const Wide value = above.number + Wide(difference);
-            if (value >= largestNumber())
-                throw Malformed();
-            above.number = value;
-            charge(1 + mostDigits / 16);
-            above.text = digitsOf(value);
+            above.text = digitsOf(numberAfter(mark, above));
             return above.text;
         }
         const qsizetype shared = mark / 2;
@@ -330,13 +340,52 @@ public:
         std::memcpy(static_cast<void*>(value.data()), above.text.constData(), size_t(shared) * 2);
         if (isNarrow) {
             const char* const bytes = take(length);
+            QChar* const letters = value.data() + shared;
             for (qsizetype at = 0; at < length; ++at)
-                value[shared + at] = QChar(uchar(bytes[at]));
+                letters[at] = QChar(uchar(bytes[at]));
         } else {
             std::memcpy(static_cast<void*>(value.data() + shared), take(length * 2), size_t(length) * 2);
         }
         above.text = value;
         return value;
+    }
+    // As many cells of a column as cell() would pass over, one after the other.
+    void passCells(ColumnKind kind, qsizetype count, TextsAbove& above)
+    {
+        switch (kind) {
+        case ColumnKind::String:
+            for (qsizetype at = 0; at < count; ++at)
+                passText(above);
+            return;
+        case ColumnKind::Int:
+        case ColumnKind::Enum:
+            for (qsizetype at = 0; at < count; ++at)
+                number<quint32>();
+            return;
+        case ColumnKind::Long:
+            for (qsizetype at = 0; at < count; ++at)
+                number<quint64>();
+            return;
+        default:
+            withCellType(kind, [&]<class T>(T* none) {
+                for (qsizetype at = 0; at < count; ++at)
+                    skip(none);
+            });
+        }
+    }
+    // As text() reads a text, with the same checks and charges, keeping only its length.
+    void passText(TextsAbove& above)
+    {
+        const qsizetype mark = countUpTo([&above] { return 2 * above.length + 1; });
+        if (mark & 1) {
+            above.length = digitCount(numberAfter(mark, above));
+            return;
+        }
+        const qsizetype shared = mark / 2;
+        const auto [length, isNarrow] = textLength();
+        charge(shared / 16);
+        take(isNarrow ? length : length * 2);
+        above.length = shared + length;
     }
     bool isAtEnd() const { return m_rest.isEmpty(); }
     qsizetype left() const { return m_rest.size(); }
@@ -419,6 +468,20 @@ private:
         QString text(length, Qt::Uninitialized);
         std::memcpy(static_cast<void*>(text.data()), take(length * 2), size_t(length) * 2);
         return text;
+    }
+
+    // A text stored as the difference of its number from the number above.
+    Wide numberAfter(qsizetype mark, TextsAbove& above)
+    {
+        if (mark != 1)
+            throw Malformed();
+        const SignedWide difference = unzigzag<SignedWide>(number<Wide>());
+        const Wide value = above.number + Wide(difference);
+        if (value >= largestNumber())
+            throw Malformed();
+        above.number = value;
+        charge(1 + mostDigits / 16);
+        return value;
     }
 
     static Wide largestNumber()
@@ -995,7 +1058,8 @@ std::vector<RowPointer> readTable(Reader& in, const Table* table, qsizetype most
                 ((entryForm == DroppedDesignRow || entryForm == ChangedElsewhere) && form != OntoDesign))
                 throw Malformed();
             entries.emplace_back(RowForm(entryForm), RowPointer());
-            names.append(QString());
+            if (made)
+                names.append(QString());
         }
         std::vector<quint8> marks(size_t(count) * markBytes);
         for (size_t at = 0; at < size_t(count); ++at) {
@@ -1020,8 +1084,18 @@ std::vector<RowPointer> readTable(Reader& in, const Table* table, qsizetype most
         const auto cellOf = [&](const Stored& stored, RowPointer& row) -> void* {
             return stored.column && row ? stored.column->cell(*row) : nullptr;
         };
+        // Only passing over a stretch of whole rows, each column's cells are passed over one after the other.
+        const bool isPassedWhole = !made && std::all_of(entries.begin() + qsizetype(first), entries.end(),
+                                                        [](const auto& entry) { return entry.first == WholeRow; });
+        if (isPassedWhole) {
+            for (const Stored& stored : layout) {
+                TextsAbove above{.isPassedOver = true};
+                in.passCells(stored.kind, count, above);
+            }
+            continue;
+        }
         // The names first: a changed design row starts as the present design's row of its name, if it has one.
-        TextsAbove namesAbove;
+        TextsAbove namesAbove{.isPassedOver = !made};
         for (size_t at = 0; at < size_t(count); ++at) {
             auto& [entryForm, row] = entries[first + at];
             const bool isNamed =
@@ -1036,9 +1110,13 @@ std::vector<RowPointer> readTable(Reader& in, const Table* table, qsizetype most
             }
             if (layout.front().kind != ColumnKind::String)
                 throw Malformed();
+            if (!made) {
+                in.cell(ColumnKind::String, nullptr, namesAbove);
+                continue;
+            }
             QString& name = names[qsizetype(first + at)];
             in.cell(ColumnKind::String, &name, namesAbove);
-            if (!made || entryForm == DroppedDesignRow)
+            if (entryForm == DroppedDesignRow)
                 continue;
             const RowBase* design = reading == Reading::Rows ? table->designRow(name) : nullptr;
             row = design ? made->clone(*design) : made->create();
@@ -1046,7 +1124,8 @@ std::vector<RowPointer> readTable(Reader& in, const Table* table, qsizetype most
                 *static_cast<QString*>(cell) = name;
         }
         for (size_t column = 1; column < layout.size(); ++column) {
-            TextsAbove above;
+            // A column that we no longer have fills no row.
+            TextsAbove above{.isPassedOver = !made || !layout[column].column};
             for (size_t at = 0; at < size_t(count); ++at) {
                 if (isStored(at, column) && entries[first + at].first != DroppedDesignRow)
                     in.cell(layout[column].kind, cellOf(layout[column], entries[first + at].second), above);

@@ -214,11 +214,13 @@ TEST_F(Store, ASnapshotOfAnOlderSchemaStillLoads)
 }
 
 // Plain ASCII is stored a byte a character and anything else as it lies in memory, a text as what it adds to the one
-// above it, and the digits of a number as the number; a text may end the snapshot.
+// above it, and the digits of a number as the number; a text may end the snapshot. A column that the game no longer
+// has is passed over, keeping only each text's length, and must end where reading it would.
 TEST_F(Store, TextsOfEveryKindComeBackAsTheyWere)
 {
     Table mails(describeTable<M_Mail>("M_Mail", true,
                                       {{"name", ColumnKind::String, cellOf<&M_Mail::f_name>},
+                                       {"dropped_since", ColumnKind::String, cellOf<&M_Mail::f_desc>},
                                        {"title", ColumnKind::String, cellOf<&M_Mail::f_title>}}));
     const QStringList titles{"",
                              "剑",
@@ -241,6 +243,7 @@ TEST_F(Store, TextsOfEveryKindComeBackAsTheyWere)
     for (const QString& title : titles) {
         auto& mail = static_cast<M_Mail&>(*mails.append());
         mail.f_name = "m" + QString::number(mails.rows().size());
+        mail.f_desc = title;
         mail.f_title = title;
     }
 
