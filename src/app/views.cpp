@@ -2,21 +2,63 @@
 
 #include "engine/files.h"
 
-#include <QDirIterator>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QScopeGuard>
+#include <dirent.h>
+#include <fcntl.h>
 #include <future>
+#include <sys/stat.h>
 
 namespace liunian {
 namespace {
 
+// Adds the files under the folder whose names end in ".qml", by their names up to the first dot, in the order in which
+// the folder lists them, a subfolder's files where the subfolder is listed: where two share a name, the one found later
+// is kept. In a build tree the folder is the sources', so most files are no view, and each is judged by the name and
+// the type that the listing gives before anything more is asked of it. Hidden files and folders are passed over, and
+// linked folders are not followed.
+void findFilesIn(const QByteArray& folder, QMap<QString, QString>& byName)
+{
+    DIR* listing = ::opendir(folder.constData());
+    if (!listing)
+        return;
+    const auto closing = qScopeGuard([listing] { ::closedir(listing); });
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name.starts_with('.'))
+            continue;
+        const auto typeOf = [&](int flags) {
+            struct stat about {};
+            return ::fstatat(::dirfd(listing), entry->d_name, &about, flags) == 0 ? about.st_mode & S_IFMT : 0;
+        };
+        mode_t type = 0;
+        switch (entry->d_type) {
+        case DT_DIR: type = S_IFDIR; break;
+        case DT_REG: type = S_IFREG; break;
+        case DT_LNK: type = S_IFLNK; break;
+        case DT_UNKNOWN: type = typeOf(AT_SYMLINK_NOFOLLOW); break;
+        default: continue;
+        }
+        if (type == S_IFDIR) {
+            findFilesIn(folder + '/' + entry->d_name, byName);
+            continue;
+        }
+        if (!name.ends_with(".qml"))
+            continue;
+        if (type == S_IFLNK)
+            type = typeOf(0);
+        if (type == S_IFREG)
+            byName.insert(QFile::decodeName(QByteArray(entry->d_name, qsizetype(name.find('.')))),
+                          QFile::decodeName(folder + '/' + entry->d_name));
+    }
+}
+
 QMap<QString, QString> findFiles()
 {
     QMap<QString, QString> byName;
-    for (QDirIterator found(sharePath("qml"), {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); found.hasNext();) {
-        const QFileInfo file = found.nextFileInfo();
-        byName.insert(file.baseName(), file.filePath());
-    }
+    findFilesIn(QFile::encodeName(sharePath("qml")), byName);
     return byName;
 }
 
