@@ -317,11 +317,13 @@ QString residentFigure(const QByteArray& field)
 }
 
 // The resident bytes of the process by what its pages hold: the files of fonts, of the program and its libraries, the
-// script engine's own heap, and the rest, which is the heaps that malloc hands out.
+// script engine's own heap, the pictures kept from the last launch, which are shown straight from their files, and the
+// rest, which is the heaps that malloc hands out.
 struct Residence {
     qsizetype fonts = 0;
     qsizetype code = 0;
     qsizetype scripts = 0;
+    qsizetype keptPictures = 0;
     qsizetype heaps = 0;
 };
 
@@ -344,6 +346,8 @@ Residence residence()
         const QByteArray path = fields.size() > 5 ? fields[5] : QByteArray();
         if (path.endsWith(".ttf") || path.endsWith(".otf") || path.endsWith(".ttc"))
             owner = &resident.fonts;
+        else if (path.endsWith(".picture"))
+            owner = &resident.keptPictures;
         else if (path.startsWith("/memfd:") && path.contains("QtQml"))
             owner = &resident.scripts;
         else if (path.startsWith('/'))
@@ -378,14 +382,15 @@ qsizetype pictureBytes(const GameView& view)
 void printMemory(const GameView& view, qsizetype dataBytes)
 {
     const Residence resident = residence();
+    // Counted by their images, whether in the heaps or standing on the files kept from the last launch.
     const qsizetype pictures = pictureBytes(view);
     print("resident memory late in a life", residentFigure("VmRSS") + " (peak " + residentFigure("VmHWM") + ")");
     print("  held by",
           QString::asprintf("pictures %.0f, fonts %.0f, design data and the life %.0f, other heaps %.0f (views, "
                             "glyphs, components), script engine %.0f, program and libraries %.0f MB",
                             megabytesOf(pictures), megabytesOf(resident.fonts), megabytesOf(dataBytes),
-                            megabytesOf(resident.heaps - pictures - dataBytes), megabytesOf(resident.scripts),
-                            megabytesOf(resident.code)));
+                            megabytesOf(resident.heaps + resident.keptPictures - pictures - dataBytes),
+                            megabytesOf(resident.scripts), megabytesOf(resident.code)));
 }
 
 int framesAtRest(GameView& view, int milliseconds)
@@ -400,6 +405,11 @@ int framesAtRest(GameView& view, int milliseconds)
 }
 
 } // namespace
+
+bool launchToFirstFrame(const QString& cacheFolder, QSize windowSize)
+{
+    return launch("liunian", cacheFolder, windowSize).waited > 0;
+}
 
 void printLaunchTimes(QSize windowSize)
 {

@@ -4,12 +4,17 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 
 namespace liunian {
 
 // Starts the game's own program afresh, with empty and with filled caches (of QML and of the title's pictures), and an
 // empty Qt Quick window of the same size to compare it with, the two in turn, both with a window of that size.
 void printLaunchTimes(QSize windowSize);
+
+// Starts the game's own program afresh, keeping its caches in that folder, with a window of that size, and ends it once
+// it notes its first frame. False, and logged, if it never gets there.
+bool launchToFirstFrame(const QString& cacheFolder, QSize windowSize);
 
 // Plays in this process, with the renderer that the platform gives it (GL under a virtual display, if so asked), which
 // must have shown nothing yet: earlier work would warm its caches and count as its memory.
