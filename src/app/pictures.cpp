@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -270,12 +271,23 @@ struct DiskPictures {
         return folder() + '/' + QCryptographicHash::hash(source, QCryptographicHash::Sha1).toHex() + ".picture";
     }
 
+    // By the ending of their names: a pattern of names would be compiled for each listing.
+    static QStringList filesIn(const QString& folder)
+    {
+        QStringList files;
+        for (QDirIterator found(folder, QDir::Files); found.hasNext();) {
+            if (const QString file = found.next(); file.endsWith(".picture"))
+                files << file;
+        }
+        return files;
+    }
+
     static std::map<QString, QImage> readAll(const QString& folder)
     {
         std::map<QString, QImage> images;
-        for (const QFileInfo& file : QDir(folder).entryInfoList({"*.picture"}, QDir::Files)) {
-            if (QImage image = readKept(file.filePath()); !image.isNull())
-                images.emplace(file.filePath(), std::move(image));
+        for (const QString& file : filesIn(folder)) {
+            if (QImage image = readKept(file); !image.isNull())
+                images.emplace(file, std::move(image));
         }
         return images;
     }
@@ -316,9 +328,9 @@ struct DiskPictures {
         if (readingAhead.valid())
             readingAhead.get();
         readAhead.clear();
-        for (const QFileInfo& file : QDir(folder()).entryInfoList({"*.picture"}, QDir::Files)) {
-            if (!used.contains(file.filePath()))
-                QFile::remove(file.filePath());
+        for (const QString& file : filesIn(folder())) {
+            if (!used.contains(file))
+                QFile::remove(file);
         }
     }
 };
