@@ -57,6 +57,11 @@ QString qtColor(const QString& color)
 QString toHtml(const QString& markup)
 {
     QString html;
+    // Every tag opens with one of the two: words without either are only escaped.
+    if (!markup.contains('<') && !markup.contains('[')) {
+        appendText(html, markup);
+        return html;
+    }
     std::vector<const char*> closers;
     const auto open = [&](const QString& tag, const char* closer) {
         html += tag;

@@ -17,8 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-
+#include <algorithm>
 #include <mutex>
 
 namespace liunian::DB {
@@ -151,8 +150,11 @@ void addSnapshotWrite(FileQueue::Batch& batch, const QString& path)
 // data folder.
 bool isOwnFileName(const QString& name)
 {
-    static const QRegularExpression own("^[0-9A-Za-z_-]{1,64}$");
-    return own.match(name).hasMatch();
+    constexpr qsizetype longest = 64;
+    return !name.isEmpty() && name.size() <= longest && std::ranges::all_of(name, [](QChar character) {
+        return (character >= u'0' && character <= u'9') || (character >= u'A' && character <= u'Z') ||
+               (character >= u'a' && character <= u'z') || character == u'_' || character == u'-';
+    });
 }
 
 // The tables are touched only when the whole file is good.
