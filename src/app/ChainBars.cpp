@@ -7,7 +7,6 @@ namespace liunian {
 ChainBars::ChainBars(QQuickItem* parent) : DrawnItem(parent)
 {
     setImplicitHeight(barHeight);
-    connect(this, &ChainBars::looksChanged, this, [this] { update(); });
 }
 
 void ChainBars::setBars(const QList<int>& bars)

@@ -30,9 +30,6 @@ public:
     QRectF barRect(int bar) const;
     void paint(QPainter* painter) override;
 
-signals:
-    void looksChanged();
-
 private:
     QList<int> m_bars;
     int m_lit = 0;

@@ -9,6 +9,7 @@ namespace liunian {
 DrawnItem::DrawnItem(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
     connect(&App::instance(), &App::canvasScaleChanged, this, &DrawnItem::fitTexture);
+    connect(this, &DrawnItem::looksChanged, this, [this] { update(); });
 }
 
 void DrawnItem::geometryChange(const QRectF& now, const QRectF& before)

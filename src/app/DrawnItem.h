@@ -14,6 +14,10 @@ class DrawnItem : public QQuickPaintedItem {
 public:
     explicit DrawnItem(QQuickItem* parent = nullptr);
 
+signals:
+    // What it draws has changed: it is drawn again. The properties of its looks notify it.
+    void looksChanged();
+
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
 

@@ -26,7 +26,6 @@ LevelBar::LevelBar(QQuickItem* parent) : DrawnItem(parent)
 {
     setImplicitHeight(markSize);
     connect(this, &LevelBar::limitChanged, this, [this] { update(); });
-    connect(this, &LevelBar::looksChanged, this, [this] { update(); });
 }
 
 void LevelBar::setLevel(int level)

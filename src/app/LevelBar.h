@@ -49,7 +49,6 @@ signals:
     void levelChanged();
     void limitChanged();
     void fadeChanged();
-    void looksChanged();
 
 private:
     QColor settledColourOf(int segment) const;

@@ -67,10 +67,7 @@ QImage PanelPicture::draw(QSizeF units, qreal scale, const Looks& looks)
     return image;
 }
 
-PanelPicture::PanelPicture(QQuickItem* parent) : SizedPicture(parent)
-{
-    connect(this, &PanelPicture::looksChanged, this, &QQuickItem::polish);
-}
+PanelPicture::PanelPicture(QQuickItem* parent) : SizedPicture(parent) {}
 
 void PanelPicture::updatePolish()
 {

@@ -36,9 +36,6 @@ public:
 
     explicit PanelPicture(QQuickItem* parent = nullptr);
 
-signals:
-    void looksChanged();
-
 protected:
     void updatePolish() override;
 

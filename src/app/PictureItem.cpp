@@ -19,7 +19,6 @@ bool isEmpty(const PictureRequest& request)
 
 PictureItem::PictureItem(QQuickItem* parent) : SizedPicture(parent)
 {
-    connect(this, &PictureItem::requestChanged, this, &QQuickItem::polish);
     connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
 }
 

@@ -12,12 +12,12 @@ namespace liunian {
 class PictureItem : public liunian::SizedPicture {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString path MEMBER m_path NOTIFY requestChanged)
-    Q_PROPERTY(bool crops MEMBER m_crops NOTIFY requestChanged)
-    Q_PROPERTY(bool stretches MEMBER m_stretches NOTIFY requestChanged)
-    Q_PROPERTY(qreal pan MEMBER m_pan NOTIFY requestChanged)
-    Q_PROPERTY(bool isRound MEMBER m_isRound NOTIFY requestChanged)
-    Q_PROPERTY(bool asynchronous MEMBER m_isAsynchronous NOTIFY requestChanged)
+    Q_PROPERTY(QString path MEMBER m_path NOTIFY looksChanged)
+    Q_PROPERTY(bool crops MEMBER m_crops NOTIFY looksChanged)
+    Q_PROPERTY(bool stretches MEMBER m_stretches NOTIFY looksChanged)
+    Q_PROPERTY(qreal pan MEMBER m_pan NOTIFY looksChanged)
+    Q_PROPERTY(bool isRound MEMBER m_isRound NOTIFY looksChanged)
+    Q_PROPERTY(bool asynchronous MEMBER m_isAsynchronous NOTIFY looksChanged)
 
 public:
     explicit PictureItem(QQuickItem* parent = nullptr);
@@ -28,9 +28,6 @@ public:
     void drawAhead();
     // What it shows now, or has drawn to show.
     const QImage& image() const { return picture(); }
-
-signals:
-    void requestChanged();
 
 protected:
     // Every change of size draws the picture anew: animate `scale`, not the size.

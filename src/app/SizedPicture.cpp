@@ -11,6 +11,7 @@ SizedPicture::SizedPicture(QQuickItem* parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
     connect(&App::instance(), &App::canvasScaleChanged, this, &QQuickItem::polish);
+    connect(this, &SizedPicture::looksChanged, this, &QQuickItem::polish);
 }
 
 bool SizedPicture::setPicture(const QImage& image)

@@ -15,6 +15,10 @@ class SizedPicture : public QQuickItem {
 public:
     explicit SizedPicture(QQuickItem* parent = nullptr);
 
+signals:
+    // What the picture shows has changed: it is made again. The properties that decide it notify it.
+    void looksChanged();
+
 protected:
     const QImage& picture() const { return m_picture; }
     // Whether the window has yet to show the picture.
