@@ -21,20 +21,18 @@ public:
     virtual void hideDetailButton() = 0;
 
 protected:
-    ConversationPanel() = default;
-    ConversationPanel(const ConversationPanel&) = default;
-    ConversationPanel& operator=(const ConversationPanel&) = default;
+    // Only what carries it out ends it.
     ~ConversationPanel() = default;
 };
 
 namespace posts {
-using TheConversationPanel = Post<ConversationPanel*(), "conversationPanel">;
+using TheConversationPanel = TheOne<ConversationPanel, "conversationPanel">;
 } // namespace posts
 
 // The panel, made on first use. Its file answers before the game starts.
 inline ConversationPanel& conversationPanel()
 {
-    return *ask<posts::TheConversationPanel>();
+    return theOne<posts::TheConversationPanel>();
 }
 
 } // namespace liunian

@@ -115,4 +115,22 @@ auto ask(Args&&... args)
     return answer(std::forward<Args>(args)...);
 }
 
+// The one object above the rules that carries out an interface of theirs, which its file hands over at start-up:
+// `using TheResultToast = TheOne<ResultLines, "resultToast">;`, reached as `theOne<posts::TheResultToast>()`.
+template <class Interface, PostName Name>
+struct TheOne : Post<Interface*(), Name> {
+    using Carried = Interface;
+};
+
+// The object, which is there from the start. A build without it is at fault, and the game stops at its first use
+// rather than use nothing.
+template <class One>
+typename One::Carried& theOne()
+{
+    typename One::Carried* const carried = ask<One>();
+    if (!carried)
+        qFatal("Nothing carries out %s", One::name);
+    return *carried;
+}
+
 } // namespace liunian

@@ -21,20 +21,18 @@ public:
     virtual QVariantList lines() const = 0;
 
 protected:
-    ResultLines() = default;
-    ResultLines(const ResultLines&) = default;
-    ResultLines& operator=(const ResultLines&) = default;
+    // Only what carries it out ends it.
     ~ResultLines() = default;
 };
 
 namespace posts {
-using TheResultToast = Post<ResultLines*(), "resultToast">;
+using TheResultToast = TheOne<ResultLines, "resultToast">;
 } // namespace posts
 
 // The toast, made on first use. Its file answers before the game starts.
 inline ResultLines& resultToast()
 {
-    return *ask<posts::TheResultToast>();
+    return theOne<posts::TheResultToast>();
 }
 
 } // namespace liunian

@@ -7,6 +7,8 @@ namespace liunian {
 namespace posts {
 using Unanswered = Post<int(int), "unanswered">;
 using AnsweredTwice = Post<int(int), "answeredTwice">;
+using CarriedNowhere = TheOne<int, "carriedNowhere">;
+using CarriedHere = TheOne<int, "carriedHere">;
 } // namespace posts
 
 namespace {
@@ -29,6 +31,15 @@ TEST(Posts, ACallHasOneAnswerAndOneThatNothingAnswersIsAFault)
     EXPECT_DEATH(Answer<posts::AnsweredTwice>([](int asked) { return asked; }),
                  "Two parts of the game answer the call answeredTwice");
     EXPECT_EQ(ask<posts::AnsweredTwice>(3), 6) << "the first answer stands";
+}
+
+// The one object that carries out an interface is the one its file hands over; without it the game stops at once.
+TEST(Posts, TheOneThatCarriesOutAnInterfaceIsThereOrTheGameStops)
+{
+    int carrier = 0;
+    const Answer<posts::CarriedHere> answer([&carrier] { return &carrier; });
+    EXPECT_EQ(&theOne<posts::CarriedHere>(), &carrier);
+    EXPECT_DEATH(theOne<posts::CarriedNowhere>(), "Nothing carries out carriedNowhere");
 }
 
 } // namespace
