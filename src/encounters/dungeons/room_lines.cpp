@@ -16,6 +16,7 @@ namespace {
 // points at the yearly allowance.
 struct Pool {
     Pool(std::initializer_list<QString> whole) : lines(whole) {}
+    explicit Pool(QStringList whole) : lines(std::move(whole)) {}
     explicit Pool(QList<QStringList> parts) : parts(std::move(parts))
     {
         lines = {QString()};
@@ -177,127 +178,142 @@ const Lines& anyRun()
     return lines;
 }
 
+// A camp's own words for its gate and its guard rooms. A loss at the gate ends in the aftermath that every camp shares,
+// and a slip on the wall in the guards' cries; `more` holds the keys that only this camp fills.
+struct CampWords {
+    // A line told in parts: what happened, and then what came of it, before the part that every camp shares.
+    struct Told {
+        QStringList happened;
+        QStringList then;
+    };
+    QStringList gate;
+    QStringList gateTaken;
+    QStringList hall;
+    QStringList gateClimb;
+    Told gateLost;
+    QStringList gateClimbed;
+    Told gateSlipped;
+    QStringList hallCleared;
+    Lines more;
+};
+
+Lines campLines(CampWords words)
+{
+    Lines lines = std::move(words.more);
+    const auto whole = [&](const char* key, QStringList told) { lines.emplace(key, Pool(std::move(told))); };
+    whole("gate", std::move(words.gate));
+    whole("gate_taken", std::move(words.gateTaken));
+    whole("hall", std::move(words.hall));
+    whole("gate_climb", std::move(words.gateClimb));
+    lines.emplace("gate_lost", inParts(words.gateLost.happened, words.gateLost.then, afterLoss));
+    whole("gate_climbed", std::move(words.gateClimbed));
+    lines.emplace("gate_slipped", inParts(words.gateSlipped.happened, words.gateSlipped.then, cries));
+    whole("hall_cleared", std::move(words.hallCleared));
+    return lines;
+}
+
 // Each camp's own gate and guard rooms, by the picture that the run shows on the map.
 const std::map<QString, Lines>& camps()
 {
     static const std::map<QString, Lines> byPicture{
         // A manor among willows.
         {"fuben01",
-         {{"gate",
-           {"柳荫尽处便是[var=fubenname]的庄门，门前两盏灯笼，[var=duishou]抱着刀倚在门墩上打盹。",
-            "一条柳堤直通[var=fubenname]，庄门半掩，门里隐约有[var=duishou]走动。",
-            "[var=fubenname]的庄门漆得乌亮，门环上缠着红绸，[var=duishou]分列两旁，一个个按着刀柄。"}},
-          {"gate_taken",
-           {"守门的[var=duishou]横七竖八倒在柳树下，庄门吱呀一声开了。", "[var=duishou]或伤或逃，庄门再无人把守。"}},
-          {"hall",
-           {"[var=fangjianname]里摆着几桌残席，[var=duishou]喝得东倒西歪，正划拳行令。",
-            "[var=fangjianname]的屏风后人影晃动，几个[var=duishou]正对着一盘银锭分赃。",
-            "[var=fangjianname]檐下挂着鸟笼，[var=duishou]围坐廊下，一边擦刀一边说笑。"}},
-          {"gate_climb", {"绕到庄后，趁换班时翻过院墙"}},
-          {"gate_lost",
-           inParts(
-               {"寡不敌众，", "庄丁越聚越多，", "一刀划过臂膀，", "护院的教头亲自出手，", "门楼上的弩箭一阵乱射，"},
-               {"你负伤退进柳林，", "你且战且退，躲进了堤下的柳荫里，", "你退回柳堤尽头，", "你翻过矮墙，隐进了柳荫，"},
-               afterLoss)},
-          {"gate_climbed",
-           {"几个起落，你已翻过院墙，落在一丛芭蕉后面，守卫浑然不觉。",
-            "你攀着柳枝荡上墙头，轻轻落进庄里，没有惊动一人。"}},
-          {"gate_slipped",
-           inParts({"墙头的瓦片一响，", "院里的狗叫了起来，", "你踩断了一根柳枝，", "芭蕉叶哗啦一响，"},
-                   {"巡夜的庄丁提着灯笼奔了过来：", "[var=duishou]从廊下冲了出来：", "庄里一片人声："}, cries)},
-          {"hall_cleared",
-           {"[var=duishou]倒了一地，翻倒的桌案底下还压着几只锦盒。",
-            "一番厮杀，[var=fangjianname]里再没有站着的[var=duishou]，屏风后露出几口箱笼。",
-            "[var=duishou]或死或降，你在[var=fangjianname]的角落里翻出几只木匣。"}}}},
+         campLines(
+             {.gate = {"柳荫尽处便是[var=fubenname]的庄门，门前两盏灯笼，[var=duishou]抱着刀倚在门墩上打盹。",
+                       "一条柳堤直通[var=fubenname]，庄门半掩，门里隐约有[var=duishou]走动。",
+                       "[var=fubenname]的庄门漆得乌亮，门环上缠着红绸，[var=duishou]分列两旁，一个个按着刀柄。"},
+              .gateTaken = {"守门的[var=duishou]横七竖八倒在柳树下，庄门吱呀一声开了。",
+                            "[var=duishou]或伤或逃，庄门再无人把守。"},
+              .hall = {"[var=fangjianname]里摆着几桌残席，[var=duishou]喝得东倒西歪，正划拳行令。",
+                       "[var=fangjianname]的屏风后人影晃动，几个[var=duishou]正对着一盘银锭分赃。",
+                       "[var=fangjianname]檐下挂着鸟笼，[var=duishou]围坐廊下，一边擦刀一边说笑。"},
+              .gateClimb = {"绕到庄后，趁换班时翻过院墙"},
+              .gateLost = {{"寡不敌众，", "庄丁越聚越多，", "一刀划过臂膀，", "护院的教头亲自出手，",
+                            "门楼上的弩箭一阵乱射，"},
+                           {"你负伤退进柳林，", "你且战且退，躲进了堤下的柳荫里，", "你退回柳堤尽头，",
+                            "你翻过矮墙，隐进了柳荫，"}},
+              .gateClimbed = {"几个起落，你已翻过院墙，落在一丛芭蕉后面，守卫浑然不觉。",
+                              "你攀着柳枝荡上墙头，轻轻落进庄里，没有惊动一人。"},
+              .gateSlipped = {{"墙头的瓦片一响，", "院里的狗叫了起来，", "你踩断了一根柳枝，", "芭蕉叶哗啦一响，"},
+                              {"巡夜的庄丁提着灯笼奔了过来：", "[var=duishou]从廊下冲了出来：", "庄里一片人声："}},
+              .hallCleared = {"[var=duishou]倒了一地，翻倒的桌案底下还压着几只锦盒。",
+                              "一番厮杀，[var=fangjianname]里再没有站着的[var=duishou]，屏风后露出几口箱笼。",
+                              "[var=duishou]或死或降，你在[var=fangjianname]的角落里翻出几只木匣。"}})},
         // A fort on a crag, one flight of steps up to it.
         {"fuben02",
-         {{"gate",
-           {"石阶尽头，[var=fubenname]的寨门嵌在山崖上，门楼上火把通明，[var=duishou]来回巡守。",
-            "[var=fubenname]依崖而建，只一条石阶上下。寨门上插着黑旗，[var=duishou]居高临下，弓弦半张。",
-            "山风呼啸，[var=fubenname]的寨门紧闭，门楼上的[var=duishou]裹着皮袄跺脚取暖。"}},
-          {"gate_taken",
-           {"守门的[var=duishou]滚下了石阶，寨门大开。", "门楼上的黑旗被你一刀斩落，[var=duishou]四散奔逃。"}},
-          {"hall",
-           {"[var=fangjianname]里人声嘈杂，一队[var=duishou]正围着火盆喝酒掷骰。",
-            "[var=fangjianname]凿在山腹里，石壁上挂满兽皮，[var=duishou]正在分一头烤熟的黄羊。",
-            "[var=fangjianname]门口堆着抢来的货担，[var=duishou]一边清点一边骂骂咧咧。"}},
-          {"gate_climb", {"绕到寨墙下，趁换岗时翻过去"}},
-          {"gate_lost",
-           inParts({"寡不敌众，", "门楼上箭如雨下，", "[var=duishou]居高临下，", "滚木擂石从石阶上砸下，",
-                    "一柄长枪从门缝里捅了出来，"},
-                   {"你负伤退回林中，", "你退下石阶，伏在乱石后，", "你被逼下了石阶，", "你一路滚下山道，"},
-                   afterLoss)},
-          {"gate_climbed",
-           {"几个起落，你已翻过寨墙，守卫浑然不觉。", "你踩着崖缝攀上寨墙，翻身落进寨中，哨兵还在打盹。"}},
-          {"gate_slipped",
-           inParts({"脚下碎石一滑，", "一块山石滚下崖去，", "崖缝里的寒鸦惊飞起来，", "你攀着的枯藤断了，"},
-                   {"墙头的哨兵高声叫道：", "门楼上顿时有人高喊：", "[var=duishou]举着火把涌了过来："}, cries)},
-          {"hall_cleared",
-           {"一番恶斗，[var=duishou]尽数倒地。墙角还堆着几口木箱。",
-            "[var=duishou]哀嚎着滚出门去，兽皮底下压着几只抢来的包袱。",
-            "火盆翻倒，[var=duishou]倒了一地，石壁的凹处藏着几口箱子。"}}}},
+         campLines(
+             {.gate = {"石阶尽头，[var=fubenname]的寨门嵌在山崖上，门楼上火把通明，[var=duishou]来回巡守。",
+                       "[var=fubenname]依崖而建，只一条石阶上下。寨门上插着黑旗，[var=duishou]居高临下，弓弦半张。",
+                       "山风呼啸，[var=fubenname]的寨门紧闭，门楼上的[var=duishou]裹着皮袄跺脚取暖。"},
+              .gateTaken = {"守门的[var=duishou]滚下了石阶，寨门大开。",
+                            "门楼上的黑旗被你一刀斩落，[var=duishou]四散奔逃。"},
+              .hall = {"[var=fangjianname]里人声嘈杂，一队[var=duishou]正围着火盆喝酒掷骰。",
+                       "[var=fangjianname]凿在山腹里，石壁上挂满兽皮，[var=duishou]正在分一头烤熟的黄羊。",
+                       "[var=fangjianname]门口堆着抢来的货担，[var=duishou]一边清点一边骂骂咧咧。"},
+              .gateClimb = {"绕到寨墙下，趁换岗时翻过去"},
+              .gateLost = {{"寡不敌众，", "门楼上箭如雨下，", "[var=duishou]居高临下，", "滚木擂石从石阶上砸下，",
+                            "一柄长枪从门缝里捅了出来，"},
+                           {"你负伤退回林中，", "你退下石阶，伏在乱石后，", "你被逼下了石阶，", "你一路滚下山道，"}},
+              .gateClimbed = {"几个起落，你已翻过寨墙，守卫浑然不觉。",
+                              "你踩着崖缝攀上寨墙，翻身落进寨中，哨兵还在打盹。"},
+              .gateSlipped = {{"脚下碎石一滑，", "一块山石滚下崖去，", "崖缝里的寒鸦惊飞起来，", "你攀着的枯藤断了，"},
+                              {"墙头的哨兵高声叫道：", "门楼上顿时有人高喊：", "[var=duishou]举着火把涌了过来："}},
+              .hallCleared = {"一番恶斗，[var=duishou]尽数倒地。墙角还堆着几口木箱。",
+                              "[var=duishou]哀嚎着滚出门去，兽皮底下压着几只抢来的包袱。",
+                              "火盆翻倒，[var=duishou]倒了一地，石壁的凹处藏着几口箱子。"}})},
         // The depot: an official compound walled and lit all night.
         {"fuben03",
-         {{"gate",
-           {"[var=fubenname]的营门前立着两根旗杆，灯笼上写着斗大的“厂”字，[var=duishou]持刀肃立。",
-            "营墙高筑，门前拒马森森，[var=duishou]提着灯笼，一趟趟验看来往的腰牌。",
-            "[var=fubenname]的营门紧闭，门缝里漏出灯光，墙头的[var=duishou]抱着长枪来回踱步。"}},
-          {"gate_taken",
-           {"值守的[var=duishou]倒在拒马旁，营门洞开。", "灯笼滚落在地，守门的[var=duishou]再也拦不住你。"}},
-          {"hall",
-           {"[var=fangjianname]里堆满了查抄来的箱笼，[var=duishou]正拿着簿子，一件件往怀里揣。",
-            "[var=fangjianname]里刑具森然，几个[var=duishou]押着一名百姓，正逼问银子的下落。",
-            "[var=fangjianname]灯火通明，[var=duishou]围着一张方桌，压低了嗓子商量着什么。"}},
-          {"gate_climb", {"绕到营墙下，趁换更时翻过去"}},
-          {"gate_lost",
-           inParts({"营中援兵涌出，", "拒马后长枪攒刺，", "[var=duishou]一拥而上，", "墙头的弓手一齐放箭，",
-                    "营门里冲出一队马军，"},
-                   {"你负伤退进暗巷，", "你退到街角，", "你且战且退，隐进了夜色，", "你翻进一户人家的后院，"},
-                   afterLoss)},
-          {"gate_climbed",
-           {"你趁着梆子声翻过营墙，贴着墙根隐进了暗处。",
-            "营墙虽高，你几个起落便翻了过去，巡夜的[var=duishou]只顾打哈欠。"}},
-          {"gate_slipped",
-           inParts({"墙头的铜铃叮当一响，", "你刚攀上墙头，一盏灯笼正照在脸上，", "巡更的梆子声忽然停了，",
-                    "墙下的狼犬狂吠起来，"},
-                   {"营中顿时灯火大亮，有人大呼：", "[var=duishou]提刀奔来：", "号角声里一片喝问："}, cries)},
-          {"lock",
-           {"[var=fangjianname]的铁门上挂着一把字轮铜锁，锁身铸着“厂”字火印，门缝上还贴着封条。",
-            "[var=fangjianname]门上包着铁皮，门心嵌一只字轮，轮边刻着天干，擦得锃亮。",
-            "一道铁栅门封住了[var=fangjianname]，栅上的转轮锁足有碗口大，锁下压着一张告示：擅动者斩。"}},
-          // An office's rooms, where the strongholds have their halls.
-          {"halls", {"值房", "班房", "军械库", "抄没库", "文书房", "缇骑营房", "刑房", "架阁库", "号房"}},
-          {"hall_cleared",
-           {"[var=duishou]倒了一地，封条还贴在墙边那几口官箱上。",
-            "你放走了那名百姓，[var=duishou]的腰牌和几口箱子散落一地。",
-            "方桌掀翻，[var=duishou]再无声息，桌下露出几只贴着封条的木匣。"}}}},
+         campLines(
+             {.gate = {"[var=fubenname]的营门前立着两根旗杆，灯笼上写着斗大的“厂”字，[var=duishou]持刀肃立。",
+                       "营墙高筑，门前拒马森森，[var=duishou]提着灯笼，一趟趟验看来往的腰牌。",
+                       "[var=fubenname]的营门紧闭，门缝里漏出灯光，墙头的[var=duishou]抱着长枪来回踱步。"},
+              .gateTaken = {"值守的[var=duishou]倒在拒马旁，营门洞开。",
+                            "灯笼滚落在地，守门的[var=duishou]再也拦不住你。"},
+              .hall = {"[var=fangjianname]里堆满了查抄来的箱笼，[var=duishou]正拿着簿子，一件件往怀里揣。",
+                       "[var=fangjianname]里刑具森然，几个[var=duishou]押着一名百姓，正逼问银子的下落。",
+                       "[var=fangjianname]灯火通明，[var=duishou]围着一张方桌，压低了嗓子商量着什么。"},
+              .gateClimb = {"绕到营墙下，趁换更时翻过去"},
+              .gateLost = {{"营中援兵涌出，", "拒马后长枪攒刺，", "[var=duishou]一拥而上，", "墙头的弓手一齐放箭，",
+                            "营门里冲出一队马军，"},
+                           {"你负伤退进暗巷，", "你退到街角，", "你且战且退，隐进了夜色，", "你翻进一户人家的后院，"}},
+              .gateClimbed = {"你趁着梆子声翻过营墙，贴着墙根隐进了暗处。",
+                              "营墙虽高，你几个起落便翻了过去，巡夜的[var=duishou]只顾打哈欠。"},
+              .gateSlipped = {{"墙头的铜铃叮当一响，", "你刚攀上墙头，一盏灯笼正照在脸上，", "巡更的梆子声忽然停了，",
+                               "墙下的狼犬狂吠起来，"},
+                              {"营中顿时灯火大亮，有人大呼：", "[var=duishou]提刀奔来：", "号角声里一片喝问："}},
+              .hallCleared = {"[var=duishou]倒了一地，封条还贴在墙边那几口官箱上。",
+                              "你放走了那名百姓，[var=duishou]的腰牌和几口箱子散落一地。",
+                              "方桌掀翻，[var=duishou]再无声息，桌下露出几只贴着封条的木匣。"},
+              .more = {{"lock",
+                        {"[var=fangjianname]的铁门上挂着一把字轮铜锁，锁身铸着“厂”字火印，门缝上还贴着封条。",
+                         "[var=fangjianname]门上包着铁皮，门心嵌一只字轮，轮边刻着天干，擦得锃亮。",
+                         "一道铁栅门封住了[var=fangjianname]，栅上的转轮锁足有碗口大，锁下压着一张告示：擅动者斩。"}},
+                       // An office's rooms, where the strongholds have their halls.
+                       {"halls",
+                        {"值房", "班房", "军械库", "抄没库", "文书房", "缇骑营房", "刑房", "架阁库", "号房"}}}})},
         // A stockade on stilts in the reeds.
         {"fuben04",
-         {{"gate",
-           {"芦苇荡深处，[var=fubenname]的水寨扎在木桩上，寨门前系着几条快船，[var=duishou]持篙巡守。",
-            "一道竹栅横在水面上，[var=fubenname]的寨门就开在栅中，[var=duishou]在望楼上吹着唿哨。",
-            "水声汩汩，[var=fubenname]的寨门挂着渔网，网下蹲着几个[var=duishou]，正磨着分水刺。"}},
-          {"gate_taken",
-           {"守门的[var=duishou]扑通扑通落了水，寨门大开。", "竹栅被你劈开一道口子，[var=duishou]撑船逃得无影无踪。"}},
-          {"hall",
-           {"[var=fangjianname]是一座吊脚楼，[var=duishou]赤着脚围坐席上，正拿鱼干下酒。",
-            "[var=fangjianname]里晾满了渔网，[var=duishou]一边补网，一边说着昨夜劫的那条客船。",
-            "[var=fangjianname]的楼板吱呀作响，几个[var=duishou]正往木箱里塞抢来的布匹。"}},
-          {"gate_climb", {"潜入水中，从竹栅底下钻过去"}},
-          {"gate_lost", inParts({"寡不敌众，", "快船从两边包抄过来，", "分水刺擦着肋下划过，", "望楼上的弓弩一齐发作，",
-                                 "[var=duishou]从水里冒出来扯你的脚，"},
-                                {"你负伤退进芦苇荡，", "你跃回岸上，浑身湿透，", "你一个猛子扎进水里，退了回去，",
-                                 "你抓着一根竹篙荡回了岸边，"},
-                                afterLoss)},
-          {"gate_climbed",
-           {"你屏住气从竹栅下钻了过去，悄无声息地攀上了吊脚楼。", "水下一片昏黑，你摸着木桩游进了寨子，没有人发觉。"}},
-          {"gate_slipped", inParts({"竹栅上挂的铃铛一阵乱响，", "你刚探出水面，就被火把照了个正着，",
-                                    "一尾大鱼在你身边翻起了水花，", "你碰翻了栅下的一只鱼篓，"},
-                                   {"望楼上唿哨大作：", "[var=duishou]撑着快船围了过来：", "寨中一片呼喝："}, cries)},
-          {"hall_cleared",
-           {"[var=duishou]不是倒下便是跳了水，楼角还堆着几口木箱。",
-            "渔网缠住了最后一个[var=duishou]，网后露出几只湿漉漉的箱子。",
-            "楼板上横着几个[var=duishou]，木箱里的布匹还没塞完。"}}}},
+         campLines({.gate = {"芦苇荡深处，[var=fubenname]的水寨扎在木桩上，寨门前系着几条快船，[var=duishou]持篙巡守。",
+                             "一道竹栅横在水面上，[var=fubenname]的寨门就开在栅中，[var=duishou]在望楼上吹着唿哨。",
+                             "水声汩汩，[var=fubenname]的寨门挂着渔网，网下蹲着几个[var=duishou]，正磨着分水刺。"},
+                    .gateTaken = {"守门的[var=duishou]扑通扑通落了水，寨门大开。",
+                                  "竹栅被你劈开一道口子，[var=duishou]撑船逃得无影无踪。"},
+                    .hall = {"[var=fangjianname]是一座吊脚楼，[var=duishou]赤着脚围坐席上，正拿鱼干下酒。",
+                             "[var=fangjianname]里晾满了渔网，[var=duishou]一边补网，一边说着昨夜劫的那条客船。",
+                             "[var=fangjianname]的楼板吱呀作响，几个[var=duishou]正往木箱里塞抢来的布匹。"},
+                    .gateClimb = {"潜入水中，从竹栅底下钻过去"},
+                    .gateLost = {{"寡不敌众，", "快船从两边包抄过来，", "分水刺擦着肋下划过，",
+                                  "望楼上的弓弩一齐发作，", "[var=duishou]从水里冒出来扯你的脚，"},
+                                 {"你负伤退进芦苇荡，", "你跃回岸上，浑身湿透，", "你一个猛子扎进水里，退了回去，",
+                                  "你抓着一根竹篙荡回了岸边，"}},
+                    .gateClimbed = {"你屏住气从竹栅下钻了过去，悄无声息地攀上了吊脚楼。",
+                                    "水下一片昏黑，你摸着木桩游进了寨子，没有人发觉。"},
+                    .gateSlipped = {{"竹栅上挂的铃铛一阵乱响，", "你刚探出水面，就被火把照了个正着，",
+                                     "一尾大鱼在你身边翻起了水花，", "你碰翻了栅下的一只鱼篓，"},
+                                    {"望楼上唿哨大作：", "[var=duishou]撑着快船围了过来：", "寨中一片呼喝："}},
+                    .hallCleared = {"[var=duishou]不是倒下便是跳了水，楼角还堆着几口木箱。",
+                                    "渔网缠住了最后一个[var=duishou]，网后露出几只湿漉漉的箱子。",
+                                    "楼板上横着几个[var=duishou]，木箱里的布匹还没塞完。"}})},
     };
     return byPicture;
 }
