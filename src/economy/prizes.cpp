@@ -48,11 +48,17 @@ ItemType GetZhuJueWuQiType(std::optional<ItemType> ifWornIsLost)
     return pick(worn.isEmpty() ? QList{拳套, 剑, 刀, 枪, 棍, 暗器} : worn);
 }
 
-Row<M_XingNang> awardGear(const Row<M_PeiFang>& recipe, ShengChanResultType grade)
+Row<M_XingNang> forgeForHero(const Row<M_PeiFang>& recipe, ShengChanResultType grade)
 {
     const Row<M_XingNang> piece = CreateZhuangBei(recipe, grade);
     piece->f_juesename = heroKey;
     piece->f_isnew = piece->f_redpoint = true;
+    return piece;
+}
+
+Row<M_XingNang> awardGear(const Row<M_PeiFang>& recipe, ShengChanResultType grade)
+{
+    const Row<M_XingNang> piece = forgeForHero(recipe, grade);
     countObtainedGear(*piece);
     return piece;
 }

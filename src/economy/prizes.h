@@ -14,6 +14,8 @@ ItemType GetZhuJueWuQiType(std::optional<ItemType> ifWornIsLost = {});
 
 // Forges a piece into the hero's bag, where it stands out as new, and counts it for the goals.
 Row<M_XingNang> awardGear(const Row<M_PeiFang>& recipe, ShengChanResultType grade = ShengChanResultType::普通);
+// The same for a prize that the goals do not count, as the tower's.
+Row<M_XingNang> forgeForHero(const Row<M_PeiFang>& recipe, ShengChanResultType grade = ShengChanResultType::普通);
 
 // The result line for a design item received, with its number if that is given.
 void announcePrize(const QString& itemKey, std::optional<int> quantity = {});

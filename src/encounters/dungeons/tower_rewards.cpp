@@ -55,11 +55,12 @@ void getChengHao(ChengHaoRare grade)
     getChengHao(pick(titles));
 }
 
+// The goals of gear obtained count what the hero finds, buys, makes or wins in a fight; the tower's arms are not among them.
 void getGear(const QStringList& products)
 {
     const Row<M_PeiFang> recipe =
         pick(M_PeiFang::FindEntities([&](const M_PeiFang& row) { return products.contains(row.f_chanwuname); }));
-    awardGear(recipe);
+    forgeForHero(recipe);
     announcePrize(recipe->f_chanwuname);
 }
 

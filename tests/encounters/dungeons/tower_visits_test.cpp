@@ -8,6 +8,7 @@
 #include "staging/lives.h"
 #include "staging/talk.h"
 #include "support/GameTest.h"
+#include "tables/schema/belongings.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/progression.h"
 #include "tables/schema/world.h"
@@ -88,6 +89,34 @@ TEST_F(TowerVisits, EveryTenthFloorHasSomethingToGive)
         EXPECT_TRUE(talk::results().startsWith("获得")) << floor;
     }
     EXPECT_TRUE(M_ChengHao::GetEntity("武林至尊")->f_isget);
+}
+
+// The tower's arms and armour are the hero's, new and marked, but they are not counted as gear obtained.
+TEST_F(TowerVisits, TheTowersGearIsNotCountedForTheGoals)
+{
+    const auto progress = [] {
+        QList<int> values;
+        M_MuBiao::ForEachEntity([&](const M_MuBiao& goal) {
+            if (goal.f_type == MuBiaoType::获得武器 || goal.f_type == MuBiaoType::获得防具)
+                values << goal.f_value;
+        });
+        return values;
+    };
+    const QList<int> before = progress();
+    ASSERT_FALSE(before.isEmpty());
+    for (const int floor : {40, 60, 110, 130, 200, 220}) {
+        const int pieces = int(M_XingNang::FindEntities([](const M_XingNang& item) {
+                                   return item.f_juesename == heroKey && item.f_isnew && isZhuangBei(item.f_type);
+                               }).size());
+        GameResult::Begin();
+        GameMiJing::getReward(floor);
+        EXPECT_EQ(int(M_XingNang::FindEntities([](const M_XingNang& item) {
+                          return item.f_juesename == heroKey && item.f_isnew && isZhuangBei(item.f_type);
+                      }).size()),
+                  pieces + 1)
+            << floor;
+    }
+    EXPECT_EQ(progress(), before);
 }
 
 } // namespace
