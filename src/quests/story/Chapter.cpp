@@ -20,6 +20,8 @@
 #include "tables/schema/vocabulary.h"
 #include "tables/schema/world.h"
 
+#include <algorithm>
+
 namespace liunian {
 namespace {
 
@@ -108,9 +110,16 @@ KindScript Chapter::script() const
 
 void Chapter::start(QuestDialogueInfo& info)
 {
-    // A chapter that was broken off is played anew, and its wins are counted anew.
-    renwu()->f_intparam1 = 0;
+    // A chapter that was broken off is played again from its opening; the wins it counted stay counted.
     open(ConversationStep::kept(firstStep), info);
+}
+
+int Chapter::wins() const
+{
+    const int optional =
+        int(std::ranges::count_if(m_plot.fights, [](const StoryFight& fight) { return !fight.isDeadly(); }));
+    const int won = renwu()->f_intparam1;
+    return won >= 0 && won <= optional ? won : 0;
 }
 
 void Chapter::beginFight(int number) const

@@ -56,8 +56,9 @@ protected:
     // Appends what the chapter pays to the result. `ending` is the number behind 结束, and 0 if there is none.
     virtual void reward(int ending) = 0;
 
-    // How many of its optional fights have been won. No chapter has more than two.
-    int wins() const { return std::min(renwu()->f_intparam1, 2); }
+    // How many of its optional fights have been won, as the reward reads it: a count beyond the chapter's optional
+    // fights, which a chapter played twice may reach, pays as none.
+    int wins() const;
     void reportMilestone() const;
 
     static void giveGear(const Row<M_PeiFang>& recipe, ShengChanResultType grade);

@@ -230,7 +230,7 @@ TEST_F(MainStory, LosingTheDeadlyFightEndsTheLife)
     EXPECT_TRUE(chapter());
 }
 
-TEST_F(MainStory, AChapterBrokenOffAtAnyTurnIsPlayedAnewWithItsWinsRecounted)
+TEST_F(MainStory, AChapterBrokenOffAtAnyTurnIsPlayedAgainAndKeepsTheWinsItCounted)
 {
     for (const MenPai sect : {righteous, evil}) {
         for (int number = 1; number <= 5; ++number) {
@@ -246,9 +246,10 @@ TEST_F(MainStory, AChapterBrokenOffAtAnyTurnIsPlayedAnewWithItsWinsRecounted)
                     ++taken;
                 if (taken < turns)
                     break;
+                const int won = chapter()->f_intparam1;
                 quitAndContinue();
                 story::awaitChapter();
-                ASSERT_EQ(chapter()->f_intparam1, 0);
+                ASSERT_EQ(chapter()->f_intparam1, won);
             }
             if (number == 5) {
                 conversations().choose(0);
@@ -257,6 +258,25 @@ TEST_F(MainStory, AChapterBrokenOffAtAnyTurnIsPlayedAnewWithItsWinsRecounted)
             EXPECT_FALSE(M_RenWu::GetEntity(key));
         }
     }
+}
+
+// Wins fought again after a break are counted again, and a count beyond the chapter's optional fights pays the least.
+TEST_F(MainStory, AChapterWhoseOptionalFightIsWonInTwoRunsPaysTheLeast)
+{
+    story::beginAtChapter(righteous, 4);
+    const QString key = chapter()->f_name;
+    while (chapter()->f_intparam1 == 0 && takeTurn(key, {})) {
+    }
+    ASSERT_EQ(chapter()->f_intparam1, 1);
+    quitAndContinue();
+    story::awaitChapter();
+
+    playChapter();
+    EXPECT_FALSE(M_RenWu::GetEntity(key));
+    EXPECT_TRUE(talk::results().contains("武学经验 +350")) << talk::results().toStdString();
+    EXPECT_FALSE(talk::results().contains("武学经验 +500"));
+    EXPECT_FALSE(findStack(heroKey, "金缕玉衣"));
+    EXPECT_EQ(hero()->f_zhuxian_point, 2);
 }
 
 TEST_F(MainStory, EverySectCanPlayItsChaptersUnderAHeroWhoLeadsIt)
