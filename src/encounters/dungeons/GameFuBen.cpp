@@ -63,8 +63,8 @@ void deleteAll()
 void clearWhatTheRunMade()
 {
     for (const Row<M_FuBenDetail>& room : M_FuBenDetail::FindEntities()) {
-        for (const QString& name : room->f_strparams.value(foesKey).split(' ', Qt::SkipEmptyParts))
-            Delete(M_Npc::GetEntity(name), true);
+        for (const Row<M_Npc>& foe : RoomClass::foesOf(*room))
+            Delete(foe, true);
     }
     Delete(M_Npc::GetEntity(depotLeaderKey), true);
     Rows<M_XingNang> prizes =
@@ -256,6 +256,17 @@ void GameFuBen::FuBenEnd(bool isBack)
         ask<posts::CloseDungeonPage>();
     }
     HeroChanged();
+}
+
+std::optional<OfferedFight> GameFuBen::fightAfter(const M_FuBenRecord& choice)
+{
+    const Row<M_FuBenDetail> room = M_FuBenDetail::GetEntity(choice.f_detailid);
+    const Row<M_FuBenDataBase> node = M_FuBenDataBase::GetEntity(choice.f_databaseid);
+    const std::shared_ptr<RoomClass> kind = room ? getRoom(room->f_type) : nullptr;
+    if (!kind || !node)
+        return std::nullopt;
+    kind->Load(room);
+    return kind->fightAfter(*node);
 }
 
 void GameFuBen::woundAfterFight(bool isWin)

@@ -5,9 +5,11 @@
 
 #include "encounters/events/EventMsg.h"
 #include "engine/Row.h"
+#include "frame/quest_records.h"
 #include "tables/schema/names.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace liunian {
@@ -85,6 +87,9 @@ void PlayBack(const EventMsg& msg);
 void NextRoom();
 // Deletes the run. Going back leaves the dungeon page and saves; a deadline does neither.
 void FuBenEnd(bool isBack);
+
+// The fight that a choice on offer leads straight into, as the page tells it beside the choice; none for any other.
+std::optional<OfferedFight> fightAfter(const M_FuBenRecord& choice);
 
 // The battle's share of a fight's return: the state falls by 3 to 4 on a win, 10 to 14 on a loss, never below 1.
 void woundAfterFight(bool isWin);

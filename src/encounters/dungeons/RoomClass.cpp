@@ -27,13 +27,6 @@ namespace {
 
 // Stored with a costly choice; the page draws its size on the panels' scale.
 const QString costMark = QStringLiteral(" <color=#A0373A><size=60>行动力-1</size></color>");
-// Begins the line that tells a fight's sides under the entry that leads into it.
-const QString strengthMarkStart = QStringLiteral("\n<size=60>");
-
-QString withoutStrengthMark(const QString& text)
-{
-    return text.left(text.indexOf(strengthMarkStart));
-}
 
 int highestIndex()
 {
@@ -142,7 +135,6 @@ void RoomClass::RoomStart(const Row<M_FuBenDetail>& room)
         logError("No script for the room " + enumName(room->f_type));
         return;
     }
-    tellMissingRoomLines(*room);
     writeEntry(highestIndex(), *start, commandOf(*start));
 }
 
@@ -212,29 +204,27 @@ void RoomClass::writeEntry(int index, const M_FuBenDataBase& node, const QuestDi
     record->f_type = node.f_type == FuBenOptionType::Menu ? FuBenRecordType::选项 : FuBenRecordType::文本;
     record->f_index = index;
 
-    const auto told = [&] {
-        QString text = node.f_text;
-        for (const auto& [key, value] : room->f_intparams.asKeyValueRange())
-            text = withValues(text, key, QString::number(value));
-        for (const auto& [key, value] : room->f_strparams.asKeyValueRange())
-            text = withValues(text, key, value);
-        for (const auto& [key, value] : info.variables.asKeyValueRange())
-            text = withValues(text, key, value.toString());
-        return text;
-    };
-    QString text = told();
+    // The room's maps stay as they were built: a line told afresh is told only in this entry.
+    RoomParam values = toldValues(*room);
     if (record->f_type == FuBenRecordType::文本) {
         QStringList log;
         for (const Row<M_FuBenRecord>& entry : logEntries())
-            log << withoutStrengthMark(entry->f_text);
-        if (tellFreshLine(*room, node.f_text, log))
-            text = told();
+            log << entry->f_text;
+        if (const auto fresh = freshLine(values, node.f_text, log))
+            values.strParams[fresh->first] = fresh->second;
     }
+    QString text = node.f_text;
+    for (const auto& [key, value] : values.intParams.asKeyValueRange())
+        text = withValues(text, key, QString::number(value));
+    for (const auto& [key, value] : values.strParams.asKeyValueRange())
+        text = withValues(text, key, value);
+    for (const auto& [key, value] : info.variables.asKeyValueRange())
+        text = withValues(text, key, value.toString());
     if (info.variables.contains("nextcondition"))
         record->f_nextcondition = info.variables.value("nextcondition").toInt();
     if (node.f_type == FuBenOptionType::Menu && node.f_checktili)
         text += costMark;
-    record->f_text = text + strengthMark(node);
+    record->f_text = text;
 
     record->f_isfinish = node.f_next.contains(-1);
     record->f_databaseid = node.f_name;
@@ -257,12 +247,6 @@ QString RoomClass::RandomFangJian()
     return name + pick(hallKinds);
 }
 
-QString RoomClass::RandomFangJian(Random& dice)
-{
-    const QString name = hallNames[dice.integer(0, int(hallNames.size()))];
-    return name + hallKinds[dice.integer(0, int(hallKinds.size()))];
-}
-
 QString RoomClass::RandomRewardType()
 {
     static const QStringList kinds{"丹药", "刀剑", "枪棒", "拳套", "暗器", "防具", "书画", "香茶美酒", "材料"};
@@ -274,19 +258,15 @@ ScenesParam::BattleInfo RoomClass::recordOf(const M_FuBenDataBase& node)
     return {BattleType::副本, nullptr, node.f_name};
 }
 
-QString RoomClass::strengthMark(const M_FuBenDataBase& node) const
+std::optional<OfferedFight> RoomClass::fightAfter(const M_FuBenDataBase& node) const
 {
-    if (node.f_type != FuBenOptionType::Menu)
-        return {};
+    if (node.f_type != FuBenOptionType::Menu || !detail())
+        return std::nullopt;
     for (const Row<M_FuBenDataBase>& next : successorsOf(node)) {
-        const std::optional<OfferedFight> fight = foreseenFight(next->f_type);
-        if (!fight || !hero())
-            continue;
-        const SideStrength strength = sideStrength(*fight);
-        return strengthMarkStart + "<color=" + (strength.isStronger() ? "#A0373A" : "#578454") + ">" + strength.text() +
-               "</color></size>";
+        if (std::optional<OfferedFight> fight = foreseenFight(next->f_type))
+            return fight;
     }
-    return {};
+    return std::nullopt;
 }
 
 namespace {
@@ -311,7 +291,7 @@ Rows<M_Npc> RoomClass::CreateDuiShou()
     const QString group = detail()->f_strparams.value("duishou");
     Rows<M_Npc> foes;
     for (int i = 0; i < guards; ++i) {
-        const Row<M_Npc> foe = createNPC(drawTemplate(guardsWindow(g)));
+        const Row<M_Npc> foe = createNPC(drawTemplate(guardsWindow(g)), foeKey());
         if (!foe)
             continue;
         foe->f_xing = group;
@@ -337,19 +317,24 @@ int RoomClass::startingHealth()
     return run ? std::max(1, run->f_zhuangtai) : 100;
 }
 
-void RoomClass::rememberFoes(const Rows<M_Npc>& foes)
+QString RoomClass::foeKey() const
 {
-    QStringList names = detail()->f_strparams.value(foesKey).split(' ', Qt::SkipEmptyParts);
-    for (const Row<M_Npc>& foe : foes)
-        names << foe->f_name;
-    detail()->f_strparams[foesKey] = names.join(' ');
+    return m_name + foeKeyMark + ID::create();
+}
+
+Rows<M_Npc> RoomClass::foesOf(const M_FuBenDetail& room)
+{
+    const QString mark = room.f_name + foeKeyMark;
+    // A run saved before its foes were known by their keys listed them in the room.
+    const QStringList listed = room.f_strparams.value(foesKey).split(' ', Qt::SkipEmptyParts);
+    return M_Npc::FindEntities(
+        [&](const M_Npc& npc) { return npc.f_name.startsWith(mark) || listed.contains(npc.f_name); });
 }
 
 void RoomClass::deleteFoes()
 {
-    for (const QString& name : detail()->f_strparams.value(foesKey).split(' ', Qt::SkipEmptyParts))
-        Delete(M_Npc::GetEntity(name), true);
-    detail()->f_strparams.remove(foesKey);
+    for (const Row<M_Npc>& foe : foesOf(*detail()))
+        Delete(foe, true);
 }
 
 Rows<M_XingNang> RoomClass::CreateReward(int min, int max)

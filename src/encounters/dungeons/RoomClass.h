@@ -38,6 +38,11 @@ public:
     // The conversations that it opens, the return keys it answers and the steps it sets.
     virtual KindScript script() const { return {}; }
 
+    // The fight that a choice leads straight into, as the player is told before it; none for any other entry.
+    std::optional<OfferedFight> fightAfter(const M_FuBenDataBase& node) const;
+    // The foes that the room has made and not yet deleted.
+    static Rows<M_Npc> foesOf(const M_FuBenDetail& room);
+
     // The first node of a kind's script, or none.
     static Row<M_FuBenDataBase> startNode(RoomType type);
     // The successors of a node, in table order.
@@ -45,8 +50,6 @@ public:
 
     // Hall names and reward kinds, drawn for the battle, mechanism and trap rooms.
     static QString RandomFangJian();
-    // The same from dice of the caller's own, which leave the game's chance as it was.
-    static QString RandomFangJian(Random& dice);
     static QString RandomRewardType();
 
 protected:
@@ -64,7 +67,7 @@ protected:
     // What a battle or a mini-game of the room carries: its purpose and the node to come back to.
     static ScenesParam::BattleInfo recordOf(const M_FuBenDataBase& node);
 
-    // Three foes of the room's power and name, remembered in the room's row until "删除对手" or the end of the run.
+    // Three foes of the room's power and name, under keys of the room's own until "删除对手" or the end of the run.
     Rows<M_Npc> CreateDuiShou();
     // The same as the player is told of them before they are made.
     OfferedFight::Unmade foreseenDuiShou() const;
@@ -72,15 +75,14 @@ protected:
     static int startingHealth();
     // Fights them, starting at the run's state.
     void fight(const Rows<M_Npc>& foes, const M_FuBenDataBase& node, bool isLarge = false);
-    void rememberFoes(const Rows<M_Npc>& foes);
-    // Deletes the remembered foes with their arts; those already gone are passed over.
+    // A fresh key for a foe that the room makes, by which the room knows it again, also after a reload.
+    QString foeKey() const;
+    // Deletes the room's foes with their arts.
     void deleteFoes();
     // From min to max pieces of the room's reward kind and grade, waiting for the hero under the owner "FuBen".
     Rows<M_XingNang> CreateReward(int min, int max);
 
 private:
-    // The line under a choice that leads straight into a fight, which tells how strong its sides would be.
-    QString strengthMark(const M_FuBenDataBase& node) const;
     void writeEntry(int index, const M_FuBenDataBase& node, const QuestDialogueInfo& info);
     QuestDialogueInfo commandOf(const M_FuBenDataBase& node);
 
@@ -93,7 +95,9 @@ inline const QString dungeonOwner = QStringLiteral("FuBen");
 inline const QString depotLeaderKey = QStringLiteral("AChangGong");
 // The step of the depot camp's conversation at which its beaten leader bargains for his life.
 inline constexpr int depotLeaderBargains = 1;
-// The key in a room's row that lists the foes it has made.
+// Between a room's name and a fresh key, in the keys of the foes that the room makes.
+inline const QString foeKeyMark = QStringLiteral("/");
+// The key under which a room of an older save lists the foes it has made.
 inline const QString foesKey = QStringLiteral("duishounames");
 
 Registry<RoomType, RoomClass>& roomKinds();

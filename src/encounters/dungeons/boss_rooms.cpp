@@ -65,20 +65,21 @@ Rows<M_Npc> BossRoom::sevenFoes(const QString& leaderKey)
         Delete(M_Npc::GetEntity(leaderKey), true);
     Rows<M_Npc> foes;
     const Row<M_Npc> leader =
-        recruit(leaderRank.window(g), leaderKey.isEmpty() ? TemplateFilter{} : TemplateFilter(isMan), leaderKey);
+        recruit(leaderRank.window(g), leaderKey.isEmpty() ? TemplateFilter{} : TemplateFilter(isMan),
+                leaderKey.isEmpty() ? foeKey() : leaderKey);
     if (leader) {
         leader->f_xing = detail()->f_strparams.value("duishou2");
         leader->f_ming = "";
         foes.push_back(leader);
     }
     for (int i = 0; i < guardRank.count; ++i) {
-        if (const Row<M_Npc> guard = recruit(guardRank.window(g))) {
+        if (const Row<M_Npc> guard = recruit(guardRank.window(g), {}, foeKey())) {
             RandomName(guard);
             foes.push_back(guard);
         }
     }
     for (int i = 0; i < fighterRank.count; ++i) {
-        if (const Row<M_Npc> fighter = recruit(fighterRank.window(g))) {
+        if (const Row<M_Npc> fighter = recruit(fighterRank.window(g), {}, foeKey())) {
             RandomName(fighter);
             foes.push_back(fighter);
         }

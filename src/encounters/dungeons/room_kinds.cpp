@@ -13,9 +13,7 @@ int powerTier(int gongli)
 
 void FightingRoom::battle(const M_FuBenDataBase& node)
 {
-    const Rows<M_Npc> foes = CreateDuiShou();
-    rememberFoes(foes);
-    fight(foes, node);
+    fight(CreateDuiShou(), node);
 }
 
 std::optional<OfferedFight> FightingRoom::foreseenFight(FuBenOptionType type) const

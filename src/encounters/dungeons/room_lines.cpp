@@ -347,13 +347,16 @@ int unused(const QStringList& lines, const QSet<int>& used, Random& dice)
     return fresh.isEmpty() ? dice.integer(0, int(lines.size())) : fresh[dice.integer(0, int(fresh.size()))];
 }
 
+// The turn of a room's dice that names its room, apart from those that draw its lines.
+constexpr int hallTurn = -1;
+
 // The lines are drawn with dice of the run's own, so that telling a room leaves the game's chance, and with it every
 // later draw of the life, as it would have been.
 Random diceOf(const RoomParam& room, int turn = 0)
 {
     const Row<M_FuBen> run = GameFuBen::current();
     QString name = (run ? QString(run->f_name) : QString()) + '/' + QString::number(room.index());
-    if (turn > 0)
+    if (turn != 0)
         name += '/' + QString::number(turn);
     std::uint64_t seed = 1469598103934665603u;
     for (const QChar character : name)
@@ -373,10 +376,22 @@ const Pool& linesFor(const QString& key)
     return (own.contains(key) ? own : anyRun()).at(key);
 }
 
-// The room's own values in a line: the script fills its placeholders once, in the order of their keys.
-QString filled(QString line, const RoomParam& room)
+// The room's values as its lines say them. A camp with rooms of its own names a room by its own word in place of the
+// hall's name that the room drew, with dice of the room's own, so that the word is the same whenever it is asked.
+RoomParam spoken(RoomParam room)
 {
-    for (const auto& [key, value] : room.strParams.asKeyValueRange())
+    const auto own = linesOfTheRun().find("halls");
+    if (!room.strParams.contains("fangjianname") || own == linesOfTheRun().end())
+        return room;
+    Random dice = diceOf(room, hallTurn);
+    room.strParams["fangjianname"] = own->second.lines[dice.integer(0, int(own->second.lines.size()))];
+    return room;
+}
+
+// The room's own values in a line: the script fills its placeholders once, in the order of their keys.
+QString filled(QString line, const RoomParam& said)
+{
+    for (const auto& [key, value] : said.strParams.asKeyValueRange())
         line.replace("[var=" + key + "]", value);
     return line;
 }
@@ -386,6 +401,7 @@ void fillLines(RoomParam& room, Random& dice)
     const auto keys = keysOfRooms.find(room.roomType);
     if (keys == keysOfRooms.end())
         return;
+    const RoomParam said = spoken(room);
     for (const QString& key : keys->second) {
         if (room.strParams.contains(key))
             continue;
@@ -393,7 +409,7 @@ void fillLines(RoomParam& room, Random& dice)
         const QString number = "line_" + key;
         const int line = unused(lines, usedInTheRun(number), dice);
         room.intParams[number] = line;
-        room.strParams[key] = filled(lines[line], room);
+        room.strParams[key] = filled(lines[line], said);
     }
 }
 
@@ -402,48 +418,41 @@ void fillLines(RoomParam& room, Random& dice)
 void tellRoomLines(RoomParam& room)
 {
     Random dice = diceOf(room);
-    if (room.strParams.contains("fangjianname")) {
-        // A camp with rooms of its own names them; the strongholds keep the hall drawn for the room.
-        const auto own = linesOfTheRun().find("halls");
-        const auto name = [&] {
-            return own == linesOfTheRun().end() ? RoomClass::RandomFangJian(dice)
-                                                : own->second.lines[dice.integer(0, int(own->second.lines.size()))];
-        };
-        if (own != linesOfTheRun().end())
-            room.strParams["fangjianname"] = name();
-        // Two guard rooms of one run are not both the 聚义堂.
-        QSet<QString> halls;
-        for (const Row<M_FuBenDetail>& built : M_FuBenDetail::FindEntities())
-            halls << built->f_strparams.value("fangjianname");
-        for (int tries = 0; tries < 20 && halls.contains(room.strParams["fangjianname"]); ++tries)
-            room.strParams["fangjianname"] = name();
-    }
     fillLines(room, dice);
 }
 
-bool tellFreshLine(M_FuBenDetail& room, const QString& step, const QStringList& told)
+RoomParam toldValues(const M_FuBenDetail& room)
 {
-    const auto keys = keysOfRooms.find(room.f_type);
+    RoomParam param{room.f_type, room.f_intparams, room.f_strparams};
+    Random dice = diceOf(param);
+    fillLines(param, dice);
+    return param;
+}
+
+std::optional<std::pair<QString, QString>> freshLine(const RoomParam& room, const QString& step,
+                                                     const QStringList& told)
+{
+    const auto keys = keysOfRooms.find(room.roomType);
     if (keys == keysOfRooms.end())
-        return false;
-    const RoomParam param{room.f_type, room.f_intparams, room.f_strparams};
+        return std::nullopt;
     const auto key =
         std::ranges::find_if(keys->second, [&](const QString& key) { return step.contains("[var=" + key + "]"); });
     if (key == keys->second.end())
-        return false;
+        return std::nullopt;
     const Pool& pool = linesFor(*key);
+    const RoomParam said = spoken(room);
     const QString log = told.join('\n');
     // How often the run has told a line's parts already, all together.
     const auto worn = [&](int line) {
         int times = 0;
         for (const QString& part : pool.partsOf(line))
-            times += int(log.count(filled(part, param)));
+            times += int(log.count(filled(part, said)));
         return times;
     };
     QList<int> fresh;
     int least = std::numeric_limits<int>::max();
     for (int line = 0; line < pool.lines.size(); ++line) {
-        if (told.contains(filled(pool.lines[line], param)))
+        if (told.contains(filled(pool.lines[line], said)))
             continue;
         const int wear = worn(line);
         if (wear < least)
@@ -453,25 +462,11 @@ bool tellFreshLine(M_FuBenDetail& room, const QString& step, const QStringList& 
             fresh << line;
         }
     }
-    const int drawn = room.f_intparams.value("line_" + *key, -1);
-    if (fresh.isEmpty() || (fresh.contains(drawn) && filled(pool.lines[drawn], param) == room.f_strparams[*key]))
-        return false;
-    Random dice = diceOf(param, int(told.size()));
-    const int line = fresh[dice.integer(0, int(fresh.size()))];
-    room.f_intparams["line_" + *key] = line;
-    room.f_strparams[*key] = filled(pool.lines[line], param);
-    return true;
-}
-
-void tellMissingRoomLines(M_FuBenDetail& room)
-{
-    RoomParam param{room.f_type, room.f_intparams, room.f_strparams};
-    Random dice = diceOf(param);
-    fillLines(param, dice);
-    if (param.strParams == room.f_strparams)
-        return;
-    room.f_intparams = param.intParams;
-    room.f_strparams = param.strParams;
+    const int drawn = room.intParams.value("line_" + *key, -1);
+    if (fresh.isEmpty() || (fresh.contains(drawn) && filled(pool.lines[drawn], said) == room.strParams.value(*key)))
+        return std::nullopt;
+    Random dice = diceOf(room, int(told.size()));
+    return std::pair{*key, filled(pool.lines[fresh[dice.integer(0, int(fresh.size()))]], said)};
 }
 
 } // namespace liunian

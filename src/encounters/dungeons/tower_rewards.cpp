@@ -55,7 +55,8 @@ void getChengHao(ChengHaoRare grade)
     getChengHao(pick(titles));
 }
 
-// The goals of gear obtained count what the hero finds, buys, makes or wins in a fight; the tower's arms are not among them.
+// The goals of gear obtained count what the hero finds, buys, makes or wins in a fight; the tower's arms are not
+// among them.
 void getGear(const QStringList& products)
 {
     const Row<M_PeiFang> recipe =

@@ -4,7 +4,9 @@
 #include "encounters/encounter_screens.h"
 #include "engine/rich_text.h"
 #include "frame/notice.h"
+#include "life/hero.h"
 #include "life/portraits.h"
+#include "life/side_strength.h"
 #include "shell/GamePage.h"
 #include "tables/schema/dungeon_runs.h"
 
@@ -103,10 +105,21 @@ QVariantList FuBenPage::entries() const
     return list;
 }
 
+QString FuBenPage::strengthLineOf(const M_FuBenRecord& choice)
+{
+    const std::optional<OfferedFight> fight = GameFuBen::fightAfter(choice);
+    if (!fight || !hero())
+        return {};
+    const SideStrength strength = sideStrength(*fight);
+    return QString("\n<size=60><color=%1>%2</color></size>")
+        .arg(strength.isStronger() ? "#A0373A" : "#578454", strength.text());
+}
+
 QVariantList FuBenPage::choices() const
 {
     return listOf(choiceEntries(), [](const Row<M_FuBenRecord>& choice) {
-        return QVariantMap{{"name", QString(choice->f_name)}, {"text", onPanelScale(choice->f_text)}};
+        return QVariantMap{{"name", QString(choice->f_name)},
+                           {"text", onPanelScale(choice->f_text + strengthLineOf(*choice))}};
     });
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Screen.h"
+#include "tables/schema/names.h"
 
 namespace liunian {
 
@@ -48,6 +49,9 @@ public:
     static QString pictureOf(const QString& img);
     // The colour of the state: full, hale, worn and spent.
     static QString stateMarkup(int zhuangtai);
+    // The line drawn under a choice that leads straight into a fight: how strong both sides are, red where the foes
+    // are the stronger. Empty for any other choice.
+    static QString strengthLineOf(const M_FuBenRecord& choice);
     // How an entry stands on the path, by its position among n entries: -99 alone, -1 first, 0 between, 1 last.
     static int roadOf(int position, int count);
 

@@ -3,6 +3,7 @@
 #include "encounters/dungeons/GameFuBen.h"
 #include "encounters/dungeons/RoomClass.h"
 #include "engine/Clock.h"
+#include "engine/rich_text.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
 #include "screens/encounters/FuBenPage.h"
@@ -293,6 +294,102 @@ TEST_F(DungeonRuns, ACostlyChoiceIsStoredWithItsMarkAndDrawnOnThePanelsScale)
         }));
     }
     EXPECT_GT(costly, 0);
+}
+
+// A choice keeps the words its step gives, the room's values in their places and the cost where it costs; how strong a
+// fight's sides are is the page's to tell beside it. No room's values change once it is built.
+TEST_F(DungeonRuns, EveryChoiceOfAWholeRunIsStoredAsItsStepGivesItAndNoRoomIsRewritten)
+{
+    for (const AffairType camp : {AffairType::山寨, AffairType::东厂}) {
+        SCOPED_TRACE(enumName(camp).toStdString());
+        beginLife({.age = 35, .rank = DiWei::掌门, .attributes = 400});
+        openCamp(camp);
+        std::map<QString, std::pair<QMap<QString, int>, QMap<QString, QString>>> built;
+        M_FuBenDetail::ForEachEntity([&](const M_FuBenDetail& room) {
+            built[room.f_name] = {room.f_intparams, room.f_strparams};
+        });
+        ASSERT_EQ(built.size(), camp == AffairType::山寨 ? 8u : 6u);
+
+        QSet<QString> checked;
+        int costly = 0, fighting = 0, steps = 0;
+        for (int guard = 0; guard < 400 && GameFuBen::isRunning(); ++guard, ++steps) {
+            M_FuBenDetail::ForEachEntity([&](const M_FuBenDetail& room) {
+                EXPECT_EQ(room.f_intparams, built[room.f_name].first) << room.f_index;
+                EXPECT_EQ(room.f_strparams, built[room.f_name].second) << room.f_index;
+            });
+            for (const Row<M_FuBenRecord>& choice : choiceEntries()) {
+                if (checked.contains(choice->f_name))
+                    continue;
+                checked << choice->f_name;
+                const Row<M_FuBenDataBase> node = M_FuBenDataBase::GetEntity(choice->f_databaseid);
+                const Row<M_FuBenDetail> room = M_FuBenDetail::GetEntity(choice->f_detailid);
+                ASSERT_TRUE(node && room);
+                QString text = node->f_text;
+                for (const auto& [key, value] : room->f_intparams.asKeyValueRange())
+                    text.replace("[var=" + key + "]", QString::number(value));
+                for (const auto& [key, value] : room->f_strparams.asKeyValueRange())
+                    text.replace("[var=" + key + "]", value);
+                if (node->f_checktili) {
+                    text += " <color=#A0373A><size=60>行动力-1</size></color>";
+                    ++costly;
+                }
+                EXPECT_EQ(choice->f_text, text);
+
+                const QString shown = FuBenPage::strengthLineOf(*choice);
+                EXPECT_EQ(GameFuBen::fightAfter(*choice).has_value(), !shown.isEmpty()) << text.toStdString();
+                if (shown.isEmpty())
+                    continue;
+                ++fighting;
+                EXPECT_TRUE(shown.contains("功力")) << shown.toStdString();
+                EXPECT_TRUE(std::ranges::any_of(page()->choices(), [&](const QVariant& offered) {
+                    return offered.toMap()["name"] == choice->f_name &&
+                           offered.toMap()["text"] == onPanelScale(choice->f_text + shown);
+                }));
+            }
+            step();
+        }
+        EXPECT_FALSE(GameFuBen::isRunning());
+        EXPECT_GT(steps, 20);
+        EXPECT_GT(costly, 2);
+        EXPECT_GT(fighting, 0);
+    }
+}
+
+// The hall's name is one draw of sixteen names and four endings. A camp with rooms of its own tells them by its own
+// words, and leaves the hall's name unsaid.
+TEST_F(DungeonRuns, TheHallsOfAHundredRoomsAreDrawnFromTheSixtyFourNames)
+{
+    QSet<QString> names;
+    for (const QString name : {"演武", "议事", "执事", "青龙", "朱雀", "玄武", "白虎", "忠义", "聚义", "麒麟", "日月",
+                               "烈火", "锐金", "巨木", "厚土", "洪水"}) {
+        for (const QString ending : {"堂", "殿", "阁", "厅"})
+            names << name + ending;
+    }
+    ASSERT_EQ(names.size(), 64);
+    int rooms = 0;
+    for (int run = 0; rooms < 100; ++run) {
+        const bool isDepot = run % 2 == 1;
+        ASSERT_TRUE(
+            GameFuBen::createRun({"试炼", "试炼结束", FuBenYuan::Affair, "", 0, isDepot ? "fuben03" : "fuben01", 0}));
+        for (int index = 0; index < 6; ++index) {
+            RoomParam param;
+            param.setFubenName("试炼");
+            param.setIndex(index);
+            param.intParams["gongli"] = 12000;
+            param.strParams["duishou"] = "山贼";
+            GameFuBen::RandomNormalRoom(param);
+        }
+        M_FuBenDetail::ForEachEntity([&](const M_FuBenDetail& room) {
+            const QString hall = room.f_strparams.value("fangjianname");
+            EXPECT_TRUE(names.contains(hall)) << hall.toStdString();
+            bool isSaid = false;
+            for (const auto& [key, value] : room.f_strparams.asKeyValueRange())
+                isSaid = isSaid || (key != "fangjianname" && value.contains(hall));
+            EXPECT_EQ(isSaid, !isDepot) << hall.toStdString();
+            ++rooms;
+        });
+        GameFuBen::FuBenEnd(false);
+    }
 }
 
 TEST_F(DungeonRuns, ADodgeInARoomWithoutSkippingAlwaysFailsAndThePlaceholdersAreFilled)

@@ -16,6 +16,7 @@
 #include "tables/schema/affairs.h"
 #include "tables/schema/belongings.h"
 #include "tables/schema/characters.h"
+#include "tables/schema/dungeon_runs.h"
 #include "tables/schema/items.h"
 #include "tables/schema/sects.h"
 #include "tables/schema/vocabulary.h"
@@ -71,7 +72,18 @@ const TourChapter depot("dungeon-depot", [](Tour& tour) {
     tour.shot("depot-gate");
     bool sawLeader = false;
     bool sawHoard = false;
+    bool sawGuards = false;
     for (int guard = 0; guard < 400 && GameFuBen::isRunning(); ++guard) {
+        // A way into a fight in a guard room, with how strong the guards are beside it.
+        const Rows<M_FuBenRecord> choices = choiceEntries();
+        if (!sawGuards && std::ranges::any_of(choices, [](const Row<M_FuBenRecord>& choice) {
+                const Row<M_FuBenDetail> room = M_FuBenDetail::GetEntity(choice->f_detailid);
+                return room && room->f_type == RoomType::战斗房 && !FuBenPage::strengthLineOf(*choice).isEmpty();
+            })) {
+            tour.wait(1);
+            tour.shot("depot-guards");
+            sawGuards = true;
+        }
         const LittleGameWindow* window = findScreen<LittleGameWindow>();
         if (!sawHoard && window && window->kind() == "LittleGame04") {
             tour.wait(3);

@@ -36,14 +36,8 @@ private:
             break;
         case FuBenOptionType::BigBattle: {
             const Rows<M_Npc> foes = sevenFoes(depotLeaderKey);
-            Rows<M_Npc> followers;
-            for (const Row<M_Npc>& foe : foes) {
-                if (foe->f_name == depotLeaderKey)
-                    foe->f_touxiang = "NV_东厂首领";
-                else
-                    followers.push_back(foe);
-            }
-            rememberFoes(followers);
+            if (const Row<M_Npc> leader = M_Npc::GetEntity(depotLeaderKey))
+                leader->f_touxiang = "NV_东厂首领";
             fight(foes, *node, true);
             break;
         }

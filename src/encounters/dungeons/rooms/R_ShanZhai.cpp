@@ -20,9 +20,7 @@ private:
         if (node->f_type == FuBenOptionType::Battle) {
             battle(*node);
         } else if (node->f_type == FuBenOptionType::BigBattle) {
-            const Rows<M_Npc> foes = sevenFoes();
-            rememberFoes(foes);
-            fight(foes, *node, true);
+            fight(sevenFoes(), *node, true);
         } else if (node->f_type == FuBenOptionType::Reward) {
             hoard(*node);
         }
