@@ -375,7 +375,7 @@ def den():
     for k in range(5):
         p.shape([(x - 150 + k * 56, y - 80), (x - 120 + k * 56, y - 80), (x - 60 + k * 70, y + 160),
                  (x - 96 + k * 70, y + 160)], "#c9cfd6", 0.12)
-    x, y = on_floor(440, 2.3, 0.38)
+    x, y = on_floor(440, 1.9, 0.38)
     bench(p, x, y, 150, "#2a1e18")
     block(p, box(x - 30, y - 18, 60, 18), "#e8e0cc", 1)
     weather.mist(p, 1400, 60, 0.25, colour="#8a8e9a")

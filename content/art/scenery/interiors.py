@@ -567,8 +567,8 @@ def tower():
     # The sky's light on the polished floor, and a mat with a tea table where the keeper receives.
     p.glow(540, 700, 460, 150, "#e8eef0", 0.3)
     door_light(p, 440, "#e8eef0", 0.16)
-    rug(p, 440, 0.62, 0.2, 2.8, "#5a6e80", "#c8b890")
-    x, y = on_floor(440, -2.2, 0.4)
+    rug(p, 440, 0.62, 0.2, 2.8, "#9aaab6", "#c8b890")
+    x, y = on_floor(440, -1.9, 0.4)
     bench(p, x, y, 150, "#5a3a22")
     p.fill([arc(x - 20, y - 12, 12, 12), arc(x + 24, y - 8, 8, 8)], "#e8e0cc")
     p.glow(540, 1060, 560, 600, WHITE, 0.3)
