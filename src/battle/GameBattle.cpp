@@ -3,6 +3,8 @@
 #include "battle/ScenesParam.h"
 #include "battle/battle_screens.h"
 #include "battle/grounds.h"
+#include "dialogue/GameDialogue.h"
+#include "dialogue/conversation_panel.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "frame/posts.h"
@@ -73,6 +75,11 @@ ScenesParam::BattleParams castSides(const Fight& fight)
     if (const Row<M_Area> area = local->f_area.isEmpty() ? nullptr : M_Area::GetEntity(local->f_area);
         area && !fight.ground)
         params.scenery = fightSceneryOf(*area);
+    // A fight that breaks out in a talk is fought where the talk said it was, whoever stands where.
+    if (GameDialogue::isShowing()) {
+        if (const QString told = fightSceneryBefore(conversationPanel().scenery()); !told.isEmpty())
+            params.scenery = told;
+    }
     return params;
 }
 

@@ -19,6 +19,8 @@ public:
     virtual void showHero() = 0;
     virtual void showNobody() = 0;
     virtual void hideDetailButton() = 0;
+    // The picture that the running conversation shows of where it takes place, if it shows one.
+    virtual QString scenery() const = 0;
 
 protected:
     // Only what carries it out ends it.

@@ -60,10 +60,23 @@ TEST_F(PlaceChecks, ASceneIsHeldToThePlaceAndTheHourThatItsNarrationNames)
         {"event.conversation(\"Cart\", {\n  scenery = \"ground/plain\",\n  opening = function()\n"
          "    narrate \"路旁翻倒一辆货车。\"\n  end,\n})\n",
          {"planted.lua:2: the scene says 翻倒一辆, which ground/plain does not show"}},
-        // A scene ends where the next picture is shown, and with the statement that holds it.
+        // A scene ends where the next picture is shown, and with the statement that holds it; after it a line is
+        // told on whatever ground its speaker stands on, which may be any.
         {"function road()\n  call(\"ShowScenery\", \"ground/street\")\n  narrate \"行至窄巷。\"\n"
          "  call(\"ShowScenery\", \"ground/forest\")\n  narrate \"出了城，林子里静得出奇。\"\nend\n"
          "function later()\n  narrate \"雪地上只留下一片蹄印。\"\nend\n",
+         {"planted.lua:8: the narration says 雪地, and no picture of it is shown"}},
+        // So is a voice's scene, which the script narrates as it opens; a place in someone's quoted words is theirs.
+        {"exam(\"Tea\", {\n  scene = \"竹炉上的水初沸，茶香漫过半条街。\",\n})\n",
+         {"planted.lua:2: the narration says 街, and no picture of it is shown"}},
+        {"function tea()\n  narrate \"竹炉上的水初沸，茶香四溢。\"\n"
+         "  narrate \"他只说了一句：「去京师，青石巷。」\"\nend\n",
+         {}},
+        {"function ambush()\n  call(\"ShowScenery\", \"place/京师\")\n"
+         "  narrate \"谷口的芦苇里伏着上百名弟子。\"\nend\n",
+         {"planted.lua:2: the scene says 芦苇, which place/京师 does not show"}},
+        {"function ambush()\n  call(\"ShowScenery\", \"ground/river\")\n"
+         "  narrate \"谷口的芦苇里伏着上百名弟子。\"\nend\n",
          {}},
         {"function road()\n  call(\"ShowScenery\", \"ground/forest\")\n  narrate \"行至窄巷。\"\n"
          "  call(\"ShowScenery\", \"ground/street\")\n  narrate \"出了城，林子里静得出奇。\"\nend\n",
@@ -82,11 +95,16 @@ TEST_F(PlaceChecks, ADistrictDrawnAsAnotherKindThanItsNameSaysIsRefused)
     // 雪松林 is a wood on the snow, and may be drawn as either.
     M_Area::GetEntity("pfm_sl")->f_scene = "forest";
     M_Area::GetEntity("hmy_sy")->f_scene.clear();
+    // A terrace is not the mountain it stands on, nor a wood of wild apricots a pine wood.
+    M_Area::GetEntity("wds_ywc")->f_scene.clear();
+    M_Area::GetEntity("gbzd_xsl")->f_scene = "forest";
     EXPECT_EQ(districtsAgainstTheirNames(),
               (QStringList{"ly_fld (枫林渡) is drawn as its place, where its name says river",
+                           "wds_ywc (演武坪) is drawn as its place, where its name says terrace or drill_terrace",
                            "hmy_sy (黄泉路) is drawn as its place, where its name says ghost_road",
                            "gbzd_zst (聚义厅) is drawn as a manor, where its name says bandit",
-                           "gbzd_yst (粮草营) is drawn as a hall, where its name says granary"}));
+                           "gbzd_yst (粮草营) is drawn as a hall, where its name says granary",
+                           "gbzd_xsl (野杏林) is drawn as a forest, where its name says forest_apricot"}));
 }
 
 } // namespace

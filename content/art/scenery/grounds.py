@@ -3,11 +3,12 @@ the road to the ghost town.
 
 Each leaves the middle of the sheet open and level, for the pieces of a fight and for a speaker's portrait."""
 
-from ink import CINNABAR, GOLD, INK, JADE, PAPER, arc, mix
+from ink import CINNABAR, GOLD, INK, JADE, PAPER, arc, dab, mix
 from ink.motifs import buildings, land, life, plants, weather
 from ink.motifs.buildings import block, box
 from ink.painting import Painting
 from ink.palette import AZURITE, GAMBOGE, INDIGO, OCHRE, SOOT, UMBER, WHITE
+from floors import bench, door_light, on_floor
 from moments import _clearing, _paving, nightfall
 from town_places import _street
 
@@ -20,16 +21,25 @@ def inn():
     for x in (40, 800):
         block(p, box(x, 150, 240, 190), "#f1e6c9", 3)
         p.lines([[(x + u, 150), (x + u, 340)] for u in range(30, 240, 30)], UMBER, 2.2, 0.7)
-    block(p, box(400, 130, 280, 90), "#7a5a3c", 2)
-    p.text(540, 202, "酒", 70, WHITE)
+    block(p, box(410, 176, 260, 86), "#7a5a3c", 2)
+    p.text(540, 244, "酒", 66, WHITE)
     p.fill([box(0, 410, 1080, 22), box(0, 40, 1080, 40)], mix(UMBER, INK, 0.3))
     for x in (20, 1060):
         p.rect(x - 21, 0, 42, 452, p.linear(x - 21, 0, x + 21, 0, [(0, "#a8503a", 1), (1, "#6e2c20", 1)]))
     for x in (230, 540, 850):
         buildings.lantern(p, x, 110, 30)
-    for x, y in ((120, 560), (960, 560), (110, 1640), (970, 1650)):
+    door_light(p, 430)
+    for x, y in ((215, 560), (865, 560), (210, 1640), (870, 1650)):
         block(p, box(x - 90, y, 180, 26), "#7a5a3c", 2)
         p.fill([box(x - 80, y + 26, 14, 80), box(x + 66, y + 26, 14, 80)], UMBER)
+    # Tables down the room in the middle distance, with the bowls and the jug of those who have just left.
+    for side in (-1, 1):
+        for t, across, size in ((0.34, 2, 0.85), (0.52, 1.8, 0.9)):
+            x, y = on_floor(430, side * across, t)
+            bench(p, x, y, 190 * size, "#7a5a3c")
+            p.fill([arc(x - 30 * size, y - 6, 16 * size, 7 * size, 180, 360, 8),
+                    arc(x + 36 * size, y - 6, 14 * size, 6 * size, 180, 360, 8)], "#e8dcc0")
+            p.fill([arc(x, y - 22 * size, 14 * size, 18 * size)], "#8a6a48")
     for x, y, size in ((330, 470, 44), (390, 480, 36), (700, 470, 44), (750, 482, 34)):
         p.fill([arc(x, y, size, size * 1.2)], "#8a6a48")
         p.fill([box(x - size * 0.4, y - size * 1.3, size * 0.8, size * 0.3)], CINNABAR)
@@ -87,24 +97,108 @@ def mine():
     return p
 
 
-def forest(clearing=False):
-    """Old pines; a fight is held on a clearing among them, a talk where the path runs through."""
-    p = Painting("forest")
-    p.sky((0, "#d3dccb"), (400, "#e4e6d2"), (700, "#b9c59c"), (1920, "#9fb07f"))
+def _near_trees(p, trees):
+    """The trees that frame a wood at its sides, of its kind."""
+    if trees == "bamboo":
+        for x, height, lean in ((70, 1000, 0.1), (190, 820, -0.06), (900, 860, 0.05), (1010, 1040, -0.1)):
+            plants.bamboo(p, x, 1300, height, 5, lean)
+    elif trees == "apricot":
+        for x, height, lean in ((90, 760, 0.15), (960, 720, -0.2)):
+            plants.tree(p, x, 1240, height, "#e8a8b4", lean, leaves=6, depth=4)
+        plants.tree(p, 230, 1180, 460, "#f2c8cc", -0.1, leaves=5, depth=3)
+    elif trees == "bare":
+        for x, height, lean in ((80, 820, 0.2), (220, 600, -0.15), (900, 640, 0.12), (1020, 800, -0.2)):
+            plants.tree(p, x, 1250, height, lean=lean, leaves=0, depth=4)
+    else:
+        for x, height, lean in ((60, 900, 0.1), (200, 760, -0.15), (880, 780, 0.12), (1030, 920, -0.1)):
+            plants.pine(p, x, 1250, height, lean)
+
+
+WOODS = {
+    # the far belt, the light between the trees, the ground, and what drifts on the air
+    "pine": (plants.PINE_GREEN, ("#d3dccb", "#e4e6d2", "#b9c59c", "#9fb07f"), JADE, GOLD),
+    "bamboo": ("#5e8a5a", ("#d0dcc8", "#e2e8d6", "#b4c8a0", "#98b082"), JADE, "#7aa46a"),
+    "apricot": ("#c8a0a8", ("#e6dcd2", "#f0e8de", "#c8caa4", "#aab88a"), JADE, "#f0b8c0"),
+    "bare": ("#8a8474", ("#d8d4c4", "#e6e0cc", "#c4b896", "#a89c7a"), OCHRE, UMBER),
+}
+
+
+def forest(clearing=False, trees="pine"):
+    """A wood: old pines, a bamboo grove, wild apricots in blossom or dead trees; a fight is held on a clearing among
+    them, a talk where the path runs through."""
+    far, (top, light, grass, ground), patches, drift = WOODS[trees]
+    p = Painting("forest" if trees == "pine" else "forest_" + trees)
+    p.sky((0, top), (400, light), (700, grass), (1920, ground))
     with p.far(0.45):
-        plants.grove(p, -40, 1120, 620, 110, plants.PINE_GREEN)
+        plants.grove(p, -40, 1120, 620, 110, far)
     weather.mist(p, 640, 70)
-    for x, height, lean in ((60, 900, 0.1), (200, 760, -0.15), (880, 780, 0.12), (1030, 920, -0.1)):
-        plants.pine(p, x, 1250, height, lean)
-    land.patches(p, (0, 650, 1080, 1900), JADE, 26, 0.08)
+    _near_trees(p, trees)
+    land.patches(p, (0, 650, 1080, 1900), patches, 26, 0.08)
     if clearing:
         _clearing(p, 540, 1080, 500)
     else:
         land.road(p, [(560, 700), (600, 900), (500, 1300), (560, 1940)], 620, "#cdc79a", 0.75)
         land.moss(p, [(300, 1000), (800, 1050), (250, 1400), (850, 1450)], 26, 4, JADE)
-    for x, y in ((90, 1600), (1000, 1620), (180, 1880), (930, 1900)):
+    if trees == "bare":
+        life.birds(p, 700, 300, 4, 18, SOOT)
+        for x, y, size in ((160, 1500, 90), (920, 1540, 80)):
+            land.stone(p, x, y, size, "#8a8474")
+    for x, y in ((150, 1600), (930, 1620), (220, 1880), (860, 1900)):
         plants.reeds(p, x, y, 160, 8, JADE)
-    weather.drift(p, (0, 500, 1080, 1700), 18, GOLD, 12, 0.4)
+    weather.drift(p, (0, 500, 1080, 1700), 30 if trees == "apricot" else 18, drift, 12, 0.5)
+    return p
+
+
+def terrace(drill=False):
+    """A terrace of dressed stone on the mountain, its balustrade at the edge of the cloud: the gate where guests are
+    met, or where a sect drills, with its racks and drum. The middle is flagged and open."""
+    p = Painting("drill_terrace" if drill else "terrace")
+    p.sky((0, "#cfdad8"), (420, "#eef0e6"), (640, "#e2e2d0"), (1920, "#c8c0a4"))
+    with p.far(0.55):
+        land.mountain(p, 200, 600, 620, 420, "#4f8578", 0.55, 3, trees=8)
+        land.mountain(p, 880, 600, 560, 360, "#4f8578", 0.55, 2, trees=6)
+    weather.mist(p, 560, 70)
+    for x, y in ((180, 420), (860, 380)):
+        weather.cloud(p, x, y, 1.1, x > 540)
+    if not drill:
+        with p.far(0.2):
+            buildings.archway(p, 540, 660, 1.2)
+    # The flagstones, running from the balustrade to the viewer.
+    p.rect(0, 660, 1080, 1260, p.linear(0, 660, 0, 1920, [(0, "#d8d0b4", 1), (1, "#c4b894", 1)]))
+    _paving(p, 660, 0.18)
+    buildings.railing(p, 0, 1080, 660, "#e8e2d0", 34)
+    p.lines([[(x, 626), (x, 666)] for x in range(20, 1080, 90)], "#a8a290", 10)
+    for x in (170, 910):
+        plants.pine(p, x, 700, 420, 0.25 if x < 540 else -0.25)
+    for side in (-1, 1):
+        x, y = on_floor(660, side * 2, 0.3)
+        if drill:
+            # A rack of staves and spears, and a drum on its stand, down either side.
+            p.lines([[(x - 70, y - up), (x + 70, y - up)] for up in (20, 100)]
+                    + [[(x + u, y), (x + u, y - 115)] for u in (-64, 64)], UMBER, 7)
+            p.lines([[(u, y - 6), (u, y - 170)] for u in range(int(x) - 40, int(x) + 41, 27)], INK, 4)
+            p.fill([dab(u, y - 168, 40, 12, -90) for u in range(int(x) - 40, int(x) + 41, 27)], CINNABAR)
+            x, y = on_floor(660, side * 1.85, 0.58)
+            with p.at(x, y):
+                p.ellipse(0, 10, 70, 14, SOOT, 0.12)
+                p.lines([[(-40, 0), (-30, -70)], [(40, 0), (30, -70)]], UMBER, 6)
+                p.ellipse(0, -90, 56, 56, "#8a2e26")
+                p.ellipse(0, -90, 44, 44, "#e8dcc0")
+        else:
+            # A stone lantern on either side of the way up, and a censer for those who come to pay their respects.
+            with p.at(x, y):
+                p.ellipse(0, 8, 60, 12, SOOT, 0.12)
+                block(p, box(-18, -110, 36, 110), "#b0aa98", 1.5)
+                block(p, box(-46, -150, 92, 40), "#c4bea8", 1.5)
+                p.glow(0, -130, 30, 18, GAMBOGE, 0.5)
+                p.shape([(-56, -150), (56, -150), (0, -196)], "#8c8674")
+    if not drill:
+        x, y = on_floor(660, 0, 0.16)
+        p.ellipse(x, y, 260, 40, "#b8ae90", 0.5)
+    for x, y, size in ((150, 1700, 100), (930, 1720, 90)):
+        land.stone(p, x, y, size, "#a8a290")
+    land.patches(p, (100, 700, 980, 1900), OCHRE, 18, 0.05)
+    weather.drift(p, (0, 500, 1080, 1600), 14, WHITE, 10, 0.4)
     return p
 
 

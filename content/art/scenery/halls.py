@@ -10,6 +10,7 @@ from ink.motifs.buildings import block, box
 from ink.painting import Painting
 from ink.palette import GAMBOGE, OCHRE, ROUGE, SOOT, UMBER, WHITE
 from dungeons import _torch
+from floors import bench, door_light, on_floor, pillar_shadows, rug
 from interiors import _candle, _jar, _plaque, _room, _table
 from moments import fire, wheel
 
@@ -69,12 +70,14 @@ def bandit():
     for x in (20, 330, 750, 1060):
         p.rect(x - 21, 0, 42, 462, p.linear(x - 21, 0, x + 21, 0, [(0, LOGS[0], 1), (1, LOGS[1], 1)]))
         p.lines([[(x - 8, 20), (x - 10, 440)], [(x + 6, 40), (x + 8, 430)]], SOOT, 1.5, 0.4)
-    _plaque(p, 540, 94, "聚义厅", 240, "#1e1612", "#e0b040")
+    pillar_shadows(p, (330, 750), 440, opacity=0.13)
+    door_light(p, 440, "#f0c890", 0.16)
+    _plaque(p, 540, 166, "聚义厅", 210, "#1e1612", "#e0b040")
     # The chief's seat: a broad chair on a dais, a pelt over it, and the band's black banner beside it.
     block(p, box(360, 400, 360, 56), "#5a3a22", 2)
     block(p, box(380, 384, 320, 20), "#6e4a2c", 1.5)
-    block(p, box(450, 200, 180, 150), "#4a2e1a", 2)
-    block(p, box(430, 186, 220, 26), "#6e4a2c", 1.5)
+    block(p, box(450, 262, 180, 88), "#4a2e1a", 2)
+    block(p, box(430, 252, 220, 22), "#6e4a2c", 1.5)
     p.fill([box(420, 300, 30, 90), box(630, 300, 30, 90)], "#4a2e1a")
     block(p, box(410, 292, 50, 16), "#6e4a2c", 1)
     block(p, box(620, 292, 50, 16), "#6e4a2c", 1)
@@ -89,10 +92,21 @@ def bandit():
     for x in (290, 860):
         _torch(p, x, 300, 1.1)
     # Benches down both sides, with jars and bowls of the night's drinking.
-    for x, y in ((130, 560), (950, 560), (120, 1620), (960, 1630)):
+    for x, y in ((190, 560), (890, 560), (200, 1620), (880, 1630)):
         _table(p, x, y, 240, "#6a4a30")
         p.fill([arc(x + u, y - 6, 16, 7, 180, 360, 8) for u in (-70, 0, 60)], "#c8b890")
-    for x, y, size in ((300, 480, 46), (350, 494, 34), (760, 482, 44), (820, 492, 36), (60, 1500, 52)):
+    for side in (-1, 1):
+        x, y = on_floor(440, side * 2, 0.36)
+        bench(p, x, y, 170, "#5a3a22")
+        p.fill([arc(x + u, y - 6, 14, 6, 180, 360, 8) for u in (-40, 30)], "#c8b890")
+    # A bearskin thrown down before the dais, where the brothers kneel to swear.
+    x, y = on_floor(440, 0, 0.2)
+    pelt = [(x - 120, y - 40), (x - 190, y - 70), (x - 150, y - 20), (x - 130, y + 30), (x - 200, y + 60),
+            (x - 90, y + 50), (x, y + 64), (x + 90, y + 50), (x + 200, y + 60), (x + 130, y + 30), (x + 150, y - 20),
+            (x + 190, y - 70), (x + 120, y - 40), (x + 40, y - 56), (x, y - 90), (x - 40, y - 56)]
+    p.shape(spline(pelt, 4, closed=True), "#4a3424", 0.8)
+    p.glow(x, y, 110, 36, "#7a5a40", 0.5)
+    for x, y, size in ((300, 480, 46), (350, 494, 34), (760, 482, 44), (820, 492, 36), (150, 1500, 52)):
         _jar(p, x, y, size, "#6a4a30", "#8a2e26")
     p.glow(540, 1060, 560, 600, "#f0d8a0", 0.28)
     return p
@@ -134,27 +148,36 @@ def granary():
             _sack(p, x, y, 58, ("#cdb480", "#d8c490", "#c2a870")[(i + row) % 3])
     for x in (380, 700):
         _sack(p, x + 20, 440, 50, "#c8b080")
-    _plaque_board(p, 540, 130, "粮", "#8a2e26")
+    _plaque_board(p, 540, 176, "粮", "#8a2e26")
     # The quartermaster's tally: a board of slips and a measuring bushel.
-    block(p, box(470, 250, 140, 140), "#e8dcc0", 1.5)
-    p.lines([[(486, 276 + v), (594, 276 + v)] for v in range(0, 110, 20)], INK, 1.5, 0.45)
-    p.fill([box(496 + u, 270 + (u * 7) % 50, 6, 16) for u in range(0, 90, 18)], CINNABAR, 0.7)
+    block(p, box(470, 290, 140, 100), "#e8dcc0", 1.5)
+    p.lines([[(486, 310 + v), (594, 310 + v)] for v in range(0, 80, 20)], INK, 1.5, 0.45)
+    p.fill([box(496 + u, 304 + (u * 7) % 40, 6, 16) for u in range(0, 90, 18)], CINNABAR, 0.7)
     block(p, box(500, 400, 80, 50), "#7a5a3c", 1.5)
     p.fill([box(496, 392, 88, 10)], "#c8b080")
     for x in (20, 1060):
         p.rect(x - 16, 0, 32, 470, p.linear(x - 16, 0, x + 16, 0, [(0, LOGS[0], 1), (1, LOGS[1], 1)]))
-    for x, y in ((120, 640), (960, 650)):
+    for x, y in ((170, 640), (910, 650)):
         _barrel(p, x, y, 50)
-    _barrel(p, 210, 680, 40)
+    _barrel(p, 260, 680, 40)
+    door_light(p, 440, "#f4e4b8", 0.16)
+    # Sacks waiting to be stacked, in the middle distance along both sides, and the spilt grain swept into a heap.
+    for side in (-1, 1):
+        x, y = on_floor(440, side * 2, 0.36)
+        _sack(p, x - 40, y, 44)
+        _sack(p, x + 36, y + 6, 40, "#d8c490")
+        _sack(p, x, y - 44, 38, "#c2a870")
+    x, y = on_floor(440, 1.2, 0.26)
+    p.ellipse(x, y, 70, 16, GAMBOGE, 0.4)
     # A hand cart at the side, half loaded, and spilt grain on the floor.
-    with p.at(900, 1560):
+    with p.at(840, 1560):
         block(p, box(-120, -70, 240, 40), "#7a5a3c", 2)
         p.lines([[(-120, -50), (-220, -30)], [(-120, -40), (-220, -20)]], "#5a3a22", 8)
         _sack(p, -50, -70, 46)
         _sack(p, 40, -70, 44, "#d8c490")
         wheel(p, 0, -10, 60)
-    _sack(p, 130, 1620, 60)
-    _sack(p, 230, 1650, 48, "#d8c490")
+    _sack(p, 200, 1620, 60)
+    _sack(p, 300, 1650, 48, "#d8c490")
     p.fill([dab(540 + p.between(-400, 400), p.between(1400, 1850), 8, 3, p.between(0, 180)) for _ in range(60)],
            GAMBOGE, 0.45)
     land.patches(p, (100, 600, 980, 1800), OCHRE, 16, 0.06)
@@ -194,12 +217,14 @@ def flower():
     """The flower goddess's shrine: her figure in a niche of blossom, garlands under the beams, petals on the air."""
     p = Painting("flower")
     _room(p, "#a86a70", "#d8c4a4", "#e4d4b8", pillar=("#c8786a", "#8a4a44"), pillars=(20, 300, 780, 1060))
-    _plaque(p, 540, 20, "万紫千红", 300, "#4a2a30", "#f0c8c8")
+    pillar_shadows(p, (300, 780), 440, opacity=0.08)
+    door_light(p, 440, "#f8e0e0", 0.18)
+    rug(p, 440, 0.7, 0.08, 2.0, "#eac4ca", "#b0707a")
     # The niche, arched, with the goddess standing in it.
-    niche = [(400, 420), (400, 290), *arc(540, 290, 140, 100, 180, 360, 20), (680, 420)]
+    niche = [(400, 420), (400, 320), *arc(540, 320, 140, 100, 180, 360, 20), (680, 420)]
     p.shape(niche, "#f2e2d8")
-    p.glow(540, 320, 150, 140, "#f8d8d8", 0.7)
-    with p.at(540, 420):
+    p.glow(540, 340, 150, 120, "#f8d8d8", 0.7)
+    with p.at(540, 420, 0.72):
         p.shape(spline([(-56, 0), (-48, -80), (-30, -150), (-20, -176), (20, -176), (30, -150), (48, -80), (56, 0)],
                        5), "#e8a8b0")
         p.shape(spline([(-30, -150), (-70, -100), (-80, -20), (-60, 0)], 4) + [(-48, -80)], "#d890a0")
@@ -211,8 +236,8 @@ def flower():
         p.fill([arc(0, -218, 26, 16, 180, 360, 12), arc(0, -236, 12, 10)], SOOT)
         p.lines([[(-12, -200), (-4, -200)], [(4, -200), (12, -200)]], SOOT, 2)
         p.lines([[(-30, -110), (-52, -190)]], UMBER, 3)
-    plants.flowers(p, (540 - 82, 420 - 230, 540 - 22, 420 - 170), 12, ROUGE, 9)
-    _garland(p, 400, 680, 280, -130, (ROUGE, WHITE, "#e8a0c0"))
+    plants.flowers(p, (540 - 62, 420 - 170, 540 - 16, 420 - 124), 10, ROUGE, 8)
+    _plaque(p, 540, 158, "万紫千红", 260, "#4a2a30", "#f0c8c8")
     plants.flowers(p, (390, 380, 470, 440), 10, "#e8a0c0", 10)
     plants.flowers(p, (610, 380, 690, 440), 10, ROUGE, 10)
     block(p, box(390, 420, 300, 36), "#8a4a44", 2)
@@ -222,10 +247,13 @@ def flower():
         _vase_of_blossom(p, x, 440, 1.0, ROUGE if x < 540 else "#e8a0c0")
     _candle(p, 420, 470, 56)
     _candle(p, 660, 470, 56)
-    for x, y in ((110, 1580), (970, 1580)):
+    for x, y in ((220, 1580), (860, 1580)):
         p.ellipse(x, y, 80, 26, "#c89aa0")
         p.ellipse(x, y - 8, 70, 18, "#e0b8bc")
-    for x, y in ((130, 1400), (950, 1420)):
+    for side in (-1, 1):
+        x, y = on_floor(440, side * 2, 0.36)
+        _vase_of_blossom(p, x, y, 0.8, "#e8a0c0" if side < 0 else ROUGE)
+    for x, y in ((200, 1400), (880, 1420)):
         plants.flowers(p, (x - 80, y - 60, x + 80, y + 40), 20, ROUGE, 14)
     weather.drift(p, (0, 200, 1080, 1800), 40, ROUGE, 10, 0.55)
     p.glow(540, 1060, 560, 600, WHITE, 0.3)
@@ -252,24 +280,35 @@ def cult():
     p = Painting("cult", air="#5a4440")
     _room(p, "#2a1c1c", "#7a6050", "#8a6e5a", pillar=("#3a2222", "#1a1010"), pillars=(20, 300, 780, 1060))
     p.glow(540, 300, 420, 280, "#d5502f", 0.35)
-    _mask(p, 540, 236, 80)
-    _plaque(p, 540, 20, "罗刹殿", 220, "#140c0c", "#e05a3a")
+    pillar_shadows(p, (300, 780), 440, opacity=0.18)
+    door_light(p, 440, "#f09060", 0.12)
+    rug(p, 440, 0.7, 0.08, 1.8, "#6a2a24", "#a88a44")
+    _mask(p, 540, 345, 56)
+    _plaque(p, 540, 166, "罗刹殿", 200, "#140c0c", "#e05a3a")
     with p.at(540, 440):
         p.fill([box(-90, -30, 180, 40)], "#3a2a20")
         p.shape(arc(0, -40, 120, 50, 0, 180, 16), "#8a6a3a")
         block(p, box(-130, -50, 260, 16), "#a88a44", 1.5)
     fire(p, 540, 392, 56)
+    for side in (-1, 1):
+        # Braziers down the hall, their fire thrown on the floor.
+        x, y = on_floor(440, side * 2, 0.42)
+        with p.at(x, y, 0.7):
+            p.lines([[(-40, 0), (0, -120)], [(40, 0), (0, -120)], [(0, 0), (0, -120)]], SOOT, 8)
+            p.shape(arc(0, -130, 56, 26, 0, 180, 12), "#4a3428")
+        fire(p, x, y - 64, 22)
+        p.glow(x, y + 10, 120, 30, "#f07a30", 0.25)
     for x in (160, 920):
         with p.at(x, 86):
             p.shape([(-46, 0), (46, 0), (46, 330), (0, 300), (-46, 330)], "#8a2020")
             p.lines([[(-46, 0), (46, 0), (46, 330), (0, 300), (-46, 330), (-46, 0)]], "#e0b040", 3)
             fire(p, 0, 200, 22)
-    for x in (140, 940):
+    for x in (190, 890):
         with p.at(x, 700):
             p.lines([[(-40, 0), (0, -120)], [(40, 0), (0, -120)], [(0, 0), (0, -120)]], SOOT, 8)
             p.shape(arc(0, -130, 56, 26, 0, 180, 12), "#4a3428")
         fire(p, x, 640, 34)
-    for x in (130, 950):
+    for x in (200, 880):
         with p.at(x, 1600):
             p.shape(arc(0, -10, 70, 30, 0, 180, 12), "#4a3428")
             block(p, box(-76, -22, 152, 14), "#6a5038", 1.2)
@@ -301,8 +340,8 @@ def den():
     p.lines([[(170 + u, 120), (170 + u, 410)] for u in range(0, 251, 25)]
             + [[(170, v), (420, v)] for v in range(120, 411, 36)], "#3a3436", 5)
     p.lines([[(170, 120), (420, 120), (420, 410), (170, 410), (170, 120)]], "#1a1618", 12)
-    _plaque(p, 600, 40, "来去无踪", 260, "#0e0e12", "#c8c8d8")
-    _tablets(p, 500, 180, 5, 2)
+    _plaque(p, 580, 166, "来去无踪", 220, "#0e0e12", "#c8c8d8")
+    _tablets(p, 476, 282, 6, 1)
     # A board of hidden weapons: darts, throwing knives and needles, each in its place.
     with p.at(860, 130):
         block(p, box(-150, 0, 300, 280), "#3a2a24", 2)
@@ -329,8 +368,16 @@ def den():
         p.lines([[(48, -22), (100, -22)]], "#a8281e", 2)
     _candle(p, 460, 462, 50)
     p.glow(460, 420, 260, 200, GAMBOGE, 0.25)
-    for x, y, size in ((140, 1560, 40), (950, 1580, 36)):
+    for x, y, size in ((200, 1560, 40), (880, 1580, 36)):
         _jar(p, x, y, size, "#2a2a30", "#4a4a52")
+    # The moonlight through the shutters, laid across the floor in bars, and the lamp's pool about the table.
+    x, y = on_floor(440, -1.4, 0.3)
+    for k in range(5):
+        p.shape([(x - 150 + k * 56, y - 80), (x - 120 + k * 56, y - 80), (x - 60 + k * 70, y + 160),
+                 (x - 96 + k * 70, y + 160)], "#c9cfd6", 0.12)
+    x, y = on_floor(440, 1.9, 0.38)
+    bench(p, x, y, 150, "#2a1e18")
+    block(p, box(x - 30, y - 18, 60, 18), "#e8e0cc", 1)
     weather.mist(p, 1400, 60, 0.25, colour="#8a8e9a")
     p.glow(540, 1060, 520, 560, "#b8b4c0", 0.14)
     return p

@@ -9,6 +9,7 @@ from ink.motifs import buildings, land, plants, weather
 from ink.motifs.buildings import block, box
 from ink.painting import Painting
 from ink.palette import AZURITE, GAMBOGE, INDIGO, OCHRE, SOOT, UMBER, WHITE
+from floors import bench, door_light, on_floor, pillar_shadows, rug
 from moments import _paving, _weapon_rack
 
 BEAM = mix(UMBER, INK, 0.3)
@@ -63,7 +64,7 @@ def _before_the_altar(p, censer, candles, candle_height, cushion_y, cushion, col
     _censer(p, 540, 560, censer)
     for x in candles:
         _candle(p, x, 470, candle_height)
-    for x in (120, 960):
+    for x in (230, 850):
         p.ellipse(x, cushion_y, cushion[0], cushion[1], colours[0])
         p.ellipse(x, cushion_y - 8, cushion[0] - 10, cushion[1] - 8, colours[1])
     p.glow(540, 1060, 560, 600, WHITE, 0.3)
@@ -101,6 +102,13 @@ def temple():
     """A Buddha hall: a gilt halo behind the altar, banners down the pillars, a censer smoking before it."""
     p = Painting("temple")
     _room(p, "#8a3a2a", "#cdb48a", "#dccaa2", pillar=("#b8463a", "#7a2a22"), pillars=(20, 300, 780, 1060))
+    pillar_shadows(p, (300, 780), 440)
+    door_light(p, 440)
+    rug(p, 440, 0.72, 0.1, 2.2, "#b0564a", GAMBOGE)
+    for side in (-1, 1):
+        for t in (0.28, 0.48):
+            x, y = on_floor(440, side * 2, t)
+            _candle(p, x, y, 90 + 60 * t)
     p.glow(540, 250, 240, 230, GAMBOGE, 0.55)
     for radius, colour in ((170, "#c89a3c"), (150, "#e2bd5c"), (96, "#f0d27c")):
         p.ellipse(540, 250, radius, radius, colour)
@@ -127,8 +135,11 @@ def shrine():
     """A Daoist hall: the Three Pure Ones' altar under a yin-yang plaque, scrolls of the stars either side."""
     p = Painting("shrine")
     _room(p, "#5c6a72", "#cfc3a4", "#ddd2b4", pillar=("#6a4c3a", "#3c2a22"), pillars=(20, 300, 780, 1060))
-    _plaque(p, 540, 100, "道法自然", 340, "#2c3a3e")
-    with p.at(540, 290):
+    pillar_shadows(p, (300, 780), 440)
+    door_light(p, 440, "#dfe6e0")
+    rug(p, 440, 0.72, 0.1, 2.0, "#56707c", "#c8b070", "#8a9ea6")
+    _plaque(p, 540, 176, "道法自然", 300, "#2c3a3e")
+    with p.at(540, 340, 0.8):
         p.ellipse(0, 0, 92, 92, INK)
         p.shape(arc(0, 0, 90, 90, 90, 270, 24) + arc(0, 45, 45, 45, 270, 90, 16)[::-1]
                 + arc(0, -45, 45, 45, 90, 270, 16)[::-1], WHITE)
@@ -151,27 +162,29 @@ def yamen():
     """A magistrate's hall: the raised bench and the court's seal before a screen of sea and sun, the runners' staves."""
     p = Painting("yamen")
     _room(p, "#6a2e28", "#c9b390", "#d8c7a4", pillars=(20, 1060))
+    door_light(p, 440)
+    rug(p, 440, 0.7, 0.06, 1.8, "#9a443a", "#e0b860")
     block(p, box(160, 90, 760, 330), "#e9e1c8", 2)
     for row, y in enumerate((330, 360, 390)):
         p.lines([arc(190 + 60 * i + 30 * (row % 2), y, 30, 16, 180, 360, 10) for i in range(12 - row % 2)], AZURITE, 4,
                 0.8 - 0.15 * row)
-    weather.sun(p, 540, 230, 70, CINNABAR, 0.9)
-    for x, y, scale in ((300, 250, 1), (780, 250, 1)):
+    weather.sun(p, 540, 308, 44, CINNABAR, 0.9)
+    for x, y, scale in ((280, 230, 1), (800, 230, 1)):
         weather.cloud(p, x, y, 0.7 * scale, x > 540)
-    _plaque(p, 540, 40, "明镜高悬", 340)
+    _plaque(p, 540, 176, "明镜高悬", 300)
     block(p, box(330, 400, 420, 70), "#8a2e26", 2)
     p.rect(330, 400, 420, 14, "#e0b860")
     block(p, box(500, 360, 80, 40), "#d8b04c", 1.2)
     p.rect(524, 340, 32, 22, "#a88830")
     for x in (420, 660):
         block(p, box(x - 10, 370, 20, 34), "#3a2a20", 1)
-    for x in (90, 990):
+    for x in (170, 910):
         with p.at(x, 1000):
             for u in (-40, 0, 40):
                 p.lines([[(u, 0), (u, -420)]], "#3a2a20", 12)
                 p.rect(u - 6, -420, 12, 120, CINNABAR)
             block(p, box(-70, 0, 140, 24), "#6a4c3a", 1.5)
-    for x, word in ((200, "肃静"), (880, "回避")):
+    for x, word in ((300, "肃静"), (780, "回避")):
         with p.at(x, 560):
             p.lines([[(0, 0), (0, 520)]], "#3a2a20", 10)
             block(p, box(-60, -10, 120, 160), "#c8423a", 2)
@@ -195,24 +208,34 @@ def medicine():
     """A physician's hall: walls of herb drawers, a counter with scales and a mortar, gourds hung from the beam."""
     p = Painting("medicine")
     _room(p, "#8a7a5c", "#d4c29a", "#e2d4b0", pillars=(20, 1060))
-    _drawer_front(p, 60, 110, 300, 320, 6, 5)
-    _drawer_front(p, 720, 110, 300, 320, 6, 5)
-    _plaque(p, 540, 120, "悬壶济世", 280)
-    for x in (450, 540, 630):
-        p.lines([[(x, 86), (x, 260)]], INK, 2)
-        p.fill([arc(x, 276, 18, 18), arc(x, 310, 28, 30)], "#c89a4c")
-        p.lines([[(x - 18, 290), (x + 18, 290)]], CINNABAR, 3)
+    door_light(p, 440)
+    _drawer_front(p, 100, 110, 280, 320, 6, 5)
+    _drawer_front(p, 700, 110, 280, 320, 6, 5)
+    _plaque(p, 540, 176, "悬壶济世", 260)
+    for x in (470, 610):
+        p.lines([[(x, 266), (x, 290)]], INK, 2)
+        p.fill([arc(x, 306, 16, 16), arc(x, 338, 24, 26)], "#c89a4c")
+        p.lines([[(x - 16, 320), (x + 16, 320)]], CINNABAR, 3)
     block(p, box(370, 380, 340, 60), "#7a5a3c", 2)
     with p.at(460, 380):
         p.lines([[(0, 0), (0, -70)], [(-46, -70), (46, -70)], [(-40, -70), (-46, -34)], [(40, -70), (46, -34)]], INK, 2)
         p.fill([arc(-46, -30, 20, 6), arc(46, -30, 20, 6)], "#a88830")
     p.fill([arc(620, 364, 34, 22, 0, 180, 12)], "#7a7a70")
     p.lines([[(610, 350), (650, 310)]], "#5a5a50", 8)
-    for x, y in ((110, 1560), (970, 1560), (170, 1700)):
+    for side in (-1, 1):
+        # Racks of flat baskets where the herbs dry, along the walls.
+        x, y = on_floor(440, side * 2, 0.36)
+        with p.at(x, y):
+            p.lines([[(-60, 0), (-60, -150)], [(60, 0), (60, -150)]], UMBER, 6)
+            for level, v in enumerate((-140, -90, -40)):
+                p.ellipse(0, v, 74, 14, "#9a7a4a")
+                p.fill([dab(u, v - 4 + (u % 3) * 2, 18, 5, u * 9) for u in range(-54, 55, 18)],
+                       ("#6a8a4a", "#a86a3a", "#8a9a5a")[level], 0.85)
+    for x, y in ((200, 1560), (880, 1560), (260, 1720)):
         p.ellipse(x, y, 80, 22, "#9a7a4a")
         p.ellipse(x, y - 6, 70, 16, "#b89a62")
         p.fill([dab(x + u, y - 8 + (u % 3) * 3, 26, 7, u * 7) for u in range(-50, 51, 14)], "#6a8a4a", 0.8)
-    for x, y, size in ((260, 480, 40), (820, 480, 36)):
+    for x, y, size in ((280, 480, 40), (800, 480, 36)):
         _jar(p, x, y, size, "#6a7a60", "#d8c8a0")
     weather.drift(p, (0, 500, 1080, 1200), 10, JADE, 9, 0.25)
     p.glow(540, 1060, 560, 600, WHITE, 0.3)
@@ -236,13 +259,21 @@ def shop():
             p.fill([box(x - 18, y - 14, 36, 12)], "#e8dcc0")
             p.ellipse(x - 18, y - 8, 4, 6, UMBER)
 
-    _shelf(p, 50, 110, 340, 330, 4, ware)
-    _shelf(p, 690, 110, 340, 330, 4, ware)
-    _plaque(p, 540, 110, "货真价实", 240)
+    door_light(p, 440)
+    rug(p, 440, 0.7, 0.08, 2.6, "#c8a870", "#7a4a30")
+    _shelf(p, 90, 110, 310, 330, 4, ware)
+    _shelf(p, 680, 110, 310, 330, 4, ware)
+    _plaque(p, 540, 176, "货真价实", 240)
     for x in (470, 610):
-        with p.at(x, 220):
-            block(p, box(-36, 0, 72, 180), "#f1ecd8", 1.2)
-            p.lines([[(-24, 30 + v), (24, 30 + v)] for v in range(0, 140, 18)], INK, 1.5, 0.4)
+        with p.at(x, 290):
+            block(p, box(-32, 0, 64, 110), "#f1ecd8", 1.2)
+            p.lines([[(-22, 24 + v), (22, 24 + v)] for v in range(0, 80, 18)], INK, 1.5, 0.4)
+    for side in (-1, 1):
+        # A low table in the middle distance, where a customer looks over the goods brought out to him.
+        x, y = on_floor(440, side * 2, 0.4)
+        bench(p, x, y, 170, "#6a4a30")
+        for u in (-44, 0, 44):
+            ware(p, x + u, y)
     block(p, box(340, 400, 400, 70), "#6a4a30", 2)
     with p.at(600, 380):
         block(p, box(-60, -10, 120, 40), "#5a3a22", 1.2)
@@ -250,9 +281,9 @@ def shop():
             p.lines([[(-56, row * 16), (56, row * 16)]], UMBER, 1.2)
         p.fill([arc(-50 + i * 12, 6 + (i % 3 == 0) * 10, 5, 4, count=8) for i in range(10)], "#2a2a2a")
     p.fill([box(430, 376, 80, 24)], "#c8a050")
-    buildings.banner(p, 150, 980, 300, CINNABAR)
-    buildings.banner(p, 930, 980, 300, INDIGO, True)
-    for x, y, size in ((120, 1560, 46), (960, 1560, 42)):
+    buildings.banner(p, 160, 800, 260, CINNABAR)
+    buildings.banner(p, 920, 800, 260, INDIGO, True)
+    for x, y, size in ((200, 1560, 46), (880, 1560, 42)):
         _jar(p, x, y, size, "#5c86a0", GOLD)
     p.glow(540, 1060, 560, 600, WHITE, 0.3)
     return p
@@ -262,19 +293,25 @@ def agency():
     """An escort agency's front hall: the agency's flag, a rack of spears, the chests of a convoy waiting to go."""
     p = Painting("agency")
     _room(p, "#7a6450", "#cdb894", "#dccaa6", pillars=(20, 360, 720, 1060))
-    _plaque(p, 540, 110, "威震四方", 280)
-    with p.at(540, 230):
+    pillar_shadows(p, (360, 720), 440)
+    door_light(p, 440)
+    _plaque(p, 540, 176, "威震四方", 260)
+    with p.at(540, 290, 0.85):
         p.lines([[(-110, 0), (-110, 200)]], "#3a2a20", 8)
         p.shape([(-106, 0), (110, 10), (96, 60), (110, 110), (-106, 120)], "#c8423a")
         p.lines([[(-106, 0), (110, 10), (96, 60), (110, 110), (-106, 120)]], GAMBOGE, 4)
         p.text(0, 90, "镖", 80, GAMBOGE)
     _weapon_rack(p, 190, 470)
     _weapon_rack(p, 890, 470)
-    for x, y in ((100, 1500), (220, 1560), (960, 1520), (860, 1600)):
-        block(p, box(x - 70, y - 60, 140, 80), "#8a5a34", 2)
-        p.fill([box(x - 70, y - 44, 140, 10), box(x - 6, y - 60, 12, 80)], "#4a3a2a")
-        p.rect(x - 12, y - 36, 24, 18, GOLD)
-    p.lines([[(80, 1420), (240, 1440)]], CINNABAR, 4, 0.8)
+    # The convoy's chests, corded and sealed, stacked along the walls and waiting by the door.
+    for x, y, scale in ((200, 920, 0.7), (200, 868, 0.7), (880, 930, 0.7), (210, 1500, 1), (320, 1570, 1),
+                        (870, 1520, 1), (760, 1600, 1)):
+        with p.at(x, y, scale):
+            block(p, box(-70, -60, 140, 80), "#8a5a34", 2)
+            p.fill([box(-70, -44, 140, 10), box(-6, -60, 12, 80)], "#4a3a2a")
+            p.rect(-12, -36, 24, 18, GOLD)
+    p.lines([[(160, 1420), (320, 1440)]], CINNABAR, 4, 0.8)
+    bench(p, 880, 1040, 150)
     p.glow(540, 1060, 560, 600, WHITE, 0.3)
     return p
 
@@ -284,28 +321,31 @@ def casino():
     p = Painting("casino", air="#5a4a3a")
     _room(p, "#4a3428", "#8a7056", "#9a8062", top=420, pillar=("#5a3020", "#2a1810"), pillars=(20, 1060))
     p.glow(540, 240, 520, 260, "#c86a3a", 0.3)
-    block(p, box(380, 90, 320, 110), "#2a1a14", 2)
-    p.text(540, 172, "赌", 90, "#e0b040")
-    for x, word in ((170, "大"), (910, "小")):
-        block(p, box(x - 70, 110, 140, 160), "#7a2a22", 2)
-        p.text(x, 225, word, 100, GAMBOGE)
-    block(p, box(360, 250, 360, 150), "#3a2a20", 2)
-    p.lines([[(380 + u, 260), (380 + u, 390)] for u in range(0, 330, 30)], "#1a1210", 3)
-    for x in (300, 780):
+    door_light(p, 420, "#e8c890", 0.12)
+    block(p, box(400, 170, 280, 96), "#2a1a14", 2)
+    p.text(540, 244, "赌", 80, "#e0b040")
+    for x, word in ((215, "大"), (865, "小")):
+        block(p, box(x - 64, 170, 128, 150), "#7a2a22", 2)
+        p.text(x, 280, word, 90, GAMBOGE)
+    block(p, box(370, 280, 340, 120), "#3a2a20", 2)
+    p.lines([[(390 + u, 290), (390 + u, 390)] for u in range(0, 310, 30)], "#1a1210", 3)
+    for x in (340, 740):
         buildings.lantern(p, x, 140, 26, "#d04a2a")
-    for x, y in ((150, 560), (930, 560), (140, 1600), (940, 1600)):
-        p.ellipse(x, y, 120, 40, "#3a5a3a")
-        p.ellipse(x, y - 6, 110, 32, "#4a7048")
-        with p.at(x - 30, y - 20):
-            block(p, box(-12, -12, 24, 24), WHITE, 1)
-            p.ellipse(0, 0, 4, 4, CINNABAR)
-        with p.at(x + 26, y - 14):
-            block(p, box(-12, -12, 24, 24), WHITE, 1)
-            for u, v in ((-5, -5), (5, 5), (-5, 5), (5, -5)):
-                p.ellipse(u, v, 3, 3, INK)
-        p.fill([arc(x + u, y + 10, 9, 4, count=10) for u in (-70, -54, 60, 76)], "#d8b040")
-    for x in (300, 780):
-        p.glow(x, 470, 160, 60, GAMBOGE, 0.35)
+    for x, y, scale in ((250, 570, 0.7), (830, 570, 0.7), (240, 1040, 0.85), (840, 1040, 0.85), (250, 1600, 1),
+                        (830, 1600, 1)):
+        with p.at(x, y, scale):
+            p.ellipse(0, 0, 120, 40, "#3a5a3a")
+            p.ellipse(0, -6, 110, 32, "#4a7048")
+            with p.at(-30, -20):
+                block(p, box(-12, -12, 24, 24), WHITE, 1)
+                p.ellipse(0, 0, 4, 4, CINNABAR)
+            with p.at(26, -14):
+                block(p, box(-12, -12, 24, 24), WHITE, 1)
+                for u, v in ((-5, -5), (5, 5), (-5, 5), (5, -5)):
+                    p.ellipse(u, v, 3, 3, INK)
+            p.fill([arc(u, 10, 9, 4, count=10) for u in (-70, -54, 60, 76)], "#d8b040")
+    for x, y in ((340, 470), (740, 470), (240, 990), (840, 990)):
+        p.glow(x, y, 160, 60, GAMBOGE, 0.35)
     p.glow(540, 1060, 520, 560, "#e8c890", 0.2)
     return p
 
@@ -314,11 +354,13 @@ def manor():
     """The reception hall of a great house: a landscape screen behind two armchairs, a moon window onto the garden."""
     p = Painting("manor")
     _room(p, "#8c7c64", "#cdb996", "#ddcca8", pillars=(20, 1060))
-    block(p, box(340, 100, 400, 320), "#efe6d0", 2)
-    for x, height in ((400, 150), (500, 210), (610, 170), (690, 120)):
+    door_light(p, 440)
+    rug(p, 440, 0.6, 0.1, 3.0, "#a85a48", "#d8b060", "#e8d8a8")
+    block(p, box(340, 262, 400, 158), "#efe6d0", 2)
+    for x, height in ((400, 90), (500, 130), (610, 105), (690, 75)):
         p.shape([(x - 70, 400), (x - 10, 400 - height), (x + 10, 400 - height + 8), (x + 70, 400)], INDIGO, 0.3)
-    p.lines([[(340 + i * 100, 100), (340 + i * 100, 420)] for i in range(1, 4)], UMBER, 3)
-    _plaque(p, 540, 30, "紫气东来", 260)
+    p.lines([[(340 + i * 100, 262), (340 + i * 100, 420)] for i in range(1, 4)], UMBER, 3)
+    _plaque(p, 540, 166, "紫气东来", 240)
     for x in (180, 900):
         p.ellipse(x, 270, 130, 130, "#6e5038")
         p.ellipse(x, 270, 116, 116, "#d8e2cc")
@@ -333,7 +375,13 @@ def manor():
             block(p, box(-66, -30, 132, 22), "#5a3a22", 1.5)
             p.fill([box(-60, -8, 12, 50), box(48, -8, 12, 50)], "#3a2414")
     block(p, box(500, 420, 80, 50), "#5a3a22", 1.5)
-    for x, y in ((110, 1580), (970, 1580)):
+    for side in (-1, 1):
+        # Side tables down the hall, each with a vase, for the guests of lesser rank.
+        x, y = on_floor(440, side * 2, 0.36)
+        bench(p, x, y, 150, "#5a3a22")
+        p.fill([arc(x, y - 30, 16, 30)], "#5c86a0")
+        p.lines([[(x, y - 58), (x + d, y - 110)] for d in (-20, 0, 24)], JADE, 2.5)
+    for x, y in ((190, 1580), (890, 1580)):
         block(p, box(x - 40, y - 30, 80, 40), "#6a7a8a", 1.5)
         plants.flowers(p, (x - 50, y - 120, x + 50, y - 40), 14, "#d9788a", 12)
         p.lines([[(x, y - 30), (x + d, y - 110)] for d in (-30, 0, 30)], JADE, 3)
@@ -459,10 +507,13 @@ def ghost():
     """A hall of the dead at 酆都: black lacquer, green lamps, spirit tablets in rows and a judge's scroll."""
     p = Painting("ghost", air="#6a7a78")
     _room(p, "#2a3034", "#7c8680", "#8a948c", pillar=("#3a2a2a", "#1a1414"), pillars=(20, 300, 780, 1060))
-    _plaque(p, 540, 70, "阴阳界", 260, "#141a1c", "#8af0cc")
-    for row in range(3):
+    pillar_shadows(p, (300, 780), 440, opacity=0.16)
+    door_light(p, 440, "#a8e0cc", 0.14)
+    rug(p, 440, 0.7, 0.08, 1.6, "#4a5a58", "#2a2424")
+    _plaque(p, 540, 176, "阴阳界", 240, "#141a1c", "#8af0cc")
+    for row in range(2):
         for i in range(7):
-            x, y = 360 + i * 60, 200 + row * 72
+            x, y = 360 + i * 60, 282 + row * 66
             block(p, box(x - 18, y, 36, 60), "#1a1414", 1)
             p.rect(x - 10, y + 8, 20, 44, "#c8b890")
     block(p, box(330, 410, 420, 40), "#1a1414", 2)
@@ -479,7 +530,13 @@ def ghost():
         if abs(x - 540) > 260:
             p.glow(x, y, 20, 24, "#8af0cc", 0.45)
             p.ellipse(x, y, 3, 5, "#d9fff0")
-    for x in (130, 950):
+    for side in (-1, 1):
+        # Rows of candles set on the floor for the dead, down both sides of the hall.
+        for t in (0.3, 0.42, 0.54):
+            x, y = on_floor(440, side * 2, t)
+            _candle(p, x, y, 40 + 40 * t)
+            p.glow(x, y, 40, 14, "#8af0cc", 0.25)
+    for x in (200, 880):
         p.fill([arc(x + u, 1620, 14, 8, count=10) for u in range(-60, 61, 30)], "#c8b890", 0.6)
     weather.mist(p, 1300, 70, 0.5)
     p.glow(540, 1060, 520, 560, "#c8e0d8", 0.15)
@@ -500,13 +557,20 @@ def tower():
     for x in (300, 780):
         _lattice(p, x - 10, 90, 20, 330)
     p.fill([box(0, 44, 1080, 48)], BEAM)
-    _plaque(p, 540, 20, "登高望远", 260)
+    _plaque(p, 540, 166, "登高望远", 240)
     buildings.railing(p, 40, 1040, 430, CINNABAR, 40)
     with p.at(540, 470):
         block(p, box(-160, -10, 320, 22), "#5a3a22", 1.5)
         p.shape(spline([(-140, -10), (-140, -30), (0, -40), (140, -30), (140, -10)], 4), "#3a2a1a")
         p.lines([[(-130, -24 + k * 3), (130, -24 + k * 3)] for k in range(4)], "#e0d0a0", 1, 0.8)
     _censer(p, 870, 560, 0.7)
+    # The sky's light on the polished floor, and a mat with a tea table where the keeper receives.
+    p.glow(540, 700, 460, 150, "#e8eef0", 0.3)
+    door_light(p, 440, "#e8eef0", 0.16)
+    rug(p, 440, 0.62, 0.2, 2.8, "#9aaab6", "#c8b890")
+    x, y = on_floor(440, -1.9, 0.4)
+    bench(p, x, y, 150, "#5a3a22")
+    p.fill([arc(x - 20, y - 12, 12, 12), arc(x + 24, y - 8, 8, 8)], "#e8e0cc")
     p.glow(540, 1060, 560, 600, WHITE, 0.3)
     return p
 

@@ -41,6 +41,8 @@ SHEETS = {
     "battle/野外": moments.field,
     "battle/室内": moments.indoors,
     "battle/forest": lambda: grounds.forest(clearing=True),
+    **{f"battle/forest_{trees}": lambda trees=trees: grounds.forest(clearing=True, trees=trees)
+       for trees in ("bamboo", "apricot", "bare")},
     "battle/river": lambda: grounds.river(clearing=True),
     "battle/ghost_road": lambda: grounds.ghost_road(clearing=True),
     "ground/plain": lambda: moments.field(clearing=False),
@@ -51,6 +53,9 @@ SHEETS = {
     "ground/street_night": lambda: grounds.street(night=True),
     "ground/mine": grounds.mine,
     "ground/forest": grounds.forest,
+    **{f"ground/forest_{trees}": lambda trees=trees: grounds.forest(trees=trees) for trees in ("bamboo", "apricot", "bare")},
+    "ground/terrace": grounds.terrace,
+    "ground/drill_terrace": lambda: grounds.terrace(drill=True),
     "ground/river": grounds.river,
     "ground/snow": grounds.snow,
     "ground/desert": grounds.desert,

@@ -4,7 +4,8 @@ local affair = use "lib/affair"
 
 affair.conversation("Affair_LeiTai", {
   opening = function()
-    narrate "街心搭起一座擂台，台柱上贴着红纸：[em6]以武会友，胜者得名[/em6]。台下挤满了看热闹的人。"
+    call("ShowScenery", "arena")
+    narrate "空地上搭起一座擂台，台柱上贴着红纸：[em6]以武会友，胜者得名[/em6]。台下挤满了看热闹的人。"
     say "在下[em6][var=duishou][/em6]，江湖人称「[em6][var=chenghao][/em6]」。三天来，还没有人在我手下走过十招。"
     say "阁下若是上台，赢了，这名号归你；输了，可别怪我手下不留情面。"
     ask("台下一片叫好声，都在等你开口。", {
@@ -21,12 +22,14 @@ affair.conversation("Affair_LeiTai", {
     })
   end,
   success = function()
+    call("ShowScenery", "arena")
     say "好！这一掌我接不住，服了。「[em6][var=chenghao][/em6]」这三个字，从今日起是你的了。"
     narrate "台下轰然叫好，有人当场敲起了锣。那人拱手下台，当晚便拆了擂台，不知去向。"
     me "名号不过是个名号。走到哪里，还得手上见真章。"
     affair.finish()
   end,
   failure = function()
+    call("ShowScenery", "arena")
     say "承让。名号不是喊出来的，回去再练练吧。"
     narrate "台下的哄笑声里，你捂着胸口走下了台。第二天，擂台已经拆了。"
     affair.bear "这一跤，记住了"

@@ -6,6 +6,7 @@ local effort = use "lib/effort"
 affair.conversation("A_TiaoYa", {
   opening = function()
     call "DescribePartner"
+    call("ShowScenery", "game/lg3_back1")
     narrate "崖边的老松斜斜探出去，松下云雾翻涌，望不见底。"
     narrate "山下樵夫说，几十年前常见一个白发人从这里跃下，第二天又好端端地出现在镇上沽酒。"
     ask("风从谷底卷上来，吹得衣袂猎猎作响。", {

@@ -31,7 +31,7 @@ local function exam(title, prefix, voice)
 end
 
 exam("A_KaoWuXue", "考武", {
-  scene = "一个背着书箱的老者拦在路中，箱里塞满了手抄的拳谱剑诀，边角都磨毛了。",
+  scene = "一个背着书箱的老者拦住了你，箱里塞满了手抄的拳谱剑诀，边角都磨毛了。",
   greeting = "老朽半生游历，专记各派武学。[var=hero_address]是练家子，可愿答老朽一问？答得上来，有兵刃相赠。",
   later = "不急，老朽今年都在这一带抄书。",
   right = "好！看来[var=hero_address]不只会动手，也肯动脑子。这件[em6][var=itemname][/em6]，正配你。",
@@ -39,7 +39,7 @@ exam("A_KaoWuXue", "考武", {
 })
 
 exam("A_KaoYinYue", "考琴", {
-  scene = "松下有人抚琴，一曲终了，余音在山谷里绕了三绕。",
+  scene = "有人抚琴，一曲终了，余音绕了三绕才散。",
   greeting = "弦断有谁听？在下寻觅知音多年。[var=hero_address]若听得懂，便请答我一问。",
   later = "琴在，人在。想好了再来。",
   right = "知音难觅，今日竟遇上了！这份[em6][var=itemname][/em6]，送与知音。",
@@ -71,7 +71,7 @@ exam("A_KaoHuaHua", "考画", {
 })
 
 exam("A_KaoChaYi", "考茶", {
-  scene = "竹炉上的水初沸，茶香漫过半条街。煮茶的人摆好了两只杯子。",
+  scene = "竹炉上的水初沸，茶香四溢。煮茶的人摆好了两只杯子。",
   greeting = "有缘人，请坐。答得上一问，这份[em6][var=itemname][/em6]便赠与你。",
   later = "茶凉了可以再煮，你想好了再来。",
   right = "好一个懂茶之人。[em6][var=itemname][/em6]，请收好。",
@@ -79,7 +79,7 @@ exam("A_KaoChaYi", "考茶", {
 })
 
 exam("A_KaoJiuYi", "考酒", {
-  scene = "路边酒肆，一个醉汉抱着酒坛，见你过来，眯着眼招了招手。",
+  scene = "一个醉汉抱着酒坛，见你过来，眯着眼招了招手。",
   greeting = "来来来，陪我喝一碗！不过先答我一问——答错了，酒钱你付。",
   later = "酒还多着呢，想好了再来。",
   right = "痛快！是个懂酒的。这份[em6][var=itemname][/em6]，拿去拿去。",

@@ -5,6 +5,7 @@ local affair = use "lib/affair"
 local theft = {}
 
 function theft.stolen()
+  call("ShowScenery", "ground/tower")
   narrate "三更天，你们翻过藏经阁的后墙。一盏茶的工夫，[em6][var=miji][/em6]已揣在你怀里，守夜的弟子还在打盹。"
   say "干净利落！说好的，这本归你。往后江湖上再见，就当不认得。"
   affair.finish()
@@ -41,6 +42,7 @@ function theft.opening()
 end
 
 function theft.seized()
+  call("ShowScenery", "ground/tower")
   TX "v:npcname"
   say "你们……好大的胆子……"
   narrate "守阁人倒在地上。你们从阁中取出[em6][var=miji][/em6]，趁夜色下了山。"

@@ -59,6 +59,7 @@ stepped.declare("A_HuaShanLunJian", stepped.number("A_HuaShanLunJian", {
 }), "step", held_at "place/九嶷山")
 
 local function round()
+  call("ShowScenery", "arena")
   narrate "英雄大会的擂台搭在京师城外，四面插满各派的旗子。台下挤满了年轻面孔。"
   say "[var=zhujuename]，你报了名。这一场的对手，是[em6][var=duishou][/em6]。"
   ask("上台么？", {

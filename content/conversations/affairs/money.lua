@@ -5,7 +5,7 @@ local affair = use "lib/affair"
 affair.conversation("A_TouZi", {
   asking = function()
     call "DescribePartner"
-    narrate "街角蹲着一个中年人，绸衫洗得发白，袖口却还绣着商号的字样。"
+    narrate "墙角蹲着一个中年人，绸衫洗得发白，袖口却还绣着商号的字样。"
     say "[var=hero_address]留步！在下原本做南北货的，一船货沉在江里，本钱全赔光了。"
     say "如今有一桩稳赚的买卖，只差[em6][var=money][/em6]本钱。借我周转一年，必定加倍奉还！"
     if not var.enoughmoney then

@@ -4,6 +4,7 @@ local affair = use "lib/affair"
 -- 汪剑髯 in the reeds above the valley road, then the invaders' captain at the pass.
 affair.conversation("A_QiaoYL1", {
   opening = function()
+    call("ShowScenery", "ground/forest")
     narrate "谷口的芦苇里伏着上百名[var=bangpai]弟子，人人嘴里咬着一根草茎，不敢出声。"
     say "来了。看那面黑旗——领头的是赫连铁鲁，一口鬼头刀，砍过咱们三个分舵主的脑袋。"
     say "帮主在后山截他们的粮车。这谷口，交给你我。"
@@ -41,6 +42,7 @@ affair.conversation("A_QiaoYL1", {
 -- The cave on the mountain: the captors' master at the mouth, then the leader in chains.
 affair.conversation("A_QiaoYL2", {
   opening = function()
+    call("ShowScenery", "ground/cave")
     narrate "金蛇洞口燃着两堆篝火。一个锦袍人负手而立，身后的洞里隐隐传出铁链声。"
     say "乔云龙？来得正好。老叫花子嘴硬，本王正愁没人劝他。"
     say "你替他磕个头，写一纸降书，本王便放他回去养老。"
@@ -56,7 +58,7 @@ affair.conversation("A_QiaoYL2", {
     me "帮主，先下山养伤要紧。"
     say "伤算什么？掌法带进棺材，那才叫亏。看好了——"
     AM "乔云龙2武功"
-    narrate "洞外，汪剑髯提着酒葫芦赶了上来，一见老帮主，扑通跪在雪地里。"
+    narrate "洞外，汪剑髯提着酒葫芦赶了上来，一见老帮主，扑通跪在了洞口。"
     affair.finish()
   end,
   failure = function()

@@ -4,7 +4,7 @@ local affair = use "lib/affair"
 
 affair.conversation("A_BangShou", {
   opening = function()
-    narrate "路边围了一圈人。两个人揪着一只锦盒，谁也不肯撒手，吵得脸红脖子粗。"
+    narrate "前头围了一圈人。两个人揪着一只锦盒，谁也不肯撒手，吵得脸红脖子粗。"
     say "这位[var=chenghu]，你来评评理！这[em6][var=itemname][/em6]是我家祖上传下来的，被这姓[var=xing]的诓了去，如今还要抵赖！"
     TX "v:npc2key"
     say "放屁！东西是我拿真金白银换来的，字据都在。他家败落了，想讹回去罢了。"
@@ -42,6 +42,7 @@ affair.conversation("A_BangShou", {
 
 affair.conversation("A_DaDao", {
   opening = function()
+    call("ShowScenery", "ground/forest")
     narrate "官道两旁的村子十室九空。林子边上一个汉子抱着刀坐在石头上，身后插着一面破旗。"
     say "听说有人找我？老子就是[em6][var=duishouname][/em6]。这一带的买路钱，都归我收。"
     narrate "被绑在树上的一个庄稼汉拼命朝你挤眼睛：俺家的牛、俺闺女的嫁妆，全叫他们抢了去。"
@@ -75,6 +76,7 @@ affair.conversation("A_DaDao", {
 
 affair.conversation("A_FengZi", {
   opening = function()
+    call("ShowScenery", "ground/street")
     narrate "街上一阵大乱。一个披头散发的婆子挥着根扁担，见人就打，见摊就掀。"
     say "嘿嘿……都别跑！我儿子呢？你们把我儿子藏到哪里去了？"
     narrate "人群躲得远远的。卖菜的老汉缩在墙角，小声说：这婆子是练过的，三个衙役都没按住她。"

@@ -4,6 +4,7 @@ local affair = use "lib/affair"
 
 affair.conversation("A_JieBiaoOne", {
   opening = function()
+    call("ShowScenery", "ground/cart")
     narrate "山坳里横着两辆翻倒的镖车，镖旗折成了两截。一个蒙面汉子提刀堵在路口，对面的镖头浑身是血，死死护着车上的箱子。"
     TX "v:robberkey"
     say "识相的就滚远些。这趟镖，老子劫定了。"

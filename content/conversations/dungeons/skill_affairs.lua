@@ -25,7 +25,9 @@ local PLAIN_SIGNS = {
 
 stepped.declare("A_BaoZang", stepped.number("A_BaoZang", {
   opening = function()
-    narrate(TREASURE_SIGNS[var.ground] or pick(PLAIN_SIGNS))
+    -- A wood of whatever trees is a wood.
+    local kind = (var.ground or ""):match("^([%a]+)_") or var.ground
+    narrate(TREASURE_SIGNS[kind] or pick(PLAIN_SIGNS))
     ask("要不要花些工夫四下寻一寻？", {
       var.xingdongli > 0 and { "仔细搜寻一番<size=60>  <color=#A0373A>行动力-1</color></size>", function()
         AM "宝藏传闻寻宝"
@@ -68,7 +70,7 @@ stepped.declare("A_BiShiQingGong", stepped.number("A_BiShiQingGong", {
     choose { { "后会有期", function() AM "结束" end } }
   end,
   hurt = function()
-    narrate "小道上一块山石松动，你一脚踏空，滚下了山坡。"
+    narrate "跑到半途，一块山石松动，你一脚踏空，滚下了山坡。"
     say "兄台没事吧？这条道本就凶险，是在下的不是。"
     bear_or_leave "裹伤离去"
   end,

@@ -84,7 +84,7 @@ event.conversation("Event_JianBaoFu", {
 
 local function fortune(steps)
   if var.step == steps.struck then
-    narrate "三日后，你在山道上失足，[var=buwei]重重撞在石上。"
+    narrate "三日后赶路，你一脚踏空，[var=buwei]重重撞在石上。"
     say "贫道早就说过了。"
     event.bear "算你说中了"
   else

@@ -52,6 +52,7 @@ menu.conversation("JieFuJiPin", {
     narrate "车队扬尘而去。等你醒转过来，路上只剩几道车辙。"
   end,
   report_due = function()
+    call("ShowScenery", "ground/plain")
     narrate "押车的高手倒在路旁，护卫四散奔逃。箱盖撬开，满眼金光。"
     me "这些民脂民膏，也该回到百姓手里了。"
     narrate "财宝已交给帮中兄弟分发。该回去复命了。"

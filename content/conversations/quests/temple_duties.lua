@@ -29,6 +29,7 @@ menu.conversation("ZhiDaoDiZi", {
 
 menu.conversation("XunHuiJingShu", {
   handed_out = function()
+    call("ShowScenery", "ground/temple")
     narrate "殿内经架翻倒，窗棂上有半个泥脚印，窗外的青苔被踩塌了一片。"
     narrate "墙角落着一枚铜钱大小的香灰，不是寺里的檀香，倒像山下客商用的。"
     me "贼人翻窗而出，没走山门。守夜的师兄，该瞧见过什么。"
@@ -45,6 +46,7 @@ menu.conversation("XunHuiJingShu", {
     say "你……你是什么人？"
     me "文殊殿的经书，拿出来。"
     say "经书不在我这儿！是[var=targetmenpai]的人出重金雇我偷的，东西早交出去了，他们的人就在附近……"
+    call("ShowScenery", "ground/street")
     narrate "话音未落，几条人影已从巷口包抄过来。"
     ask("为首那人冷笑：“大师来得倒快。经书嘛，有本事自己来拿。”", {
       effort.fight("夺回经书", "少林经书战斗开始"),

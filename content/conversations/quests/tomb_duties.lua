@@ -51,6 +51,7 @@ menu.conversation("ZhuShaYinZei", {
     })
   end,
   trap = function()
+    call("ShowScenery", "ground/street_night")
     narrate "夜深人静，一条黑影从墙头飘然落下，朝师姐走去。"
     say "嘿嘿，小娘子，这么晚了，一个人在这里做什么？"
     ask("你几时埋伏在这里的？……原来是个圈套！", {

@@ -8,8 +8,9 @@ local INDOORS, OUTDOORS = "室内", "野外"
 -- A district is { key, shown name, ground }. `adult` keeps it shut until the hero is twenty; `host` speaks on entry;
 -- `scene` is the ground on which its people talk and fight, if it is not the plain field: every room names its kind
 -- (inn, hall, temple, shrine, yamen, medicine, shop, agency, manor, cave, ghost, tower, and the rooms that one band or
--- sect keeps: bandit, granary, flower, cult, den, bloodpool), and the content check holds it to that and to the kind
--- that the district's name says.
+-- sect keeps: bandit, granary, flower, cult, den, bloodpool), a wood its trees (forest of pines, forest_bamboo,
+-- forest_apricot, forest_bare), a terrace on a mountain (terrace, and drill_terrace where a sect drills), and the content
+-- check holds it to that and to the kind that the district's name says.
 local function place(didian, districts)
   for index, district in ipairs(districts) do
     row("M_Area", {
@@ -69,14 +70,14 @@ place("普陀山", {
   { "sss_mrx", "罗汉堂", INDOORS, scene = "temple" },
   { "sss_zl", "钟楼", INDOORS, scene = "tower", adult = true },
   { "sss_mrx2", "木人巷", INDOORS, scene = "hall", adult = true },
-  { "sss_ml", "紫竹林", OUTDOORS, scene = "forest" },
+  { "sss_ml", "紫竹林", OUTDOORS, scene = "forest_bamboo" },
 })
 
 place("三清山", {
-  { "wds_jjc", "迎仙坪", OUTDOORS },
+  { "wds_jjc", "迎仙坪", OUTDOORS, scene = "terrace" },
   { "wds_zxdd", "三清殿", INDOORS, scene = "shrine" },
   { "wds_df", "丹房", INDOORS, scene = "medicine" },
-  { "wds_ywc", "演武坪", OUTDOORS },
+  { "wds_ywc", "演武坪", OUTDOORS, scene = "drill_terrace" },
   { "wds_yxg", "藏真阁", INDOORS, scene = "tower", adult = true },
   { "wds_sl", "万松林", OUTDOORS, scene = "forest" },
 })
@@ -84,7 +85,7 @@ place("三清山", {
 place("九嶷山", {
   { "hs_sm", "山门", OUTDOORS },
   { "hs_tyt", "听雨堂", INDOORS, scene = "manor" },
-  { "hs_ml", "斑竹林", OUTDOORS, scene = "forest" },
+  { "hs_ml", "斑竹林", OUTDOORS, scene = "forest_bamboo" },
   { "hs_cll", "苍梧岭", OUTDOORS, scene = "forest" },
   { "hs_hsjd", "望日台", OUTDOORS, adult = true },
   { "hs_jsd", "金蛇洞", INDOORS, scene = "cave", adult = true },
@@ -126,7 +127,7 @@ place("百花谷", {
   { "mj_djt", "花神殿", INDOORS, scene = "flower" },
   { "mj_yl", "百草庐", INDOORS, scene = "medicine" },
   { "mj_zrd", "藏香洞", INDOORS, scene = "cave", adult = true },
-  { "mj_wdl", "枯木林", OUTDOORS, scene = "forest" },
+  { "mj_wdl", "枯木林", OUTDOORS, scene = "forest_bare" },
 })
 
 place("酆都", {
@@ -142,14 +143,14 @@ place("饮马川", {
   { "gbzd_zst", "聚义厅", INDOORS, scene = "bandit" },
   { "gbzd_ywp", "演武棚", INDOORS, scene = "hall" },
   { "gbzd_yst", "粮草营", INDOORS, scene = "granary", adult = true },
-  { "gbzd_xsl", "野杏林", OUTDOORS, scene = "forest" },
+  { "gbzd_xsl", "野杏林", OUTDOORS, scene = "forest_apricot" },
 })
 
 place("蓬莱仙境", {
   { "thd_rk", "仙槎渡", OUTDOORS, scene = "river" },
   { "thd_hsg", "海市阁", INDOORS, scene = "tower" },
   { "thd_tzf", "听涛峰", OUTDOORS },
-  { "thd_mj", "秘境", INDOORS, scene = "cave", adult = true, host = "龙岛主" },
+  { "thd_mj", "秘境", INDOORS, scene = "tower", adult = true, host = "龙岛主" },
 })
 
 place("牛家村", {

@@ -32,7 +32,7 @@ public:
     bool holdsBack() const override { return isShown(); }
     QString text() const;
     QStringList choices() const;
-    QString scenery() const { return m_scenery; }
+    QString scenery() const override { return m_scenery; }
 
     Q_INVOKABLE void advance();
     Q_INVOKABLE void choose(int index);

@@ -23,10 +23,23 @@ const TourChapter rooms("grounds-rooms", [](Tour& tour) {
         const char* district;
         const char* ground;
     } visits[] = {
-        {DiDian::饮马川, "gbzd_zst", "bandit"}, {DiDian::饮马川, "gbzd_yst", "granary"},
-        {DiDian::百花谷, "mj_djt", "flower"},   {DiDian::鸣沙山, "gmd_lcd", "cult"},
-        {DiDian::成都, "dl_zhg", "den"},        {DiDian::鸣沙山, "gmd_bsht", "bloodpool"},
+        {DiDian::饮马川, "gbzd_zst", "bandit"},
+        {DiDian::饮马川, "gbzd_yst", "granary"},
+        {DiDian::百花谷, "mj_djt", "flower"},
+        {DiDian::鸣沙山, "gmd_lcd", "cult"},
+        {DiDian::成都, "dl_zhg", "den"},
+        {DiDian::鸣沙山, "gmd_bsht", "bloodpool"},
         {DiDian::京师, "ly_jqg", "forest"},
+        {DiDian::饮马川, "gbzd_xsl", "forest_apricot"},
+        {DiDian::普陀山, "sss_ml", "forest_bamboo"},
+        {DiDian::百花谷, "mj_wdl", "forest_bare"},
+        {DiDian::三清山, "wds_jjc", "terrace"},
+        {DiDian::三清山, "wds_ywc", "drill_terrace"},
+        {DiDian::普陀山, "sss_dxbd", "temple"},
+        {DiDian::三清山, "wds_zxdd", "shrine"},
+        {DiDian::扬州, "gs_cfbj", "agency"},
+        {DiDian::酆都, "hmy_cdd", "ghost"},
+        {DiDian::蓬莱仙境, "thd_mj", "tower"},
     };
     for (const auto& [place, district, ground] : visits) {
         if (GameDialogue::isShowing())

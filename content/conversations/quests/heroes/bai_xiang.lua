@@ -9,6 +9,7 @@ local capital = {}
 function capital.opening()
   narrate "火烧了一夜。天亮时，白家庄只剩下一座门楼。"
   say "搜！一个十八岁的丫头，还能插翅飞了不成？"
+  call("ShowScenery", "ground/river")
   narrate "你伏在芦苇深处，咬着袖口，一声不出。怀里那柄墨黑的剑，冰得不像剑，倒像一块冻了十年的石头。"
   say "罢了。没爹没娘的，谅她也熬不过这个冬天。走！"
   narrate "爹倒下前，只来得及说一句：「去京师，青石巷，找你仲叔叔。」"

@@ -77,7 +77,7 @@ end
 
 -- A swordsman in white who says he was passing by.
 function appointment.stranger()
-  narrate "两人滚下山坡逃了。崖边的松树下，不知何时多了一个白衣人，手里摇着一柄折扇。"
+  narrate "两人滚下山坡逃了。松树下，不知何时多了一个白衣人，手里摇着一柄折扇。"
   say "好刀法。只是刀走偏锋，火候差了三分。在下柳如风，路过此地，见猎心喜。"
   me "你看了多久？"
   say "从少侠翻上崖顶算起。少侠若不嫌弃，在下想讨教几招，点到为止。"
@@ -98,7 +98,7 @@ function appointment.lesson()
   QM "侠客BYF01学武"
   me "你我素不相识。为何帮我？"
   say "江湖上的好刀客不多了，死一个少一个。——少侠保重，在下告辞。"
-  narrate "白衣人走远了。你依法调息，三周天后，丹田里忽然一阵绞痛，眼前的雪地猛地翻了过来。"
+  narrate "白衣人走远了。你依法调息，三周天后，丹田里忽然一阵绞痛，眼前的天地猛地翻了过来。"
   QM "侠客BYF01P5"
 end
 

@@ -6,6 +6,7 @@ local gorge = {}
 
 -- 欧阳慕雪 finds him by the road.
 function gorge.opening()
+  call("ShowScenery", "ground/plain")
   narrate "被逐出师门的第七日，你在官道边醒来，怀里只剩一柄剑、半壶酒。"
   say "喂，醉鬼。方才那几个毛贼，是你闭着眼打发的？"
   me "是么？我只当是梦里有人来抢酒。"
@@ -97,6 +98,7 @@ local suit = {}
 
 -- 欧阳龙 in his hall, with 凌虚 already seated as a guest.
 function suit.suit()
+  call("ShowScenery", "ground/manor")
   narrate "白蛇山庄的正厅里焚着檀香。主座上的人眯着眼，客座上坐着一位道袍老者。"
   say "你就是慕雪说的那个醉鬼？凌虚道长也来为他徒儿提亲。先胜了道长，再来同我说话。"
   ask("凌虚放下茶盏，缓缓起身。", {

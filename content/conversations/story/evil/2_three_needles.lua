@@ -56,7 +56,7 @@ end
 local function the_needles()
   narrate "那三枚针飞得并不快，连你都躲得开。范云山背着手，一枚也没有躲。"
   huo "你为什么不躲？范云山！你凭什么不躲！"
-  narrate "她拽起风雪，跌跌撞撞没入了林中。雪地上散了一包桂花糖。"
+  narrate "她拽起风雪，跌跌撞撞地去远了。地上散了一包桂花糖。"
   chapter.go(7)
 end
 

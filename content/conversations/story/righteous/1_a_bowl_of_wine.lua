@@ -25,6 +25,7 @@ steps[1] = function()
 end
 
 steps[2] = function()
+  call("ShowScenery", "ground/inn")
   narrate "京师，河洛客栈。车马声像涨潮一样，一阵一阵拍在门板上。"
   steward "[var=zhujueming]，我上楼叙旧，你在这里坐坐。多看，少动手。"
   narrate "邻桌一个背刀的少年喝干了碗，把浑身的口袋翻了两遍，脸慢慢红了。"
@@ -71,7 +72,7 @@ steps[6] = function()
     narrate "你眼前发黑，又一记重手已到头顶。一根竹筷从楼上飞来，那人惨叫着撒了手。"
   end
   if var.wins == 0 then
-    narrate "街角有个袖口绣着九颗星的人，正死死盯着丁云昊那口刀。刀镡上，恰好缺一颗星。"
+    narrate "门口有个袖口绣着九颗星的人，正死死盯着丁云昊那口刀。刀镡上，恰好缺一颗星。"
   end
   qi "滚。回去告诉范鹤龄，齐万山还没死。"
   qi "你便是[var=zhujuemenpai]的[var=zhujuename]？肯替生人出头，[var=zhangmenchenghu]教得好。"

@@ -13,6 +13,7 @@ local guard = tale.role "青龙会守卫正主线"
 local steps = {}
 
 steps[1] = function()
+  call("ShowScenery", "ground/inn")
   narrate "十年之约，一天不差。河洛客栈的桌上摆着一坛酒，泥封未开。"
   ding "[var=zhujueming]！这里！三十年的秋露白，我押了两趟镖才换来的。"
   ding "先别忙喝。我查到了：我爹叫[em6]丁照野[/em6]，是九曜会的第九曜。"
@@ -73,6 +74,7 @@ steps[7] = function()
 end
 
 steps[8] = function()
+  call("ShowScenery", "ground/inn")
   narrate "你连夜赶回客栈。齐万山坐在碎酒坛边，像是已经坐了很久。"
   qi "[var=zhujueming]，他知道了？"
   qi "是我。那年我接到密信，说丁照野要血洗渡口。我赶去，一刀杀了他。他不躲，也不还手。"

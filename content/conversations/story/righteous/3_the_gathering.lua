@@ -29,6 +29,7 @@ steps[2] = function()
 end
 
 steps[3] = function()
+  call("ShowScenery", "ground/inn")
   narrate "三更，齐万山叩响了你的窗。"
   qi "[var=zhujuechenghu]，酒窖里有三个伙计。搬了一夜的酒，脚下没出一点声。"
   narrate "窖门推开。三人正往明日的盟酒里，一坛一坛地抖药粉。"

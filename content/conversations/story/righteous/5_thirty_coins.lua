@@ -43,6 +43,7 @@ local function stays()
   me "他托过我，那之后别让你一个人。他挨那一刀，是要你醒，不是要你死。"
   me "客栈门口，枫林渡，英雄台，雪山顶。我拉了你一辈子，你好意思叫我白费力气？"
   narrate "丁云昊张了张嘴。六十五岁的人，忽然蹲在地上，哭得像个出痘的孩子。"
+  call("ShowScenery", "ground/inn")
   narrate "当夜，河洛客栈。两碗最便宜的酒。他把浑身的口袋翻了两遍，脸慢慢红了。"
   ding "……六十文了。"
   if var.canyaoqing then

@@ -1,5 +1,6 @@
 #include "encounters/affairs/fights/FightAffair.h"
 
+#include "battle/grounds.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/emphasis.h"
 #include "encounters/cast.h"
@@ -111,7 +112,7 @@ void FightAffair::clearStage()
 QString sceneryAt(const Row<M_Npc>& npc)
 {
     const Row<M_Area> area = npc ? M_Area::GetEntity(npc->f_area) : Row<M_Area>();
-    return area ? "place/" + enumName(area->f_didian) : QString("ground/plain");
+    return area ? talkSceneryOf(*area) : QString("ground/plain");
 }
 
 void announceFight(const Outcome& outcome, const Row<M_Npc>& foe, bool isWin)

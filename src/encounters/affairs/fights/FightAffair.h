@@ -79,7 +79,7 @@ private:
     Plan m_plan;
 };
 
-// The backdrop of the place where a character stands, or of the open road.
+// The ground on which a character stands, as its district's page shows it in a talk, or the open road.
 QString sceneryAt(const Row<M_Npc>& npc);
 
 // Who beat whom, the first line of most outcomes. Not among the losses that an advert takes back.

@@ -60,10 +60,7 @@ QString sceneryOf(const M_Npc& npc)
     const Row<M_Area> area = M_Area::GetEntity(npc.f_area);
     if (!area)
         return "place/扬州";
-    // In the open a talk is held before the place's own landscape; in a hall, an inn or a mine, on its ground.
-    static const QString folder = "Scenery/";
-    const QString ground = sceneryOf(*area);
-    return ground.endsWith("野外") ? "place/" + enumName(area->f_didian) : ground.sliced(folder.size());
+    return talkSceneryOf(*area);
 }
 
 } // namespace liunian
