@@ -218,6 +218,8 @@ public:
 
     void raw(const void* data, qsizetype size)
     {
+        if (size == 0)
+            return; // an empty stretch may have no storage at all
         reserve(size);
         std::memcpy(m_data + m_size, data, size);
         m_size += size;
