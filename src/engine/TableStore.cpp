@@ -35,6 +35,17 @@ constexpr qsizetype largestWorld = 16 << 20;
 // few cells its rows have.
 constexpr qsizetype mostRowsMadeInPlay = 50'000;
 constexpr qsizetype largestUnpacked = largestFile;
+// Our rows pack to about a third of their size. Far less, and the file is none of ours: it would make us fill memory
+// and walk through it for nothing. A small file may still unpack to a little.
+constexpr qsizetype mostUnpackedPerByte = 64;
+constexpr qsizetype leastUnpackedAllowed = 256 << 10;
+// Our widest table has under a hundred columns, and our longest text a few hundred characters.
+constexpr qsizetype mostColumns = 1024;
+constexpr qsizetype mostTextLength = 1 << 16;
+// A text stored against the one above it takes a few characters from it for each byte of the file, at most; far more,
+// and a small file would make us build texts many times its size.
+constexpr qsizetype mostSharedPerByte = 16;
+constexpr qsizetype leastSharedAllowed = 1 << 16;
 
 // A table stored as its design holds a row of a design name that is not in its design place as changed elsewhere.
 enum RowForm : quint8 { WholeRow, ChangedCells, ChangedFromNew, DroppedDesignRow, ChangedElsewhere };
@@ -243,7 +254,12 @@ struct Malformed {};
 
 class Reader {
 public:
-    Reader(QByteArrayView bytes, quint32 version) : m_rest(bytes), m_isTextWide(version <= wideTextVersion) {}
+    // A table read by itself may share as much of the texts above as all the snapshot, of which it is part, may.
+    Reader(QByteArrayView bytes, quint32 version, qsizetype snapshotSize = -1)
+        : m_rest(bytes), m_isTextWide(version <= wideTextVersion),
+          m_sharedLeft(std::max(leastSharedAllowed, mostSharedPerByte * std::max(snapshotSize, bytes.size())))
+    {
+    }
 
     // Every row, cell, entry and text is charged, so that a small crafted file cannot ask for more than a world.
     void charge(qsizetype units)
@@ -337,7 +353,10 @@ public:
             above.text = textOf(length, isNarrow);
             return above.text;
         }
-        charge(shared / 16);
+        // The same text again is the same text, and costs nothing more.
+        if (length == 0 && shared == above.text.size())
+            return above.text;
+        share(shared, length);
         QString value(shared + length, Qt::Uninitialized);
         std::memcpy(static_cast<void*>(value.data()), above.text.constData(), size_t(shared) * 2);
         if (isNarrow) {
@@ -385,7 +404,8 @@ public:
         }
         const qsizetype shared = mark / 2;
         const auto [length, isNarrow] = textLength();
-        charge(shared / 16);
+        if (length > 0 || shared < above.length)
+            share(shared, length);
         take(isNarrow ? length : length * 2);
         above.length = shared + length;
     }
@@ -460,7 +480,24 @@ public:
         }
     }
 
+    // A table's columns, as the snapshot names them.
+    qsizetype columnCount()
+    {
+        return countUpTo([] { return mostColumns; });
+    }
+
 private:
+    // What a text takes from the one above it.
+    void share(qsizetype shared, qsizetype length)
+    {
+        if (shared + length > mostTextLength)
+            throw Malformed();
+        charge(shared / 16);
+        m_sharedLeft -= shared;
+        if (m_sharedLeft < 0)
+            throw Malformed();
+    }
+
     QString textOf(qsizetype length, bool isNarrow)
     {
         if (length == 0)
@@ -500,6 +537,8 @@ private:
         const qsizetype stored = m_isTextWide ? count() : countUpTo([this] { return 2 * m_rest.size() + 1; });
         const bool isNarrow = !m_isTextWide && (stored & 1);
         const qsizetype length = m_isTextWide ? stored : stored / 2;
+        if (length > mostTextLength)
+            throw Malformed();
         if (length > 0)
             charge(1 + length / 16);
         return {length, isNarrow};
@@ -515,6 +554,7 @@ private:
     QByteArrayView m_rest;
     bool m_isTextWide;
     qsizetype m_budget = largestWorld;
+    qsizetype m_sharedLeft;
 };
 
 // Where each cell of a table's rows lies: every row of a table is of one type, so a cell is always as far from the
@@ -861,7 +901,17 @@ void shareAmongThreads(size_t count, unsigned most, size_t leastEach, const std:
         helper.join();
 }
 
-enum class Reading { Rows, DesignRows, EndOnly };
+// The rows of a snapshot or of the design, or only where they end, with the same checks.
+enum class Reading { Rows, DesignRows, EndOnly, EndOfDesign };
+
+bool isOnlyTheEnd(Reading reading)
+{
+    return reading == Reading::EndOnly || reading == Reading::EndOfDesign;
+}
+bool isDesign(Reading reading)
+{
+    return reading == Reading::DesignRows || reading == Reading::EndOfDesign;
+}
 
 // Cells of a table or column that the game no longer has are read and dropped. A row written against the design starts
 // as the present design's row of its name, or as a new row if the design has none, or is being read. To find only where
@@ -874,7 +924,7 @@ struct Stored {
 
 std::vector<Stored> storedColumns(Reader& in, const TableSchema* made)
 {
-    std::vector<Stored> layout(in.count());
+    std::vector<Stored> layout(size_t(in.columnCount()));
     for (Stored& stored : layout) {
         const QString name = in.text();
         stored.kind = static_cast<ColumnKind>(in.byte());
@@ -890,7 +940,7 @@ std::vector<RowPointer> readRows(Reader& in, const Table* table, quint32 version
                                  Reading reading = Reading::Rows)
 {
     const TableSchema* schema = table ? &table->schema() : nullptr;
-    const TableSchema* made = reading == Reading::EndOnly ? nullptr : schema;
+    const TableSchema* made = isOnlyTheEnd(reading) ? nullptr : schema;
     const std::vector<Stored> layout = storedColumns(in, made);
 
     const auto readCell = [&](const Stored& stored, RowPointer& row) {
@@ -1034,19 +1084,21 @@ std::vector<RowPointer> ontoDesign(Reader& in, const Table& table, std::vector<s
 std::vector<RowPointer> readTable(Reader& in, const Table* table, qsizetype mostRows, Reading reading = Reading::Rows)
 {
     const TableSchema* schema = table ? &table->schema() : nullptr;
-    const TableSchema* made = reading == Reading::EndOnly ? nullptr : schema;
+    const TableSchema* made = isOnlyTheEnd(reading) ? nullptr : schema;
     const std::vector<Stored> layout = storedColumns(in, made);
     const quint8 form = in.byte();
     // The design itself is stored row by row.
-    if (form > OntoDesign || (form == OntoDesign && reading == Reading::DesignRows))
+    if (form > OntoDesign || (form == OntoDesign && isDesign(reading)))
         throw Malformed();
     // Besides its rows, a table stored as its design may name each design row as deleted.
     const qsizetype mostEntries = mostRows + (form == OntoDesign && table ? qsizetype(table->designRowCount()) : 0);
     const size_t markBytes = (layout.size() + 7) / 8;
-    const qsizetype stretches = in.count();
+    // Each stretch holds rows of the table, if only design rows left out, but for the one of a table without rows.
+    const qsizetype stretches = in.countUpTo([mostRows] { return std::max<qsizetype>(1, mostRows); });
     std::vector<std::pair<RowForm, RowPointer>> entries;
     QStringList names;
     for (qsizetype stretch = 0; stretch < stretches; ++stretch) {
+        in.charge(1);
         const qsizetype count = in.count();
         if (count > mostEntries - qsizetype(entries.size()))
             throw Malformed();
@@ -1256,7 +1308,7 @@ QByteArray unpack(QByteArrayView packed)
     Reader in(packed, formatVersion);
     quint32 size = 0;
     in.read(&size);
-    if (size > largestUnpacked)
+    if (size > largestUnpacked || size > std::max(leastUnpackedAllowed, mostUnpackedPerByte * packed.size()))
         throw Malformed();
     const QByteArrayView frames = packed.sliced(sizeof size);
     QByteArray payload(qsizetype(size), Qt::Uninitialized);
@@ -1418,6 +1470,7 @@ Status TableStore::read(const QByteArray& snapshot, Content content)
     };
     std::vector<Part> parts;
     std::map<const Table*, std::vector<RowPointer>> staged;
+    const bool isTheDesign = content == Content::WholeDesign;
     try {
         QByteArray unpacked;
         if (version != wholeRowsVersion) {
@@ -1428,7 +1481,7 @@ Status TableStore::read(const QByteArray& snapshot, Content content)
         for (qsizetype left = in.count(); left > 0; --left) {
             const Table* known = table(in.text());
             const qsizetype from = payload.size() - in.left();
-            readRowsOf(in, known, version, mostRowsOf(known), Reading::EndOnly);
+            readRowsOf(in, known, version, mostRowsOf(known), isTheDesign ? Reading::EndOfDesign : Reading::EndOnly);
             parts.push_back({known, payload.sliced(from, payload.size() - in.left() - from)});
             if (known)
                 known->designRow({}); // Indexed now, before several threads look.
@@ -1446,8 +1499,9 @@ Status TableStore::read(const QByteArray& snapshot, Content content)
             if (!part.table)
                 return;
             try {
-                Reader in(part.bytes, version);
-                part.rows = readRowsOf(in, part.table, version, mostRowsOf(part.table));
+                Reader in(part.bytes, version, payload.size());
+                part.rows = readRowsOf(in, part.table, version, mostRowsOf(part.table),
+                                       isTheDesign ? Reading::DesignRows : Reading::Rows);
             } catch (const Malformed&) {
                 part.isMalformed = true;
             }
@@ -1518,7 +1572,7 @@ Status TableStore::deferDesign(const QByteArray& snapshot)
         for (qsizetype left = in.count(); left > 0; --left) {
             Table* known = table(in.text());
             const qsizetype from = rows.size() - in.left();
-            readRowsOf(in, known, version, largestWorld, Reading::EndOnly);
+            readRowsOf(in, known, version, largestWorld, Reading::EndOfDesign);
             if (known)
                 found[known] = rows.sliced(from, rows.size() - in.left() - from);
         }
@@ -1533,7 +1587,7 @@ Status TableStore::deferDesign(const QByteArray& snapshot)
             const QByteArrayView bytes = place.second;
             table->deferDesign([kept, table, bytes, version] {
                 try {
-                    Reader in(bytes, version);
+                    Reader in(bytes, version, kept->size());
                     return readRowsOf(in, table, version, largestWorld, Reading::DesignRows);
                 } catch (const Malformed&) {
                     // The walk through the whole snapshot made the same checks and charged more.
