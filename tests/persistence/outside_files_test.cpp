@@ -274,8 +274,9 @@ TEST_F(OutsideFiles, WhatAFileAsksForIsBoundedByWhatOurTablesHold)
     QByteArray columns;
     writeCount(columns, 1);
     writeAscii(columns, "M_DanYaoCount");
-    writeCount(columns, 67'000'000); // Columns, each of no name,
-    columns.append(QByteArray((64 << 20) - columns.size(), '\0')); // which 64 MB unpacked from a few bytes can hold.
+    // Columns, each of no name, which 64 MB unpacked from a few bytes can hold.
+    writeCount(columns, 67'000'000);
+    columns.append(QByteArray((64 << 20) - columns.size(), '\0'));
     QByteArray stretches = headOfNames("M_DanYaoCount");
     writeCount(stretches, 200'000); // Far more than the table's rows, each empty.
     stretches.append(QByteArray(200'000, '\0'));
@@ -288,8 +289,8 @@ TEST_F(OutsideFiles, WhatAFileAsksForIsBoundedByWhatOurTablesHold)
         {"more stretches than rows", stretches, false},
         {"a text longer than any of ours, repeated", namesSharedFromAbove("M_DanYaoCount", lettersOf(1 << 20), 60),
          false},
-        {"a long text that grows by a letter a row", namesSharedFromAbove("M_DanYaoCount", lettersOf(60'000), 3000, "x"),
-         false},
+        {"a long text that grows by a letter a row",
+         namesSharedFromAbove("M_DanYaoCount", lettersOf(60'000), 3000, "x"), false},
         {"a long text repeated", namesSharedFromAbove("M_DanYaoCount", lettersOf(60'000), 3000), true},
     };
     for (const auto& [what, rows, isRead] : cases) {

@@ -67,7 +67,8 @@ bool reportsAFault(const QString& program, const QByteArray& written)
 {
     for (const char* mark : {"Sanitizer", "runtime error:"}) {
         if (const qsizetype at = written.indexOf(mark); at >= 0) {
-            logError(program + " reports a fault: " + QString::fromUtf8(written.sliced(std::max<qsizetype>(0, at - 200), 1000)));
+            const QByteArray report = written.mid(std::max<qsizetype>(0, at - 200), 1000);
+            logError(program + " reports a fault: " + QString::fromUtf8(report));
             return true;
         }
     }
