@@ -139,8 +139,8 @@ QString lettersOf(qsizetype length)
     return letters;
 }
 
-// What restoring the rows costs: the memory that it takes beyond what the game held, in bytes, and the time. It is
-// measured in a child, whose peak is its own; the child tells whether the rows were read.
+// What restoring the rows costs: the memory that it takes beyond what restoring a few rows takes, and the time. Each is
+// restored in a child of its own, whose peak is its own; the child tells whether the rows were read.
 struct Cost {
     bool isRead = false;
     qint64 memory = 0;
@@ -149,23 +149,21 @@ struct Cost {
 
 Cost costOfRestoring(const QByteArray& rows)
 {
-    const auto residentNow = [] {
-        QFile status("/proc/self/statm");
-        EXPECT_TRUE(status.open(QIODevice::ReadOnly));
-        return status.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+    const auto restoreAside = [](const QByteArray& snapshot) {
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t child = fork();
+        if (child == 0)
+            _exit(tableStore().restore(snapshot, TableStore::Holding::AnyTables) ? 1 : 0);
+        int status = 0;
+        rusage used{};
+        EXPECT_EQ(wait4(child, &status, 0, &used), child);
+        return Cost{WIFEXITED(status) && WEXITSTATUS(status) == 1, qint64(used.ru_maxrss) * 1024,
+                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)};
     };
-    const qint64 before = residentNow();
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(tableStore().restore(packed(rows, quint32(rows.size())), TableStore::Holding::AnyTables) ? 1 : 0);
-    int status = 0;
-    rusage used{};
-    EXPECT_EQ(wait4(child, &status, 0, &used), child);
-    Cost cost;
-    cost.time = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    cost.isRead = WIFEXITED(status) && WEXITSTATUS(status) == 1;
-    cost.memory = qint64(used.ru_maxrss) * 1024 - before;
+    const Cost few = restoreAside(emptyRows("M_DanYaoCount", 3));
+    EXPECT_TRUE(few.isRead);
+    Cost cost = restoreAside(packed(rows, quint32(rows.size())));
+    cost.memory -= few.memory;
     return cost;
 }
 
