@@ -119,122 +119,163 @@ std::vector<Stored> storedColumns(Reader& in, const TableSchema* made)
     return layout;
 }
 
-// The entries of each stretch of a table, as writeEntries() leaves them, after the table's form and count of
-// stretches. Cells of a column that the game no longer has are read and dropped.
-std::vector<RowPointer> readTable(Reader& in, const Table* table, qsizetype mostRows, Reading reading)
-{
-    const TableSchema* schema = table ? &table->schema() : nullptr;
-    const TableSchema* made = isOnlyTheEnd(reading) ? nullptr : schema;
-    const std::vector<Stored> layout = storedColumns(in, made);
-    const quint8 form = in.byte();
-    // The design itself is stored row by row.
-    if (form > OntoDesign || (form == OntoDesign && isDesign(reading)))
-        throw Malformed();
-    // Besides its rows, a table stored as its design may name each design row as deleted.
-    const qsizetype mostEntries = mostRows + (form == OntoDesign && table ? qsizetype(table->designRowCount()) : 0);
-    const size_t markBytes = (layout.size() + 7) / 8;
-    // Each stretch holds rows of the table, if only design rows left out, but for the one of a table without rows.
-    const qsizetype stretches = in.countUpTo([mostRows] { return std::max<qsizetype>(1, mostRows); });
-    std::vector<std::pair<RowForm, RowPointer>> entries;
-    QStringList names;
-    for (qsizetype stretch = 0; stretch < stretches; ++stretch) {
-        in.charge(1);
-        const qsizetype count = in.count();
-        if (count > mostEntries - qsizetype(entries.size()))
+// The entries of each stretch of a table, as write() leaves them, after the table's form and count of stretches.
+// Cells of a column that the game no longer has are read and dropped.
+class TableReader {
+public:
+    TableReader(Reader& in, const Table* table, qsizetype mostRows, Reading reading)
+        : m_in(in), m_table(table), m_schema(table ? &table->schema() : nullptr),
+          m_made(isOnlyTheEnd(reading) ? nullptr : m_schema), m_reading(reading), m_layout(storedColumns(in, m_made)),
+          m_markBytes((m_layout.size() + 7) / 8)
+    {
+        m_form = in.byte();
+        // The design itself is stored row by row.
+        if (m_form > OntoDesign || (m_form == OntoDesign && isDesign(reading)))
             throw Malformed();
-        if (count > 0 && layout.empty())
+        // Besides its rows, a table stored as its design may name each design row as deleted.
+        m_mostEntries = mostRows + (m_form == OntoDesign && table ? qsizetype(table->designRowCount()) : 0);
+    }
+
+    std::vector<RowPointer> read(qsizetype mostRows)
+    {
+        // Each stretch holds rows of the table, if only design rows left out, but for the one of a table without rows.
+        const qsizetype stretches = m_in.countUpTo([mostRows] { return std::max<qsizetype>(1, mostRows); });
+        for (qsizetype stretch = 0; stretch < stretches; ++stretch)
+            readStretch();
+        if (!m_made)
+            return {};
+        if (m_form == OntoDesign)
+            return ontoDesign(m_in, *m_table, std::move(m_entries), m_names, mostRows);
+        std::vector<RowPointer> rows;
+        rows.reserve(m_entries.size());
+        for (auto& [entryForm, row] : m_entries)
+            rows.push_back(std::move(row));
+        return rows;
+    }
+
+private:
+    void readStretch()
+    {
+        m_in.charge(1);
+        const qsizetype count = m_in.count();
+        if (count > m_mostEntries - qsizetype(m_entries.size()))
             throw Malformed();
-        in.charge(count * qsizetype(std::max(layout.size(), schema ? schema->columns.size() : 0)));
-        const size_t first = entries.size();
+        if (count > 0 && m_layout.empty())
+            throw Malformed();
+        m_in.charge(count * qsizetype(std::max(m_layout.size(), m_schema ? m_schema->columns.size() : 0)));
+        const size_t first = m_entries.size();
         for (qsizetype at = 0; at < count; ++at) {
-            const quint8 entryForm = in.byte();
+            const quint8 entryForm = m_in.byte();
             if (entryForm > ChangedElsewhere ||
-                ((entryForm == DroppedDesignRow || entryForm == ChangedElsewhere) && form != OntoDesign))
+                ((entryForm == DroppedDesignRow || entryForm == ChangedElsewhere) && m_form != OntoDesign))
                 throw Malformed();
-            entries.emplace_back(RowForm(entryForm), RowPointer());
-            if (made)
-                names.append(QString());
+            m_entries.emplace_back(RowForm(entryForm), RowPointer());
+            if (m_made)
+                m_names.append(QString());
         }
-        std::vector<quint8> marks(size_t(count) * markBytes);
-        for (size_t at = 0; at < size_t(count); ++at) {
-            quint8* const mark = marks.data() + at * markBytes;
-            const RowForm entryForm = entries[first + at].first;
+        readMarks(first, size_t(count));
+        // Only passing over a stretch of whole rows, each column's cells are passed over one after the other.
+        const bool isPassedWhole = !m_made && std::all_of(m_entries.begin() + qsizetype(first), m_entries.end(),
+                                                          [](const auto& entry) { return entry.first == WholeRow; });
+        if (isPassedWhole) {
+            for (const Stored& stored : m_layout) {
+                TextsAbove above{.isPassedOver = true};
+                m_in.passCells(stored.kind, count, above);
+            }
+            return;
+        }
+        readNames(first, size_t(count));
+        for (size_t column = 1; column < m_layout.size(); ++column) {
+            // A column that we no longer have fills no row.
+            TextsAbove above{.isPassedOver = !m_made || !m_layout[column].column};
+            for (size_t at = 0; at < size_t(count); ++at) {
+                if (isStored(at, column) && m_entries[first + at].first != DroppedDesignRow)
+                    m_in.cell(m_layout[column].kind, cellOf(m_layout[column], m_entries[first + at].second), above);
+            }
+        }
+    }
+
+    void readMarks(size_t first, size_t count)
+    {
+        m_marks.assign(count * m_markBytes, 0);
+        for (size_t at = 0; at < count; ++at) {
+            quint8* const mark = m_marks.data() + at * m_markBytes;
+            const RowForm entryForm = m_entries[first + at].first;
             if (entryForm == WholeRow) {
-                std::fill(mark, mark + markBytes, quint8(0xff));
+                std::fill(mark, mark + m_markBytes, quint8(0xff));
                 continue;
             }
             if (entryForm == DroppedDesignRow) {
                 mark[0] = 1;
                 continue;
             }
-            for (size_t byte = 0; byte < markBytes; ++byte)
-                mark[byte] = in.byte();
+            for (size_t byte = 0; byte < m_markBytes; ++byte)
+                mark[byte] = m_in.byte();
             if ((entryForm == ChangedCells || entryForm == ChangedElsewhere) && !(mark[0] & 1))
                 throw Malformed();
         }
-        const auto isStored = [&](size_t at, size_t column) {
-            return (marks[at * markBytes + column / 8] & (1 << (column % 8))) != 0;
-        };
-        const auto cellOf = [&](const Stored& stored, RowPointer& row) -> void* {
-            return stored.column && row ? stored.column->cell(*row) : nullptr;
-        };
-        // Only passing over a stretch of whole rows, each column's cells are passed over one after the other.
-        const bool isPassedWhole = !made && std::all_of(entries.begin() + qsizetype(first), entries.end(),
-                                                        [](const auto& entry) { return entry.first == WholeRow; });
-        if (isPassedWhole) {
-            for (const Stored& stored : layout) {
-                TextsAbove above{.isPassedOver = true};
-                in.passCells(stored.kind, count, above);
-            }
-            continue;
-        }
-        // The names first: a changed design row starts as the present design's row of its name, if it has one.
-        TextsAbove namesAbove{.isPassedOver = !made};
-        for (size_t at = 0; at < size_t(count); ++at) {
-            auto& [entryForm, row] = entries[first + at];
+    }
+
+    // The names first: a changed design row starts as the present design's row of its name, if it has one.
+    void readNames(size_t first, size_t count)
+    {
+        TextsAbove namesAbove{.isPassedOver = !m_made};
+        for (size_t at = 0; at < count; ++at) {
+            auto& [entryForm, row] = m_entries[first + at];
             const bool isNamed =
                 entryForm == ChangedCells || entryForm == ChangedElsewhere || entryForm == DroppedDesignRow;
-            if (made && !isNamed)
-                row = made->create();
+            if (m_made && !isNamed)
+                row = m_made->create();
             if (!isStored(at, 0))
                 continue;
             if (!isNamed) {
-                in.cell(layout.front().kind, cellOf(layout.front(), row), namesAbove);
+                m_in.cell(m_layout.front().kind, cellOf(m_layout.front(), row), namesAbove);
                 continue;
             }
-            if (layout.front().kind != ColumnKind::String)
+            if (m_layout.front().kind != ColumnKind::String)
                 throw Malformed();
-            if (!made) {
-                in.cell(ColumnKind::String, nullptr, namesAbove);
+            if (!m_made) {
+                m_in.cell(ColumnKind::String, nullptr, namesAbove);
                 continue;
             }
-            QString& name = names[qsizetype(first + at)];
-            in.cell(ColumnKind::String, &name, namesAbove);
+            QString& name = m_names[qsizetype(first + at)];
+            m_in.cell(ColumnKind::String, &name, namesAbove);
             if (entryForm == DroppedDesignRow)
                 continue;
-            const RowBase* design = reading == Reading::Rows ? table->designRow(name) : nullptr;
-            row = design ? made->clone(*design) : made->create();
-            if (void* cell = cellOf(layout.front(), row))
+            const RowBase* design = m_reading == Reading::Rows ? m_table->designRow(name) : nullptr;
+            row = design ? m_made->clone(*design) : m_made->create();
+            if (void* cell = cellOf(m_layout.front(), row))
                 *static_cast<QString*>(cell) = name;
         }
-        for (size_t column = 1; column < layout.size(); ++column) {
-            // A column that we no longer have fills no row.
-            TextsAbove above{.isPassedOver = !made || !layout[column].column};
-            for (size_t at = 0; at < size_t(count); ++at) {
-                if (isStored(at, column) && entries[first + at].first != DroppedDesignRow)
-                    in.cell(layout[column].kind, cellOf(layout[column], entries[first + at].second), above);
-            }
-        }
     }
-    if (!made)
-        return {};
-    if (form == OntoDesign)
-        return ontoDesign(in, *table, std::move(entries), names, mostRows);
-    std::vector<RowPointer> rows;
-    rows.reserve(entries.size());
-    for (auto& [entryForm, row] : entries)
-        rows.push_back(std::move(row));
-    return rows;
+
+    // Of the entries of the stretch being read, counted from its first.
+    bool isStored(size_t at, size_t column) const
+    {
+        return (m_marks[at * m_markBytes + column / 8] & (1 << (column % 8))) != 0;
+    }
+    static void* cellOf(const Stored& stored, RowPointer& row)
+    {
+        return stored.column && row ? stored.column->cell(*row) : nullptr;
+    }
+
+    Reader& m_in;
+    const Table* m_table;
+    const TableSchema* m_schema;
+    const TableSchema* m_made;
+    Reading m_reading;
+    const std::vector<Stored> m_layout;
+    size_t m_markBytes;
+    quint8 m_form = EveryRow;
+    qsizetype m_mostEntries = 0;
+    std::vector<std::pair<RowForm, RowPointer>> m_entries;
+    QStringList m_names;
+    std::vector<quint8> m_marks;
+};
+
+std::vector<RowPointer> readTable(Reader& in, const Table* table, qsizetype mostRows, Reading reading)
+{
+    return TableReader(in, table, mostRows, reading).read(mostRows);
 }
 
 std::vector<RowPointer> readRowsOf(Reader& in, const Table* table, quint32 version, qsizetype mostRows, Reading reading)
