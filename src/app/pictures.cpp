@@ -17,13 +17,9 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QThreadPool>
-#include <fcntl.h>
 #include <future>
 #include <list>
 #include <span>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace liunian {
 namespace {
@@ -193,46 +189,20 @@ void keep(const QString& key, const QImage& image, const QStringList& unreadable
     cache().insert(key, image);
 }
 
-// A kept file's pages, for as long as a picture stands on them.
-struct Mapping {
-    void* start = MAP_FAILED;
-    size_t length = 0;
-
-    ~Mapping()
-    {
-        if (start != MAP_FAILED)
-            ::munmap(start, length);
-    }
-};
-
-// A picture kept on disk, or nothing if it is missing or damaged. The file is mapped rather than read, and the picture
-// stands on its pixels: they come from the system's file cache in one step, and nothing is copied into the heaps. No
-// file of the folder is ever written in place (a picture is written beside it and renamed over it, and one that is
-// removed stays whole for as long as it is mapped), so what was checked stays as it was. Drawing on such a picture
-// copies it first, and the last copy to go unmaps the file, on whichever thread it goes.
+// A picture kept on disk, or nothing if it is missing or damaged. The file is read whole, and the picture stands on the
+// bytes read: a file that something else cuts short or writes over while the picture is shown leaves it as it was read.
+// Drawing on such a picture copies it first, and the last copy to go frees the bytes, on whichever thread it goes.
 QImage readKept(const QString& file)
 {
-    const int handle = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (handle < 0)
+    auto bytes = std::make_unique<QByteArray>();
+    if (!readFile(file, *bytes) || bytes->isEmpty())
         return {};
-    struct stat about {};
-    auto mapping = std::make_unique<Mapping>();
-    if (::fstat(handle, &about) == 0 && S_ISREG(about.st_mode) && about.st_size > 0 && about.st_size <= largestFile) {
-        mapping->length = size_t(about.st_size);
-        mapping->start = ::mmap(nullptr, mapping->length, PROT_READ, MAP_PRIVATE | MAP_POPULATE, handle, 0);
-    }
-    ::close(handle);
-    if (mapping->start == MAP_FAILED)
-        return {};
-
-    const QByteArray bytes =
-        QByteArray::fromRawData(static_cast<const char*>(mapping->start), qsizetype(about.st_size));
     QByteArrayView payload;
     struct {
         qint32 width = 0;
         qint32 height = 0;
     } size;
-    if (!unseal(bytes, formatVersionOfKept, payload) || payload.size() < qsizetype(sizeof size))
+    if (!unseal(*bytes, formatVersionOfKept, payload) || payload.size() < qsizetype(sizeof size))
         return {};
     std::memcpy(&size, payload.data(), sizeof size);
     constexpr qint32 widest = 1 << 14;
@@ -242,9 +212,9 @@ QImage readKept(const QString& file)
     QImage image(
         reinterpret_cast<const uchar*>(payload.data() + sizeof size), size.width, size.height,
         qsizetype(size.width) * qsizetype(sizeof(QRgb)), QImage::Format_ARGB32_Premultiplied,
-        [](void* mapped) { delete static_cast<Mapping*>(mapped); }, mapping.get());
+        [](void* read) { delete static_cast<QByteArray*>(read); }, bytes.get());
     if (!image.isNull())
-        mapping.release();
+        bytes.release();
     return image;
 }
 

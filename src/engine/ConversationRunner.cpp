@@ -80,6 +80,7 @@ Status ConversationRunner::load(const QString& folder)
     m_branches.clear();
     m_extents.clear();
     m_lua = std::make_unique<LuaSandbox>(folder);
+    m_lua->holdOutside(m_variableBytes, false);
     defineLanguage();
     defineVariables();
     if (Status status = m_lua->runText(prelude, "conversation"); !status)
@@ -123,7 +124,9 @@ void ConversationRunner::defineVariables()
         return 1;
     });
     m_lua->define("write", [this](lua_State* state) {
-        setVariable(luaL_checkstring(state, 2), LuaSandbox::toValue(state, 3));
+        if (!keepVariable(luaL_checkstring(state, 2), LuaSandbox::toValue(state, 3), true))
+            return luaL_error(state, "%s: not enough memory for the variable",
+                              qUtf8Printable(LuaSandbox::where(state)));
         return 0;
     });
     const Status status = m_lua->runText("rawset(_G, 'var', setmetatable({}, { __index = read, __newindex = write }))\n"
@@ -131,6 +134,38 @@ void ConversationRunner::defineVariables()
                                          "conversation");
     if (!status)
         logError(status.message());
+}
+
+namespace {
+
+// What a variable takes, with its place in the map.
+qsizetype bytesOf(const QString& name, const QVariant& value)
+{
+    constexpr qsizetype place = 64;
+    const qsizetype text =
+        value.metaType() == QMetaType::fromType<QString>() ? static_cast<const QString*>(value.constData())->size() : 0;
+    return place + 2 * (name.size() + text);
+}
+
+} // namespace
+
+bool ConversationRunner::keepVariable(const QString& name, const QVariant& value, bool mayRefuse)
+{
+    const auto old = m_variables.constFind(name);
+    const qsizetype change = bytesOf(name, value) - (old == m_variables.cend() ? 0 : bytesOf(name, *old));
+    if (m_lua && !m_lua->holdOutside(change, mayRefuse))
+        return false;
+    m_variableBytes += change;
+    m_variables.insert(name, value);
+    return true;
+}
+
+void ConversationRunner::clearVariables()
+{
+    if (m_lua)
+        m_lua->holdOutside(-m_variableBytes, false);
+    m_variableBytes = 0;
+    m_variables.clear();
 }
 
 // Takes a title and either a function or a conversation in steps: `{ run = function, branches = { [step] = ... } }`.

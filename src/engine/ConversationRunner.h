@@ -54,9 +54,9 @@ public:
     void choose(int index);
 
     // Variables keep their values from one conversation to the next. One never set is invalid here and nil in Lua.
-    void setVariable(const QString& name, const QVariant& value) { m_variables.insert(name, value); }
+    void setVariable(const QString& name, const QVariant& value) { keepVariable(name, value, false); }
     QVariant variable(const QString& name) const { return m_variables.value(name); }
-    void clearVariables() { m_variables.clear(); }
+    void clearVariables();
 
 signals:
     void started();
@@ -77,6 +77,8 @@ private:
     void resume(int arguments);
     void releaseThread();
     QString withVariables(QString text) const;
+    // The variables are counted against the scripts' memory. A script's own is refused, with false, if it does not fit.
+    bool keepVariable(const QString& name, const QVariant& value, bool mayRefuse);
 
     std::unique_ptr<LuaSandbox> m_lua;
     QMap<QString, int> m_scripts; // References into Lua's registry.
@@ -84,6 +86,7 @@ private:
     QMap<QString, QList<int>> m_branches;
     QMap<QString, QList<Extent>> m_extents;
     QVariantMap m_variables;
+    qsizetype m_variableBytes = 0;
 
     lua_State* m_thread = nullptr;
     int m_threadReference = 0;

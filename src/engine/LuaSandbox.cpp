@@ -189,6 +189,18 @@ void LuaSandbox::endStretch()
         lua_gc(m_state, LUA_GCCOLLECT);
 }
 
+bool LuaSandbox::holdOutside(qsizetype change, bool mayRefuse)
+{
+    const auto isRoomFor = [&] { return change <= 0 || m_memory + size_t(change) <= m_mostMemory; };
+    // What the scripts no longer hold may make room.
+    if (mayRefuse && !isRoomFor())
+        lua_gc(m_state, LUA_GCCOLLECT);
+    if (mayRefuse && !isRoomFor())
+        return false;
+    m_memory += size_t(change);
+    return true;
+}
+
 long long LuaSandbox::stepsLeft() const
 {
     return std::max(0LL, (strikesAllowed - m_strikes) * (long long)instructionsPerStrike - m_steps);

@@ -39,6 +39,9 @@ public:
     void resetWatchdog();
     // A stretch has returned or failed: what runs outside the script's protection must have what memory there is.
     void endStretch();
+    // Memory that the scripts fill outside the state, such as the values that they give the game to keep, counted
+    // within the same allowance. A growth beyond it is refused, with false, unless it may not be.
+    bool holdOutside(qsizetype change, bool mayRefuse = true);
     // What a search of a text may still take of the allowance, in steps as long as instructions, and what it took.
     long long stepsLeft() const;
     void spendSteps(long long steps);

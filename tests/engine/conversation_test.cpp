@@ -87,6 +87,7 @@ TEST_F(Conversations, AFaultEndsTheConversationAndNamesItsPlace)
         {"choose { false }", "nothing to choose"},
         {"play 'Missing'", "no conversation is titled"},
         {"local s = string.rep('x', 1 << 30)", "not enough memory"},
+        {"for n = 1, 400 do var['v' .. n] = ('x'):rep(1 << 20) end", "not enough memory"},
         {"say 'a\\0b'", "a line holds a NUL character"},
         {"ask('x', { { 'a\\0b' } })", "a choice holds a NUL character"},
         {"string.find('x', '[a')", "malformed pattern (missing ']')"},

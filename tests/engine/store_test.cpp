@@ -156,6 +156,29 @@ TEST_F(Store, ADesignThatLacksATableIsRefusedAndTouchesNothing)
     }
 }
 
+// The design is stored row by row: a design file whose table says that it is stored onto a design, sealed again as if
+// whole, is refused when it is opened, not when the table is first used.
+TEST_F(Store, ADesignStoredOntoADesignIsRefusedWhenOpened)
+{
+    const std::vector<Table*> designed{&M_Mail::table(), &M_JiGou::table()};
+    QByteArrayList rows = TableStore(designed).rows(TableStore::Scope::AllTables);
+    const QByteArray head = QByteArray(1, char(2 * 7 + 1)) + "M_JiGou";
+    const auto found = std::ranges::find_if(rows, [&](const QByteArray& piece) { return piece.startsWith(head); });
+    ASSERT_NE(found, rows.end());
+    ASSERT_EQ(found->back(), 1); // One stretch, after the form.
+    (*found)[found->size() - 2] = 1;
+    const QByteArray crafted = TableStore::sealRows(rows);
+    for (const auto reading : {TableStore::DesignReading::AtOnce, TableStore::DesignReading::WhenFirstUsed}) {
+        SCOPED_TRACE(int(reading));
+        std::vector<std::unique_ptr<Table>> tables;
+        std::vector<Table*> copies;
+        for (const Table* table : designed)
+            copies.push_back(tables.emplace_back(std::make_unique<Table>(table->schema())).get());
+        TableStore store(copies);
+        EXPECT_FALSE(store.loadDesign(crafted, reading));
+    }
+}
+
 // Read when first used, on this thread or on those that read behind it while this one asks too, a design gives every
 // table the rows, the saves and the resets that it gives read at once.
 TEST_F(Store, ADesignReadWhenFirstUsedIsTheDesignReadAtOnce)

@@ -11,8 +11,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,6 +88,83 @@ QByteArray emptyRows(const QString& table, int rows)
     out.append(QByteArray(rows, '\x02')); // Each row as what differs from a new row,
     out.append(QByteArray(rows, '\x00')); // which is nothing.
     return packed(out, quint32(out.size()));
+}
+
+void writeAscii(QByteArray& out, const QString& text)
+{
+    writeCount(out, size_t(text.size()) * 2 + 1);
+    out.append(text.toLatin1());
+}
+
+// The head of a table of the present layout that the file declares with its name column alone, stored row by row.
+QByteArray headOfNames(const QString& table)
+{
+    QByteArray out;
+    writeCount(out, 1);
+    writeAscii(out, table);
+    writeCount(out, 1);
+    writeAscii(out, "name");
+    out.append(char(ColumnKind::String));
+    out.append(char(0));
+    return out;
+}
+
+// One stretch of rows that each hold their name: the first `text`, and each of the others the whole of the one above
+// it followed by `added`.
+QByteArray namesSharedFromAbove(const QString& table, const QString& text, int rows, const QString& added = {})
+{
+    QByteArray out = headOfNames(table);
+    writeCount(out, 1);
+    writeCount(out, size_t(rows));
+    out.append(QByteArray(rows, '\x02')); // Each row as what differs from a new row,
+    out.append(QByteArray(rows, '\x01')); // which is its name.
+    writeCount(out, 0);
+    writeAscii(out, text);
+    for (qsizetype row = 1, above = text.size(); row < rows; ++row, above += added.size()) {
+        writeCount(out, size_t(above) * 2);
+        writeAscii(out, added);
+    }
+    return out;
+}
+
+// Letters that no packing makes much smaller.
+QString lettersOf(qsizetype length)
+{
+    QString letters(length, Qt::Uninitialized);
+    quint32 state = 1;
+    for (QChar& letter : letters) {
+        state = state * 1103515245 + 12345;
+        letter = QChar(u'a' + (state >> 16) % 26);
+    }
+    return letters;
+}
+
+// What restoring the rows costs: the memory that it takes beyond what restoring a few rows takes, and the time. Each is
+// restored in a child of its own, whose peak is its own; the child tells whether the rows were read.
+struct Cost {
+    bool isRead = false;
+    qint64 memory = 0;
+    std::chrono::milliseconds time{};
+};
+
+Cost costOfRestoring(const QByteArray& rows)
+{
+    const auto restoreAside = [](const QByteArray& snapshot) {
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t child = fork();
+        if (child == 0)
+            _exit(tableStore().restore(snapshot, TableStore::Holding::AnyTables) ? 1 : 0);
+        int status = 0;
+        rusage used{};
+        EXPECT_EQ(wait4(child, &status, 0, &used), child);
+        return Cost{WIFEXITED(status) && WEXITSTATUS(status) == 1, qint64(used.ru_maxrss) * 1024,
+                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)};
+    };
+    const Cost few = restoreAside(emptyRows("M_DanYaoCount", 3));
+    EXPECT_TRUE(few.isRead);
+    Cost cost = restoreAside(packed(rows, quint32(rows.size())));
+    cost.memory -= few.memory;
+    return cost;
 }
 
 TEST_F(OutsideFiles, AFileNameThatLeavesTheFolderIsNeverWrittenOrRead)
@@ -162,6 +241,7 @@ TEST_F(OutsideFiles, WhatIsNoSaveIsRefusedAtOnceAndMarksNothing)
          "存档已损坏，无法读取"},
         {"rows that unpack to less than they claim", [&] { ASSERT_TRUE(replaceFile(path, packed("rows", 5))); },
          "存档已损坏，无法读取"},
+
         {"a newer version",
          [&] {
              QByteArray block = "rows to come";
@@ -183,6 +263,44 @@ TEST_F(OutsideFiles, WhatIsNoSaveIsRefusedAtOnceAndMarksNothing)
     // The few rows of a small table lack only the current game: as any tables, they read.
     ASSERT_TRUE(tableStore().restore(emptyRows("M_DanYaoCount", 3)));
     EXPECT_EQ(M_DanYaoCount::CountEntities(), 3);
+}
+
+// A file that asks for more than any table of ours holds is refused before it costs much, and one that shares its texts
+// is read at what it holds.
+TEST_F(OutsideFiles, WhatAFileAsksForIsBoundedByWhatOurTablesHold)
+{
+    QByteArray columns;
+    writeCount(columns, 1);
+    writeAscii(columns, "M_DanYaoCount");
+    // Columns, each of no name, which 64 MB unpacked from a few bytes can hold.
+    writeCount(columns, 67'000'000);
+    columns.append(QByteArray((64 << 20) - columns.size(), '\0'));
+    QByteArray stretches = headOfNames("M_DanYaoCount");
+    writeCount(stretches, 200'000); // Far more than the table's rows, each empty.
+    stretches.append(QByteArray(200'000, '\0'));
+    const struct {
+        const char* what;
+        QByteArray rows;
+        bool isRead;
+    } cases[] = {
+        {"more columns than any table", columns, false},
+        {"more stretches than rows", stretches, false},
+        {"a text longer than any of ours, repeated", namesSharedFromAbove("M_DanYaoCount", lettersOf(1 << 20), 60),
+         false},
+        {"a long text that grows by a letter a row",
+         namesSharedFromAbove("M_DanYaoCount", lettersOf(60'000), 3000, "x"), false},
+        {"a long text repeated", namesSharedFromAbove("M_DanYaoCount", lettersOf(60'000), 3000), true},
+    };
+    for (const auto& [what, rows, isRead] : cases) {
+        const Cost cost = costOfRestoring(rows);
+        EXPECT_EQ(cost.isRead, isRead) << what;
+        EXPECT_LT(cost.memory, 16 << 20) << what;
+        EXPECT_LT(cost.time, std::chrono::seconds(2)) << what;
+    }
+    ASSERT_TRUE(tableStore().restore(packed(cases[4].rows, quint32(cases[4].rows.size()))));
+    ASSERT_EQ(M_DanYaoCount::CountEntities(), 3000);
+    EXPECT_EQ(M_DanYaoCount::GetEntity(2999)->f_name.size(), 60'000);
+    EXPECT_EQ(M_DanYaoCount::GetEntity(2999)->f_name.constData(), M_DanYaoCount::GetEntity(0)->f_name.constData());
 }
 
 // A refused file ends no life: the slot is still listed, and the undo's file, which holds the same life, is still there

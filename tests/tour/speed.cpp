@@ -62,9 +62,23 @@ void print(const QString& what, const QString& figure)
     std::printf("%-34s %s\n", qUtf8Printable(what), qUtf8Printable(figure));
 }
 
+// A report of a sanitizer in what the program wrote, such as a built-in sanitizer writes before it stops the program.
+bool reportsAFault(const QString& program, const QByteArray& written)
+{
+    for (const char* mark : {"Sanitizer", "runtime error:"}) {
+        if (const qsizetype at = written.indexOf(mark); at >= 0) {
+            const QByteArray report = written.mid(std::max<qsizetype>(0, at - 200), 1000);
+            logError(program + " reports a fault: " + QString::fromUtf8(report));
+            return true;
+        }
+    }
+    return false;
+}
+
 // Starts one of the programs beside the tour afresh, with a window of that size, and times it until it notes its first
-// frame.
-Cost launch(const QString& program, const QString& cacheFolder, QSize windowSize)
+// frame. Then `meanwhile`, if any, is done while the program runs on for a moment, as it must.
+Cost launch(const QString& program, const QString& cacheFolder, QSize windowSize,
+            const std::function<void()>& meanwhile = {})
 {
     // Fine enough for a launch of some 30 ms to be told from one a few percent longer.
     constexpr timespec poll{.tv_sec = 0, .tv_nsec = 200'000};
@@ -90,8 +104,18 @@ Cost launch(const QString& program, const QString& cacheFolder, QSize windowSize
         nanosleep(&poll, nullptr);
     }
     const Cost cost{millisecondsOf(CLOCK_MONOTONIC) - start, millisecondsOf(processorClock)};
+    bool hasLived = true;
+    if (meanwhile) {
+        meanwhile();
+        hasLived = !game.waitForFinished(1500);
+        if (!hasLived)
+            logError(program + " ends by itself while it shows its title, with the code " +
+                     QString::number(game.exitCode()) + (game.exitStatus() == QProcess::CrashExit ? ", crashed" : ""));
+    }
     game.kill();
     game.waitForFinished();
+    if (reportsAFault(program, game.readAllStandardError()) || !hasLived)
+        return {};
     return cost;
 }
 
@@ -406,9 +430,9 @@ int framesAtRest(GameView& view, int milliseconds)
 
 } // namespace
 
-bool launchToFirstFrame(const QString& cacheFolder, QSize windowSize)
+bool launchToFirstFrame(const QString& cacheFolder, QSize windowSize, const std::function<void()>& meanwhile)
 {
-    return launch("liunian", cacheFolder, windowSize).waited > 0;
+    return launch("liunian", cacheFolder, windowSize, meanwhile).waited > 0;
 }
 
 void printLaunchTimes(QSize windowSize)

@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 namespace liunian {
 
 // Starts the game's own program afresh, with empty and with filled caches (of QML and of the title's pictures), and an
@@ -13,8 +15,9 @@ namespace liunian {
 void printLaunchTimes(QSize windowSize);
 
 // Starts the game's own program afresh, keeping its caches in that folder, with a window of that size, and ends it once
-// it notes its first frame. False, and logged, if it never gets there.
-bool launchToFirstFrame(const QString& cacheFolder, QSize windowSize);
+// it notes its first frame, or a moment after `meanwhile`, if given, is done then. False, and logged, if it never gets
+// there, if it does not live through that moment, or if it reports a fault of its memory or of undefined behaviour.
+bool launchToFirstFrame(const QString& cacheFolder, QSize windowSize, const std::function<void()>& meanwhile = {});
 
 // Plays in this process, with the renderer that the platform gives it (GL under a virtual display, if so asked), which
 // must have shown nothing yet: earlier work would warm its caches and count as its memory.

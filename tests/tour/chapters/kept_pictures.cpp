@@ -1,6 +1,6 @@
 // The title's pictures, kept on disk from one launch to the next, are shown from their files only while those hold what
 // was written: a file that is damaged, cut short or emptied, or one whose size does not match its pixels, is drawn anew
-// and written again, and the title comes all the same.
+// and written again, and the title comes all the same. One cut short while it is shown is shown as it was read.
 #include "app/GameView.h"
 #include "engine/files.h"
 #include "tour/Tour.h"
@@ -65,6 +65,18 @@ const TourChapter keptPictures("kept-pictures", [](Tour& tour) {
         {"emptied", QByteArray()},
         {"sealed under a taller size", misnamedSize(kept)},
     };
+    // Cut short in place, as another program might, while the game shows them.
+    const auto cutShort = [&] {
+        for (const auto& [keptFile, bytes] : written) {
+            if (!QFile::resize(keptFile, bytes.size() / 2))
+                throw Tour::Lost{"cannot cut short " + keptFile};
+        }
+    };
+    if (!launchToFirstFrame(cache.path(), windowSize, cutShort))
+        throw Tour::Lost{"the game does not live on when its kept pictures are cut short while it shows them"};
+    for (const auto& [keptFile, bytes] : written)
+        write(keptFile, bytes);
+
     for (const auto& [damage, bytes] : damages) {
         write(file, bytes);
         if (!launchToFirstFrame(cache.path(), windowSize))
