@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <source_location>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -37,13 +38,15 @@ public:
 
     struct Entry {
         template <class Kind, class... Takes>
-        Entry(QString key, void (Kind::*member)(Takes...), SentBy sender = SentBy::Script)
-            : key(std::move(key)), answer(adapt<Kind>(member)), sender(sender)
+        Entry(QString key, void (Kind::*member)(Takes...), SentBy sender = SentBy::Script,
+              std::source_location where = std::source_location::current())
+            : key(std::move(key)), answer(adapt<Kind>(member)), sender(sender), where(where)
         {
         }
         template <class Kind, class... Takes>
-        Entry(QString key, void (Kind::*member)(Takes...) const, SentBy sender = SentBy::Script)
-            : key(std::move(key)), answer(adapt<Kind>(member)), sender(sender)
+        Entry(QString key, void (Kind::*member)(Takes...) const, SentBy sender = SentBy::Script,
+              std::source_location where = std::source_location::current())
+            : key(std::move(key)), answer(adapt<Kind>(member)), sender(sender), where(where)
         {
         }
 
@@ -51,24 +54,26 @@ public:
         // it; the member takes the message's arguments after it, as above.
         template <class Kind, class Part, class... Takes>
         static Entry bound(QString key, void (Kind::*member)(Part, Takes...), std::decay_t<Part> part,
-                           SentBy sender = SentBy::Script)
+                           SentBy sender = SentBy::Script, std::source_location where = std::source_location::current())
         {
-            return Entry(std::move(key), adapt<Kind>(withPart(member, std::move(part))), sender);
+            return Entry(std::move(key), adapt<Kind>(withPart(member, std::move(part))), sender, where);
         }
         template <class Kind, class Part, class... Takes>
         static Entry bound(QString key, void (Kind::*member)(Part, Takes...) const, std::decay_t<Part> part,
-                           SentBy sender = SentBy::Script)
+                           SentBy sender = SentBy::Script, std::source_location where = std::source_location::current())
         {
-            return Entry(std::move(key), adapt<Kind>(withPart(member, std::move(part))), sender);
+            return Entry(std::move(key), adapt<Kind>(withPart(member, std::move(part))), sender, where);
         }
 
         QString key;
         Answer answer;
         SentBy sender;
+        // Where the entry was written: the kind's table, or for a key of the kind's data the shape that entered it.
+        std::source_location where;
 
     private:
-        Entry(QString key, Answer answer, SentBy sender)
-            : key(std::move(key)), answer(std::move(answer)), sender(sender)
+        Entry(QString key, Answer answer, SentBy sender, std::source_location where)
+            : key(std::move(key)), answer(std::move(answer)), sender(sender), where(where)
         {
         }
     };
@@ -98,6 +103,15 @@ public:
                 keys << entry.key;
         }
         return keys;
+    }
+
+    // Each key with the place where its entry was written, in the table's order.
+    std::vector<std::pair<QString, std::source_location>> sites() const
+    {
+        std::vector<std::pair<QString, std::source_location>> sites;
+        for (const Entry& entry : m_entries)
+            sites.emplace_back(entry.key, entry.where);
+        return sites;
     }
 
     bool contains(const QString& key) const { return find(key) != nullptr; }

@@ -41,10 +41,9 @@ Status check(TableSources& sources)
         return status;
     const QStringList faults =
         Checker(LIUNIAN_SOURCE_DIR, [&](const RowBase& row) { return sources.originOf(row); }).run();
+    // Quiet when all is well, so that what it prints is what to mend.
     for (const QString& fault : faults)
         out << fault << '\n';
-    for (const Table* table : tableStore().tables())
-        out << table->schema().name << ' ' << table->rows().size() << '\n';
     return faults.isEmpty() ? Status::ok() : Status::failure(QString("%1 faults in the content").arg(faults.size()));
 }
 
