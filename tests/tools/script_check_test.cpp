@@ -3,6 +3,7 @@
 #include "engine/KeyTable.h"
 #include "engine/Steps.h"
 #include "engine/files.h"
+#include "tools/checks/Checker.h"
 #include "tools/checks/script_checks.h"
 
 #include <gtest/gtest.h>
@@ -303,6 +304,22 @@ TEST_F(PlantedScripts, AFileThatDoesNotLoadIsNamedOnceAndItsConversationsAreNotC
     const QStringList found = planted(before);
     EXPECT_EQ(found.size(), 1) << qPrintable(found.join('\n'));
     EXPECT_TRUE(found.value(0).startsWith("quests/leader_trial.lua:")) << qPrintable(found.join('\n'));
+}
+
+// The whole check, as `liunian-content check` runs it, reads the scripts twice, for their keys and steps and for the
+// names that they mention: a script that does not load is told once, and its conversations are not called missing.
+TEST(WholeCheck, AScriptThatDoesNotLoadIsToldOnce)
+{
+    PlantedCopy tree(SOURCES_DIR "/..", "content/conversations", {"*.lua"});
+    ASSERT_TRUE(QFile::link(SOURCES_DIR, tree.path() + "/src"));
+    const auto faults = [&] { return Checker(tree.path(), [](const RowBase&) { return QString(); }).run(); };
+    const QStringList before = faults();
+    tree.edit("content/conversations/quests/leader_trial.lua", R"(QM "报告试炼3")", R"(QM "报告试炼3" ))");
+
+    const QStringList found = added(faults(), before);
+    EXPECT_TRUE(conversations().load(sharePath("conversations")));
+    ASSERT_EQ(found.size(), 1) << qPrintable(found.join('\n'));
+    EXPECT_TRUE(found[0].startsWith("quests/leader_trial.lua:74: ")) << qPrintable(found[0]);
 }
 
 TEST_F(PlantedScripts, AStepTakenByItsNumberOutsideItsBranchesIsNamed)

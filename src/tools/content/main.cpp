@@ -44,7 +44,10 @@ Status check(TableSources& sources)
     // Quiet when all is well, so that what it prints is what to mend.
     for (const QString& fault : faults)
         out << fault << '\n';
-    return faults.isEmpty() ? Status::ok() : Status::failure(QString("%1 faults in the content").arg(faults.size()));
+    if (faults.isEmpty())
+        return Status::ok();
+    return Status::failure(faults.size() == 1 ? QString("1 fault in the content")
+                                              : QString("%1 faults in the content").arg(faults.size()));
 }
 
 QString cellText(const Column& column, const RowBase& row)
