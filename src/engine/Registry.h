@@ -14,7 +14,6 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <source_location>
 #include <utility>
 #include <vector>
 
@@ -47,7 +46,7 @@ struct KindScript {
     // which a quest's row begins.
     QList<int> setByShape;
     // Where each key of the kind's table was written, in the table's order, for the check to name the line.
-    std::vector<std::pair<QString, std::source_location>> keySites;
+    std::vector<std::pair<QString, KeySite>> keySites;
 };
 
 // A kind as the content check sees it.

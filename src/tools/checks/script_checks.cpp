@@ -80,9 +80,9 @@ public:
         for (const auto& [entered, where] : kind.script.keySites) {
             if (entered != key || nth-- > 0)
                 continue;
-            const QString file = sourcePath(where.file_name());
-            if (isGameSource(file) && lines(file).value(qsizetype(where.line()) - 1).contains(quoted(key)))
-                return QString("%1:%2: ").arg(shownPath(file)).arg(where.line());
+            const QString file = sourcePath(where.file);
+            if (isGameSource(file) && lines(file).value(qsizetype(where.line) - 1).contains(quoted(key)))
+                return QString("%1:%2: ").arg(shownPath(file)).arg(where.line);
             break;
         }
         return firstLineHolding(key);
