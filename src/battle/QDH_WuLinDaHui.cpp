@@ -36,7 +36,7 @@ public:
 
     void close() const
     {
-        renwu()->f_step = 1;
+        renwu()->f_step = WuLinDaHui::heldThisYear;
         renwu()->f_detail = "今届武林大会已圆满结束。";
         renwu()->f_qixian = yearsBetween;
         DB::Save();

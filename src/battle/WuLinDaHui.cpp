@@ -60,7 +60,7 @@ ConversationStep stepOfTheYear()
     if (GetYear() != 0)
         return LIUNIAN_STEP(NotThisYear);
     const Row<M_RenWu> entry = chronicleEntry();
-    return entry && entry->f_step == 1 ? LIUNIAN_STEP(AlreadyHeld) : LIUNIAN_STEP(Open);
+    return entry && entry->f_step == heldThisYear ? LIUNIAN_STEP(AlreadyHeld) : LIUNIAN_STEP(Open);
 }
 
 void getReward()

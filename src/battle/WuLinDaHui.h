@@ -8,6 +8,8 @@
 namespace liunian::WuLinDaHui {
 
 inline const QString hostKey = QStringLiteral("大会主持");
+// The step of the tournament's entry in the chronicle once this year's tournament is over, until the year turns.
+inline constexpr int heldThisYear = 1;
 
 // The yearly check: posts the host, and enters the tournament in the chronicle once the hero's rank allows.
 void CheckMission();

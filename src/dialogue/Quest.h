@@ -40,6 +40,7 @@ public:
     // answers are declared by the table.
     virtual KindScript script() const { return {}; }
     QStringList answerKeys(SentBy sender) const { return table().keys(sender); }
+    auto answerSites() const { return table().sites(); }
     bool answers(const QString& key) const { return table().contains(key); }
 
     using Keys = KeyTable<Quest, const QuestMsg&, QuestDialogueInfo&>;

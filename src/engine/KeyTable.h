@@ -30,6 +30,12 @@ namespace liunian {
 // Who sends a key: a conversation, or the game itself, as a fight, a mini-game or a rule does when it reports back.
 enum class SentBy { Script, Game };
 
+// Where an entry of a table was written, as the compiler names the file.
+struct KeySite {
+    const char* file = "";
+    int line = 0;
+};
+
 template <class Base, class... Args>
 class KeyTable {
 public:
@@ -37,13 +43,15 @@ public:
 
     struct Entry {
         template <class Kind, class... Takes>
-        Entry(QString key, void (Kind::*member)(Takes...), SentBy sender = SentBy::Script)
-            : key(std::move(key)), answer(adapt<Kind>(member)), sender(sender)
+        Entry(QString key, void (Kind::*member)(Takes...), SentBy sender = SentBy::Script,
+              const char* file = __builtin_FILE(), int line = __builtin_LINE())
+            : key(std::move(key)), answer(adapt<Kind>(member)), sender(sender), where{file, line}
         {
         }
         template <class Kind, class... Takes>
-        Entry(QString key, void (Kind::*member)(Takes...) const, SentBy sender = SentBy::Script)
-            : key(std::move(key)), answer(adapt<Kind>(member)), sender(sender)
+        Entry(QString key, void (Kind::*member)(Takes...) const, SentBy sender = SentBy::Script,
+              const char* file = __builtin_FILE(), int line = __builtin_LINE())
+            : key(std::move(key)), answer(adapt<Kind>(member)), sender(sender), where{file, line}
         {
         }
 
@@ -51,24 +59,28 @@ public:
         // it; the member takes the message's arguments after it, as above.
         template <class Kind, class Part, class... Takes>
         static Entry bound(QString key, void (Kind::*member)(Part, Takes...), std::decay_t<Part> part,
-                           SentBy sender = SentBy::Script)
+                           SentBy sender = SentBy::Script, const char* file = __builtin_FILE(),
+                           int line = __builtin_LINE())
         {
-            return Entry(std::move(key), adapt<Kind>(withPart(member, std::move(part))), sender);
+            return Entry(std::move(key), adapt<Kind>(withPart(member, std::move(part))), sender, {file, line});
         }
         template <class Kind, class Part, class... Takes>
         static Entry bound(QString key, void (Kind::*member)(Part, Takes...) const, std::decay_t<Part> part,
-                           SentBy sender = SentBy::Script)
+                           SentBy sender = SentBy::Script, const char* file = __builtin_FILE(),
+                           int line = __builtin_LINE())
         {
-            return Entry(std::move(key), adapt<Kind>(withPart(member, std::move(part))), sender);
+            return Entry(std::move(key), adapt<Kind>(withPart(member, std::move(part))), sender, {file, line});
         }
 
         QString key;
         Answer answer;
         SentBy sender;
+        // Where the entry was written: the kind's table, or for a key of the kind's data the shape that entered it.
+        KeySite where;
 
     private:
-        Entry(QString key, Answer answer, SentBy sender)
-            : key(std::move(key)), answer(std::move(answer)), sender(sender)
+        Entry(QString key, Answer answer, SentBy sender, KeySite where)
+            : key(std::move(key)), answer(std::move(answer)), sender(sender), where(where)
         {
         }
     };
@@ -98,6 +110,15 @@ public:
                 keys << entry.key;
         }
         return keys;
+    }
+
+    // Each key with the place where its entry was written, in the table's order.
+    std::vector<std::pair<QString, KeySite>> sites() const
+    {
+        std::vector<std::pair<QString, KeySite>> sites;
+        for (const Entry& entry : m_entries)
+            sites.emplace_back(entry.key, entry.where);
+        return sites;
     }
 
     bool contains(const QString& key) const { return find(key) != nullptr; }

@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace liunian {
 
@@ -43,6 +45,8 @@ struct KindScript {
     // The steps that the family's shape sets from the kind's own data: where a plot's fight goes on, the step at
     // which a quest's row begins.
     QList<int> setByShape;
+    // Where each key of the kind's table was written, in the table's order, for the check to name the line.
+    std::vector<std::pair<QString, KeySite>> keySites;
 };
 
 // A kind as the content check sees it.
@@ -151,6 +155,7 @@ private:
             if constexpr (requires { made->answerKeys(SentBy::Script); }) {
                 script.answers << made->answerKeys(SentBy::Script);
                 script.returns << made->answerKeys(SentBy::Game);
+                script.keySites = made->answerSites();
             }
             return script;
         } else {

@@ -1,13 +1,14 @@
 #include "engine/Steps.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace liunian {
 namespace {
 
-std::map<QString, std::set<int>>& setByFile()
+std::map<QString, std::map<int, int>>& setByFile()
 {
-    static std::map<QString, std::set<int>> files;
+    static std::map<QString, std::map<int, int>> files;
     return files;
 }
 
@@ -28,14 +29,17 @@ bool isGameSource(const QString& path)
     return !path.startsWith('/') && !path.startsWith('.');
 }
 
-const std::map<QString, std::set<int>>& stepsSetByFile()
+const std::map<QString, std::map<int, int>>& stepsSetByFile()
 {
     return setByFile();
 }
 
-bool detail::noteStepSet(const char* file, int number)
+bool detail::noteStepSet(const char* file, int line, int number)
 {
-    setByFile()[sourcePath(file)].insert(number);
+    // The sites are noted in no particular order as the program starts; the first line of the file is the one named.
+    const auto [site, isNew] = setByFile()[sourcePath(file)].emplace(number, line);
+    if (!isNew)
+        site->second = std::min(site->second, line);
     return true;
 }
 

@@ -1,7 +1,8 @@
 // The steps of a conversation in steps, as the code sets them. `LIUNIAN_STEP(Found)` is the step of the constant
 // `Found`, and notes, when the program starts and before any life is played, that the file it stands in sets that
-// step, whether or not the line ever runs. So the content check knows every step that a kind can set: it refuses a
-// step that a kind declares and nothing in its file sets, and a step that a file sets and no kind there declares.
+// step, and on which line, whether or not the line ever runs. So the content check knows every step that a kind can
+// set: it refuses a step that a kind declares and nothing in its file sets, and names the line that sets a step which
+// no kind in its file declares.
 //
 // A conversation is given its step only as a `ConversationStep` (`setStep`, `withStep`, `stepEntry`, `setMissionStep`,
 // `withMissionStep`), which only `LIUNIAN_STEP` makes from a number; a step kept in a row and shown again is
@@ -48,19 +49,19 @@ struct SourceFile {
     char text[N]{};
 };
 
-// The steps that each file sets, by the path under src/.
-const std::map<QString, std::set<int>>& stepsSetByFile();
+// The steps that each file sets, by the path under src/, each with the first line that sets it.
+const std::map<QString, std::map<int, int>>& stepsSetByFile();
 // The path under src/ of a source's file as the compiler names it; the name itself for a file elsewhere.
 QString sourcePath(const char* file);
 // Whether a path that `sourcePath` gave is under src/.
 bool isGameSource(const QString& path);
 
 namespace detail {
-bool noteStepSet(const char* file, int number);
+bool noteStepSet(const char* file, int line, int number);
 
-template <SourceFile File, int Number>
+template <SourceFile File, int Line, int Number>
 struct StepSite {
-    static inline const bool noted = noteStepSet(File.text, Number);
+    static inline const bool noted = noteStepSet(File.text, Line, Number);
 };
 } // namespace detail
 
@@ -80,7 +81,7 @@ bool hasStep(const QVariantMap& variables);
 
 } // namespace liunian
 
-// The one way to set a step, noted by the file it stands in.
+// The one way to set a step, noted by the file and the line it stands on.
 #define LIUNIAN_STEP(number)                                                                                           \
-    (::liunian::ConversationStep::noted<::liunian::detail::StepSite<::liunian::SourceFile(__FILE__), int(number)>>(    \
-        int(number)))
+    (::liunian::ConversationStep::noted<                                                                               \
+        ::liunian::detail::StepSite<::liunian::SourceFile(__FILE__), __LINE__, int(number)>>(int(number)))

@@ -3,6 +3,7 @@
 #include "engine/KeyTable.h"
 #include "engine/Steps.h"
 #include "engine/files.h"
+#include "tools/checks/Checker.h"
 #include "tools/checks/script_checks.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ protected:
     void write(const QString& file, const QString& text) { m_scripts.write(file, text); }
     void edit(const QString& file, const QString& from, const QString& to) { m_scripts.edit(file, from, to); }
 
-    QStringList faults() const { return checkScriptsAgainstKinds(m_scripts.path()); }
+    QStringList faults() const { return checkScriptsAgainstKinds(m_scripts.path(), SOURCES_DIR); }
 
     // What the plants added to the faults of the game's own scripts, each once.
     QStringList planted(const QStringList& before) const { return added(faults(), before); }
@@ -97,7 +98,9 @@ private:
 };
 
 // The mistakes that a newcomer makes between a script and its kind, each named by one line of its own: the six of the
-// scripts, a key that a kind's data names and nobody sends, and an affair's row step written by hand.
+// scripts, a key that a kind's data names and nobody sends, an affair's row step written by hand, and a row's step
+// compared with a number or switched on by numbers. A key that a kind answers and nobody sends is named at its entry,
+// or where the kind's data names it.
 TEST_F(PlantedScripts, EveryPlantedMistakeIsNamedOnce)
 {
     const QStringList before = faults();
@@ -125,19 +128,25 @@ affair.conversation("A_Unfinished", {
     const QStringList sourcesBefore = checkStepWrites(sources.path());
     sources.edit("encounters/affairs/milestones/A_HuaShanLunJian.cpp", "moveTo(LIUNIAN_STEP(BoutWon));",
                  "shiJian()->f_step = 7;");
+    sources.edit("encounters/affairs/MenuAffair.cpp", "step() == Opening", "step() == 0");
+    sources.edit("encounters/affairs/milestones/A_ShaoNianDaHui.cpp", "case Round3:", "case 3:");
 
     const QStringList found = planted(before) + added(checkStepWrites(sources.path()), sourcesBefore);
     affairKinds().remove(Unfinished::type);
     const QStringList mistakes{
         R"(: "ZhangMenRenWu" sends "开始试炼二" to the quest 掌门试炼, which does not answer it)",
-        R"(the quest 掌门试炼 answers "报告试炼3", which no script sends)",
+        R"(src/quests/commissions/QMZ_ZhangMenShiLian.cpp:165: the quest 掌门试炼 answers "报告试炼3", which no )"
+        "script sends",
         R"("QingYuan_QiuWu" sends "情缘教训奖励" to the quest 情缘_求物, which does not answer it; only the quest )"
         R"(情缘_教训 does)",
         R"("Event_ZhuaBu" has lines for step 7, which nothing sets)",
         R"("Event_ZhuaBu" has no lines for step 2, which the event 抓捕 sets)",
         R"(declares the step "unset" (1), which nothing in its file sets)",
-        R"(the affair 正邪 answers "正邪化解矛盾", which no script sends)",
+        R"(src/encounters/affairs/fights/A_ZhengXie.cpp:35: the affair 正邪 answers "正邪化解矛盾", which no )"
+        "script sends",
         "writes the affair's row step by hand",
+        R"(src/encounters/affairs/MenuAffair.cpp:29: "step() == 0" takes a step by its number)",
+        R"(src/encounters/affairs/milestones/A_ShaoNianDaHui.cpp:155: "case 3" takes a step by its number)",
     };
     for (const QString& mistake : mistakes) {
         EXPECT_EQ(std::ranges::count_if(found, [&](const QString& fault) { return fault.contains(mistake); }), 1)
@@ -189,9 +198,10 @@ affair.conversation("A_Twice", {
 // The steps that each file sets against those that its kinds declare, both ways, on a fixture of its own.
 TEST(StepsSet, AStepDeclaredAndNeverSetAndAStepSetAndNeverDeclaredAreNamed)
 {
-    const ConversationStep set = LIUNIAN_STEP(4);
+    const auto [set, line] = std::pair(LIUNIAN_STEP(4), __LINE__);
     const QString here = sourcePath(__builtin_FILE());
     ASSERT_TRUE(stepsSetByFile().at(here).contains(set)) << "noted as the program started";
+    EXPECT_EQ(stepsSetByFile().at(here).at(set), line) << "with the line that sets it";
 
     // Set here, declared and never set, set by the shape, and a stage shown at another step than the row's.
     const ScriptStep unset{"unset", 5};
@@ -202,14 +212,14 @@ TEST(StepsSet, AStepDeclaredAndNeverSetAndAStepSetAndNeverDeclaredAreNamed)
         {"quest", "stage", {.conversations = {"Stage"}, .steps = {{"shown_later", 9, 4}}}},
     };
     // And a step set in a file where no kind declares it.
-    const std::map<QString, std::set<int>> sites{{here, {4}}, {"encounters/elsewhere.cpp", {5}}};
+    const std::map<QString, std::map<int, int>> sites{{here, {{4, line}}}, {"encounters/elsewhere.cpp", {{5, 12}}}};
     EXPECT_EQ(
         checkStepsSet(kinds, sites),
         (QStringList{QString("%1:%2: the affair declared declares the step \"unset\" (5), which nothing in its file "
                              "sets")
                          .arg(here)
                          .arg(unset.line),
-                     "src/encounters/elsewhere.cpp: sets step 5, which no kind declared in the file declares"}));
+                     "src/encounters/elsewhere.cpp:12: sets step 5, which no kind in this file declares"}));
 }
 
 // A table answers a key by its first entry, so a key that one kind declares twice is named; two kinds may share one.
@@ -294,6 +304,22 @@ TEST_F(PlantedScripts, AFileThatDoesNotLoadIsNamedOnceAndItsConversationsAreNotC
     const QStringList found = planted(before);
     EXPECT_EQ(found.size(), 1) << qPrintable(found.join('\n'));
     EXPECT_TRUE(found.value(0).startsWith("quests/leader_trial.lua:")) << qPrintable(found.join('\n'));
+}
+
+// The whole check, as `liunian-content check` runs it, reads the scripts twice, for their keys and steps and for the
+// names that they mention: a script that does not load is told once, and its conversations are not called missing.
+TEST(WholeCheck, AScriptThatDoesNotLoadIsToldOnce)
+{
+    PlantedCopy tree(SOURCES_DIR "/..", "content/conversations", {"*.lua"});
+    ASSERT_TRUE(QFile::link(SOURCES_DIR, tree.path() + "/src"));
+    const auto faults = [&] { return Checker(tree.path(), [](const RowBase&) { return QString(); }).run(); };
+    const QStringList before = faults();
+    tree.edit("content/conversations/quests/leader_trial.lua", R"(QM "报告试炼3")", R"(QM "报告试炼3" ))");
+
+    const QStringList found = added(faults(), before);
+    EXPECT_TRUE(conversations().load(sharePath("conversations")));
+    ASSERT_EQ(found.size(), 1) << qPrintable(found.join('\n'));
+    EXPECT_TRUE(found[0].startsWith("quests/leader_trial.lua:74: ")) << qPrintable(found[0]);
 }
 
 TEST_F(PlantedScripts, AStepTakenByItsNumberOutsideItsBranchesIsNamed)

@@ -55,7 +55,9 @@ class A_BaoZang : public AffairClass {
 public:
     KindScript script() const override
     {
-        return {{"A_BaoZang"}, {closingMessage}, {{"opening", Opening}, {"found", Found}, {"nothing", Nothing}}};
+        return {.conversations = {"A_BaoZang"},
+                .answers = {closingMessage},
+                .steps = {{"opening", Opening}, {"found", Found}, {"nothing", Nothing}}};
     }
 
 private:

@@ -40,9 +40,9 @@ class A_BiShiQingGong : public AffairClass {
 public:
     KindScript script() const override
     {
-        return {{"A_BiShiQingGong"},
-                {closingMessage},
-                {{"challenge", Challenge}, {"titled", Titled}, {"untitled", Untitled}, {"hurt", Hurt}}};
+        return {.conversations = {"A_BiShiQingGong"},
+                .answers = {closingMessage},
+                .steps = {{"challenge", Challenge}, {"titled", Titled}, {"untitled", Untitled}, {"hurt", Hurt}}};
     }
 
 private:

@@ -53,6 +53,7 @@ public:
     // answers are declared by the table.
     virtual KindScript script() const { return {}; }
     QStringList answerKeys(SentBy sender) const { return table().keys(sender); }
+    auto answerSites() const { return table().sites(); }
 
 protected:
     // Sets the stage, and makes the row with createRow().

@@ -26,7 +26,7 @@ KindScript MenuAffair::script() const
 
 bool MenuAffair::concerns(const M_Npc& npc) const
 {
-    return AffairClass::concerns(npc) && step() == 0;
+    return AffairClass::concerns(npc) && step() == Opening;
 }
 
 void MenuAffair::meet(const Row<M_Npc>& npc, QuestDialogueInfo& info) const

@@ -62,7 +62,10 @@ class A_Camp : public AffairClass {
 public:
     explicit A_Camp(Camp camp) : m_camp(std::move(camp)), m_keys(keysOf(m_camp)) {}
 
-    KindScript script() const override { return {{m_camp.conversation}, {}, {{"opening", Opening}}}; }
+    KindScript script() const override
+    {
+        return {.conversations = {m_camp.conversation}, .steps = {{"opening", Opening}}};
+    }
 
 private:
     // Every camp builds, enters and finishes its run; the depot's leader also bargains for his life.

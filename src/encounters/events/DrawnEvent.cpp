@@ -52,7 +52,8 @@ KindScript DrawnEvent::script() const
             .steps = QList<ScriptStep>{{"opening", Opening}} + m_script.steps,
             .returns = table().keys(SentBy::Game),
             // Every event opens at its opening.
-            .setByShape = {Opening}};
+            .setByShape = {Opening},
+            .keySites = table().sites()};
 }
 
 namespace {

@@ -31,7 +31,8 @@ QStringList Checker::run()
 
 void Checker::expect(bool holds, const QString& otherwise)
 {
-    if (!holds)
+    // Two checks that read the same files (a script that does not load) find the same fault: it is told once.
+    if (!holds && !m_faults.contains(otherwise))
         m_faults << otherwise;
 }
 

@@ -20,7 +20,7 @@ public:
 
     const QString& sourceFolder() const { return m_sourceFolder; }
 
-    // Something that must hold for the content as a whole.
+    // Something that must hold for the content as a whole. A fault that another check has found already is told once.
     void expect(bool holds, const QString& otherwise);
 
     // Something that must hold for one cell.

@@ -6,6 +6,7 @@
 #include "tables/schema/characters.h"
 #include "tables/schema/vocabulary.h"
 #include "tools/checks/Checker.h"
+#include "tools/checks/script_checks.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -26,9 +27,17 @@ bool isHandler(const QString& name)
     return Handlers::all().contains(name);
 }
 
+// The titles that a script which did not load may hold: the load's fault names it, and its conversations are not
+// missing, only unread.
+QSet<QString>& unreadTitles()
+{
+    static QSet<QString> titles;
+    return titles;
+}
+
 bool isTitle(const QString& name)
 {
-    return conversations().titles().contains(name);
+    return conversations().titles().contains(name) || unreadTitles().contains(name);
 }
 
 bool isCharacter(const QString& name)
@@ -92,8 +101,10 @@ void checkMentions(Checker& check, const QString& folder, const Mention& mention
 }
 
 const ContentCheck names([](Checker& check) {
-    const Status loaded = conversations().load(check.sourceFolder() + "/content/conversations");
+    const QString folder = check.sourceFolder() + "/content/conversations";
+    const Status loaded = conversations().load(folder);
     check.expect(bool(loaded), loaded.message());
+    unreadTitles() = loaded ? QSet<QString>() : titlesInUnreadScripts(folder, loaded.message());
     for (const Mention& mention : inScripts)
         checkMentions(check, "content/conversations", mention);
     for (const Mention& mention : inCode)

@@ -59,6 +59,75 @@ bool answers(const DeclaredKind& kind, const QString& key)
     return kind.script.answers.contains(key) || kind.script.returns.contains(key);
 }
 
+// A file of the game by its path under src/, any other as the compiler named it.
+QString shownPath(const QString& file)
+{
+    return isGameSource(file) ? "src/" + file : file;
+}
+
+// Where a kind's key was written, as "src/…:N: ", or nothing where that cannot be told. A key of the kind's own table
+// stands on its entry. A key of the kind's data was entered by the family's shape, on a line that does not hold it:
+// it stands where the kind's data names it, the first line that holds it in quotes, if only one file of the game does.
+class KeyLines {
+public:
+    explicit KeyLines(QString sources) : m_sources(std::move(sources)) {}
+
+    // The line of the `nth` entry of the key in the kind's table, counted from 0.
+    QString of(const DeclaredKind& kind, const QString& key, int nth = 0) const
+    {
+        if (m_sources.isEmpty())
+            return {};
+        for (const auto& [entered, where] : kind.script.keySites) {
+            if (entered != key || nth-- > 0)
+                continue;
+            const QString file = sourcePath(where.file);
+            if (isGameSource(file) && lines(file).value(qsizetype(where.line) - 1).contains(quoted(key)))
+                return QString("%1:%2: ").arg(shownPath(file)).arg(where.line);
+            break;
+        }
+        return firstLineHolding(key);
+    }
+
+private:
+    static QString quoted(const QString& key) { return '"' + key + '"'; }
+
+    const QStringList& lines(const QString& file) const
+    {
+        const auto known = m_files.find(file);
+        if (known != m_files.end())
+            return *known;
+        QByteArray bytes;
+        static_cast<void>(readFile(QDir(m_sources).filePath(file), bytes));
+        return *m_files.insert(file, QString::fromUtf8(bytes).split('\n'));
+    }
+
+    QString firstLineHolding(const QString& key) const
+    {
+        if (!m_isWholeTreeRead) {
+            const QDir root(m_sources);
+            for (QDirIterator files(m_sources, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+                 files.hasNext();)
+                lines(root.relativeFilePath(files.next()));
+            m_isWholeTreeRead = true;
+        }
+        QString found;
+        for (const auto& [file, text] : m_files.asKeyValueRange()) {
+            const auto holding = std::ranges::find_if(
+                text, [&](const QString& line) { return line.section("//", 0, 0).contains(quoted(key)); });
+            if (holding == text.end())
+                continue;
+            if (!found.isEmpty())
+                return {};
+            found = QString("%1:%2: ").arg(shownPath(file)).arg(holding - text.begin() + 1);
+        }
+        return found;
+    }
+
+    QString m_sources;
+    mutable QMap<QString, QStringList> m_files;
+    mutable bool m_isWholeTreeRead = false;
+};
+
 // What the scripts may send besides the keys that they send as they stand: every text that they hold, since a key is
 // often handed to a helper that sends it, and the shapes of the keys that they build, as `prefix .. "战斗" .. n`.
 struct Mentions {
@@ -171,7 +240,7 @@ QList<Sent> sentKeys(const QString& folder, QStringList& faults)
 // A key that a kind's own conversation sends must be answered by that kind, or by something that answers for its whole
 // family; any other key by some kind of the family. A key that a kind answers must be sent by a script, unless the
 // game itself sends it.
-void checkKeys(const QString& folder, const QList<DeclaredKind>& kinds, QStringList& faults)
+void checkKeys(const QString& folder, const QList<DeclaredKind>& kinds, const KeyLines& keyLines, QStringList& faults)
 {
     std::set<std::pair<QString, QString>> familyWide;
     for (const auto& [family, key] : MessageKeys::all())
@@ -216,9 +285,9 @@ void checkKeys(const QString& folder, const QList<DeclaredKind>& kinds, QStringL
     for (const DeclaredKind& kind : kinds) {
         for (const QString& key : kind.script.answers) {
             if (!sentByScripts.contains({kind.family, key}) && !mentions.contain(kind.family, key))
-                faults << QString("the %1 answers \"%2\", which no script sends: mark it as sent by the game, or "
-                                  "drop it")
-                              .arg(nameOf(kind), key);
+                faults << keyLines.of(kind, key) + QString("the %1 answers \"%2\", which no script sends: mark it as "
+                                                           "sent by the game, or drop it")
+                                                       .arg(nameOf(kind), key);
         }
     }
     for (const auto& [family, key] : familyWide) {
@@ -254,8 +323,9 @@ void checkStepLiterals(const QString& folder, QStringList& faults)
     }
 }
 
-// The titles that a file which did not load may hold: its conversations are not "unwritten", only unread.
-QSet<QString> titlesIn(const QString& folder, const QString& loadFaults)
+} // namespace
+
+QSet<QString> titlesInUnreadScripts(const QString& folder, const QString& loadFaults)
 {
     QSet<QString> titles;
     for (const QString& fault : loadFaults.split('\n', Qt::SkipEmptyParts)) {
@@ -267,6 +337,8 @@ QSet<QString> titlesIn(const QString& folder, const QString& loadFaults)
     }
     return titles;
 }
+
+namespace {
 
 void checkSteps(const QList<DeclaredKind>& kinds, const QSet<QString>& unread, QStringList& faults)
 {
@@ -303,15 +375,9 @@ void checkSteps(const QList<DeclaredKind>& kinds, const QSet<QString>& unread, Q
     }
 }
 
-// A file of the game by its path under src/, any other as the compiler named it.
-QString shownPath(const QString& file)
-{
-    return isGameSource(file) ? "src/" + file : file;
-}
-
 } // namespace
 
-QStringList checkStepsSet(const QList<DeclaredKind>& kinds, const std::map<QString, std::set<int>>& sites)
+QStringList checkStepsSet(const QList<DeclaredKind>& kinds, const std::map<QString, std::map<int, int>>& sites)
 {
     QStringList faults;
     const auto setIn = [&](const QString& file, std::optional<int> number) {
@@ -339,10 +405,11 @@ QStringList checkStepsSet(const QList<DeclaredKind>& kinds, const std::map<QStri
         }
     }
     for (const auto& [file, numbers] : sites) {
-        for (const int number : numbers) {
+        for (const auto& [number, line] : numbers) {
             if (!declaredIn[file].contains(number))
-                faults << QString("%1: sets step %2, which no kind declared in the file declares")
+                faults << QString("%1:%2: sets step %3, which no kind in this file declares")
                               .arg(shownPath(file))
+                              .arg(line)
                               .arg(number);
         }
     }
@@ -352,9 +419,9 @@ QStringList checkStepsSet(const QList<DeclaredKind>& kinds, const std::map<QStri
 namespace {
 
 // What the game's own sources set, as the program noted it; a test's file may set steps of its own.
-std::map<QString, std::set<int>> stepsSetInTheGame()
+std::map<QString, std::map<int, int>> stepsSetInTheGame()
 {
-    std::map<QString, std::set<int>> sites;
+    std::map<QString, std::map<int, int>> sites;
     for (const auto& [file, numbers] : stepsSetByFile()) {
         if (isGameSource(file))
             sites.emplace(file, numbers);
@@ -370,6 +437,14 @@ const QRegularExpression keptNumber(R"re(ConversationStep::kept\(\s*-?\d)re");
 // row holds is a step that the kind declares; a row's step written by hand could be any number.
 const QRegularExpression
     rowStepWrite(R"re((?:\+\+|--)\s*[\w()]+(?:->|\.)f_step\b|\bf_step\s*(?:[-+*/]?=(?!=)|\+\+|--))re");
+
+// A row's step read back and compared with a bare number escapes the check of the steps against what the kinds
+// declare, as it would in a script: compare it with the constant that names the step. So too a switch on the step
+// whose cases are numbers.
+const QRegularExpression stepAgainstNumber(
+    R"re((?:\bstep\(\)|\bf_step\b)\s*(?:==|!=|<=|>=|<(?!<)|>(?!>))\s*-?\d|(?<![\w.])-?\d+\s*(?:==|!=|<=|>=|<|>)\s*(?:\w+(?:\(\))?(?:\.|->))*(?:step\(\)|f_step\b))re");
+const QRegularExpression switchOnStep(R"re(\bswitch\s*\(\s*(?:\w+(?:\(\))?(?:\.|->))*(?:step\(\)|f_step)\s*\))re");
+const QRegularExpression numberedCase(R"re(\bcase\s+-?\d)re");
 
 bool isAffairSource(const QString& path, const QString& text)
 {
@@ -394,9 +469,24 @@ QStringList checkStepWritesIn(const QString& sourceFolder)
         const QString text = QString::fromUtf8(bytes);
         const bool isAffair = isAffairSource(path, text);
         const QStringList lines = text.split('\n');
+        // The depth of braces at which a switch on the step stands while its cases are read, and -1 elsewhere.
+        qsizetype depth = 0;
+        qsizetype switchDepth = -1;
         for (qsizetype line = 0; line < lines.size(); ++line) {
             const QString code = lines[line].section("//", 0, 0);
             const QString where = QString("src/%1:%2: ").arg(path).arg(line + 1);
+            if (code.contains(switchOnStep))
+                switchDepth = depth;
+            depth += code.count('{') - code.count('}');
+            if (depth <= switchDepth && !code.contains(switchOnStep))
+                switchDepth = -1;
+            const QRegularExpressionMatch compared = stepAgainstNumber.match(code);
+            if (compared.hasMatch() || (switchDepth >= 0 && code.contains(numberedCase)))
+                faults << where +
+                              QString(
+                                  "\"%1\" takes a step by its number: compare it with the constant that names the step")
+                                  .arg(compared.hasMatch() ? compared.captured(0).trimmed()
+                                                           : numberedCase.match(code).captured(0));
             if (isAffair && code.contains(rowStepWrite))
                 faults << where + "writes the affair's row step by hand: give it with moveTo(LIUNIAN_STEP(…)), which "
                                   "the check holds to the steps that the kind declares";
@@ -411,7 +501,8 @@ QStringList checkStepWritesIn(const QString& sourceFolder)
 }
 
 const ContentCheck scripts([](Checker& check) {
-    for (const QString& fault : checkScriptsAgainstKinds(check.sourceFolder() + "/content/conversations"))
+    for (const QString& fault :
+         checkScriptsAgainstKinds(check.sourceFolder() + "/content/conversations", check.sourceFolder() + "/src"))
         check.expect(false, fault);
     for (const QString& fault : checkStepWritesIn(check.sourceFolder() + "/src"))
         check.expect(false, fault);
@@ -424,31 +515,34 @@ QStringList checkStepWrites(const QString& sourceFolder)
     return checkStepWritesIn(sourceFolder);
 }
 
-QStringList checkKeysDeclaredOnce(const QList<DeclaredKind>& kinds)
+QStringList checkKeysDeclaredOnce(const QList<DeclaredKind>& kinds, const QString& sourcesFolder)
 {
+    const KeyLines keyLines(sourcesFolder);
     QStringList faults;
     for (const DeclaredKind& kind : kinds) {
         QSet<QString> seen;
         for (const QString& key : kind.script.answers + kind.script.returns) {
             if (seen.contains(key))
-                faults << QString("the %1 declares \"%2\" twice: only the first is answered").arg(nameOf(kind), key);
+                faults
+                    << keyLines.of(kind, key, 1) +
+                           QString("the %1 declares \"%2\" twice: only the first is answered").arg(nameOf(kind), key);
             seen << key;
         }
     }
     return faults;
 }
 
-QStringList checkScriptsAgainstKinds(const QString& conversationsFolder)
+QStringList checkScriptsAgainstKinds(const QString& conversationsFolder, const QString& sourcesFolder)
 {
     QStringList faults;
     const Status loaded = conversations().load(conversationsFolder);
     if (!loaded)
         faults << loaded.message();
     const QList<DeclaredKind> kinds = allKinds();
-    faults << checkKeysDeclaredOnce(kinds);
-    checkKeys(conversationsFolder, kinds, faults);
+    faults << checkKeysDeclaredOnce(kinds, sourcesFolder);
+    checkKeys(conversationsFolder, kinds, KeyLines(sourcesFolder), faults);
     checkStepLiterals(conversationsFolder, faults);
-    checkSteps(kinds, loaded ? QSet<QString>() : titlesIn(conversationsFolder, loaded.message()), faults);
+    checkSteps(kinds, loaded ? QSet<QString>() : titlesInUnreadScripts(conversationsFolder, loaded.message()), faults);
     faults << checkStepsSet(kinds, stepsSetInTheGame());
     return faults;
 }

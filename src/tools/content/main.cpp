@@ -41,11 +41,13 @@ Status check(TableSources& sources)
         return status;
     const QStringList faults =
         Checker(LIUNIAN_SOURCE_DIR, [&](const RowBase& row) { return sources.originOf(row); }).run();
+    // Quiet when all is well, so that what it prints is what to mend.
     for (const QString& fault : faults)
         out << fault << '\n';
-    for (const Table* table : tableStore().tables())
-        out << table->schema().name << ' ' << table->rows().size() << '\n';
-    return faults.isEmpty() ? Status::ok() : Status::failure(QString("%1 faults in the content").arg(faults.size()));
+    if (faults.isEmpty())
+        return Status::ok();
+    return Status::failure(faults.size() == 1 ? QString("1 fault in the content")
+                                              : QString("%1 faults in the content").arg(faults.size()));
 }
 
 QString cellText(const Column& column, const RowBase& row)

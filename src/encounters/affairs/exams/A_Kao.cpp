@@ -61,7 +61,7 @@ public:
 
     KindScript script() const override
     {
-        return {{m_exam.title}, {}, {{"asking", Asking}, {"right", Right}, {"wrong", Wrong}}};
+        return {.conversations = {m_exam.title}, .steps = {{"asking", Asking}, {"right", Right}, {"wrong", Wrong}}};
     }
 
 private:

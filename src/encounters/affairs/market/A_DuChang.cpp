@@ -35,7 +35,7 @@ class A_DuChang : public Stall {
 public:
     KindScript script() const override
     {
-        return {{"A_DuChang"}, {}, {{"opening", Opening}, {"won", Won}, {"lost", Lost}}};
+        return {.conversations = {"A_DuChang"}, .steps = {{"opening", Opening}, {"won", Won}, {"lost", Lost}}};
     }
 
 private:

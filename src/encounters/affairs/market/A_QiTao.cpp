@@ -24,7 +24,7 @@ constexpr int largeAlms = 2000;
 
 class A_QiTao : public AffairClass {
 public:
-    KindScript script() const override { return {{"A_QiTao"}}; }
+    KindScript script() const override { return {.conversations = {"A_QiTao"}}; }
 
 private:
     bool cast() override

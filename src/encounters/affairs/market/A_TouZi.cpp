@@ -24,7 +24,7 @@ class A_TouZi : public Stall {
 public:
     KindScript script() const override
     {
-        return {{"A_TouZi"}, {}, {{"asking", Asking}, {"repaid", Repaid}, {"cheated", Cheated}}};
+        return {.conversations = {"A_TouZi"}, .steps = {{"asking", Asking}, {"repaid", Repaid}, {"cheated", Cheated}}};
     }
 
 private:

@@ -48,7 +48,7 @@ QString counted(int count, const M_GItem& item)
 
 class A_XiaoHuanDa : public Stall {
 public:
-    KindScript script() const override { return {{"A_XiaoHuanDa"}}; }
+    KindScript script() const override { return {.conversations = {"A_XiaoHuanDa"}}; }
 
 private:
     bool cast() override

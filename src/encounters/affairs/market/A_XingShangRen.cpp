@@ -26,7 +26,7 @@ constexpr std::array wares{防具, 拳套, 刀, 剑, 枪, 棍, 暗器};
 
 class A_XingShangRen : public Stall {
 public:
-    KindScript script() const override { return {{"A_XingShangRen"}}; }
+    KindScript script() const override { return {.conversations = {"A_XingShangRen"}}; }
 
 private:
     bool cast() override

@@ -24,6 +24,9 @@
 namespace liunian {
 namespace {
 
+constexpr int Round1 = 1;
+constexpr int Round2 = 2;
+constexpr int Round3 = 3;
 constexpr int Finished = 4;
 constexpr int Defeated = 10;
 const QStringList opponentKeys{"snyxhdnpc1", "snyxhdnpc2", "snyxhdnpc3"};
@@ -33,11 +36,14 @@ const QString meetingGround = QStringLiteral("ly_yxdh");
 class A_ShaoNianDaHui : public Trial {
 public:
     A_ShaoNianDaHui()
-        : Trial(
-              {.conversation = "A_ShaoNianDaHui",
-               .startKey = "少年大会战斗开始",
-               .returnKey = "少年大会战斗",
-               .steps = {{"round1", 1}, {"round2", 2}, {"round3", 3}, {"bout_over", Finished}, {"defeated", Defeated}}})
+        : Trial({.conversation = "A_ShaoNianDaHui",
+                 .startKey = "少年大会战斗开始",
+                 .returnKey = "少年大会战斗",
+                 .steps = {{"round1", Round1},
+                           {"round2", Round2},
+                           {"round3", Round3},
+                           {"bout_over", Finished},
+                           {"defeated", Defeated}}})
     {
     }
 
@@ -89,7 +95,7 @@ private:
         const QString rumour = "少年英雄大会将于" + inRumour("京师") + "召开，今届的优胜奖品为" +
                                inRumour(M_GItem::GetEntity(manual->f_mijiname)->f_chnname) + "，参赛者请前往" +
                                inRumour("英雄大会") + "参加。";
-        const Row<M_ShiJian> row = createRow("少年英雄大会", rumour, 1, LIUNIAN_STEP(1));
+        const Row<M_ShiJian> row = createRow("少年英雄大会", rumour, 1, LIUNIAN_STEP(Round1));
         row->f_missiontarget = host->f_name;
         row->f_strparam1 = manual->f_name;
         row->f_strparam2 = lentFrom;
@@ -97,7 +103,7 @@ private:
 
     Row<M_Npc> opponent() const
     {
-        const int round = step() == 2 || step() == 3 ? step() - 1 : 0;
+        const int round = step() == Round2 ? 1 : step() == Round3 ? 2 : 0;
         return M_Npc::GetEntity(opponentKeys[round]);
     }
 
@@ -109,20 +115,22 @@ private:
                               stepEntry(ConversationStep::kept(step())),
                               {"scenery", QString("place/京师")}};
         // Three bouts won before the game was closed: the prize is still to be handed out.
-        if (step() > 3)
+        if (step() > Round3)
             variables.insert({{"iswin", true}, {"islast", true}, {"winner", fullName(hero())}});
         openConversation(info, "A_ShaoNianDaHui", variables);
     }
 
-    Row<M_Npc> foe(const Row<M_Npc>&) const override { return step() <= 3 ? opponent() : Row<M_Npc>(); }
+    Row<M_Npc> foe(const Row<M_Npc>&) const override { return step() <= Round3 ? opponent() : Row<M_Npc>(); }
 
     Row<M_Npc> settleBout(const Row<M_Npc>&, bool isWin, QVariantMap& variables) override
     {
         const Row<M_Npc> fought = opponent();
         if (isWin) {
             // The row's step is the round to come, and then the end of the bouts.
-            moveTo(step() == 1 ? LIUNIAN_STEP(2) : step() == 2 ? LIUNIAN_STEP(3) : LIUNIAN_STEP(Finished));
-            variables.insert({{"islast", step() > 3}, {"iswin", true}, {"winner", fullName(hero())}});
+            moveTo(step() == Round1   ? LIUNIAN_STEP(Round2)
+                   : step() == Round2 ? LIUNIAN_STEP(Round3)
+                                      : LIUNIAN_STEP(Finished));
+            variables.insert({{"islast", step() > Round3}, {"iswin", true}, {"winner", fullName(hero())}});
         } else {
             variables.insert({{"winner", fullName(fought)}, {"iswin", false}});
             moveTo(LIUNIAN_STEP(Defeated));
@@ -144,12 +152,12 @@ private:
         GameResult::Begin(true);
         switch (step()) {
         case Finished: grandPrize(); break;
-        case 3: gear(ItemType::防具, ShengChanResultType::大成功); break;
-        case 2: gear(GetZhuJueWuQiType(ItemType::拳套), ShengChanResultType::成功); break;
+        case Round3: gear(ItemType::防具, ShengChanResultType::大成功); break;
+        case Round2: gear(GetZhuJueWuQiType(ItemType::拳套), ShengChanResultType::成功); break;
         default: break;
         }
         // A prize is given once: the meeting is over for the hero.
-        if (step() >= 2 && step() <= Finished)
+        if (step() >= Round2 && step() <= Finished)
             settle();
         DB::Save();
         refreshHero();

@@ -49,7 +49,7 @@ Rows<M_CaiJi> spotsFor(const Gathering& gathering)
 
 class A_BangMangCaiJi : public Helping {
 public:
-    KindScript script() const override { return {{"A_BangMangCaiJi"}}; }
+    KindScript script() const override { return {.conversations = {"A_BangMangCaiJi"}}; }
 
 private:
     bool cast() override

@@ -41,7 +41,7 @@ QString verbFor(ItemType goods)
 
 class A_BangMangShengChan : public Helping {
 public:
-    KindScript script() const override { return {{"A_BangMangShengChan"}}; }
+    KindScript script() const override { return {.conversations = {"A_BangMangShengChan"}}; }
 
 private:
     bool cast() override

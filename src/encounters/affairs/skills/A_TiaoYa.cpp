@@ -78,7 +78,8 @@ class A_TiaoYa : public AffairClass {
 public:
     KindScript script() const override
     {
-        return {{"A_TiaoYa"}, {}, {{"opening", Opening}, {"taught", Taught}, {"found", Found}, {"hurt", Hurt}}};
+        return {.conversations = {"A_TiaoYa"},
+                .steps = {{"opening", Opening}, {"taught", Taught}, {"found", Found}, {"hurt", Hurt}}};
     }
 
 private:
