@@ -28,12 +28,21 @@ MouseArea {
                                          spot.width + 2 * reach, spot.height + 2 * reach)
     readonly property real rounding: Math.min(hole.width / 2, hole.height / 2, reach + 12)
 
+    // A list keeps the cells that it has let go for reuse where they last stood, undrawn but not hidden, and under the
+    // names of what they last showed: only the cell that the list shows at a place is there.
+    function isDrawn(item: Item): bool {
+        const view = item.parent ? item.parent.parent : null
+        if (!view || view.contentItem !== item.parent || typeof view.itemAtIndex !== "function")
+            return true
+        return view.itemAtIndex(view.indexAt(item.x + item.width / 2, item.y + item.height / 2)) === item
+    }
+
     // The topmost control of that name that can be seen.
     function find(item: Item): Item {
         if (!item.visible)
             return null
         if (item.objectName === target)
-            return item
+            return isDrawn(item) ? item : null
         for (let index = item.children.length - 1; index >= 0; --index) {
             const found = find(item.children[index])
             if (found && (!item.clip || item.contains(found.mapToItem(item, found.width / 2, found.height / 2))))
@@ -44,7 +53,9 @@ MouseArea {
 
     function follow() {
         const control = target === "" ? null : find(scene)
-        spot = control ? control.mapToItem(root, 0, 0, control.width, control.height) : Qt.rect(0, 0, 0, 0)
+        const place = control ? control.mapToItem(root, 0, 0, control.width, control.height) : Qt.rect(0, 0, 0, 0)
+        if (place.x !== spot.x || place.y !== spot.y || place.width !== spot.width || place.height !== spot.height)
+            spot = place
         misses = control?.enabled ? 0 : misses + 1
     }
 
@@ -74,6 +85,11 @@ MouseArea {
 
     // The control may still be on its way in, or be scrolled.
     Timer { interval: 80; repeat: true; running: root.visible && root.target !== ""; onTriggered: root.follow() }
+    // And it may move, or give its place to another, in any frame: the light is not left a frame behind.
+    Connections {
+        target: root.visible && root.target !== "" ? root.Window.window : null
+        function onAfterAnimating() { root.follow() }
+    }
     NumberAnimation {
         id: closing
 
