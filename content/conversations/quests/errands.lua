@@ -116,13 +116,14 @@ local RUFFIANS_GREET = {
 
 errand[LESSON] = function()
   call("ShowScenery", "ground/plain")
-  -- One ruffian does not greet the hero as the last one did.
+  -- One ruffian does not greet the hero as the last one did, whose words the hero heard to the end.
   local fresh = {}
   for _, line in ipairs(RUFFIANS_GREET) do
     if line ~= var.ruffian_greeted then fresh[#fresh + 1] = line end
   end
-  var.ruffian_greeted = pick(fresh)
-  say(var.ruffian_greeted)
+  local greeting = pick(fresh)
+  say(greeting)
+  var.ruffian_greeted = greeting
   narrate "两个同伙从树后闪了出来，一左一右堵住了去路。"
   return ask("怎么，怕了？", {
     effort.fight("教你做人", "跑环教训"),
