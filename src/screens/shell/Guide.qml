@@ -31,10 +31,14 @@ MouseArea {
     // A list keeps the cells that it has let go for reuse where they last stood, undrawn but not hidden, and under the
     // names of what they last showed: only the cell that the list shows at a place is there.
     function isDrawn(item: Item): bool {
-        const view = item.parent ? item.parent.parent : null
-        if (!view || view.contentItem !== item.parent || typeof view.itemAtIndex !== "function")
-            return true
-        return view.itemAtIndex(view.indexAt(item.x + item.width / 2, item.y + item.height / 2)) === item
+        const x = item.x + item.width / 2, y = item.y + item.height / 2
+        const grid = item.parent?.parent as GridView
+        if (grid && grid.contentItem === item.parent)
+            return grid.itemAtIndex(grid.indexAt(x, y)) === item
+        const list = item.parent?.parent as ListView
+        if (list && list.contentItem === item.parent)
+            return list.itemAtIndex(list.indexAt(x, y)) === item
+        return true
     }
 
     // The topmost control of that name that can be seen.

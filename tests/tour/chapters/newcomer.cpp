@@ -164,12 +164,10 @@ const TourChapter steadyQuestions("newcomer-steady-questions", [](Tour& tour) {
 
     // Many short choices of nobody's, as the seclusion offers a master, stand in two columns.
     hero()->f_quanzhang = hero()->f_daojian = hero()->f_qiangbang = hero()->f_anqi = 100;
-    GameDialogue::StartConversation(nullptr, {"BiGuan",
-                                              {{"ischuangzao", true},
-                                               {"f_quanzhang", 100},
-                                               {"f_daojian", 100},
-                                               {"f_qiangbang", 100},
-                                               {"f_anqi", 100}}});
+    GameDialogue::StartConversation(
+        nullptr,
+        {"BiGuan",
+         {{"ischuangzao", true}, {"f_quanzhang", 100}, {"f_daojian", 100}, {"f_qiangbang", 100}, {"f_anqi", 100}}});
     tour.listen();
     tour.shot("seclusion-menu");
     tour.choose("再想想");
@@ -195,9 +193,8 @@ const TourChapter steadyQuestions("newcomer-steady-questions", [](Tour& tour) {
     tour.pressEscape();
     tour.wait(0.5);
     tour.shot("report-escaped");
-    if (GameDialogue::isShowing() || !M_RenWu::FindEntity([](const M_RenWu& quest) {
-            return quest.f_missiontype == MissionType::门派任务;
-        }))
+    if (GameDialogue::isShowing() ||
+        !M_RenWu::FindEntity([](const M_RenWu& quest) { return quest.f_missiontype == MissionType::门派任务; }))
         throw Tour::Lost{"the back key at the report does other than put it off"};
 });
 
