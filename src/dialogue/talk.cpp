@@ -72,7 +72,13 @@ void DescribePartner()
                    {"hero_is_young", isHeroYoung()}}});
 }
 
-const Handlers handlers{{"DescribePartner", DescribePartner}};
+// How the people of a script address the hero, whoever they are talking with.
+void DescribeHero()
+{
+    SetVariables({{}, {{"hero_address", GetChengHu(hero()->f_sex)}, {"hero_is_woman", hero()->f_sex == Sex::女}}});
+}
+
+const Handlers handlers{{"DescribePartner", DescribePartner}, {"DescribeHero", DescribeHero}};
 
 constexpr int mostBeasts = 3;
 

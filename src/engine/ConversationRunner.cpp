@@ -23,18 +23,20 @@ _G.present, _G.script, _G.rawset = nil, nil, nil
 
 local function define(name, action) rawset(_G, name, action) end
 
+-- A choice marked `leaves` is the way out that the back key takes.
 local function offer(text, entries)
-  local last, offered, labels = 0, {}, {}
+  local last, offered, labels, way_out = 0, {}, {}, nil
   for position in pairs(entries) do last = math.max(last, position) end
   for position = 1, last do
     local entry = entries[position]
     if entry then
       offered[#offered + 1] = entry
       labels[#offered] = entry[1] or error("a choice has no text", 2)
+      if entry.leaves then way_out = #offered end
     end
   end
   if #offered == 0 then error("there is nothing to choose", 2) end
-  local action = offered[present(text, 0, labels)][2]
+  local action = offered[present(text, 0, labels, way_out)][2]
   if action then return action() end
 end
 
@@ -232,8 +234,8 @@ int ConversationRunner::pushScript(lua_State* state)
     return 1;
 }
 
-// Takes a text or nil, a voice, and the labels of the choices if there are any. A text with a NUL in it would be cut
-// short there wherever it is shown.
+// Takes a text or nil, a voice, the labels of the choices if there are any, and the position of the way out among them
+// if one is marked. A text with a NUL in it would be cut short there wherever it is shown.
 int ConversationRunner::present(lua_State* state)
 {
     const auto isWhole = [state](int index) {
@@ -262,6 +264,7 @@ int ConversationRunner::present(lua_State* state)
         m_choices << withVariables(LuaSandbox::toText(state, -1));
         lua_pop(state, 1);
     }
+    m_wayOut = lua_isinteger(state, 4) ? int(lua_tointeger(state, 4)) - 1 : -1;
     return lua_yield(state, 0);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <memory>
+#include <optional>
 
 namespace liunian {
 
@@ -48,6 +49,11 @@ public:
     // The last line stays while choices are offered.
     const Line& line() const { return m_line; }
     const QStringList& choices() const { return m_choices; }
+    // The choice that the script marked as the way out of its menu, if it marked one.
+    std::optional<int> wayOut() const
+    {
+        return m_wayOut >= 0 && m_wayOut < m_choices.size() ? std::optional(m_wayOut) : std::nullopt;
+    }
 
     // The player's two answers. Each does nothing when the other is due.
     void advance();
@@ -97,6 +103,7 @@ private:
     QString m_title;
     Line m_line;
     QStringList m_choices;
+    int m_wayOut = -1;
 };
 
 ConversationRunner& conversations();

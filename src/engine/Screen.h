@@ -24,7 +24,9 @@ public:
     // The back key. It reaches the newest window, which takes the same way out as its cross or its cancel button, if it
     // has one; with no window open it reaches the scene, which goes back a page.
     virtual void back() {}
-    // While an overlay says so, the back key does nothing at all: a conversation or a lesson is not left that way.
+    // While an overlay says so, the back key reaches nothing beneath it, and reaches the overlay itself only if no
+    // other overlay holds it too: a lesson or a loading cover is not left that way, and a conversation only by its way
+    // out.
     virtual bool holdsBack() const { return false; }
 
     // Safe inside the screen's own handler: it leaves its stack and loses its delayed calls at once, and is destroyed

@@ -39,7 +39,14 @@ void Stage::changeScene()
 
 void Stage::pressBack()
 {
-    if (isChangingScene() || std::ranges::any_of(m_overlays.screens(), &Screen::holdsBack))
+    if (isChangingScene())
+        return;
+    // An overlay that holds the key takes it itself, but only alone: a conversation under a lesson is not answered.
+    QList<Screen*> holding;
+    std::ranges::copy_if(m_overlays.screens(), std::back_inserter(holding), &Screen::holdsBack);
+    if (holding.size() == 1)
+        holding.front()->back();
+    if (!holding.isEmpty())
         return;
     if (Screen* window = m_windows.top())
         window->back();

@@ -160,21 +160,31 @@ void openSectToHero()
     }
 }
 
-bool CheckShengJi()
+PromotionOutlook promotionOutlook()
 {
     const auto zhuJue = hero();
     const DiWei rank = zhuJue->f_diwei;
-    if (zhuJue->f_gongxian < getMaxGongXian(rank) || zhuJue->f_menpai == MenPai::江湖 || rank == DiWei::掌门)
-        return false;
+    if (zhuJue->f_menpai == MenPai::江湖 || rank == DiWei::掌门)
+        return PromotionOutlook::None;
+    if (zhuJue->f_gongxian < getMaxGongXian(rank))
+        return PromotionOutlook::Unearned;
+    const bool isTrialRunning = rank == DiWei::护法 && M_RenWu::FindEntity([](const M_RenWu& quest) {
+                                    return quest.f_missiontype == MissionType::掌门任务;
+                                });
+    return isTrialRunning ? PromotionOutlook::TrialRunning : PromotionOutlook::Earned;
+}
 
-    if (rank < DiWei::护法) {
-        zhuJue->f_diwei = DiWei(int(rank) + 1);
-        MenPaiShengJi();
+bool CheckShengJi()
+{
+    if (promotionOutlook() != PromotionOutlook::Earned)
+        return false;
+    const auto zhuJue = hero();
+    if (zhuJue->f_diwei == DiWei::护法) {
+        ZhangMenShiLian();
         return true;
     }
-    if (M_RenWu::FindEntity([](const M_RenWu& quest) { return quest.f_missiontype == MissionType::掌门任务; }))
-        return false;
-    ZhangMenShiLian();
+    zhuJue->f_diwei = DiWei(int(zhuJue->f_diwei) + 1);
+    MenPaiShengJi();
     return true;
 }
 

@@ -18,6 +18,14 @@ void AddShangPinToKuFang();
 // At twenty the sect's other members appear on the map, and its storehouse opens.
 void openSectToHero();
 
+// What the promotion check at the coming turn of the year holds for the hero, as things stand.
+enum class PromotionOutlook {
+    None,         // no sect, or its leader already
+    Unearned,     // the contribution falls short of the rank's maximum
+    Earned,       // the next rank, or for a 护法 the leader's trial
+    TrialRunning, // the leader's trial is under way
+};
+PromotionOutlook promotionOutlook();
 // Promotes the hero, or offers the leader's trial, if the contribution suffices. True when a conversation opened.
 bool CheckShengJi();
 void ZhangMenShiLian();

@@ -29,5 +29,12 @@ Item {
             color: root.text === "" ? root.color : Qt.alpha(root.color, 0.4)
         }
     }
-    Label { anchors.centerIn: parent; markup: root.text; size: Math.min(Theme.small, root.height - 8) }
+    Label {
+        anchors.centerIn: parent
+        width: parent.width - 24
+        horizontalAlignment: Text.AlignHCenter
+        markup: root.text
+        size: Math.min(Theme.small, root.height - 8)
+        fits: true
+    }
 }

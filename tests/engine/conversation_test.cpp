@@ -63,6 +63,21 @@ TEST_F(Conversations, LinesChoicesAndVariablesGoBothWays)
     EXPECT_EQ(conversations().variable("sold"), true);
 }
 
+TEST_F(Conversations, AMenuNamesTheWayOutThatItsScriptMarks)
+{
+    ASSERT_TRUE(load({{"a.lua", R"(
+        conversation("Gate", function()
+          choose { { "叩门" }, var.closed and { "翻墙" }, { "绕道", leaves = true }, { "等天亮" } }
+          choose { { "叩门" }, { "等天亮" } }
+        end))"}}));
+    conversations().start("Gate");
+    EXPECT_EQ(conversations().wayOut(), 1) << "counted among the choices offered";
+    talk::choose("叩门");
+    EXPECT_EQ(conversations().wayOut(), std::nullopt);
+    talk::choose("叩门");
+    EXPECT_EQ(conversations().wayOut(), std::nullopt);
+}
+
 TEST_F(Conversations, AHandlerReplacesItsOwnConversationOnceItHasReturned)
 {
     ASSERT_TRUE(load({{"a.lua", R"(

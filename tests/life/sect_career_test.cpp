@@ -12,6 +12,7 @@
 #include "life/sects.h"
 #include "life/world_update.h"
 #include "screens/life/GaiMingWindow.h"
+#include "screens/life/ZhuJuePage.h"
 #include "screens/shell/GameTutor.h"
 #include "staging/lives.h"
 #include "staging/talk.h"
@@ -74,6 +75,41 @@ TEST_F(SectCareer, EverySectHasACeremonyForEveryRankAndThenATrial)
     }
     EXPECT_TRUE(ZhuJue::CheckShengJi());
     EXPECT_FALSE(ZhuJue::CheckShengJi()) << "one trial at a time";
+}
+
+// The contribution line tells whether the next turn of the year promotes, and the check at that turn agrees.
+TEST_F(SectCareer, TheHeroPageSaysWhenThePromotionComes)
+{
+    enum class Duty { None, Chore, Trial };
+    struct Case {
+        DiWei rank;
+        int contribution;
+        Duty duty;
+        const char* says;
+        bool isPromoted;
+    };
+    const Case cases[]{
+        {DiWei::记名弟子, 40, Duty::None, "门派贡献：40/100 · 攒满过年晋升", false},
+        {DiWei::记名弟子, 100, Duty::None, "门派贡献：100/100 · 过年晋升", true},
+        // A chore that lapses costs a third of its twenty before the promotion is looked at.
+        {DiWei::记名弟子, 100, Duty::Chore, "门派贡献：100/100 · 交了差过年晋升", true},
+        {DiWei::记名弟子, 120, Duty::Chore, "门派贡献：120/100 · 过年晋升", true},
+        {DiWei::护法, 4000, Duty::None, "门派贡献：4000/4000 · 过年受试炼", true},
+        {DiWei::护法, 4000, Duty::Trial, "门派贡献：4000/4000 · 试炼中", false},
+    };
+    for (const Case& c : cases) {
+        beginLife({.age = 19, .rank = c.rank});
+        hero()->f_gongxian = c.contribution;
+        if (c.duty == Duty::Chore) {
+            hero()->f_diwei = DiWei::记名弟子;
+            ZhuJue::SelectMenPaiRenWu();
+        } else if (c.duty == Duty::Trial) {
+            ZhuJue::ZhangMenShiLian();
+        }
+        talk::listen();
+        EXPECT_EQ(findScreen<ZhuJuePage>()->standing()["contribution"].toString(), c.says);
+        EXPECT_EQ(ZhuJue::CheckShengJi(), c.isPromoted) << c.says;
+    }
 }
 
 TEST_F(SectCareer, ACeremonyWithoutARobeLeavesTheHeroDressed)

@@ -3,6 +3,7 @@
 #include "engine/Clock.h"
 #include "frame/GameWindow.h"
 #include "life/hero.h"
+#include "life/sect_career.h"
 #include "screens/battle/BattleResult.h"
 #include "screens/battle/BattleScene.h"
 #include "screens/battle/battle_hints.h"
@@ -35,12 +36,14 @@
 #include "staging/goods.h"
 #include "staging/lives.h"
 #include "staging/sparring.h"
+#include "staging/talk.h"
 #include "support/GameTest.h"
 #include "tables/schema/belongings.h"
 #include "tables/schema/characters.h"
 #include "tables/schema/hero.h"
 #include "tables/schema/martial_arts.h"
 #include "tables/schema/vocabulary.h"
+#include "year/year.h"
 
 namespace liunian {
 namespace {
@@ -129,18 +132,46 @@ TEST_F(BackKey, ClosesTheNewestWindowThatHasAWayOutAndOnlyThenGoesBackAPage)
     EXPECT_TRUE(findScreen<XingNangPage>());
 }
 
-TEST_F(BackKey, DoesNothingWhileAConversationOrALessonHoldsTheScreen)
+// In a conversation the key takes the menu's way out, and reaches nothing beneath.
+TEST_F(BackKey, InAConversationTakesTheWayOutWhereThereIsOne)
 {
     GamePage::ShowXingNang();
     GamePage::ShowDaDiTu();
     QPointer<Screen> help = GameWindow::Show<HelpWindow>(HelpType::属性);
     GameDialogue::TalkTo(M_Npc::GetEntity("谷虚"));
     Clock::advance(0);
-    ASSERT_TRUE(GameDialogue::isShowing());
+    ASSERT_TRUE(talk::choices().contains("告辞"));
     press();
+    EXPECT_FALSE(GameDialogue::isShowing());
     EXPECT_TRUE(help);
-    GameDialogue::stop();
+    help->close();
 
+    // The year's question is put off, not answered.
+    const int age = hero()->f_old;
+    hero()->f_xingdongli = 3;
+    ZhuJue::NextYear();
+    talk::listen();
+    ASSERT_TRUE(talk::choices().contains("再等等"));
+    press();
+    EXPECT_FALSE(GameDialogue::isShowing());
+    EXPECT_FALSE(ZhuJue::isTurningYear());
+    EXPECT_EQ(hero()->f_old, age);
+
+    // A summons that must be answered has no way out.
+    hero()->f_xiayi = -41;
+    ASSERT_TRUE(ZhuJue::CheckMianBi());
+    talk::listen();
+    const QStringList summons = talk::choices();
+    press();
+    EXPECT_EQ(talk::choices(), summons);
+    GameDialogue::stop();
+}
+
+TEST_F(BackKey, DoesNothingWhileALessonHoldsTheScreen)
+{
+    GamePage::ShowXingNang();
+    GamePage::ShowDaDiTu();
+    QPointer<Screen> help = GameWindow::Show<HelpWindow>(HelpType::属性);
     GameTutor::StartTutor(TutorListen::门派任务);
     Clock::advance(0);
     press();

@@ -43,9 +43,27 @@ void collectVisible(QQuickItem* item, QList<QQuickItem*>& found)
         collectVisible(child, found);
 }
 
+// A list keeps the cells that it has let go for reuse, undrawn but not hidden, where they last stood.
+bool isLetGo(const QQuickItem* item)
+{
+    QQuickItem* content = item->parentItem();
+    QQuickItem* view = content ? content->parentItem() : nullptr;
+    if (!view || !view->inherits("QQuickItemView") || view->property("contentItem").value<QQuickItem*>() != content)
+        return false;
+    const QPointF centre = item->mapToItem(content, item->boundingRect().center());
+    int index = -1;
+    QQuickItem* shown = nullptr;
+    QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, centre.x()),
+                              Q_ARG(qreal, centre.y()));
+    QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, shown), Q_ARG(int, index));
+    return shown != item;
+}
+
 // A list keeps cells beyond its edges.
 bool isInView(const QQuickItem* item)
 {
+    if (isLetGo(item))
+        return false;
     const QPointF centre = item->boundingRect().center();
     for (const QQuickItem* around = item->parentItem(); around; around = around->parentItem()) {
         if (around->clip() && !around->contains(item->mapToItem(around, centre)))

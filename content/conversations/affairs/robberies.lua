@@ -1,6 +1,7 @@
 -- The affairs in which goods change hands by force: an escort beset, an escort robbed, a rich man on tour.
 
 local affair = use "lib/affair"
+local rogues = use "lib/rogues"
 
 affair.conversation("A_JieBiaoOne", {
   opening = function()
@@ -64,7 +65,7 @@ affair.conversation("A_TuHao", {
     })
   end,
   success = function()
-    say "好汉饶命！东西你尽管拿，我……我家里还有八十岁的老娘……"
+    say(rogues.address() .. "饶命！东西你尽管拿，我……我家里还有八十岁的老娘……")
     ask("财主跪在地上，磕头如捣蒜。", {
       { "斩草除根<size=60>  [em7]有损侠义[/em7]</size>", function()
         AM "土豪杀死"
@@ -72,7 +73,7 @@ affair.conversation("A_TuHao", {
         affair.finish()
       end },
       { "滚吧", function()
-        say "多谢好汉！多谢好汉！"
+        say(("多谢%s！多谢%s！"):format(rogues.address(), rogues.address()))
         affair.finish()
       end },
     })

@@ -44,7 +44,7 @@ end
 
 --- A choice that walks away and leaves the affair as it was, to be taken up again.
 function affair.leave(text)
-  return { text, affair.finish }
+  return { text, affair.finish, leaves = true }
 end
 
 --- The last choice after a loss: to take it back by an advert while one is offered, or to bear it.

@@ -110,19 +110,21 @@ local function offerDuties()
   end
 end
 
+-- Giving the duty up stands last, with the way out between it and the report, so that no tap meant for one lands on
+-- the other.
 local function hearReport()
   ask(ofTheYear(REPORT_ASKS), {
     { "幸不辱命", function()
       QM "门派奖励"
       say(voice().thanks .. ofTheYear(REWARDS))
     end },
+    { "容后再禀" },
     { "这件差事，弟子不办了", function()
       ask("此时撒手不算你的过错，可功劳也就没有了。想清楚了？", {
         { "想清楚了", function() QM "结束门派任务" end },
         { "再想想" },
       })
     end },
-    { "容后再禀" },
   })
 end
 

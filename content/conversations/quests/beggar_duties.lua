@@ -2,6 +2,7 @@
 
 local effort = use "lib/effort"
 local menu = use "lib/menu"
+local rogues = use "lib/rogues"
 
 menu.conversation("ChengZhiEBa", {
   handed_out = function()
@@ -19,7 +20,7 @@ menu.conversation("ChengZhiEBa", {
     narrate "你挣扎着站起来，那恶霸已大摇大摆地走远了。"
   end,
   report_due = function()
-    say "好汉饶命！小的有眼不识泰山，再也不敢了！"
+    say(rogues.address() .. "饶命！小的有眼不识泰山，再也不敢了！")
     me "二狗子的腿，你拿什么赔？"
     say "赔，赔！药钱饭钱，小的全包了，往后见了叫花兄弟绕道走……"
     narrate "恶霸连滚带爬地去了。差事办妥，该回去复命了。"

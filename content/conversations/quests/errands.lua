@@ -2,6 +2,7 @@
 -- asks the next favour. The people are whoever the chain falls on, so each speaks as their chivalry makes them.
 local effort = use "lib/effort"
 local menu = use "lib/menu"
+local rogues = use "lib/rogues"
 
 local LETTER, GOODS, GATHERING, PRODUCTION, SPAR, LESSON, SCOUTING = 1, 2, 3, 4, 5, 6, 7
 
@@ -104,13 +105,25 @@ errand[SPAR] = function()
   })
 end
 
+local RUFFIANS_GREET = {
+  "看什么看？这条道是老子的，想过去，留下买路钱！",
+  "又是哪家派来多管闲事的？兄弟们，抄家伙！",
+  "嘿，送上门的肥羊。身上有几个钱，全掏出来。",
+  "告状的那个，许了你几个钱？值得你拿命来换？",
+  "一个人就敢找上门来？胆子不小。弟兄们，出来活动活动筋骨。",
+  "老子在这一带混了十年，还没见过哪个管闲事的囫囵着回去。",
+}
+
 errand[LESSON] = function()
   call("ShowScenery", "ground/plain")
-  say(pick {
-    "看什么看？这条道是老子的，想过去，留下买路钱！",
-    "又是哪家派来多管闲事的？兄弟们，抄家伙！",
-    "嘿，送上门的肥羊。身上有几个钱，全掏出来。",
-  })
+  -- One ruffian does not greet the hero as the last one did, whose words the hero heard to the end.
+  local fresh = {}
+  for _, line in ipairs(RUFFIANS_GREET) do
+    if line ~= var.ruffian_greeted then fresh[#fresh + 1] = line end
+  end
+  local greeting = pick(fresh)
+  say(greeting)
+  var.ruffian_greeted = greeting
   narrate "两个同伙从树后闪了出来，一左一右堵住了去路。"
   return ask("怎么，怕了？", {
     effort.fight("教你做人", "跑环教训"),
@@ -152,7 +165,7 @@ function ring.done()
     }
   end
   if kind == LESSON then
-    say(pick { "好汉饶命！我这就滚，这辈子不踏进这一带！", "算你狠……兄弟们，风紧，扯呼！" })
+    say(pick { rogues.address() .. "饶命！我这就滚，这辈子不踏进这一带！", "算你狠……兄弟们，风紧，扯呼！" })
     narrate "狂徒连滚带爬地逃了。该回去复命了。"
     return
   end

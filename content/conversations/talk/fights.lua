@@ -1,5 +1,6 @@
 -- Sparring, ambushes and their price, outlaws in the wilds, and the duel between two sects.
 local effort = use "lib/effort"
+local rogues = use "lib/rogues"
 local partner = use "talk/partner"
 
 local fights = {}
@@ -102,7 +103,7 @@ end)
 
 conversation("YeGuaiBack", function()
   if var.iswin then
-    say(pick { "好汉饶命！小的再也不敢了！", "点子扎手，扯呼！", "钱都在这儿了，别打脸……" })
+    say(pick { rogues.address() .. "饶命！小的再也不敢了！", "点子扎手，扯呼！", "钱都在这儿了，别打脸……" })
   else
     say(pick { "哈哈哈，就这点能耐也来出头？", "回去多练几年，再来给爷爷送钱！" })
   end

@@ -2,6 +2,7 @@
 
 #include "dialogue/GameDialogue.h"
 #include "dialogue/conversation_panel.h"
+#include "dialogue/leave_taking.h"
 #include "engine/ConversationRunner.h"
 #include "engine/Stage.h"
 #include "engine/handlers.h"
@@ -189,6 +190,12 @@ void DialogPage::choose(int index)
 {
     if (takesAnswers())
         conversations().choose(index);
+}
+
+void DialogPage::back()
+{
+    if (const std::optional<int> wayOut = leaveTakingChoice())
+        choose(*wayOut);
 }
 
 void DialogPage::showNPCDetail()

@@ -30,6 +30,8 @@ public:
     // A conversation covers the windows that were open when it began, and waits behind those opened since.
     bool isShown() const;
     bool holdsBack() const override { return isShown(); }
+    // Takes the menu's way out, if it has one.
+    void back() override;
     QString text() const;
     QStringList choices() const;
     QString scenery() const override { return m_scenery; }

@@ -16,17 +16,24 @@ Item {
     }
     readonly property var standing: choices.slice(entries)
     readonly property bool areShort: standing.every(choice => Theme.plain(choice).length <= 10)
-    // Many short choices stand in two columns, and a speaker's menu keeps them when it comes back shorter, even in a later talk, so that a
-    // choice does not jump to another place under the finger.
+    // Many short choices stand in two columns, and a speaker's menu keeps them when it comes back shorter, even in a later
+    // talk, so that a choice does not jump to another place under the finger. Only that menu does: a question with
+    // choices of its own, the speaker's or nobody's, always lays them out alike.
     property string twoColumnsFor
-    readonly property int columns: areShort && (standing.length > 4 || standing.length > 1 && twoColumnsFor === speaker.name)
-                                   ? 2 : 1
+    property var twoColumnChoices: []
+    readonly property bool isMenuInTwoColumns: standing.length > 1 && twoColumnsFor === speaker.name
+                                               && standing.every(choice => twoColumnChoices.includes(choice))
+    readonly property int columns: areShort && (standing.length > 4 || isMenuInTwoColumns) ? 2 : 1
 
     z: Theme.dialogueLayer
     visible: screen.isShown
     onChoicesChanged: {
-        if (standing.length > 4 && areShort)
+        if (standing.length > 4 && areShort) {
+            if (twoColumnsFor !== speaker.name)
+                twoColumnChoices = []
             twoColumnsFor = speaker.name
+            twoColumnChoices = twoColumnChoices.concat(standing.filter(choice => !twoColumnChoices.includes(choice)))
+        }
         menu.contentY = 0
         settling.restart()
     }

@@ -11,6 +11,7 @@
 #include "life/hero.h"
 #include "life/number_tables.h"
 #include "life/portraits.h"
+#include "life/sect_career.h"
 #include "life/sects.h"
 #include "life/world_update.h"
 #include "persistence/DB.h"
@@ -23,6 +24,7 @@
 #include "tables/schema/belongings.h"
 #include "tables/schema/hero.h"
 #include "tables/schema/life_settings.h"
+#include "tables/schema/quests.h"
 #include "tables/schema/sects.h"
 #include "tables/schema/slots.h"
 #include "tables/schema/vocabulary.h"
@@ -59,13 +61,40 @@ bool admitsFrom(int age)
     return admits(isTooYoungFor(age), age);
 }
 
+// An open duty that lapses at the turn of the year costs contribution before the promotion is looked at.
+bool couldLapseBelowTheMark(const M_ZhuJue& zhuJue)
+{
+    const int mark = getMaxGongXian(zhuJue.f_diwei);
+    return bool(M_RenWu::FindEntity([&](const M_RenWu& quest) {
+        return quest.f_valid && !quest.f_isfinish && quest.f_missiontype == MissionType::门派任务 &&
+               zhuJue.f_gongxian - quest.f_rewardvalue < mark;
+    }));
+}
+
+// Promotion is looked at only when the year turns, which the line says beside the contribution.
+QString whenPromoted(const M_ZhuJue& zhuJue)
+{
+    const bool isTrial = zhuJue.f_diwei == DiWei::护法;
+    switch (ZhuJue::promotionOutlook()) {
+    case ZhuJue::PromotionOutlook::None: break;
+    case ZhuJue::PromotionOutlook::Unearned: return isTrial ? "攒满过年受试炼" : "攒满过年晋升";
+    case ZhuJue::PromotionOutlook::TrialRunning: return "试炼中";
+    case ZhuJue::PromotionOutlook::Earned:
+        return QString(couldLapseBelowTheMark(zhuJue) ? "交了差" : "") + (isTrial ? "过年受试炼" : "过年晋升");
+    }
+    return {};
+}
+
 QString contributionLine(const M_ZhuJue& zhuJue)
 {
     if (zhuJue.f_menpai == MenPai::江湖 || !isNormalMode())
         return {};
     if (zhuJue.f_diwei == DiWei::掌门)
         return "门派贡献：——";
-    return QString("门派贡献：%1/%2").arg(zhuJue.f_gongxian).arg(getMaxGongXian(zhuJue.f_diwei));
+    return QString("门派贡献：%1/%2 · %3")
+        .arg(zhuJue.f_gongxian)
+        .arg(getMaxGongXian(zhuJue.f_diwei))
+        .arg(whenPromoted(zhuJue));
 }
 
 } // namespace

@@ -28,12 +28,25 @@ MouseArea {
                                          spot.width + 2 * reach, spot.height + 2 * reach)
     readonly property real rounding: Math.min(hole.width / 2, hole.height / 2, reach + 12)
 
+    // A list keeps the cells that it has let go for reuse where they last stood, undrawn but not hidden, and under the
+    // names of what they last showed: only the cell that the list shows at a place is there.
+    function isDrawn(item: Item): bool {
+        const x = item.x + item.width / 2, y = item.y + item.height / 2
+        const grid = item.parent?.parent as GridView
+        if (grid && grid.contentItem === item.parent)
+            return grid.itemAtIndex(grid.indexAt(x, y)) === item
+        const list = item.parent?.parent as ListView
+        if (list && list.contentItem === item.parent)
+            return list.itemAtIndex(list.indexAt(x, y)) === item
+        return true
+    }
+
     // The topmost control of that name that can be seen.
     function find(item: Item): Item {
         if (!item.visible)
             return null
         if (item.objectName === target)
-            return item
+            return isDrawn(item) ? item : null
         for (let index = item.children.length - 1; index >= 0; --index) {
             const found = find(item.children[index])
             if (found && (!item.clip || item.contains(found.mapToItem(item, found.width / 2, found.height / 2))))
@@ -44,7 +57,9 @@ MouseArea {
 
     function follow() {
         const control = target === "" ? null : find(scene)
-        spot = control ? control.mapToItem(root, 0, 0, control.width, control.height) : Qt.rect(0, 0, 0, 0)
+        const place = control ? control.mapToItem(root, 0, 0, control.width, control.height) : Qt.rect(0, 0, 0, 0)
+        if (place.x !== spot.x || place.y !== spot.y || place.width !== spot.width || place.height !== spot.height)
+            spot = place
         misses = control?.enabled ? 0 : misses + 1
     }
 
@@ -74,6 +89,11 @@ MouseArea {
 
     // The control may still be on its way in, or be scrolled.
     Timer { interval: 80; repeat: true; running: root.visible && root.target !== ""; onTriggered: root.follow() }
+    // And it may move, or give its place to another, in any frame: the light is not left a frame behind.
+    Connections {
+        target: root.visible && root.target !== "" ? root.Window.window : null
+        function onAfterAnimating() { root.follow() }
+    }
     NumberAnimation {
         id: closing
 

@@ -3,8 +3,10 @@
 #include "frame/GameWindow.h"
 #include "life/hero.h"
 #include "quests/commissions/errands.h"
+#include "screens/dialogue/DialogPage.h"
 #include "screens/shell/JiYaoWindow.h"
 #include "staging/lives.h"
+#include "tables/schema/characters.h"
 #include "tables/schema/hero.h"
 #include "tables/schema/quests.h"
 #include "tour/Tour.h"
@@ -48,6 +50,20 @@ void turnInto(errands::Kind kind)
     errands::drawAgain(errandChain(), nullptr);
 }
 
+// A beaten rogue begs a heroine as one.
+const TourChapter begging("errands-rogue-begs", [](Tour& tour) {
+    beginLife();
+    hero()->f_sex = Sex::女;
+    const Row<M_Npc> bandit = M_Npc::GetEntity("wds_sl山贼1");
+    for (int tries = 0; tries < 12 && !overlay<DialogPage>().text().contains("饶命"); ++tries) {
+        GameDialogue::StartConversation(bandit, {"YeGuaiBack", {{"iswin", true}}});
+        tour.wait(0.2);
+    }
+    tour.shot("rogue-begs");
+    if (!overlay<DialogPage>().text().contains("女侠饶命"))
+        throw Tour::Lost{"a beaten rogue begs a heroine as a man"};
+});
+
 const TourChapter errandsChapter("errands", [](Tour& tour) {
     beginLife();
     tour.meet("闻人笑");
@@ -68,8 +84,17 @@ const TourChapter errandsChapter("errands", [](Tour& tour) {
 
     turnInto(errands::Lesson);
     tour.meet(errandChain()->f_missiontarget);
+    const QString greeting = overlay<DialogPage>().text();
+    tour.shot("errands-ruffian-greets");
     tour.listen();
     tour.shot("errands-ruffian");
+    // The ruffian of the next lesson greets the hero otherwise.
+    GameDialogue::stop();
+    turnInto(errands::Lesson);
+    tour.meet(errandChain()->f_missiontarget);
+    tour.shot("errands-ruffian-next");
+    if (overlay<DialogPage>().text() == greeting)
+        throw Tour::Lost{"two ruffians in a row greet the hero alike"};
 
     // A bout: the card tells the fighter who asks for it against the hero.
     GameDialogue::stop();

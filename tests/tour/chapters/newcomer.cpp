@@ -21,6 +21,7 @@
 #include "tables/schema/sects.h"
 #include "tables/schema/vocabulary.h"
 #include "tour/Tour.h"
+#include "year/year.h"
 
 namespace liunian {
 namespace {
@@ -139,6 +140,62 @@ const TourChapter stewardMenu("newcomer-steward-menu", [](Tour& tour) {
     tour.shot("steward-menu-after");
     if (tour.rectOf("闲谈") != chat)
         throw Tour::Lost{"闲谈 moves when the duty's entry leaves the steward's menu"};
+});
+
+// A question's choices stand where the player learnt them, whatever menu came before it; giving up a duty stands apart
+// from reporting it; and the back key takes a menu's way out and nothing else.
+const TourChapter steadyQuestions("newcomer-steady-questions", [](Tour& tour) {
+    beginLife({.age = 21, .rank = DiWei::记名弟子});
+    const Row<M_Npc> steward = heroSteward();
+    GameQuest::CreateQuest({QuestType::门派_打杂, steward});
+    for (const char* chore : {"打扫", "打扫", "挑水", "挑水", "砍柴", "砍柴"})
+        GameQuest::ReceiveMsg(QuestMsg(chore));
+    hero()->f_xingdongli = 3;
+    const auto askTheYear = [&](const QString& picture) {
+        ZhuJue::NextYear();
+        tour.listen();
+        tour.shot(picture);
+        return std::pair(tour.rectOf("进入下一年"), tour.rectOf("再等等"));
+    };
+    const auto learnt = askTheYear("year-question");
+    if (learnt.second.top() <= learnt.first.bottom())
+        throw Tour::Lost{"再等等 stands beside 进入下一年"};
+    tour.choose("再等等");
+
+    // Many short choices of nobody's, as the seclusion offers a master, stand in two columns.
+    hero()->f_quanzhang = hero()->f_daojian = hero()->f_qiangbang = hero()->f_anqi = 100;
+    GameDialogue::StartConversation(
+        nullptr,
+        {"BiGuan",
+         {{"ischuangzao", true}, {"f_quanzhang", 100}, {"f_daojian", 100}, {"f_qiangbang", 100}, {"f_anqi", 100}}});
+    tour.listen();
+    tour.shot("seclusion-menu");
+    tour.choose("再想想");
+    if (askTheYear("year-question-after-seclusion") != learnt)
+        throw Tour::Lost{"the year's question lays out its choices otherwise after a long menu"};
+    tour.pressEscape();
+    tour.wait(0.5);
+    if (GameDialogue::isShowing() || ZhuJue::isTurningYear())
+        throw Tour::Lost{"the back key does not put off the year's question"};
+
+    // The steward's long menu stands in two columns; the report that follows in one, the way out between.
+    tour.meet(steward->f_name);
+    tour.listen();
+    tour.shot("steward-menu");
+    tour.tap("门派任务");
+    tour.listen();
+    tour.shot("report");
+    const QRectF done = tour.rectOf("幸不辱命");
+    const QRectF later = tour.rectOf("容后再禀");
+    const QRectF givenUp = tour.rectOf("这件差事，弟子不办了");
+    if (!(done.bottom() < later.top() && later.bottom() < givenUp.top()))
+        throw Tour::Lost{"giving up the duty stands next to reporting it"};
+    tour.pressEscape();
+    tour.wait(0.5);
+    tour.shot("report-escaped");
+    if (GameDialogue::isShowing() ||
+        !M_RenWu::FindEntity([](const M_RenWu& quest) { return quest.f_missiontype == MissionType::门派任务; }))
+        throw Tour::Lost{"the back key at the report does other than put it off"};
 });
 
 } // namespace

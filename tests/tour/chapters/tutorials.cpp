@@ -11,6 +11,7 @@
 #include "screens/dialogue/DialogPage.h"
 #include "screens/shell/TutorOverlay.h"
 #include "staging/lives.h"
+#include "tables/schema/characters.h"
 #include "tables/schema/life_settings.h"
 #include "tables/schema/quests.h"
 #include "tables/schema/sects.h"
@@ -43,10 +44,15 @@ void answer(Tour& tour, bool obliges)
 // The light must lie on the control, and the teacher's card beside it; a player taps the middle of the light.
 QPointF checkSpot(Tour& tour, const QString& target, bool isDemonstration)
 {
-    const QRectF spot = tour.rectProperty("tutor.spot", "spot");
-    const QRectF control = tour.rectOf(target);
-    if (spot.isEmpty() || !spot.contains(control.center()) || !control.contains(spot.center()))
+    const auto misses = [&] {
+        const QRectF spot = tour.rectProperty("tutor.spot", "spot");
+        const QRectF control = tour.rectOf(target);
+        return spot.isEmpty() || !spot.contains(control.center()) || !control.contains(spot.center());
+    };
+    // The light follows a control that moves, such as a card closing a gap, a moment behind it.
+    if (misses() && (tour.wait(0.2), misses()))
         throw Tour::Lost{"the spotlight misses " + target};
+    const QRectF spot = tour.rectProperty("tutor.spot", "spot");
     if (!isDemonstration && tour.sees("tutor.card")) {
         const QRectF covered = tour.rectOf("tutor.card").intersected(spot);
         if (covered.height() > std::min(60.0, spot.height() / 4) && covered.width() > spot.width() / 4)
@@ -126,6 +132,16 @@ const TourChapter sectQuest("tutorial-duty", [](Tour& tour) {
     ZhuJue::SelectMenPaiRenWu();
     tour.listen();
     follow(tour, "duty");
+});
+
+// With the chore's spot the first card and the steward the last, the card let go as the spot leaves must not draw the
+// light away from him.
+const TourChapter smallHall("tutorial-duty-small-hall", [](Tour& tour) {
+    beginLife({.age = 15, .rank = DiWei::记名弟子});
+    M_Npc::GetEntity("武当派长老1")->f_area = "wds_df";
+    ZhuJue::SelectMenPaiRenWu();
+    tour.listen();
+    follow(tour, "duty-small-hall");
 });
 
 const TourChapter comingOfAge("tutorial-coming-of-age", [](Tour& tour) {
