@@ -25,6 +25,12 @@ void setWakeHandler(std::function<void()> wake);
 // Drops the calls of that object and of its children.
 void cancelCallsOf(const QObject* owner);
 
+// Stops the time of that object and of its children: their calls wait, each with the time it had left, and so do those
+// they schedule meanwhile, until the object is let go. The rest of the game goes on.
+void hold(const QObject* owner);
+void letGo(const QObject* owner);
+bool isHeld(const QObject* owner);
+
 } // namespace Clock
 
 // Runs the call after that many seconds, unless its owner is destroyed (or, being a screen, closed) before.

@@ -1,4 +1,5 @@
 #include "engine/Stage.h"
+#include "life/hero.h"
 #include "persistence/DB.h"
 #include "screens/battle/BattleResult.h"
 #include "screens/battle/BattleScene.h"
@@ -7,6 +8,7 @@
 #include "staging/sparring.h"
 #include "support/GameTest.h"
 #include "tables/schema/characters.h"
+#include "tables/schema/life_settings.h"
 #include "tables/schema/slots.h"
 #include "tables/schema/vocabulary.h"
 
@@ -72,6 +74,47 @@ TEST_F(BattleSceneTest, ASkipFirstSaysThatStrengthDecidesAndWhichWayAndTheResult
         EXPECT_THAT(result.reason().toStdString(),
                     HasSubstr(("我方 " + left + "，" + (wins ? "胜过" : "不及") + "对方 " + right).toStdString()));
     }
+}
+
+TEST_F(BattleSceneTest, TheFightStandsStillWhileTheSkipIsAskedAndTheAnswerUsesTheFiguresShown)
+{
+    const auto snapshot = [] {
+        std::vector<std::tuple<int, float, bool>> fighters;
+        for (const BattleJueSe& fighter : scene().fight().fighters())
+            fighters.emplace_back(fighter.hp, fighter.jindu, fighter.isDead);
+        return fighters;
+    };
+    // Evenly matched sides under automatic play, asked in the middle of a blow, as the player taps.
+    DB::SaveKey(DBKey::HandBattle, false);
+    option()->f_battle_hints = true;
+    enterFight(matchOf(fightersOfPower(1500, 6), 3));
+    ASSERT_TRUE(scene().isAuto());
+    while (scene().fight().phase() != BattlePhase::Acting)
+        ASSERT_TRUE(Clock::step());
+    Clock::advance(0.9);
+
+    scene().askSkip();
+    const auto asked = snapshot();
+    const QString warning = scene().skipWarning();
+    Clock::advance(60);
+    EXPECT_EQ(snapshot(), asked) << "no gauge fills, no blow lands";
+    EXPECT_EQ(scene().skipWarning(), warning);
+    EXPECT_NE(scene().fight().phase(), BattlePhase::GameOver);
+
+    // Fighting on lets the clock run again, from where it stood.
+    scene().keepFighting();
+    Clock::advance(3);
+    EXPECT_NE(snapshot(), asked);
+
+    scene().askSkip();
+    const SkipOutlook shown = scene().fight().skipOutlook();
+    Clock::advance(60);
+    scene().tiaoGuo();
+    const BattleResult& result = *findScreen<BattleResult>();
+    EXPECT_EQ(result.isWin(), shown.isWin);
+    EXPECT_THAT(result.reason().toStdString(),
+                AllOf(HasSubstr("我方 " + std::to_string(roundToInt(shown.ours))),
+                      HasSubstr("对方 " + std::to_string(roundToInt(shown.theirs)))));
 }
 
 TEST_F(BattleSceneTest, SwitchingToAutomaticInMidTurnLocksThePlayerOutAndIsRemembered)

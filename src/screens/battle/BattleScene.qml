@@ -34,6 +34,16 @@ Item {
     BattleTop { x: 20; y: 20; width: parent.width - 40; screen: root.screen }
     GaugeLine { objectName: "battle.gauge"; x: 60; y: 226; width: parent.width - 120; pieces: root.board.pieces }
 
+    // While the question is up the fight stands still, and so does the player's hand: nothing beneath takes a tap.
+    Rectangle {
+        anchors.fill: parent
+        visible: root.screen.isSkipAsked
+        z: 1
+        color: Qt.alpha(Theme.ink, 0.25)
+
+        MouseArea { anchors.fill: parent }
+    }
+
     // A skip decides the fight: before it does, how, and which way it would fall.
     Panel {
         objectName: "battle.skipWarning"
