@@ -145,6 +145,25 @@ void Clock::letGo(const QObject* owner)
         wakeHandler();
 }
 
+struct TimeAside::Kept {
+    Microseconds now;
+    std::multimap<Microseconds, DelayedCall> calls;
+};
+
+TimeAside::TimeAside() : m_kept(std::make_unique<Kept>())
+{
+    Timeline& timeline = service<Timeline>();
+    m_kept->now = timeline.now;
+    m_kept->calls = std::exchange(timeline.calls, {});
+}
+
+TimeAside::~TimeAside()
+{
+    Timeline& timeline = service<Timeline>();
+    timeline.calls = std::move(m_kept->calls);
+    timeline.now = m_kept->now;
+}
+
 void scheduleOnce(QObject* owner, float seconds, std::function<void()> call)
 {
     Timeline& timeline = service<Timeline>();
