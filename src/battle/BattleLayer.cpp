@@ -166,6 +166,7 @@ Task BattleLayer::jueSeAttack(BattleJueSe& fighter, BattleAction action)
     fighter.facing = action.attackRotation;
     m_view.showFacing(fighter);
     if (!action.hasTarget) {
+        m_view.showRest(fighter);
         finishAction(fighter, nullptr);
         nextTurn();
         co_return;

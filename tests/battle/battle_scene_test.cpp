@@ -133,6 +133,25 @@ TEST_F(BattleSceneTest, SwitchingToAutomaticInMidTurnLocksThePlayerOutAndIsRemem
     EXPECT_FALSE(DB::LoadKeyToBool(DBKey::HandBattle));
 }
 
+TEST_F(BattleSceneTest, AutomaticPlayPressedAtAnyMomentOfTheOpeningTakesAtOnce)
+{
+    option()->f_battle_hints = true;
+    // From the first frame, through the first turns, to the hero's own turn waiting for the hand.
+    for (const double moment : {0.0, 0.02, 0.1, 0.3, 0.6, 1.0, 1.5, 2.5}) {
+        DB::SaveKey(DBKey::HandBattle, true);
+        enterFight(matchOf(fightersOfPower(800, 6), 3));
+        ASSERT_FALSE(scene().isAuto());
+        Clock::advance(moment);
+        scene().autoBattle();
+        EXPECT_TRUE(scene().isAuto()) << moment;
+        for (int step = 0; step < 4000 && scene().fight().phase() != BattlePhase::GameOver; ++step) {
+            ASSERT_FALSE(scene().fight().isChoosing()) << "the fight waited for the hand after a press at " << moment;
+            Clock::advance(0.05);
+        }
+        scene().fight().finish(true);
+    }
+}
+
 TEST_F(BattleSceneTest, ALifesFirstFightAndALessonStartByHandThoughTheLastFightPlayedItself)
 {
     DB::SaveKey(DBKey::HandBattle, false);

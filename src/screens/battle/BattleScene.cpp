@@ -206,6 +206,11 @@ void BattleScene::showResult(const BattleJueSe& fighter, const AttackResult& res
         emit m_board->pieceOf(fighter).dodged();
 }
 
+void BattleScene::showRest(const BattleJueSe& fighter)
+{
+    m_effects->showRest(fighter);
+}
+
 void BattleScene::showCharge(const BattleJueSe& fighter, const ZhaoShi& move)
 {
     m_effects->showAttackCharge(fighter, move);

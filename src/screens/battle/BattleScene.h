@@ -62,6 +62,7 @@ private:
     void showFacing(const BattleJueSe& fighter) override;
     void showStatus(const BattleJueSe& fighter) override;
     void showResult(const BattleJueSe& fighter, const AttackResult& result) override;
+    void showRest(const BattleJueSe& fighter) override;
     void showCharge(const BattleJueSe& fighter, const ZhaoShi& move) override;
     void showBlow(const BattleJueSe& fighter, const ZhaoShi& move) override;
     void showImpact(const BattleJueSe& target, const ZhaoShi& move) override;
