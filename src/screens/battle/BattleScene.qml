@@ -39,7 +39,7 @@ Item {
         anchors.fill: parent
         visible: root.screen.isSkipAsked
         z: 1
-        color: Qt.alpha(Theme.ink, 0.25)
+        color: "#99efe6d2"
 
         MouseArea { anchors.fill: parent }
     }
@@ -113,7 +113,7 @@ Item {
                 : root.board.isPlacing ? "拖动棋子走位，或直接选招"
                 : root.board.isCancelling ? "松手之后，可重新瞄准"
                 : root.board.hasTarget ? (root.board.isDragging ? "松手出招" : "点选敌人出招，或拖动瞄准")
-                : root.board.isDragging ? "<color=#f3b08a>没罩住人：此时松手，这一回合便只调息</color>" : "拖动瞄准，松手出招"
+                : root.board.isDragging ? "<color=#f3b08a>没罩住人，松手便只调息</color>" : "拖动瞄准，松手出招"
         }
     }
 
