@@ -34,8 +34,8 @@ bool isHeld(const QObject* owner);
 
 } // namespace Clock
 
-// While it lasts, the clock runs only what is scheduled meanwhile, from a time of its own: a fight fought out unseen, say.
-// When it ends, whatever of that is left is dropped, and the game's own calls and time are as they were.
+// While it lasts, the clock runs only what is scheduled meanwhile, from a time of its own: a fight fought out unseen,
+// say. When it ends, whatever of that is left is dropped, and the game's own calls and time are as they were.
 class TimeAside {
 public:
     TimeAside();

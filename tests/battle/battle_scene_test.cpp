@@ -112,9 +112,8 @@ TEST_F(BattleSceneTest, TheFightStandsStillWhileTheSkipIsAskedAndTheAnswerUsesTh
     scene().tiaoGuo();
     const BattleResult& result = *findScreen<BattleResult>();
     EXPECT_EQ(result.isWin(), shown.isWin);
-    EXPECT_THAT(result.reason().toStdString(),
-                AllOf(HasSubstr("我方 " + std::to_string(roundToInt(shown.ours))),
-                      HasSubstr("对方 " + std::to_string(roundToInt(shown.theirs)))));
+    EXPECT_THAT(result.reason().toStdString(), AllOf(HasSubstr("我方 " + std::to_string(roundToInt(shown.ours))),
+                                                     HasSubstr("对方 " + std::to_string(roundToInt(shown.theirs)))));
 }
 
 TEST_F(BattleSceneTest, SwitchingToAutomaticInMidTurnLocksThePlayerOutAndIsRemembered)

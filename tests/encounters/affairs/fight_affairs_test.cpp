@@ -87,8 +87,7 @@ TEST_F(FightAffairs, TheNameCardTellsTheWholeOtherSideAndWhoStandsWithTheHero)
     const Row<M_Npc> guest = target(AffairType::寻求庇护);
     talkTo(guest);
     talk::listen();
-    EXPECT_THAT(card()["strength"].toString().toStdString(),
-                testing::StartsWith("对方 功力 "));
+    EXPECT_THAT(card()["strength"].toString().toStdString(), testing::StartsWith("对方 功力 "));
     EXPECT_THAT(card()["strength"].toString().split('\n').value(0).toStdString(),
                 testing::MatchesRegex("对方 功力 [0-9]+ · 你方两人 共 " +
                                       std::to_string(heroPowerInFight() + guest->f_gongli)));
