@@ -51,9 +51,9 @@ steps[3] = function()
 end
 
 steps[4] = function()
-  bully "撂倒两个跑腿的，算什么本事！你，就是你，敢不敢跟爷单练？"
+  bully "撂倒两个跑腿的，算什么本事！"
   ding "我胳膊挂了彩。这厮棍子沉，你留神他扫下盘。"
-  choose { chapter.fight(2, "你输了，便赔琴") }
+  bully("你，就是你，敢不敢跟爷单练？", { chapter.fight(2, "你输了，便赔琴") })
 end
 
 steps[5] = function()
