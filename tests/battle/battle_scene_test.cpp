@@ -171,6 +171,18 @@ TEST_F(BattleSceneTest, ALifesFirstFightAndALessonStartByHandThoughTheLastFightP
     EXPECT_FALSE(DB::LoadKeyToBool(DBKey::HandBattle));
 }
 
+TEST_F(BattleSceneTest, AFightLostByTheHerosFallWhileTheSideStandsSaysSo)
+{
+    for (const auto& [sideSize, says] : {std::pair(2, true), std::pair(1, false)}) {
+        enterFight(matchOf(fightersOfPower(500, 3), sideSize));
+        BattleJueSe& hero = scene().fight().hero();
+        hero.hp = 0;
+        hero.isDead = true;
+        scene().fight().finish(false);
+        EXPECT_EQ(findScreen<BattleResult>()->reason().contains("同伴还站着也不算"), says) << sideSize;
+    }
+}
+
 TEST_F(BattleSceneTest, OnlyAWonAmbushDrivesItsVictimAway)
 {
     const auto victim = M_Npc::GetEntity("林教头");

@@ -34,6 +34,15 @@ QString skipReason(const SkipOutlook& outlook, bool hasHeroFallen)
            strengthText(outlook.theirs) + "。";
 }
 
+// Why a fight lost where the hero's side still stands was lost: only the hero's fall decides it.
+QString fallReason(BattleLayer& fight, const BattleJueSe& hero)
+{
+    const auto standing = std::ranges::count_if(fight.fighters(), [&](const BattleJueSe& fighter) {
+        return &fighter != &hero && !fighter.isDead && !fighter.isFoeOf(hero);
+    });
+    return standing > 0 ? "你已倒下。你一倒，这一仗便算输了，同伴还站着也不算。" : QString();
+}
+
 } // namespace
 
 BattleScene::BattleScene(const Field& field)
@@ -251,7 +260,10 @@ void BattleScene::showEnd(bool isWin)
     Play(isWin ? SE::Win : SE::Lost);
     stage().windows()->closeAll();
     const auto& skipped = m_fight.skipped();
-    GameWindow::Show<BattleResult>(isWin, skipped ? skipReason(*skipped, m_hero.isDead) : QString());
+    const QString reason = skipped                   ? skipReason(*skipped, m_hero.isDead)
+                           : !isWin && m_hero.isDead ? fallReason(m_fight, m_hero)
+                                                     : QString();
+    GameWindow::Show<BattleResult>(isWin, reason);
 }
 
 } // namespace liunian

@@ -86,6 +86,17 @@ const TourChapter skipAndRest("fight-odds-skip", [](Tour& tour) {
     tour.release(hero + QPointF(320, 60));
     tour.wait(0.45);
     tour.shot("odds-rest-told");
+
+    // The hero falls beside a companion who still stands.
+    scene().fight().finish(true);
+    tour.wait(0.5);
+    enterFight(matchOf(fightersOfPower(1500, 3), 2));
+    tour.wait(1);
+    scene().fight().hero().hp = 0;
+    scene().fight().hero().isDead = true;
+    scene().fight().finish(false);
+    tour.wait(1);
+    tour.shot("odds-fall-result");
 });
 
 } // namespace
