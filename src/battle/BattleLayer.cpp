@@ -51,6 +51,11 @@ BattleLayer::BattleLayer(const ScenesParam::BattleParams& params, const Field& f
     }
 }
 
+BattleLayer::~BattleLayer()
+{
+    resume();
+}
+
 void BattleLayer::enlist(const ScenesParam::BattleParams& params)
 {
     const auto place = [this](const JueSe& profile, BattleJueSeType type, int zhuangtai, FieldPoint where) {
@@ -161,6 +166,7 @@ Task BattleLayer::jueSeAttack(BattleJueSe& fighter, BattleAction action)
     fighter.facing = action.attackRotation;
     m_view.showFacing(fighter);
     if (!action.hasTarget) {
+        m_view.showRest(fighter);
         finishAction(fighter, nullptr);
         nextTurn();
         co_return;
@@ -260,10 +266,27 @@ SkipOutlook BattleLayer::skipOutlook() const
 
 void BattleLayer::tiaoGuo()
 {
+    tiaoGuo(skipOutlook());
+}
+
+void BattleLayer::tiaoGuo(const SkipOutlook& shown)
+{
     if (m_phase == BattlePhase::GameOver)
         return;
-    m_skipped = skipOutlook();
+    m_skipped = shown;
     finish(m_skipped->isWin);
+}
+
+void BattleLayer::pause()
+{
+    if (!std::exchange(m_isPaused, true))
+        Clock::hold(this);
+}
+
+void BattleLayer::resume()
+{
+    if (std::exchange(m_isPaused, false))
+        Clock::letGo(this);
 }
 
 void BattleLayer::finish(bool isWin)
@@ -272,6 +295,7 @@ void BattleLayer::finish(bool isWin)
         return;
     m_clock.stop();
     Clock::cancelCallsOf(this);
+    resume();
     m_actor = nullptr;
     if (auto& info = ScenesParam::battleInfo())
         recordOutcome(*info, isWin);

@@ -31,6 +31,7 @@ public:
     // The fight works on copies of the profiles, so the same parameters can be fought again.
     BattleLayer(const ScenesParam::BattleParams& params, const Field& field, BattleView& view,
                 QObject* parent = nullptr);
+    ~BattleLayer() override;
 
     void start();
 
@@ -42,6 +43,13 @@ public:
     void setAuto(bool isAuto);
     // Decides the fight now, by what is left of each side's strength.
     void tiaoGuo();
+    // The same, by the figures that the player was shown, which the fight has not moved since.
+    void tiaoGuo(const SkipOutlook& shown);
+    // Stops the fight where it stands: the gauges, the steps under way and whatever they would start next. Only the
+    // fight's own time stands still.
+    void pause();
+    void resume();
+    bool isPaused() const { return m_isPaused; }
     // How a skip would fall at this moment.
     SkipOutlook skipOutlook() const;
     // What decided the fight, when a skip did.
@@ -91,6 +99,7 @@ private:
     BattleView& m_view;
     const bool m_isTutor;
     bool m_isAuto = false;
+    bool m_isPaused = false;
     BattlePhase m_phase = BattlePhase::Rounding;
     Ticker m_clock{this, [this] { tick(); }};
 

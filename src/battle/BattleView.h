@@ -22,6 +22,8 @@ public:
     // A hit, a dodge, poison or healing.
     virtual void showResult(const BattleJueSe&, const AttackResult&) {}
 
+    // An action that reached nobody: the fighter rests in place.
+    virtual void showRest(const BattleJueSe&) {}
     // The stages of a strike.
     virtual void showCharge(const BattleJueSe&, const ZhaoShi&) {}
     virtual void showBlow(const BattleJueSe&, const ZhaoShi&) {}

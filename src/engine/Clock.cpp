@@ -3,9 +3,11 @@
 #include "engine/service.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace liunian {
 namespace {
@@ -17,10 +19,26 @@ struct DelayedCall {
     std::function<void()> run;
 };
 
+struct HeldCall {
+    Microseconds left;
+    DelayedCall call;
+};
+
 struct Timeline {
     Microseconds now = 0;
     std::multimap<Microseconds, DelayedCall> calls; // Calls due at the same time keep their order.
+    std::vector<const QObject*> holders;
+    std::vector<HeldCall> held; // In the order in which they fell due.
 };
+
+bool isWithin(const QObject* object, const QObject* owner)
+{
+    for (const QObject* holder = object; holder; holder = holder->parent()) {
+        if (holder == owner)
+            return true;
+    }
+    return false;
+}
 
 std::function<void()> wakeHandler;
 
@@ -78,17 +96,81 @@ void Clock::setWakeHandler(std::function<void()> wake)
 
 void Clock::cancelCallsOf(const QObject* owner)
 {
-    for (auto& [due, call] : service<Timeline>().calls) {
-        for (const QObject* holder = call.owner; holder; holder = holder->parent()) {
-            if (holder == owner)
-                call.owner.clear();
+    Timeline& timeline = service<Timeline>();
+    for (auto& [due, call] : timeline.calls) {
+        if (isWithin(call.owner, owner))
+            call.owner.clear();
+    }
+    std::erase_if(timeline.held, [owner](const HeldCall& held) { return isWithin(held.call.owner, owner); });
+}
+
+bool Clock::isHeld(const QObject* owner)
+{
+    return std::ranges::any_of(service<Timeline>().holders,
+                               [owner](const QObject* holder) { return isWithin(owner, holder); });
+}
+
+void Clock::hold(const QObject* owner)
+{
+    Timeline& timeline = service<Timeline>();
+    if (std::ranges::find(timeline.holders, owner) != timeline.holders.end())
+        return;
+    timeline.holders.push_back(owner);
+    for (auto call = timeline.calls.begin(); call != timeline.calls.end();) {
+        if (call->second.owner && isWithin(call->second.owner, owner)) {
+            timeline.held.push_back({call->first - timeline.now, std::move(call->second)});
+            call = timeline.calls.erase(call);
+        } else {
+            ++call;
         }
     }
+}
+
+void Clock::letGo(const QObject* owner)
+{
+    Timeline& timeline = service<Timeline>();
+    if (std::erase(timeline.holders, owner) == 0)
+        return;
+    std::vector<HeldCall> stillHeld;
+    std::vector<HeldCall> freed;
+    for (HeldCall& held : timeline.held)
+        (held.call.owner && isHeld(held.call.owner) ? stillHeld : freed).push_back(std::move(held));
+    timeline.held = std::move(stillHeld);
+    std::ranges::stable_sort(freed, std::less(), &HeldCall::left);
+    for (HeldCall& held : freed) {
+        if (held.call.owner)
+            timeline.calls.emplace(timeline.now + held.left, std::move(held.call));
+    }
+    if (!freed.empty() && wakeHandler)
+        wakeHandler();
+}
+
+struct TimeAside::Kept {
+    Microseconds now;
+    std::multimap<Microseconds, DelayedCall> calls;
+};
+
+TimeAside::TimeAside() : m_kept(std::make_unique<Kept>())
+{
+    Timeline& timeline = service<Timeline>();
+    m_kept->now = timeline.now;
+    m_kept->calls = std::exchange(timeline.calls, {});
+}
+
+TimeAside::~TimeAside()
+{
+    Timeline& timeline = service<Timeline>();
+    timeline.calls = std::move(m_kept->calls);
+    timeline.now = m_kept->now;
 }
 
 void scheduleOnce(QObject* owner, float seconds, std::function<void()> call)
 {
     Timeline& timeline = service<Timeline>();
+    if (!timeline.holders.empty() && Clock::isHeld(owner)) {
+        timeline.held.push_back({toMicroseconds(seconds), DelayedCall{owner, std::move(call)}});
+        return;
+    }
     timeline.calls.emplace(timeline.now + toMicroseconds(seconds), DelayedCall{owner, std::move(call)});
     if (wakeHandler)
         wakeHandler();

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <coroutine>
 #include <functional>
+#include <memory>
 
 namespace liunian {
 
@@ -25,7 +26,27 @@ void setWakeHandler(std::function<void()> wake);
 // Drops the calls of that object and of its children.
 void cancelCallsOf(const QObject* owner);
 
+// Stops the time of that object and of its children: their calls wait, each with the time it had left, and so do those
+// they schedule meanwhile, until the object is let go. The rest of the game goes on.
+void hold(const QObject* owner);
+void letGo(const QObject* owner);
+bool isHeld(const QObject* owner);
+
 } // namespace Clock
+
+// While it lasts, the clock runs only what is scheduled meanwhile, from a time of its own: a fight fought out unseen,
+// say. When it ends, whatever of that is left is dropped, and the game's own calls and time are as they were.
+class TimeAside {
+public:
+    TimeAside();
+    ~TimeAside();
+    TimeAside(const TimeAside&) = delete;
+    TimeAside& operator=(const TimeAside&) = delete;
+
+private:
+    struct Kept;
+    std::unique_ptr<Kept> m_kept;
+};
 
 // Runs the call after that many seconds, unless its owner is destroyed (or, being a screen, closed) before.
 // With no delay it runs in the next frame: after the present handler has returned.

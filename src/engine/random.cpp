@@ -35,6 +35,16 @@ void seedRandom(std::uint64_t seed)
     shared = Random(seed);
 }
 
+RandomAside::RandomAside(std::uint64_t seed) : m_kept(shared)
+{
+    shared = Random(seed);
+}
+
+RandomAside::~RandomAside()
+{
+    shared = m_kept;
+}
+
 int randomInt(int low, int high)
 {
     return shared.integer(low, high);

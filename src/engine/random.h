@@ -24,6 +24,19 @@ private:
 
 void seedRandom(std::uint64_t seed);
 
+// Draws from a seed of its own while it lasts, and then leaves the game's chance where it stood: what is worked out
+// aside, unseen, must not change what the life draws next.
+class RandomAside {
+public:
+    explicit RandomAside(std::uint64_t seed);
+    ~RandomAside();
+    RandomAside(const RandomAside&) = delete;
+    RandomAside& operator=(const RandomAside&) = delete;
+
+private:
+    Random m_kept;
+};
+
 // Uniform in [low, high); `low` when the range is empty.
 int randomInt(int low, int high);
 // Uniform in [low, high].

@@ -164,7 +164,11 @@ void StepQuest::tell(ConversationStep step, const Row<M_Npc>& speaker, QVariantM
 {
     const QuestStage* stage = stageAt(step);
     setMissionStep(variables, stage ? ConversationStep::kept(stage->shownStep()) : step);
-    GameDialogue::StartConversation(speaker, {m_plot.conversation, std::move(variables)});
+    QuestDialogueInfo info{m_plot.conversation, std::move(variables)};
+    // A step that leads into a fight tells its sides, as its menu entry does.
+    if (stage)
+        info.fight = offeredAt(*stage, speaker);
+    GameDialogue::StartConversation(speaker, info);
 }
 
 Row<M_Npc> StepQuest::made(const Row<M_Npc>& npc) const

@@ -1,4 +1,5 @@
 #include "engine/Stage.h"
+#include "life/hero.h"
 #include "persistence/DB.h"
 #include "screens/battle/BattleResult.h"
 #include "screens/battle/BattleScene.h"
@@ -7,6 +8,7 @@
 #include "staging/sparring.h"
 #include "support/GameTest.h"
 #include "tables/schema/characters.h"
+#include "tables/schema/life_settings.h"
 #include "tables/schema/slots.h"
 #include "tables/schema/vocabulary.h"
 
@@ -74,6 +76,46 @@ TEST_F(BattleSceneTest, ASkipFirstSaysThatStrengthDecidesAndWhichWayAndTheResult
     }
 }
 
+TEST_F(BattleSceneTest, TheFightStandsStillWhileTheSkipIsAskedAndTheAnswerUsesTheFiguresShown)
+{
+    const auto snapshot = [] {
+        std::vector<std::tuple<int, float, bool>> fighters;
+        for (const BattleJueSe& fighter : scene().fight().fighters())
+            fighters.emplace_back(fighter.hp, fighter.jindu, fighter.isDead);
+        return fighters;
+    };
+    // Evenly matched sides under automatic play, asked in the middle of a blow, as the player taps.
+    DB::SaveKey(DBKey::HandBattle, false);
+    option()->f_battle_hints = true;
+    enterFight(matchOf(fightersOfPower(1500, 6), 3));
+    ASSERT_TRUE(scene().isAuto());
+    while (scene().fight().phase() != BattlePhase::Acting)
+        ASSERT_TRUE(Clock::step());
+    Clock::advance(0.9);
+
+    scene().askSkip();
+    const auto asked = snapshot();
+    const QString warning = scene().skipWarning();
+    Clock::advance(60);
+    EXPECT_EQ(snapshot(), asked) << "no gauge fills, no blow lands";
+    EXPECT_EQ(scene().skipWarning(), warning);
+    EXPECT_NE(scene().fight().phase(), BattlePhase::GameOver);
+
+    // Fighting on lets the clock run again, from where it stood.
+    scene().keepFighting();
+    Clock::advance(3);
+    EXPECT_NE(snapshot(), asked);
+
+    scene().askSkip();
+    const SkipOutlook shown = scene().fight().skipOutlook();
+    Clock::advance(60);
+    scene().tiaoGuo();
+    const BattleResult& result = *findScreen<BattleResult>();
+    EXPECT_EQ(result.isWin(), shown.isWin);
+    EXPECT_THAT(result.reason().toStdString(), AllOf(HasSubstr("我方 " + std::to_string(roundToInt(shown.ours))),
+                                                     HasSubstr("对方 " + std::to_string(roundToInt(shown.theirs)))));
+}
+
 TEST_F(BattleSceneTest, SwitchingToAutomaticInMidTurnLocksThePlayerOutAndIsRemembered)
 {
     enterFight(matchOf(fightersOfPower(500, 2), 1));
@@ -88,6 +130,25 @@ TEST_F(BattleSceneTest, SwitchingToAutomaticInMidTurnLocksThePlayerOutAndIsRemem
     EXPECT_FALSE(scene().board().isAiming());
     EXPECT_FALSE(scene().moves().front().toMap()["isEnabled"].toBool());
     EXPECT_FALSE(DB::LoadKeyToBool(DBKey::HandBattle));
+}
+
+TEST_F(BattleSceneTest, AutomaticPlayPressedAtAnyMomentOfTheOpeningTakesAtOnce)
+{
+    option()->f_battle_hints = true;
+    // From the first frame, through the first turns, to the hero's own turn waiting for the hand.
+    for (const double moment : {0.0, 0.02, 0.1, 0.3, 0.6, 1.0, 1.5, 2.5}) {
+        DB::SaveKey(DBKey::HandBattle, true);
+        enterFight(matchOf(fightersOfPower(800, 6), 3));
+        ASSERT_FALSE(scene().isAuto());
+        Clock::advance(moment);
+        scene().autoBattle();
+        EXPECT_TRUE(scene().isAuto()) << moment;
+        for (int step = 0; step < 4000 && scene().fight().phase() != BattlePhase::GameOver; ++step) {
+            ASSERT_FALSE(scene().fight().isChoosing()) << "the fight waited for the hand after a press at " << moment;
+            Clock::advance(0.05);
+        }
+        scene().fight().finish(true);
+    }
 }
 
 TEST_F(BattleSceneTest, ALifesFirstFightAndALessonStartByHandThoughTheLastFightPlayedItself)
@@ -108,6 +169,18 @@ TEST_F(BattleSceneTest, ALifesFirstFightAndALessonStartByHandThoughTheLastFightP
     enterFight(match);
     EXPECT_FALSE(scene().isAuto());
     EXPECT_FALSE(DB::LoadKeyToBool(DBKey::HandBattle));
+}
+
+TEST_F(BattleSceneTest, AFightLostByTheHerosFallWhileTheSideStandsSaysSo)
+{
+    for (const auto& [sideSize, says] : {std::pair(2, true), std::pair(1, false)}) {
+        enterFight(matchOf(fightersOfPower(500, 3), sideSize));
+        BattleJueSe& hero = scene().fight().hero();
+        hero.hp = 0;
+        hero.isDead = true;
+        scene().fight().finish(false);
+        EXPECT_EQ(findScreen<BattleResult>()->reason().contains("同伴还站着也不算"), says) << sideSize;
+    }
 }
 
 TEST_F(BattleSceneTest, OnlyAWonAmbushDrivesItsVictimAway)

@@ -28,6 +28,34 @@ TEST_F(Time, CallsRunInOrderAndDieWithTheirOwner)
     EXPECT_EQ(ran, "abc");
 }
 
+TEST_F(Time, AHeldOwnerKeepsTheTimeLeftToItsCallsWhileTheRestGoesOn)
+{
+    QObject held;
+    QObject child(&held);
+    QObject other;
+    QString ran;
+    scheduleOnce(&child, 1, [&] { ran += "a"; });
+    scheduleOnce(&other, 2, [&] { ran += "o"; });
+    Clock::advance(0.5);
+    Clock::hold(&held);
+    scheduleOnce(&held, 0.25, [&] { ran += "b"; });
+    Clock::advance(10);
+    EXPECT_EQ(ran, "o");
+
+    Clock::letGo(&held);
+    Clock::advance(0.3);
+    EXPECT_EQ(ran, "ob") << "what was scheduled while held waits its own delay";
+    Clock::advance(0.25);
+    EXPECT_EQ(ran, "oba") << "half a second was left";
+
+    Clock::hold(&held);
+    scheduleOnce(&child, 1, [&] { ran += "!"; });
+    Clock::cancelCallsOf(&held);
+    Clock::letGo(&held);
+    EXPECT_TRUE(Clock::drain());
+    EXPECT_EQ(ran, "oba");
+}
+
 TEST_F(Time, ATickerKeepsItsRateAcrossARestart)
 {
     QObject owner;

@@ -24,12 +24,13 @@ for index, scenario in ipairs(scenarios) do
 end
 rows("M_VandorJuBen", scenarios)
 
--- 乔云龙. He fights each chapter alone, and three blades at once are worth far more than their ratings: the valley's
--- three come to two fifths of the advice, so that he beats them at 24 or a year or two later, and the captors at the
--- cave to three fifths, which he meets at 28 grown stronger.
+-- 乔云龙. He fights each chapter alone, and three blades at once are worth far more than their ratings: they strike three
+-- times to his once, and his fall ends the fight. The valley's three come to under a third of the advice, so that,
+-- fought out, he beats them two times in three at 24 and more often a year or two later; the captors at the cave come to
+-- three fifths, which he meets at 28 grown stronger.
 cast.fighters({ xiayi = -50 }, {
-  { "赫连铁鲁", "男", "刀", 6000, changzhangtype = "膂力" },
-  { "西夏护卫", "男", "枪", 2000, shown = "西夏/护卫" },
+  { "赫连铁鲁", "男", "刀", 4500, changzhangtype = "膂力" },
+  { "西夏护卫", "男", "枪", 1400, shown = "西夏/护卫" },
   { "辽国王爷", "男", "枪", 5000, shown = "辽国/王爷" },
   { "辽国高手", "男", "拳", 7000, shown = "辽国/高手", changzhangtype = "体魄" },
   { "杜老大", "男", "棍", 19000, menpai = "丐帮", diwei = "长老", changzhangtype = "根骨膂力" },

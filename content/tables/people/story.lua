@@ -29,8 +29,11 @@ cast.fighters({ xiayi = -50 }, {
   { "混混正主线", "男", "拳", 150, shown = "街头/混混" },
   { "混混头子正主线", "男", "棍", 370, shown = "混混/头子" },
 })
+-- The gang's men of the first chapter, in either branch, fight far above their ratings, as the weakest fighters do, and
+-- come several at once: they are set below what the chapter advises. Fought out by a careful hero of 730, the street's
+-- last fight beside 丁云昊 is won three times in four, and the two men on the road alone nearly nine times in ten.
 cast.fighters({ menpai = GANG, xiayi = -60 }, {
-  { "青龙会大哥正主线", "男", "剑", 330, shown = "九曜会/头目" },
+  { "青龙会大哥正主线", "男", "剑", 200, shown = "九曜会/头目" },
   { "赵空群", "男", "剑", 2300, diwei = "嫡传弟子" },
   { "青龙会帮众正主线", "男", "拳", 1100, shown = "九曜会/帮众" },
   { "青龙会守卫正主线", "男", "剑", 3700, shown = "九曜会/守卫" },
@@ -51,7 +54,7 @@ appearances(
 cast.fighter { "秦剑", "男", "剑", 480, diwei = "入门弟子", xiayi = -20 }
 cast.fighter { "范云山", "男", "拳", 4200, diwei = "长老", xiayi = -30 }
 cast.fighters({ menpai = GANG, xiayi = -60 }, {
-  { "青龙会帮众反主线", "男", "拳", 210, shown = "九曜会/帮众" },
+  { "青龙会帮众反主线", "男", "拳", 170, shown = "九曜会/帮众" },
   { "熊阔天", "男", "拳", 540, diwei = "入室弟子", changzhangtype = "膂力" },
   { "青龙会追兵反主线", "男", "剑", 2000, shown = "九曜会/追兵" },
   { "青龙会帮众反主线2", "男", "剑", 8500, shown = "九曜会/精锐" },

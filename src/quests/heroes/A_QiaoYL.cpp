@@ -95,7 +95,16 @@ private:
         setStep(variables, LIUNIAN_STEP(1));
         variables["xingdongli"] = hero()->f_xingdongli;
         variables["scenery"] = scenery();
-        GameDialogue::StartConversation(M_Npc::GetEntity(QString("赫连铁鲁")), {"A_QiaoYL1", variables});
+        QuestDialogueInfo info{"A_QiaoYL1", variables};
+        info.fight = offeredFight();
+        GameDialogue::StartConversation(M_Npc::GetEntity(QString("赫连铁鲁")), info);
+    }
+
+    // The captain and his two guards, all at once: the card of the captain, who challenges, tells it.
+    std::optional<OfferedFight> offeredFight() const override
+    {
+        const Row<M_Npc> guard = M_Npc::GetEntity(QString("西夏护卫"));
+        return OfferedFight{.foes = {M_Npc::GetEntity(QString("赫连铁鲁")), guard, guard}};
     }
 
     void startFight(const Fight& fight) override
@@ -161,6 +170,10 @@ private:
     QStringList madeCast() const override { return {}; }
     QVariantMap openingVariables() const override { return {{"bangpai", ToShowString(MenPai::丐帮)}}; }
     Row<M_Npc> shownAtOpening() const override { return M_Npc::GetEntity(QString("辽国王爷")); }
+    std::optional<OfferedFight> offeredFight() const override
+    {
+        return OfferedFight{.foes = {M_Npc::GetEntity(QString("辽国王爷")), character()}};
+    }
 
     const Keys& keys() const override
     {

@@ -25,7 +25,10 @@ QuestPlot qiaoPlot()
 {
     return {
         .conversation = "ZX_QiaoYL",
-        .stages = {{Opening, "opening"}, {Gathering, "gathering"}, {Verdict, "verdict"}, {Succession, "succession"}},
+        .stages = {{.step = Opening, .name = "opening"},
+                   {.step = Gathering, .name = "gathering", .offers = "侠客QYL战斗1开始"},
+                   {.step = Verdict, .name = "verdict"},
+                   {.step = Succession, .name = "succession"}},
         .fights = {{.start = "侠客QYL战斗1开始",
                     .returnKey = "侠客QYL战斗1",
                     .after = Verdict,

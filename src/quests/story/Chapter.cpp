@@ -155,6 +155,13 @@ void Chapter::open(ConversationStep step, QuestDialogueInfo& info) const
     info.variables["sect_home"] = enumName(homeOf(hero()->f_menpai));
     info.variables["wins"] = wins();
     info.variables["iszhangmen"] = hero()->f_diwei == DiWei::掌门;
+    // Which of the chapter's fights has just been fought, and whether the hero fell in it: the story says why.
+    if (!info.variables.contains("fought")) {
+        info.variables["fought"] = 0;
+        info.variables["fell"] = false;
+    }
+    if (const int offered = m_plot.offers.value(step); offered > 0 && offered <= int(m_plot.fights.size()))
+        info.fight = offerOf(m_plot.fights.at(offered - 1));
     describe(step, info.variables);
 
     const QString partner = m_plot.partners[step];
@@ -181,7 +188,19 @@ void Chapter::afterFight(int number, const QuestMsg& outcome, QuestDialogueInfo&
             hero()->f_zhuxian_point += 1;
     }
     info.variables["iswin"] = isWin;
+    info.variables["fought"] = number;
+    info.variables["fell"] = !isWin;
     goTo(ConversationStep::kept(isWin ? fight.afterWin : *fight.afterLoss), info);
+}
+
+OfferedFight Chapter::offerOf(const StoryFight& fight) const
+{
+    OfferedFight offer;
+    for (const QString& key : fight.foes)
+        offer.foes.push_back(M_Npc::GetEntity(key));
+    if (!fight.ally.isEmpty())
+        offer.allies = {M_Npc::GetEntity(fight.ally)};
+    return offer;
 }
 
 void Chapter::end(int ending)

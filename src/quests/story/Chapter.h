@@ -37,6 +37,8 @@ struct Plot {
     QString announcement;        // "{issuer}" is whoever announces the chapter.
     QMap<int, QString> partners; // With whom each step's conversation opens.
     std::vector<StoryFight> fights;
+    // The fight, by its number, that a step's conversation offers: the card of whoever asks tells its sides.
+    QMap<int, int> offers;
 };
 
 class Chapter : public StoryQuest {
@@ -72,6 +74,7 @@ private:
     // The fights by their number in the plot, from 1, as the keys name them.
     void beginFight(int number) const;
     void afterFight(int number, const QuestMsg& outcome, QuestDialogueInfo& info) const;
+    OfferedFight offerOf(const StoryFight& fight) const;
     void end(int ending);
 
     Plot m_plot;

@@ -60,6 +60,7 @@ private:
             .fights = {{.ally = ding, .foes = {ruffian, ruffian}, .afterWin = 4},
                        {.foes = {bully}, .afterWin = 5, .afterLoss = 6},
                        {.ally = ding, .foes = {boss, bully, ruffian}, .afterWin = 6, .afterLoss = 6}},
+            .offers = {{3, 1}, {4, 2}, {5, 3}},
         };
     }
 };
@@ -99,6 +100,7 @@ private:
             .fights = {{.ally = qin, .foes = {guard, guard}, .afterWin = 4},
                        {.foes = {guard, guard}, .afterWin = 6, .afterLoss = 8},
                        {.foes = {xiong}, .afterWin = 7, .afterLoss = 8}},
+            .offers = {{3, 1}, {5, 2}, {6, 3}},
         };
     }
 

@@ -52,6 +52,7 @@ private:
             .fights = {{.ally = ding, .foes = {zhao, henchman, henchman}, .afterWin = 3},
                        {.ally = ding, .foes = {guard, guard}, .afterWin = 5, .afterLoss = 6},
                        {.ally = ding, .foes = {fan}, .afterWin = 7, .afterLoss = 7}},
+            .offers = {{2, 1}, {4, 2}, {5, 3}, {6, 3}},
         };
     }
 };
@@ -81,6 +82,7 @@ private:
             .fights = {{.ally = elder, .foes = {pursuer, pursuer}, .afterWin = 3},
                        {.foes = {feng}, .afterWin = 4, .afterLoss = 4},
                        {.foes = {huo}, .afterWin = 5, .afterLoss = 6}},
+            .offers = {{2, 1}, {3, 2}, {4, 3}},
         };
     }
 

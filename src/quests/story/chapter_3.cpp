@@ -52,6 +52,7 @@ private:
             .fights = {{.ally = qi, .foes = {spy, spy, spy}, .afterWin = 4},
                        {.foes = {"白羽飞3"}, .afterWin = 6, .afterLoss = 6},
                        {.ally = qi, .foes = {fan}, .afterWin = 8, .afterLoss = 8, .earnsPoint = false}},
+            .offers = {{3, 1}, {5, 2}, {7, 3}},
         };
     }
 
@@ -79,6 +80,7 @@ private:
             .fights = {{.foes = {huo}, .afterWin = 3},
                        {.ally = feng, .foes = {henchman, henchman}, .afterWin = 4, .afterLoss = 5},
                        {.ally = feng, .foes = {meng}, .afterWin = 5, .afterLoss = 5, .earnsPoint = false}},
+            .offers = {{2, 1}, {3, 2}, {4, 3}},
         };
     }
 };

@@ -37,6 +37,7 @@ private:
             .announcement = "向范鹤龄复仇，拯救丁云昊。",
             .partners = {{1, qi}, {2, qi}, {3, fan}, {4, fan}, {5, ding}, {6, ding}},
             .fights = {{.foes = {fan}, .afterWin = 4}, {.foes = {ding}, .afterWin = 5, .afterLoss = 6}},
+            .offers = {{3, 1}, {4, 2}},
         };
     }
 };
@@ -58,6 +59,7 @@ private:
             .partners = {{1, feng}, {2, meng}, {3, meng}, {4, feng}},
             .fights = {{.ally = feng, .foes = {meng, guard, guard}, .afterWin = 3},
                        {.foes = {feng}, .afterWin = 4, .afterLoss = 4}},
+            .offers = {{2, 1}, {3, 2}},
         };
     }
 };

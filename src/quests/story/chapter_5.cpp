@@ -41,7 +41,8 @@ protected:
                    .title = duel.title,
                    .announcement = duel.announcement,
                    .partners = {{1, duel.rival}, {2, duel.rival}},
-                   .fights = {{.foes = {duel.rival}, .afterWin = 2}}}),
+                   .fights = {{.foes = {duel.rival}, .afterWin = 2}},
+                   .offers = {{1, 1}}}),
           m_duel(duel)
     {
     }

@@ -62,6 +62,13 @@ void BattleEffect::showDamage(const BattleJueSe& fighter, const AttackResult& re
     emit counted(placeOf(fighter), damageText(result));
 }
 
+void BattleEffect::showRest(const BattleJueSe& fighter)
+{
+    const bool isHero = fighter.jueSeType == BattleJueSeType::ZhuJue;
+    emit counted(placeOf(fighter), isHero ? "<color=#f3d9a4><size=52>没罩住人 · 调息</size></color>"
+                                          : "<color=#f3d9a4><size=52>调息</size></color>");
+}
+
 QString damageText(const AttackResult& result)
 {
     const QString amount = QString::number(result.Damage);

@@ -22,6 +22,8 @@ public:
     void showSlashFX(const BattleJueSe& fighter, const ZhaoShi& move);
     void showHurt(const BattleJueSe& target, const ZhaoShi& move);
     void showDamage(const BattleJueSe& fighter, const AttackResult& result);
+    // Said over the fighter, as a number would be; the hero's own is plain about why.
+    void showRest(const BattleJueSe& fighter);
 
 signals:
     void charged(QPointF place, const QString& moveName, bool isGreat, const QString& portrait);

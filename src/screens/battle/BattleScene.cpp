@@ -34,6 +34,15 @@ QString skipReason(const SkipOutlook& outlook, bool hasHeroFallen)
            strengthText(outlook.theirs) + "。";
 }
 
+// Why a fight lost where the hero's side still stands was lost: only the hero's fall decides it.
+QString fallReason(BattleLayer& fight, const BattleJueSe& hero)
+{
+    const auto standing = std::ranges::count_if(fight.fighters(), [&](const BattleJueSe& fighter) {
+        return &fighter != &hero && !fighter.isDead && !fighter.isFoeOf(hero);
+    });
+    return standing > 0 ? "你已倒下。你一倒，这一仗便算输了，同伴还站着也不算。" : QString();
+}
+
 } // namespace
 
 BattleScene::BattleScene(const Field& field)
@@ -79,31 +88,48 @@ void BattleScene::autoBattle()
     refresh();
 }
 
+SkipOutlook BattleScene::skipOutlook() const
+{
+    return m_isSkipAsked ? m_shownOutlook : m_fight.skipOutlook();
+}
+
 QString BattleScene::skipWarning() const
 {
-    const SkipOutlook outlook = m_fight.skipOutlook();
+    const SkipOutlook outlook = skipOutlook();
     return "跳过不只是略过动画：此刻便按双方剩下的实力（功力乘以所剩体力，功力差出档次的再加减几成）定胜负。\n我方 " +
            strengthText(outlook.ours) + "，对方 " + strengthText(outlook.theirs) + "，此时跳过算作" +
-           (outlook.isWin ? "<color=#578454>胜</color>" : "<color=#A0373A>负</color>") + "。";
+           (outlook.isWin ? "<color=#578454>胜</color>" : "<color=#A0373A>负</color>") + "。战斗停着，等你定夺。";
 }
 
 void BattleScene::askSkip()
 {
     if (isTutor() || isClosed() || m_fight.phase() == BattlePhase::GameOver)
         return;
-    m_isSkipAsked = !m_isSkipAsked;
+    if (m_isSkipAsked) {
+        keepFighting();
+        return;
+    }
+    // The fight waits for the answer, so that the figures asked about are the ones it is decided by.
+    m_fight.pause();
+    m_shownOutlook = m_fight.skipOutlook();
+    m_isSkipAsked = true;
     refresh();
 }
 
 void BattleScene::keepFighting()
 {
     m_isSkipAsked = false;
+    m_fight.resume();
     refresh();
 }
 
 void BattleScene::tiaoGuo()
 {
-    if (!isTutor() && !isClosed())
+    if (isTutor() || isClosed())
+        return;
+    if (m_isSkipAsked)
+        m_fight.tiaoGuo(m_shownOutlook);
+    else
         m_fight.tiaoGuo();
 }
 
@@ -180,9 +206,6 @@ void BattleScene::showStatus(const BattleJueSe& fighter)
 {
     m_board->pieceOf(fighter).updateStatus();
     m_board->placeStates();
-    // The outlook of a skip moves with every wound.
-    if (m_isSkipAsked)
-        refresh();
 }
 
 void BattleScene::showResult(const BattleJueSe& fighter, const AttackResult& result)
@@ -190,6 +213,11 @@ void BattleScene::showResult(const BattleJueSe& fighter, const AttackResult& res
     m_effects->showDamage(fighter, result);
     if (result.damageType == DamageType::ShanBi)
         emit m_board->pieceOf(fighter).dodged();
+}
+
+void BattleScene::showRest(const BattleJueSe& fighter)
+{
+    m_effects->showRest(fighter);
 }
 
 void BattleScene::showCharge(const BattleJueSe& fighter, const ZhaoShi& move)
@@ -218,6 +246,7 @@ void BattleScene::hideBlow()
 void BattleScene::showEnd(bool isWin)
 {
     m_isSkipAsked = false;
+    m_fight.resume();
     hideBlow();
     showProgress();
     for (const BattleJueSe& fighter : m_fight.fighters())
@@ -231,7 +260,10 @@ void BattleScene::showEnd(bool isWin)
     Play(isWin ? SE::Win : SE::Lost);
     stage().windows()->closeAll();
     const auto& skipped = m_fight.skipped();
-    GameWindow::Show<BattleResult>(isWin, skipped ? skipReason(*skipped, m_hero.isDead) : QString());
+    const QString reason = skipped                   ? skipReason(*skipped, m_hero.isDead)
+                           : !isWin && m_hero.isDead ? fallReason(m_fight, m_hero)
+                                                     : QString();
+    GameWindow::Show<BattleResult>(isWin, reason);
 }
 
 } // namespace liunian

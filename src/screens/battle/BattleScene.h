@@ -18,7 +18,8 @@ class BattleScene : public Screen, private BattleView {
     Q_PROPERTY(bool isFirstFight MEMBER m_isFirstFight CONSTANT)
     Q_PROPERTY(QString spareWeapon READ spareWeapon NOTIFY changed)
     Q_PROPERTY(QVariantList moves READ moves NOTIFY changed)
-    // A skip decides the fight, so the button first says how, and how it would fall; it waits for a second word.
+    // A skip decides the fight, so the button first says how, and how it would fall; it waits for a second word, and
+    // the fight waits with it.
     Q_PROPERTY(bool isSkipAsked MEMBER m_isSkipAsked NOTIFY changed)
     Q_PROPERTY(QString skipWarning READ skipWarning NOTIFY changed)
     Q_PROPERTY(bool skipWins READ skipWins NOTIFY changed)
@@ -49,15 +50,19 @@ public:
     QString spareWeapon() const { return weaponIconOf(m_hero.jueSe.spareWuQi.bingQi); }
     QVariantList moves() const;
     QString skipWarning() const;
-    bool skipWins() const { return m_fight.skipOutlook().isWin; }
+    bool skipWins() const { return skipOutlook().isWin; }
 
 private:
+    // While the question is up, the figures it shows.
+    SkipOutlook skipOutlook() const;
+
     void showProgress() override;
     void showHeroTurn() override;
     void showMove(const BattleJueSe& fighter, FieldPoint destination, float seconds) override;
     void showFacing(const BattleJueSe& fighter) override;
     void showStatus(const BattleJueSe& fighter) override;
     void showResult(const BattleJueSe& fighter, const AttackResult& result) override;
+    void showRest(const BattleJueSe& fighter) override;
     void showCharge(const BattleJueSe& fighter, const ZhaoShi& move) override;
     void showBlow(const BattleJueSe& fighter, const ZhaoShi& move) override;
     void showImpact(const BattleJueSe& target, const ZhaoShi& move) override;
@@ -74,6 +79,7 @@ private:
     bool m_isFirstFight = false;
     int m_shownQi = 0;
     bool m_isSkipAsked = false;
+    SkipOutlook m_shownOutlook;
 };
 
 // Up to seven a side on a longer field, all played by the computer.

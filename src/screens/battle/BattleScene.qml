@@ -34,6 +34,16 @@ Item {
     BattleTop { x: 20; y: 20; width: parent.width - 40; screen: root.screen }
     GaugeLine { objectName: "battle.gauge"; x: 60; y: 226; width: parent.width - 120; pieces: root.board.pieces }
 
+    // While the question is up the fight stands still, and so does the player's hand: nothing beneath takes a tap.
+    Rectangle {
+        anchors.fill: parent
+        visible: root.screen.isSkipAsked
+        z: 1
+        color: "#99efe6d2"
+
+        MouseArea { anchors.fill: parent }
+    }
+
     // A skip decides the fight: before it does, how, and which way it would fall.
     Panel {
         objectName: "battle.skipWarning"
@@ -103,7 +113,7 @@ Item {
                 : root.board.isPlacing ? "拖动棋子走位，或直接选招"
                 : root.board.isCancelling ? "松手之后，可重新瞄准"
                 : root.board.hasTarget ? (root.board.isDragging ? "松手出招" : "点选敌人出招，或拖动瞄准")
-                : root.board.isDragging ? "打不到人，松手便调息" : "拖动瞄准，松手出招"
+                : root.board.isDragging ? "<color=#f3b08a>没罩住人，松手便只调息</color>" : "拖动瞄准，松手出招"
         }
     }
 

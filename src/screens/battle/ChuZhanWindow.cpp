@@ -2,6 +2,7 @@
 
 #include "battle/ScenesParam.h"
 #include "battle/battle_screens.h"
+#include "battle/trial_fights.h"
 #include "frame/GameResult.h"
 #include "frame/GameWindow.h"
 #include "life/hero.h"
@@ -42,14 +43,29 @@ SideStrength ChuZhanWindow::sides() const
     return sides;
 }
 
+std::optional<TrialOutcome> ChuZhanWindow::trial() const
+{
+    if (!ScenesParam::battleParams())
+        return std::nullopt;
+    ScenesParam::BattleParams params = *ScenesParam::battleParams();
+    params.duiYou.clear();
+    for (const int i : m_selectList)
+        params.duiYou.emplace_back(m_duiyouList[i]);
+    return tryOut(params);
+}
+
 QString ChuZhanWindow::strength() const
 {
-    return sides().text();
+    const SideStrength figures = sides();
+    const std::optional<TrialOutcome> odds = trial();
+    return figures.text() +
+           (odds ? "\n" + oddsText(*odds, figures.foes, figures.own, !figures.isStronger()) : QString());
 }
 
 bool ChuZhanWindow::isOutmatched() const
 {
-    return sides().isStronger();
+    const std::optional<TrialOutcome> odds = trial();
+    return odds ? odds->isLikelyLost() : sides().isStronger();
 }
 
 QVariantMap ChuZhanWindow::leader() const

@@ -1,6 +1,7 @@
 // The choice of companions before a fight. The fight is already arranged, so the only way out is into it.
 #pragma once
 
+#include "battle/trial_fights.h"
 #include "engine/Row.h"
 #include "engine/Screen.h"
 #include "life/side_strength.h"
@@ -39,6 +40,8 @@ public:
 private:
     bool isLargeFight() const { return m_Max > 3; }
     SideStrength sides() const;
+    // The fight as it stands with the companions chosen, fought out unseen.
+    std::optional<TrialOutcome> trial() const;
 
     int m_Max;
     SideStrength m_foes;

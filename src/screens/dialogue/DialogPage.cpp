@@ -1,5 +1,6 @@
 #include "screens/dialogue/DialogPage.h"
 
+#include "battle/trial_fights.h"
 #include "dialogue/GameDialogue.h"
 #include "dialogue/conversation_panel.h"
 #include "dialogue/leave_taking.h"
@@ -111,6 +112,10 @@ void DialogPage::tellStrength(const OfferedFight& fight)
         return;
     m_speaker.strength = strength.text();
     m_speaker.isStronger = strength.isStronger();
+    if (const std::optional<TrialOutcome> odds = tryOut(fight)) {
+        m_speaker.strength += "\n" + oddsText(*odds, strength.foes, strength.own, !strength.isStronger());
+        m_speaker.isStronger = odds->isLikelyLost();
+    }
 }
 
 void DialogPage::hideDetailButton()

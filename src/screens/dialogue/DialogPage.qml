@@ -167,13 +167,21 @@ Item {
         }
         // A long card, of seven against seven, shrinks its words to the room beside the name.
         width: isList ? sheet.width - 48
-                      : Math.min(strength.implicitWidth + 48, parent.width - nameplate.x - nameplate.width - 16 - 24)
+                      : Math.min(natural.implicitWidth + 48, parent.width - nameplate.x - nameplate.width - 16 - 24)
         height: Math.max(64, strength.contentHeight + 24)
         radius: 32
         visible: root.speaker.strength !== "" && root.speaker.name !== "" && !root.speaker.isHero
         color: Theme.paper
         border { color: root.speaker.isStronger ? Theme.crimson : Theme.jade; width: 3 }
 
+        // The words at their full size, measured apart from the label that shrinks them, whose width is the card's.
+        Label {
+            id: natural
+
+            visible: false
+            wrapMode: Text.NoWrap
+            markup: root.speaker.strength
+        }
         Label {
             id: strength
 

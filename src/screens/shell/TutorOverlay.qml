@@ -94,6 +94,15 @@ Item {
             text: "继续"
             onTapped: root.screen.next()
         }
+        // The finger plays the gesture itself; the player's own hand waits.
+        Label {
+            objectName: "tutor.demonstration"
+            anchors { right: parent.right; rightMargin: 36; verticalCenter: next.verticalCenter }
+            visible: root.page.isDemonstration && !next.visible
+            markup: "示范中，看着便好"
+            color: Theme.cinnabar
+            KeepClear.mark: KeepClear.Read
+        }
         Label {
             anchors { right: next.right; rightMargin: 16; verticalCenter: next.verticalCenter }
             visible: root.page.awaitsTap && !next.visible

@@ -222,10 +222,11 @@ Steps battle()
         },
         explain("各人都在这条道上往前赶，谁先到头，谁先[em6]出手[/em6]。身法越好，赶得越快。", "battle.gauge"),
         explain("轮到老夫了。脚下这一圈，便是此番能走到的地方。", "battle.field"),
-        demonstrate("按住自己的头像，[em6]拖[/em6]到想站的位置，再松手。", {Move, {{0, -150}, {-110, -90}, {0, 30}}}),
+        demonstrate("看老夫做：按住自己的头像，[em6]拖[/em6]到想站的位置，再松手。",
+                    {Move, {{0, -150}, {-110, -90}, {0, 30}}}),
         explain("站定之后挑一式[em6]招式[/em6]。厉害的招式要耗[em6]真气[/em6]，长按可看详情。", "battle.skills"),
         // The drag ends on the sheet that the moves turn into, so the card stands clear of the moves.
-        demonstrate("在场上随意[em6]拖动[/em6]，便是瞄准。若要反悔，拖到下方的[em6]取消[/em6]处松手。",
+        demonstrate("再看：在场上随意[em6]拖动[/em6]，便是瞄准。若要反悔，拖到下方的[em6]取消[/em6]处松手。",
                     {Aim, {{-240, 100}, {240, 100}, cancelZone}}, "battle.skills"),
         demonstrate("让招式罩住对手，[em6]松手[/em6]，着！", {Aim, {{240, -40}, opponent, opponent}, true}),
         explain("如此一来一往，[em6]体力[/em6]先见底的便是输家。今日点到为止。"),

@@ -64,15 +64,18 @@ TEST_F(FightAffairs, TheNameCardTellsTheWholeOtherSideAndWhoStandsWithTheHero)
         hero()->f_wuqiswap = 1;
         talkTo(target(AffairType::土豪));
         talk::listen();
-        EXPECT_EQ(card()["strength"].toString(), QString("对方三人 功力共 %1 · 你 %2").arg(guards).arg(heroPower));
-        EXPECT_EQ(card()["isStronger"].toBool(), guards > heroPower);
+        // The figures first; then the odds, as the fight fought out unseen gives them, which also colour the card.
+        const QStringList lines = card()["strength"].toString().split('\n');
+        EXPECT_EQ(lines.value(0), QString("对方三人 功力共 %1 · 你 %2").arg(guards).arg(heroPower));
+        EXPECT_TRUE(lines.value(1).endsWith("胜算") || lines.value(1).contains("胜算约"));
+        EXPECT_EQ(card()["isStronger"].toBool(), lines.value(1).contains("几无胜算"));
         talk::leave();
     }
     talkTo(target(AffairType::土豪));
     talk::choose("十条命");
     auto* companions = findScreen<ChuZhanWindow>();
     ASSERT_TRUE(companions);
-    EXPECT_EQ(companions->property("strength").toString(),
+    EXPECT_EQ(companions->property("strength").toString().split('\n').value(0),
               QString("对方三人 功力共 %1 · 你 %2").arg(guards).arg(guards / 2));
     EXPECT_EQ(companions->property("isOutmatched").toBool(), true);
     EXPECT_EQ(ScenesParam::battleParams()->zhuJue.gongLi, guards / 2) << "the figure that the fight compares";
@@ -84,7 +87,8 @@ TEST_F(FightAffairs, TheNameCardTellsTheWholeOtherSideAndWhoStandsWithTheHero)
     const Row<M_Npc> guest = target(AffairType::寻求庇护);
     talkTo(guest);
     talk::listen();
-    EXPECT_THAT(card()["strength"].toString().toStdString(),
+    EXPECT_THAT(card()["strength"].toString().toStdString(), testing::StartsWith("对方 功力 "));
+    EXPECT_THAT(card()["strength"].toString().split('\n').value(0).toStdString(),
                 testing::MatchesRegex("对方 功力 [0-9]+ · 你方两人 共 " +
                                       std::to_string(heroPowerInFight() + guest->f_gongli)));
     // Beside the guest the avenger fights as he is, not as the difficulty would make a foe of him.
@@ -103,7 +107,7 @@ TEST_F(FightAffairs, TheNameCardTellsTheWholeOtherSideAndWhoStandsWithTheHero)
     const Row<M_Npc> fighter = target(AffairType::擂台);
     talkTo(fighter);
     talk::listen();
-    EXPECT_EQ(card()["strength"].toString(),
+    EXPECT_EQ(card()["strength"].toString().split('\n').value(0),
               QString("功力 %1 · 你 %2").arg(powerAsFoe(fighter)).arg(heroPowerInFight()));
 }
 

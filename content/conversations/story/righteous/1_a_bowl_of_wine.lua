@@ -52,9 +52,9 @@ steps[3] = function()
 end
 
 steps[4] = function()
-  bully "撂倒两个跑腿的，算什么本事！你，就是你，敢不敢跟爷单练？"
+  bully "撂倒两个跑腿的，算什么本事！"
   ding "我胳膊挂了彩。这厮棍子沉，你留神他扫下盘。"
-  choose { chapter.fight(2, "你输了，便赔琴") }
+  bully("你，就是你，敢不敢跟爷单练？", { chapter.fight(2, "你输了，便赔琴") })
 end
 
 steps[5] = function()
@@ -62,6 +62,7 @@ steps[5] = function()
   narrate "来人袖口绣着九颗星。他的目光扫过丁云昊的刀，忽然停住了。"
   boss "刀镡上缺一颗星……小子，这刀哪来的？"
   ding "我爹留下的。你认得他？"
+  narrate "头目身后，两个爬起来的混混又围了上来。丁云昊的胳膊还在淌血：以二敌三，这一仗未必打得赢。"
   boss("认得这口刀就够了。会主找了它二十年。连人带刀，拿下！", { chapter.fight(3, "与丁云昊背靠背站定") })
 end
 
@@ -69,6 +70,9 @@ steps[6] = function()
   if var.iswin then
     narrate "那头目爬起身，摸出一支响箭。一根竹筷从楼上飞来，把响箭钉在了柱上。"
   else
+    if var.fought == 3 then
+      narrate "三个人的刀棍一齐朝你招呼，你挡得住一个，挡不住三个。你一倒下，丁云昊也被逼到了墙角。"
+    end
     narrate "你眼前发黑，又一记重手已到头顶。一根竹筷从楼上飞来，那人惨叫着撒了手。"
   end
   if var.wins == 0 then

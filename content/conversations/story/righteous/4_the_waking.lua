@@ -42,10 +42,9 @@ end
 steps[4] = function()
   fan "咳……你赢了。可老夫这辈子最得意的一件东西，你还没见过。"
   narrate "他捏碎了最后一粒铁珠，断了气。殿后铁链哗啦一响。"
-  ding "……杀。"
   qi "云昊，你的刀，师父给你带来了。"
   narrate "那人接住刀，眼里什么也没有。"
-  choose { chapter.fight(2, "我来拉你了") }
+  ding("……杀。", { chapter.fight(2, "我来拉你了") })
 end
 
 local function wake()
