@@ -175,11 +175,7 @@ QList<KeepClear::Spot> KeepClear::spotsInFront(const QQuickItem& within)
         const QRectF box = seenBox(*item, within);
         if (box.isEmpty() || (mark->m_mark == Tap && box.width() * box.height() > screen * 0.4))
             continue;
-        spots.append({box,
-                      mark->m_mark == Tap     ? Spot::Tap
-                      : mark->m_mark == Story ? Spot::Story
-                                              : Spot::Words,
-                      item});
+        spots.append({box, mark->m_mark == Tap ? Spot::Tap : mark->m_mark == Story ? Spot::Story : Spot::Words, item});
     }
     return spots;
 }

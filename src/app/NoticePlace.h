@@ -1,9 +1,9 @@
 // Finds where a result notice rests: the place where it, and the way it rises as it fades, covers nothing that the
 // screen marks to keep clear (see KeepClear), else the place that covers least: of the story before figures, and a tap
-// target only where every place covers one. Where it would cover something wherever it stands, it may fade where it stands instead of rising, or
-// take its narrow form, its long lines wrapped, to fit beside what it must leave in view. While the notice is up it
-// looks again as it rises and whenever a mark comes or goes, so that a button that appears after it, or a list that
-// scrolls under it, moves it on, or stops it where it has risen to.
+// target only where every place covers one. Where it would cover something wherever it stands, it may fade where it
+// stands instead of rising, or take its narrow form, its long lines wrapped, to fit beside what it must leave in view.
+// While the notice is up it looks again as it rises and whenever a mark comes or goes, so that a button that appears
+// after it, or a list that scrolls under it, moves it on, or stops it where it has risen to.
 #pragma once
 
 #include "app/KeepClear.h"

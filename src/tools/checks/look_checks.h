@@ -5,8 +5,8 @@
 
 namespace liunian {
 
-// One line for each two named people whose heads, drawn at their ages, hair, hat and face, are too near to be told apart
-// at a glance (DrawnHeads). Rows of one shown name may be one person (isOnePerson).
+// One line for each two named people whose heads, drawn at their ages, hair, hat and face, are too near to be told
+// apart at a glance (DrawnHeads). Rows of one shown name may be one person (isOnePerson).
 QStringList facesAlike();
 
 // One line for each district that is a room but names no kind of room, and for each kind named that has no ground.

@@ -211,8 +211,8 @@ private:
         return worn ? worn->f_buwei : QString();
     }
 
-    // The hair of one of the recipe's heads, with the knot or braid and the headwear of others, or without: "女_侠女·闺秀·
-    // 仙子_头部". A monk's shaven head is not mixed.
+    // The hair of one of the recipe's heads, with the knot or braid and the headwear of others, or without:
+    // "女_侠女·闺秀· 仙子_头部". A monk's shaven head is not mixed.
     QString mixedHead()
     {
         QStringList groups = m_recipe.f_heads;

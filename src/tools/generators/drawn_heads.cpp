@@ -32,8 +32,8 @@ const QImage& drawingOf(const QString& file)
     if (drawing.load(sharePath("art/" + file + ".svg"))) {
         QPainter painter(&drawn);
         const QSizeF box = drawing.defaultSize().scaled(drawn.size(), Qt::KeepAspectRatio);
-        drawing.render(&painter, QRectF(QPointF((drawn.width() - box.width()) / 2, (drawn.height() - box.height()) / 2),
-                                        box));
+        drawing.render(&painter,
+                       QRectF(QPointF((drawn.width() - box.width()) / 2, (drawn.height() - box.height()) / 2), box));
     }
     return drawings[file] = drawn;
 }
@@ -83,8 +83,9 @@ double rootMeanSquare(const std::vector<unsigned char>& one, const std::vector<u
 
 QString DrawnHeads::headOf(const M_Face& face)
 {
-    static constexpr Slot head[] = {Slot::头发后上, Slot::头发后下, Slot::发饰后, Slot::脸型, Slot::皱纹, Slot::眼睛,
-                                    Slot::嘴巴,     Slot::眉毛,     Slot::胡子上, Slot::胡子下, Slot::头发, Slot::发饰前};
+    static constexpr Slot head[] = {Slot::头发后上, Slot::头发后下, Slot::发饰后, Slot::脸型,
+                                    Slot::皱纹,     Slot::眼睛,     Slot::嘴巴,   Slot::眉毛,
+                                    Slot::胡子上,   Slot::胡子下,   Slot::头发,   Slot::发饰前};
     const PortraitLayers layers = portraitLayersOf(face);
     QStringList drawn;
     for (const Slot slot : head) {
@@ -133,7 +134,8 @@ DrawnHeads::Drawn DrawnHeads::draw(const QString& head)
         for (int y = 0; y < size; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = 0; x < size; ++x)
-                drawn.pixels.insert(drawn.pixels.end(), {uchar(qRed(line[x])), uchar(qGreen(line[x])), uchar(qBlue(line[x]))});
+                drawn.pixels.insert(drawn.pixels.end(),
+                                    {uchar(qRed(line[x])), uchar(qGreen(line[x])), uchar(qBlue(line[x]))});
         }
         const size_t start = drawn.pixels.size() - size_t(size * size * 3);
         for (int y = 0; y < blocks; ++y) {

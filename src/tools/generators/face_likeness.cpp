@@ -26,9 +26,8 @@ bool isOnePerson(const M_Npc& a, const M_Npc& b)
 {
     const QString one = personOf(a);
     const QString other = personOf(b);
-    return a.f_xing + a.f_ming == b.f_xing + b.f_ming &&
-           (one.startsWith(other) || other.startsWith(one) ||
-            (!a.f_touxiang.isEmpty() && a.f_touxiang == b.f_touxiang));
+    return a.f_xing + a.f_ming == b.f_xing + b.f_ming && (one.startsWith(other) || other.startsWith(one) ||
+                                                          (!a.f_touxiang.isEmpty() && a.f_touxiang == b.f_touxiang));
 }
 
 } // namespace liunian
