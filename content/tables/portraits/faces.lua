@@ -60,8 +60,9 @@ faces("男", true, {
   { "钓鳌客", 64, "隐士", "隐士", "隐士", 0, "棍", "书生1" },
   -- The loud old beggar of the gathering: a brawler's face gone grey, an elder's patched robe, no staff.
   { "岳老三", 62, "恶汉", "丐帮", "丐帮", 1, nil, "豪侠1", face = "老者", eyes = "豪侠" },
-  -- The street's bully of the first chapter: a scarred young tough with his hair tied back, no bandit's turban.
-  { "混混头子", 28, "恶汉", "浪子", "浪子", 0, "棍", "浪子", eyes = "枭雄" },
+  -- The street's bully of the first chapter: a scarred young tough, wild-haired under a headband, neither a bandit's
+  -- turban nor the hero's neat tail.
+  { "混混头子", 28, "恶汉", "豪侠", "浪子", 0, "棍", "浪子", eyes = "枭雄" },
 })
 
 faces("女", true, {
