@@ -86,7 +86,7 @@ void addWords(const QQuickItem& item, const QQuickItem& within, QList<KeepClear:
         return;
     if (item.inherits("QQuickText") && !item.property("text").toString().isEmpty()) {
         if (const QRectF box = seenBox(item, within); !box.isEmpty())
-            spots.append({box, false, &item});
+            spots.append({box, KeepClear::Spot::Words, &item});
     }
     for (const QQuickItem* child : item.childItems())
         addWords(*child, within, spots);
@@ -175,7 +175,7 @@ QList<KeepClear::Spot> KeepClear::spotsInFront(const QQuickItem& within)
         const QRectF box = seenBox(*item, within);
         if (box.isEmpty() || (mark->m_mark == Tap && box.width() * box.height() > screen * 0.4))
             continue;
-        spots.append({box, mark->m_mark == Tap, item});
+        spots.append({box, mark->m_mark == Tap ? Spot::Tap : mark->m_mark == Story ? Spot::Story : Spot::Words, item});
     }
     return spots;
 }

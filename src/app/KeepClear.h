@@ -1,9 +1,11 @@
 // What a result notice must leave in view, as each screen marks it: `KeepClear.mark: KeepClear.Read` on something to
 // read or look at whole (a heading, a tile, a marker on the map), `KeepClear.Words` on a group whose words and figures
 // are to be read (a sheet of figures: its gaps may be covered), `KeepClear.Tap` on whatever can be tapped (every Tap
-// marks itself), `KeepClear.Cover` on a cover that hides the screen, behind which notices wait, and `KeepClear.Hides`
+// marks itself), `KeepClear.Story` on the story a screen tells and the face it is built around (a room's log, the head
+// of a portrait), `KeepClear.Cover` on a cover that hides the screen, behind which notices wait, and `KeepClear.Hides`
 // on a picture that an overlay lays over the whole screen, such as a talk's scenery: what the scene beneath marks can
-// then be neither seen nor tapped.
+// then be neither seen nor tapped. Where nothing can stay clear a notice covers the story sooner than figures, and
+// figures sooner than a tap.
 #pragma once
 
 #include <QObject>
@@ -31,13 +33,14 @@ class KeepClear : public QObject {
     Q_PROPERTY(Mark mark READ mark WRITE setMark NOTIFY markChanged)
 
 public:
-    enum Mark { None, Read, Words, Tap, Cover, Hides };
+    enum Mark { None, Read, Words, Tap, Cover, Hides, Story };
     Q_ENUM(Mark)
 
-    // A place to keep clear: something to read, or a tap.
+    // A place to keep clear: something to read, a tap, or the story.
     struct Spot {
+        enum Kind { Words, Tap, Story };
         QRectF rect;
-        bool isTap;
+        Kind kind;
         const QQuickItem* item;
     };
 

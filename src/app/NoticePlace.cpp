@@ -90,7 +90,9 @@ NoticePlace::Cost NoticePlace::costAt(const QList<KeepClear::Spot>& spots, QSize
         const QRectF here = spot.rect & standing;
         const QRectF there = spot.rect & way;
         const qreal covered = here.width() * here.height() + there.width() * there.height() / 2;
-        (spot.isTap ? cost.taps : cost.words) += covered;
+        (spot.kind == KeepClear::Spot::Tap     ? cost.taps
+         : spot.kind == KeepClear::Spot::Story ? cost.story
+                                               : cost.words) += covered;
     }
     return cost;
 }
@@ -150,7 +152,9 @@ void NoticePlace::choose(bool keepsPlace)
                 forms << Form{isNarrow, rises};
         }
     }
-    const auto isFree = [](const Choice& choice) { return choice.cost.taps + choice.cost.words < 1; };
+    const auto isFree = [](const Choice& choice) {
+        return choice.cost.taps + choice.cost.words + choice.cost.story < 1;
+    };
     // Among forms that all cover something, the one it has is kept on a tie.
     const auto isCurrent = [&](const Form& form) {
         return keepsPlace && form.isNarrow == m_isNarrow && form.rises == m_rises;
@@ -164,11 +168,13 @@ void NoticePlace::choose(bool keepsPlace)
         if (isFree(other) || other.cost < best.cost || (isCurrent(form) && !(best.cost < other.cost)))
             best = other;
     }
-    const bool isCrowded = best.cost.taps + best.cost.words >= 1;
+    const bool isCrowded = !isFree(best);
     const bool coversTaps = best.cost.taps >= 1;
+    const bool coversWords = best.cost.taps + best.cost.words >= 1;
     const qreal stillLift = best.form.rises ? 0 : riseOf(best.form);
     if (best.at == m_rest && best.form.rises == m_rises && best.form.isNarrow == m_isNarrow &&
-        stillLift == m_stillLift && isCrowded == m_isCrowded && coversTaps == m_coversTaps)
+        stillLift == m_stillLift && isCrowded == m_isCrowded && coversTaps == m_coversTaps &&
+        coversWords == m_coversWords)
         return;
     m_rest = best.at;
     m_rises = best.form.rises;
@@ -176,6 +182,7 @@ void NoticePlace::choose(bool keepsPlace)
     m_stillLift = stillLift;
     m_isCrowded = isCrowded;
     m_coversTaps = coversTaps;
+    m_coversWords = coversWords;
     emit placed();
 }
 
@@ -184,7 +191,9 @@ bool NoticePlace::Cost::operator<(const Cost& other) const
     // Within a pixel is a tie.
     if (std::abs(taps - other.taps) >= 1)
         return taps < other.taps;
-    return words < other.words - 1;
+    if (std::abs(words - other.words) >= 1)
+        return words < other.words;
+    return story < other.story - 1;
 }
 
 } // namespace liunian

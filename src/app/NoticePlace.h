@@ -1,9 +1,9 @@
 // Finds where a result notice rests: the place where it, and the way it rises as it fades, covers nothing that the
-// screen marks to keep clear (see KeepClear), else the place that covers least, and a tap target only where every place
-// covers one. Where it would cover something wherever it stands, it may fade where it stands instead of rising, or
-// take its narrow form, its long lines wrapped, to fit beside what it must leave in view. While the notice is up it
-// looks again as it rises and whenever a mark comes or goes, so that a button that appears after it, or a list that
-// scrolls under it, moves it on, or stops it where it has risen to.
+// screen marks to keep clear (see KeepClear), else the place that covers least: of the story before figures, and a tap
+// target only where every place covers one. Where it would cover something wherever it stands, it may fade where it
+// stands instead of rising, or take its narrow form, its long lines wrapped, to fit beside what it must leave in view.
+// While the notice is up it looks again as it rises and whenever a mark comes or goes, so that a button that appears
+// after it, or a list that scrolls under it, moves it on, or stops it where it has risen to.
 #pragma once
 
 #include "app/KeepClear.h"
@@ -45,6 +45,8 @@ class NoticePlace : public QObject {
     Q_PROPERTY(bool isCrowded READ isCrowded NOTIFY placed)
     // Not even a place free of taps.
     Q_PROPERTY(bool coversTaps READ coversTaps NOTIFY placed)
+    // Not even a place free of figures and taps: where only the story is covered, no place would have left it clear.
+    Q_PROPERTY(bool coversWords READ coversWords NOTIFY placed)
     // A cover is down over the screen, and the notice waits behind it.
     Q_PROPERTY(bool isHeldBack READ isHeldBack NOTIFY isHeldBackChanged)
 
@@ -67,6 +69,7 @@ public:
     bool isNarrow() const { return m_isNarrow; }
     bool isCrowded() const { return m_isCrowded; }
     bool coversTaps() const { return m_coversTaps; }
+    bool coversWords() const { return m_coversWords; }
     bool isHeldBack() const { return m_isHeldBack; }
 
 signals:
@@ -81,10 +84,12 @@ signals:
 private:
     // Looks again while the notice is up, and moves it only when its place is no longer the best.
     void check();
-    // How much a place covers, of taps and of words; any tap is worse than words of any length.
+    // How much a place covers, of taps, of words and of the story; any tap is worse than words of any length, and any
+    // words worse than the story.
     struct Cost {
         qreal taps = 0;
         qreal words = 0;
+        qreal story = 0;
         bool operator<(const Cost& other) const;
     };
     // How the notice may show: wide or narrow, rising or not. One that does not rise stands where it has risen to.
@@ -120,6 +125,7 @@ private:
     bool m_isNarrow = false;
     bool m_isCrowded = false;
     bool m_coversTaps = false;
+    bool m_coversWords = false;
     bool m_isHeldBack = false;
 };
 

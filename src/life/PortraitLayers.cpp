@@ -109,7 +109,7 @@ void PortraitLayers::show(TouXiangPartType type, const Row<M_OstrelTouXiangBuWei
     for (const Slot slot : slotsOf(type))
         m_layers[static_cast<size_t>(slot)] = {pictureFor(slot, images), isWhite};
     if (type == TouXiangPartType::头部)
-        m_isShaven = part && part->f_name == shavenHead;
+        m_isShaven = part && isShavenHead(part->f_name);
 }
 
 QString PortraitLayers::path(int old) const

@@ -9,6 +9,11 @@ namespace liunian {
 
 // The head of a monk. Its hair layer is only the shadow of the stubble.
 inline const QString shavenHead = QStringLiteral("putimen");
+// That head, or another monk's under what he wears on it, whose group's name ends in 僧.
+inline bool isShavenHead(const QString& head)
+{
+    return head == shavenHead || head.endsWith(QStringLiteral("僧_头部"));
+}
 
 // Each from 0 to 255: the grey that white hair is darkened to, how much of the wrinkles shows, the grey of stubble.
 int getHairColor(int old);

@@ -22,78 +22,63 @@ Row<M_Face> lookalikeOf(const QString& npc, const QString& wearer, const std::fu
     return face;
 }
 
-// A head part of the same hair under the headwear of another.
-QString underTheHatOf(const QString& head, const QString& hatted)
-{
-    const auto isHat = [](const QString& image) {
-        const auto picture = M_OstrelTouXiangParts::GetEntity(image);
-        return picture && (picture->f_weizhi == TouXiangWeiZhi::发饰前 || picture->f_weizhi == TouXiangWeiZhi::发饰后);
-    };
-    const auto part = M_OstrelTouXiangBuWei::NewEntity();
-    *part = *M_OstrelTouXiangBuWei::GetEntity(head);
-    part->f_name = "planted_head";
-    const auto hats = M_OstrelTouXiangBuWei::GetEntity(hatted)->f_normal_parts;
-    for (QStringList* images : {&part->f_normal_parts, &part->f_white_parts}) {
-        images->removeIf(isHat);
-        for (const QString& image : hats) {
-            if (isHat(image))
-                *images << image;
-        }
-    }
-    return part->f_name;
-}
-
 TEST_F(LookChecks, TheGameTellsItsPeopleAndItsRoomsApart)
 {
     EXPECT_EQ(facesAlike(), QStringList());
     EXPECT_EQ(districtsWithoutGround(), QStringList());
 }
 
-TEST_F(LookChecks, APlantedRepeatOfAFaceIsRefusedAsAreFacesThatDifferInOneLayer)
+// What the check finds of the planted face and the one it was made from, with the distance that it gives.
+QString plantedFault()
 {
-    // The same face on two people, and the rows of one person at two ages, which may.
-    M_Npc::GetEntity("胡青藤")->f_touxiang = M_Npc::GetEntity("河洛掌柜")->f_touxiang;
-    EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: the same face"});
-
-    // Another mouth only; a mouth and brows.
-    lookalikeOf("河洛掌柜", "胡青藤", [](M_Face& face) { face.f_maozi = "男_枭雄_嘴巴"; });
-    EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: they differ only in the mouth"});
-    M_Face::GetEntity("NV_planted")->f_meimao = "男_枭雄_眉毛";
-    EXPECT_EQ(facesAlike(), QStringList());
+    const QStringList faults = facesAlike().filter("胡青藤 and 河洛掌柜");
+    return faults.join(" / ");
 }
 
-TEST_F(LookChecks, LayersAreComparedAsDrawnAndTheGreyOfTheHairIsOne)
+TEST_F(LookChecks, APlantedRepeatOfAFaceIsRefusedAsIsOneThatDiffersOnlyInTheFeatures)
+{
+    M_Npc::GetEntity("胡青藤")->f_touxiang = M_Npc::GetEntity("河洛掌柜")->f_touxiang;
+    EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: the same head"});
+
+    // Another mouth and other brows under the same hair are hardly seen at the size of a portrait.
+    const auto planted = lookalikeOf("河洛掌柜", "胡青藤", [](M_Face& face) {
+        face.f_maozi = "男_枭雄_嘴巴";
+        face.f_meimao = "男_枭雄_眉毛";
+    });
+    EXPECT_THAT(plantedFault().toStdString(),
+                testing::StartsWith("胡青藤 and 河洛掌柜 look alike: their heads differ by 0.0"));
+
+    // Another head, or the white hair of age, is seen at a glance.
+    const auto model = M_Face::GetEntity(M_Npc::GetEntity("河洛掌柜")->f_touxiang);
+    planted->f_qianfa = model->f_qianfa == "男_官员_头部" ? QString("男_豪侠_头部") : QString("男_官员_头部");
+    EXPECT_EQ(plantedFault(), QString());
+    planted->f_qianfa = model->f_qianfa;
+    planted->f_old = 68;
+    EXPECT_EQ(plantedFault(), QString());
+}
+
+TEST_F(LookChecks, HeadsAreComparedAsDrawnAndWhatIsWornIsNoPartOfThem)
 {
     // The brawler's face and that of the tomb sect's men are one drawing under two names: square, tanned.
     M_Face::GetEntity(M_Npc::GetEntity("河洛掌柜")->f_touxiang)->f_lianshi = "男_豪侠_脸型";
     const auto planted = lookalikeOf("河洛掌柜", "胡青藤", [](M_Face& face) { face.f_lianshi = "男_古墓派_脸型"; });
-    EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: the same face"});
+    EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: the same head"});
 
-    planted->f_old = 68;
-    EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: they differ only in the hair's grey"});
-    planted->f_maozi = "男_枭雄_嘴巴";
-    EXPECT_EQ(facesAlike(), QStringList());
-}
-
-TEST_F(LookChecks, WhatIsWornIsNoPartOfAFaceNorABeardThatYouthHides)
-{
-    // Another robe, another weapon and another hat over the same hair.
+    // Another robe and another weapon.
     const auto model = M_Face::GetEntity(M_Npc::GetEntity("河洛掌柜")->f_touxiang);
-    const auto planted = lookalikeOf("河洛掌柜", "胡青藤", [](M_Face& face) {
-        face.f_yifu = "男_官员_衣服高级";
-        face.f_houbei = "男_少年_武器";
-        face.f_qianfa = underTheHatOf(face.f_qianfa, "男_官员_头部");
-    });
+    planted->f_yifu = "男_官员_衣服高级";
+    planted->f_houbei = "男_少年_武器";
     for (const auto& [worn, was] : {std::pair{planted->f_yifu, model->f_yifu}, {planted->f_houbei, model->f_houbei}})
         ASSERT_NE(worn, was);
     ASSERT_NE(portraitOf(planted->f_name), portraitOf(model->f_name));
-    EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: the same face"});
+    EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: the same head"});
 
-    // A beard shows from eighteen.
-    planted->f_huzi = model->f_huzi.isEmpty() ? QString("男_枭雄_胡子1") : QString();
-    EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: they differ only in the beard"});
+    // A full beard shows from eighteen.
+    model->f_huzi.clear();
+    planted->f_huzi = "男_恶汉_胡子1";
+    EXPECT_EQ(facesAlike(), QStringList());
     model->f_old = planted->f_old = 16;
-    EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: the same face"});
+    EXPECT_EQ(facesAlike(), QStringList{"胡青藤 and 河洛掌柜 look alike: the same head"});
 }
 
 TEST_F(LookChecks, ARoomOfNoKindOrOfAKindWithoutAGroundIsRefused)

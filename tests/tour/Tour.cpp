@@ -236,13 +236,19 @@ void Tour::checkNotice(const QString& picture)
     const auto* place = area.findChild<NoticePlace*>();
     const QRectF covers = toast->mapRectToItem(&area, toast->boundingRect()).adjusted(2, 2, -2, -2);
     const QList<KeepClear::Spot> spots = KeepClear::spotsInFront(area);
+    const auto kindOf = [](const KeepClear::Spot& spot) {
+        return spot.kind == KeepClear::Spot::Tap     ? "the tap"
+               : spot.kind == KeepClear::Spot::Story ? "the story"
+                                                     : "the words";
+    };
+    // The story gives way only where no place would have left it clear.
+    const bool mayCoverStory = place && place->isCrowded();
     for (const KeepClear::Spot& spot : spots) {
-        if (spot.rect.intersects(covers))
-            logError(QString("the result notice covers %1 %2 in %3")
-                         .arg(spot.isTap ? "the tap" : "the words", nameOf(*spot.item), picture));
+        if (spot.rect.intersects(covers) && (spot.kind != KeepClear::Spot::Story || !mayCoverStory))
+            logError(QString("the result notice covers %1 %2 in %3").arg(kindOf(spot), nameOf(*spot.item), picture));
     }
     // Even where it covers nothing yet, its way up does, or it covers what came after it.
-    if (place && place->isCrowded()) {
+    if (place && place->coversWords()) {
         logError(QString("the result notice finds %1 in %2 (%3,%4 %5x%6)")
                      .arg(place->coversTaps() ? "no place free of taps" : "no free place", picture)
                      .arg(int(covers.x()))
@@ -250,9 +256,8 @@ void Tour::checkNotice(const QString& picture)
                      .arg(int(covers.width()))
                      .arg(int(covers.height())));
         for (const KeepClear::Spot& spot : spots)
-            std::printf("  beside %s %s at %d,%d %dx%d\n", spot.isTap ? "the tap" : "the words",
-                        qPrintable(nameOf(*spot.item)), int(spot.rect.x()), int(spot.rect.y()), int(spot.rect.width()),
-                        int(spot.rect.height()));
+            std::printf("  beside %s %s at %d,%d %dx%d\n", kindOf(spot), qPrintable(nameOf(*spot.item)),
+                        int(spot.rect.x()), int(spot.rect.y()), int(spot.rect.width()), int(spot.rect.height()));
     }
 }
 

@@ -88,6 +88,12 @@ def turban(layer, colour):
     layer.shape(oval(-63, 88, 11, 10), lighter(colour, 0.12))
 
 
+def skullcap(layer, colour):
+    layer.shaded(whole("0,64 54,74 86,112 88,146! 46,130 0,126"), colour)
+    layer.stroke("-86,140 -44,124 0,120 44,124 86,140", 3, darker(colour, 0.4))
+    layer.stroke("0,66 0,120", 2.2, darker(colour, 0.3))
+
+
 def straw(layer, colour):
     layer.shaded(whole("0,40! 70,88 178,146! 100,162 0,160"), colour)
     layer.strands("0,42 -70,90 -174,146", "0,42 0,100 0,159", 7, darker(colour, 0.35))
@@ -272,4 +278,4 @@ def bamboo(layer, colour):
 
 
 # What hides the crown also hides the light on the hair.
-HATS = {scholar, official, constable, cap, turban, straw, fur, hood, patch, ordination, kerchief, cowl, felt}
+HATS = {scholar, official, constable, cap, turban, straw, fur, hood, patch, ordination, kerchief, cowl, felt, skullcap}

@@ -121,6 +121,17 @@ LEADING_WOMEN = {
 
 _SHAVEN = Head("shaven", None, None, None, hat.ordination, "#a8705a")
 
+# Monks told apart at a glance by what they wear on the shaven head: a pilgrim's straw hat, a fighting monk's headband,
+# a meditation master's cap, a preacher's lotus crown. Their heads are named for the group, which ends in 僧. A 头陀 lets his hair grow under an
+# iron band.
+MONKS = {
+    "行脚僧": Head("shaven", None, None, None, hat.straw, "#c9a868"),
+    "武僧": Head("shaven", None, None, None, hat.headband, "#b0583c"),
+    "禅僧": Head("shaven", None, None, None, hat.skullcap, "#8a5a34"),
+    "法僧": Head("shaven", None, None, None, hat.lotus, GOLD),
+    "头陀": Head("wild", None, "shaggy", None, hat.circlet, "#6c6c74"),
+}
+
 # dress, a man's head, a woman's head
 SECTS = {
     "少林寺": (Dress("#d9a04c", "#8a5a34"), _SHAVEN, _SHAVEN),
@@ -160,6 +171,8 @@ SECTS = {
 
 def groups(female):
     result = {**WOMEN, **LEADING_WOMEN} if female else {**MEN, **LEADING_MEN}
+    if not female:
+        result.update({name: Group("round warm", head, SECTS["少林寺"][0]) for name, head in MONKS.items()})
     jaws = ("melon", "egg", "moon", "heart", "firm") if female else ("oval", "square", "lean", "round", "boyish")
     skins = ("fair", "pale", "warm") if female else ("warm", "fair", "tan", "sallow")
     for i, (sect, (dress, man, woman)) in enumerate(SECTS.items()):

@@ -42,9 +42,10 @@ faces("男", true, {
   { "九曜会头目", 34, "枭雄", "青龙会", "青龙会", 0, "剑", "枭雄1", mouth = "浪子" },
   { "沙老大", 44, "恶汉", "恶汉", "恶汉", 2, "刀", "恶汉1" },
   { "祝铁山", 46, "豪侠", "长风镖局", "村民", 0, nil, "豪侠1" },
-  { "龙岛主", 68, "名宿", "公子", "逍遥派", 2, nil, "老者1", brows = "老者", mouth = "隐士" },
+  { "龙岛主", 68, "名宿", "逍遥派", "逍遥派", 2, nil, "老者1", brows = "老者", mouth = "隐士" },
   { "长眉罗汉", 69, "老者", "putimen", "少林寺", 1, eyes = "富商", mouth = "少年" },
-  { "弘渡", 66, "隐士", "putimen", "少林寺", 2, nil, "老者1", brows = "老者" },
+  -- The abbot keeps to his meditation cap.
+  { "弘渡", 66, "隐士", "禅僧", "少林寺", 2, nil, "老者1", brows = "老者" },
   { "抱朴真人", 69, "老者", "全真教", "武当派", 2, nil, "老者1", eyes = "隐士", mouth = "书生" },
   { "宋知玄", 44, "隐士", "全真教", "武当派", 1, "剑", "书生1", eyes = "书生", mouth = "少年" },
   -- Two Daoists of the mountain roads, not to be taken for each other: a grave elder with his topknot and beard, and a
@@ -54,11 +55,14 @@ faces("男", true, {
   { "不老仙翁", 70, "富商", "老者", "逍遥派", 2, "拳", "老者1", brows = "老者" },
   { "庞四海", 45, "豪侠", "丐帮", "丐帮", 2, "棍", "豪侠1", face = "富商" },
   { "阎九渊", 42, "枭雄", "日月神教", "日月神教", 2, "剑", "剑客1", brows = "剑客" },
-  { "岳君理", 44, "书生", "名宿", "华山派", 2, "剑", "书生1", brows = "剑客" },
+  { "岳君理", 44, "书生", "华山派", "华山派", 2, "剑", "书生1", brows = "剑客" },
   { "醉石翁", 66, "富商", "丐帮", "老者", 0, "拳", "豪侠1", face = "隐士", mouth = "豪侠" },
   { "钓鳌客", 64, "隐士", "隐士", "隐士", 0, "棍", "书生1" },
   -- The loud old beggar of the gathering: a brawler's face gone grey, an elder's patched robe, no staff.
   { "岳老三", 62, "恶汉", "丐帮", "丐帮", 1, nil, "豪侠1", face = "老者", eyes = "豪侠" },
+  -- The street's bully of the first chapter: a scarred young tough, wild-haired under a headband, neither a bandit's
+  -- turban nor the hero's neat tail.
+  { "混混头子", 28, "恶汉", "豪侠", "浪子", 0, "棍", "浪子", eyes = "枭雄" },
 })
 
 faces("女", true, {
@@ -89,6 +93,9 @@ faces("男", false, {
   { "乞丐", 56, "浪子", "丐帮", "丐帮", 0, "棍", "隐士1", face = "老者", brows = "富商" },
   { "老翁", 68, "老者", "老者", "老者", 0, nil, "老者1" },
   { "村民", 32, "隐士", "村民", "村民", 0, nil, "浪子", eyes = "少年" },
+  -- The casino's dealer, shrewd under his pinned topknot, and the pedlar under his straw hat.
+  { "庄家", 40, "账房", "浪子", "富商", 1, nil, "枭雄1", mouth = "枭雄" },
+  { "行商人", 46, "富商", "隐士", "村民", 0, nil, "富商1", eyes = "隐士" },
   { "郎中", 60, "隐士", "书生", "隐士", 1, "拳", "书生1" },
   { "镖师", 36, "豪侠", "长风镖局", "长风镖局", 0, "枪", "隐士2", mouth = "剑客" },
   { "侠客", 26, "剑客", "剑客", "剑客", 0, "剑" },

@@ -75,6 +75,8 @@ public:
         const Row<M_Npc> bandit = makeOpponent(commission_tables::banditPower(request.intParam));
         bandit->f_xing = "山";
         bandit->f_ming = "贼";
+        // Whoever's strength the bandit was given, he looks the part.
+        bandit->f_touxiang = "NV_山贼";
         row->f_strparam1 = bandit->f_name;
         const Row<M_Npc> recipient = drawRecipient();
         if (!recipient) {

@@ -59,6 +59,8 @@ Item {
         width: Math.min(640, sheet.y - 20)
         height: width
         path: root.speaker.portrait
+
+        FaceArea { visible: parent.path !== "" }
     }
 
     Panel {

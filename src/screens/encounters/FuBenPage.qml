@@ -131,8 +131,8 @@ PageFrame {
                         ring: Theme.cinnabar
                     }
                     Panel {
-                        // The room's lines, which its results follow.
-                        KeepClear.mark: entry.isNewest ? KeepClear.Read : KeepClear.None
+                        // The room's lines, which its results follow, after the story told so far.
+                        KeepClear.mark: entry.isNewest ? KeepClear.Read : KeepClear.Story
                         x: 200
                         width: parent.width - 220
                         height: words.implicitHeight + 48

@@ -21,7 +21,14 @@ Item {
         height: 520
 
         Picture { anchors.fill: parent; path: "Ui/enso"; opacity: 0.9 }
-        Avatar { anchors { fill: parent; margins: 44 } path: root.identity.portrait; ring: Theme.gold; color: Theme.paper }
+        Avatar {
+            anchors { fill: parent; margins: 44 }
+            path: root.identity.portrait
+            ring: Theme.gold
+            color: Theme.paper
+
+            FaceArea {}
+        }
     }
 
     Seal {

@@ -4,6 +4,7 @@
 #include "tables/schema/portraits.h"
 #include "tables/schema/world.h"
 #include "tools/checks/Checker.h"
+#include "tools/generators/drawn_heads.h"
 #include "tools/generators/face_likeness.h"
 
 namespace liunian {
@@ -11,7 +12,7 @@ namespace liunian {
 QStringList facesAlike()
 {
     QStringList faults;
-    FaceLikeness likeness;
+    DrawnHeads heads;
     std::vector<std::pair<Row<M_Npc>, Row<M_Face>>> looks;
     for (const Row<M_Npc>& npc : M_Npc::FindEntities(isNamedPerson)) {
         if (const auto face = M_Face::GetEntity(npc->f_touxiang))
@@ -21,13 +22,12 @@ QStringList facesAlike()
         for (size_t b = a + 1; b < looks.size(); ++b) {
             if (isOnePerson(*looks[a].first, *looks[b].first))
                 continue;
-            const QStringList differ =
-                FaceLikeness::differences(likeness.layersOf(*looks[a].second), likeness.layersOf(*looks[b].second));
-            if (differ.size() <= 1)
+            const double apart = heads.distance(*looks[a].second, *looks[b].second);
+            if (apart < DrawnHeads::leastApart)
                 faults << QString("%1 and %2 look alike: %3")
                               .arg(looks[a].first->f_name, looks[b].first->f_name,
-                                   differ.isEmpty() ? QString("the same face")
-                                                    : "they differ only in the " + differ[0]);
+                                   apart == 0 ? QString("the same head")
+                                              : QString("their heads differ by %1").arg(apart, 0, 'f', 4));
         }
     }
     return faults;

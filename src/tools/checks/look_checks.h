@@ -5,9 +5,8 @@
 
 namespace liunian {
 
-// One line for each two named people whose faces are drawn alike in every one of the face's own layers, or in all but
-// one: what FaceLikeness compares, as drawn at the face's age, so that two parts of different names that draw the same
-// picture count as one. Rows of one shown name may be one person (isOnePerson).
+// One line for each two named people whose heads, drawn at their ages, hair, hat and face, are too near to be told
+// apart at a glance (DrawnHeads). Rows of one shown name may be one person (isOnePerson).
 QStringList facesAlike();
 
 // One line for each district that is a room but names no kind of room, and for each kind named that has no ground.

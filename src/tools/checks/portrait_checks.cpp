@@ -18,8 +18,9 @@ using BuWei = M_OstrelTouXiangBuWei;
 void checkPictures(Checker& check)
 {
     M_Npc::ForEachEntity([&](const M_Npc& npc) { check.picture(npc, "touxiang", portraitOf(npc.f_touxiang)); });
-    for (const char* key : {"BaoWu", "JianZhu", "XuanYa", "DiaoCha", "NV_武僧", "NV_帮众", "NV_黑衣人", "NV_东厂首领",
-                            "NV_村民", "NV_村姑", "NV_长生门弟子", "NV_百花门弟子", "NV_幽冥教弟子"})
+    for (const char* key :
+         {"BaoWu", "JianZhu", "XuanYa", "DiaoCha", "NV_武僧", "NV_帮众", "NV_黑衣人", "NV_东厂首领", "NV_村民",
+          "NV_村姑", "NV_长生门弟子", "NV_百花门弟子", "NV_幽冥教弟子", "NV_庄家", "NV_行商人", "NV_山贼"})
         check.expect(Checker::hasPicture(portraitOf(key)), QString("no portrait %1").arg(key));
 }
 

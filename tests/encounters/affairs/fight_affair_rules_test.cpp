@@ -105,6 +105,13 @@ TEST_F(FightAffairRules, APickThatTheWindowsDoNotGuardWeighsNothingWithoutCandid
     EXPECT_EQ(weightOf(AffairType::疯子), 18) << "gives no jade";
 }
 
+TEST_F(FightAffairRules, TheOppressedVillagerLooksLikeAVillagerWhoeverHisFiguresCameFrom)
+{
+    beginGrownLife();
+    ASSERT_TRUE(GameAffair::begin(AffairType::欺压良民));
+    EXPECT_EQ(M_Npc::GetEntity(row(AffairType::欺压良民)->f_strparam1)->f_touxiang, "NV_村民");
+}
+
 TEST_F(FightAffairRules, TheHeirloomIsNamedAsThePlayerKnowsIt)
 {
     beginGrownLife();

@@ -151,6 +151,20 @@ TEST_F(Market, TheCasinoIsPlayedThroughItsConversationAndAnUndoneLossKeepsTheBet
     }
 }
 
+TEST_F(Market, TheDealerAndThePedlarTakeAShopkeepersFiguresUnderAFaceOfTheirTrade)
+{
+    hero()->f_gold = 50'000;
+    for (const auto& [type, face] : {std::pair{AffairType::赌场, "NV_庄家"}, {AffairType::行商人, "NV_行商人"}}) {
+        ASSERT_TRUE(GameAffair::begin(type));
+        const Row<M_Npc> trader = traderOf(type);
+        EXPECT_EQ(trader->f_touxiang, face);
+        const auto shopkeeper = M_Npc::FindEntity([&](const M_Npc& npc) {
+            return npc.f_xing == "掌" && npc.f_ming == "柜" && npc.f_gongli == trader->f_gongli;
+        });
+        EXPECT_TRUE(shopkeeper) << "no shopkeeper has the figures of the " << enumName(type).toStdString();
+    }
+}
+
 TEST_F(Market, TheTravellingMerchantSellsOneClassAtOnePriceAndRefusesThePoor)
 {
     hero()->f_dengji = Dengji::江湖大侠;

@@ -101,6 +101,7 @@ TEST_F(Commissions, AnEscortRidesPastTheBanditsToTheConsigneeAndPaysWithTheDepos
     EXPECT_EQ(row->f_intparam1, 45);
     const QString recipient = row->f_missiontarget;
     const QString bandit = row->f_strparam1;
+    EXPECT_EQ(M_Npc::GetEntity(bandit)->f_touxiang, "NV_山贼") << "whoever's strength he was given";
     talk::choose("交押金");
     talk::listen();
     EXPECT_EQ(hero()->f_gold, 1000 - 45);

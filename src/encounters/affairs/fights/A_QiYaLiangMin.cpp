@@ -59,6 +59,8 @@ private:
         const Row<M_Npc> villager = duplicateUnder(pick(m_villagers), villagerKey);
         villager->f_xing = "村";
         villager->f_ming = "民";
+        // A man of the village, whoever in the world he was copied from, not a monk or a sect's elder.
+        villager->f_touxiang = "NV_村民";
         villager->f_type = JueSeType::任务NPC橙;
         villager->f_area.clear();
         const Row<M_Area> area = pick(m_areas);

@@ -50,6 +50,8 @@ private:
     void stage() override
     {
         const Row<M_Npc> dealer = setUp("庄", "家");
+        // The den's own dealer, not the innkeeper whose figures he takes.
+        dealer->f_touxiang = "NV_庄家";
         const QString rumour =
             "在" + inRumour(placeAndDistrict(area())) + "一带有人暗中开设" + inRumour("地下赌场") + "。";
         const Row<M_ShiJian> row = createRow("赌场", rumour);

@@ -50,6 +50,8 @@ private:
         const int price = roundToInt(total / float(m_goods.size() * 100)) * 100;
 
         const Row<M_Npc> merchant = setUp("行商", "人");
+        // A shopkeeper's figures under a pedlar's straw hat: he is met on the road, not behind a counter.
+        merchant->f_touxiang = "NV_行商人";
         const QString rumour = "有" + inRumour("行商人") + "在" + inRumour(placeAndDistrict(area())) + "一带出现。";
         const Row<M_ShiJian> row = createRow("行商人", rumour);
         row->f_missiontarget = merchant->f_name;
