@@ -176,6 +176,20 @@ Status replaceFile(const QString& path, const QByteArray& bytes)
     return Status::ok();
 }
 
+Status removeFile(const QString& path)
+{
+    passWriteStep();
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
+        const bool mayWrite = errno != EACCES && errno != EPERM && errno != EROFS;
+        return Status::failure(failureOf(path, errno).message(),
+                               mayWrite ? Status::Cause::Other : Status::Cause::NoWriting);
+    }
+    passWriteStep();
+    syncFolderOf(path);
+    passWriteStep();
+    return Status::ok();
+}
+
 std::optional<FileStamp> stampOf(const QString& path)
 {
     struct stat status {};
