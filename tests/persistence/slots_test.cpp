@@ -683,6 +683,8 @@ TEST_F(Slots, AFullDiskIsReportedAndLeavesTheLastSaveGood)
     DB::Save();
     ASSERT_TRUE(DB::finishSaving());
     hero()->f_old = 21;
+    QStringList logged;
+    const LogListener listener([&](LogLevel, const QString& line) { logged << line; });
     const bool hasWritten = [] {
         const FullDisk disk;
         DB::Save();
@@ -692,6 +694,11 @@ TEST_F(Slots, AFullDiskIsReportedAndLeavesTheLastSaveGood)
     EXPECT_FALSE(hasWritten);
     EXPECT_FALSE(DB::canUndo());
     EXPECT_THAT(m_told, testing::Contains("保存失败，请检查存储空间"));
+    // Each failure in the log with its cause, the first and those after it.
+    const QStringList failures = logged.filter("保存失败");
+    EXPECT_GE(failures.size(), 2);
+    EXPECT_EQ(failures.filter(QString::fromLocal8Bit(strerror(EFBIG))).size(), failures.size())
+        << logged.join('\n').toStdString();
 
     relaunch();
     EXPECT_EQ(slot(1)->f_old, 20);
