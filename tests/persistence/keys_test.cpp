@@ -386,8 +386,16 @@ TEST(BannedWords, AreFoundInsideNamesAndSpareHonestOnes)
     for (const char* name : {"", "李白", "曹操", "五毒掌", "𠮷田", "Zoë", "Zoe\u0308", "Vie\u0323\u0302t"})
         EXPECT_FALSE(zb_check::isBan(name)) << name;
     // Controls, a direction override, a zero-width joiner, a lone half of a character, characters for private use,
-    // marks stacked on a letter, and nothing visible.
+    // marks that make no letter with the one before them, the joiner of marks, pictures and the stand-in for a lost
+    // character, and nothing visible.
     const QString unfit[] = {"李\n白",
+                             QString("李\u0301白"),
+                             QString("李白\u0301\u0302"),
+                             QString("李\u034f白"),
+                             QString("李\ufffd"),
+                             QString::fromUcs4(U"李\U0001F600"),
+                             QString::fromUcs4(U"\u2764\ufe0f白"),
+                             QString("1\ufe0f\u20e3李"),
                              QString("李") + QChar(0xe000),
                              QString::fromUcs4(U"\U000F0001白"),
                              QString("李\u0301\u0301\u0301白"),
