@@ -716,21 +716,24 @@ TEST_F(Slots, AFolderThatCannotBeWrittenIsReportedAndListsNoLife)
 }
 
 // While the disk lags, a save that waits gives way to a later one, unless every save is to be written, as when what
-// they cost is counted.
+// they cost is counted. The disk lags here until all the saves are handed in, however fast or slow the machine.
 TEST_F(Slots, EverySaveIsWrittenWhenWhatTheyCostIsCounted)
 {
     ASSERT_TRUE(DB::Save() && DB::finishSaving());
     const auto stepsOfTwentySaves = [&](bool isEvery) {
         DB::writeEverySave(isEvery);
         std::atomic<int> steps = 0;
+        std::atomic<bool> isAllHandedIn = false;
         setWriteStepListener([&] {
             ++steps;
-            usleep(1000);
+            while (!isAllHandedIn)
+                usleep(100);
         });
         for (int save = 0; save < 20; ++save) {
             ++hero()->f_old;
             DB::Save();
         }
+        isAllHandedIn = true;
         EXPECT_TRUE(DB::finishSaving());
         setWriteStepListener({});
         DB::writeEverySave(false);
