@@ -242,7 +242,7 @@ std::string seenInAChild(const std::function<std::string()>& look)
         const long before = statusOf("VmPeak");
         std::string found = look();
         constexpr long bound = 512 << 10;
-#ifndef __SANITIZE_ADDRESS__ // Which stops the child itself at such a request.
+#ifndef __SANITIZE_ADDRESS__ // Whose own reservations make the address space no measure of this.
         if (const long grown = statusOf("VmPeak") - before; grown > bound)
             found += " and grew by " + std::to_string(grown >> 10) + " MB";
 #endif
