@@ -4,12 +4,117 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QtEndian>
 
 namespace liunian {
 namespace {
 
 constexpr quint32 formatVersion = 1;
 constexpr auto streamVersion = QDataStream::Qt_6_4;
+
+// QDataStream reads a value within a value by calling itself, and makes room at once for as many entries as a list
+// says it has: a crafted file could end the game by either. So what a file holds is walked first, keeping nothing,
+// and it is read only if it nests no deeper and counts no more than the game's own keys ever do, and each count is
+// borne out by the bytes that follow it.
+class ValueWalk {
+public:
+    explicit ValueWalk(QByteArrayView bytes) : m_bytes(bytes) {}
+
+    // The deepest value of the game's own is a list of records, each a list of plain values.
+    static constexpr int deepest = 3;
+    // Beyond any list of the game's: its keys, its slots and mails, the fields of a record, the names in a list.
+    static constexpr quint32 mostEntries = 1 << 12;
+
+    // The keys and their values, as a whole store is written.
+    bool keysAndValues()
+    {
+        quint32 keys = 0;
+        if (!count(keys, leastText + leastValue))
+            return false;
+        for (; keys > 0; --keys) {
+            if (!text() || !value(1))
+                return false;
+        }
+        return true;
+    }
+
+    bool text()
+    {
+        quint32 bytes = 0;
+        if (!number(bytes))
+            return false;
+        if (bytes == nullText)
+            return true;
+        return bytes % 2 == 0 && skip(bytes);
+    }
+
+    bool value(int depth)
+    {
+        quint32 type = 0;
+        quint8 isNull = 0;
+        if (depth > deepest || !number(type) || !number(isNull))
+            return false;
+        switch (type) {
+        case QMetaType::Bool: return skip(1);
+        case QMetaType::Int:
+        case QMetaType::UInt: return skip(4);
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double: return skip(8);
+        case QMetaType::QString: return text();
+        case QMetaType::QStringList: return entries(leastText, [&] { return text(); });
+        case QMetaType::QVariantList: return entries(leastValue, [&] { return value(depth + 1); });
+        case QMetaType::QVariantMap: return entries(leastText + leastValue, [&] { return text() && value(depth + 1); });
+        default: return false; // No kind of value that the game keeps.
+        }
+    }
+
+    qsizetype at() const { return m_at; }
+
+private:
+    static constexpr quint32 nullText = 0xffffffff;
+    static constexpr quint32 leastText = 4;
+    static constexpr quint32 leastValue = 4 + 1 + 1;
+
+    template <class Number>
+    bool number(Number& out)
+    {
+        if (m_bytes.size() - m_at < qsizetype(sizeof out))
+            return false;
+        out = qFromBigEndian<Number>(m_bytes.data() + m_at);
+        m_at += sizeof out;
+        return true;
+    }
+
+    bool skip(qsizetype bytes)
+    {
+        if (m_bytes.size() - m_at < bytes)
+            return false;
+        m_at += bytes;
+        return true;
+    }
+
+    bool count(quint32& entries, quint32 leastEach)
+    {
+        return number(entries) && entries <= mostEntries && qsizetype(entries) * leastEach <= m_bytes.size() - m_at;
+    }
+
+    template <class Entry>
+    bool entries(quint32 leastEach, Entry entry)
+    {
+        quint32 left = 0;
+        if (!count(left, leastEach))
+            return false;
+        for (; left > 0; --left) {
+            if (!entry())
+                return false;
+        }
+        return true;
+    }
+
+    QByteArrayView m_bytes;
+    qsizetype m_at = 0;
+};
 
 QString freeNameBeside(const QString& path)
 {
@@ -64,6 +169,8 @@ Status KeyStore::read(const QString& path)
         return status;
     if (Status status = unseal(block, formatVersion, payload); !status)
         return status;
+    if (!ValueWalk(payload).keysAndValues())
+        return Status::failure("the file is not a key store");
     QDataStream stream(payload.toByteArray());
     stream.setVersion(streamVersion);
     stream >> m_values; // Leaves the map empty if it fails.
@@ -80,29 +187,41 @@ int KeyStore::salvage(const QString& path, const QStringList& known)
     QByteArrayView payload;
     if (!unseal(block, formatVersion, payload))
         payload = block;
-    const QByteArray bytes = payload.toByteArray();
+    // Reads what lies at a place in the file, once it has been walked, and tells where it ends.
+    const auto readAt = [&payload](qsizetype at, qsizetype end, auto& out) -> qsizetype {
+        const QByteArray piece = QByteArray::fromRawData(payload.data() + at, end - at);
+        QDataStream stream(piece);
+        stream.setVersion(streamVersion);
+        stream >> out;
+        return stream.status() == QDataStream::Ok ? at + stream.device()->pos() : -1;
+    };
     int salvaged = 0;
-    const auto keep = [&](const QString& key, QDataStream& stream) {
+    // Where the value ends, or -1 if there is none to keep.
+    const auto keep = [&](const QString& key, qsizetype at) -> qsizetype {
+        ValueWalk walk(payload.sliced(at));
+        if (!walk.value(1))
+            return -1;
         QVariant value;
-        stream >> value;
-        if (stream.status() != QDataStream::Ok || !value.isValid())
-            return false;
+        const qsizetype end = readAt(at, at + walk.at(), value);
+        if (end < 0 || !value.isValid())
+            return -1;
         m_values.insert(key, value);
         ++salvaged;
-        return true;
+        return end;
     };
 
-    QDataStream stream(bytes);
-    stream.setVersion(streamVersion);
     quint32 count = 0;
-    stream >> count;
-    for (; count > 0 && stream.status() == QDataStream::Ok; --count) {
+    qsizetype at = readAt(0, payload.size(), count);
+    for (; count > 0 && at >= 0; --count) {
+        ValueWalk walk(payload.sliced(at));
         QString key;
-        stream >> key;
-        if (stream.status() != QDataStream::Ok || !keep(key, stream))
+        if (!walk.text() || (at = readAt(at, at + walk.at(), key)) < 0)
             break;
+        at = keep(key, at);
     }
 
+    // A damaged file may hold a key's text in other places too; beyond a few, they are the file's doing.
+    constexpr int placesTried = 16;
     for (const QString& key : known) {
         if (m_values.contains(key))
             continue;
@@ -112,10 +231,10 @@ int KeyStore::salvage(const QString& path, const QStringList& known)
             out.setVersion(streamVersion);
             out << key;
         }
-        for (qsizetype at = bytes.indexOf(written); at >= 0; at = bytes.indexOf(written, at + 1)) {
-            QDataStream rest(bytes.sliced(at + written.size()));
-            rest.setVersion(streamVersion);
-            if (keep(key, rest))
+        int tried = 0;
+        for (qsizetype found = payload.indexOf(written); found >= 0 && tried < placesTried;
+             found = payload.indexOf(written, found + 1), ++tried) {
+            if (keep(key, found + written.size()) >= 0)
                 break;
         }
     }

@@ -157,21 +157,41 @@ Status replaceFile(const QString& path, const QByteArray& bytes)
 {
     passWriteStep();
     QSaveFile file(path);
+    // A failed flush leaves the file's error without its cause, which only errno still tells.
+    int cause = 0;
     // commit() overlooks a failure of its own flush, and would put a small file in place cut short on a full disk.
     const auto written = [&] {
+        errno = 0;
         const bool isWritten = file.write(bytes) == bytes.size() && file.flush();
+        if (!isWritten)
+            cause = errno;
         passWriteStep();
         return isWritten;
     };
     if (!file.open(QIODevice::WriteOnly) || !written() || !file.commit()) {
         const QString folder = QFileInfo(path).absolutePath();
         const bool mayWrite = !QFileInfo(folder).isDir() || mayCreateIn(folder);
-        return Status::failure(file.fileName() + ": " + file.errorString(),
+        return Status::failure(file.fileName() + ": " +
+                                   (cause != 0 ? QString::fromLocal8Bit(std::strerror(cause)) : file.errorString()),
                                mayWrite ? Status::Cause::Other : Status::Cause::NoWriting);
     }
     passWriteStep();
     syncFolderOf(path);
     writtenBytes += bytes.size();
+    passWriteStep();
+    return Status::ok();
+}
+
+Status removeFile(const QString& path)
+{
+    passWriteStep();
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
+        const bool mayWrite = errno != EACCES && errno != EPERM && errno != EROFS;
+        return Status::failure(failureOf(path, errno).message(),
+                               mayWrite ? Status::Cause::Other : Status::Cause::NoWriting);
+    }
+    passWriteStep();
+    syncFolderOf(path);
     passWriteStep();
     return Status::ok();
 }

@@ -26,6 +26,8 @@ constexpr qsizetype largestFile = 64 << 20;
 Status readFile(const QString& path, QByteArray& bytes, qsizetype largest = largestFile);
 // Replaces the file whole or not at all, and syncs it and its folder to the disk. Safe on any thread.
 Status replaceFile(const QString& path, const QByteArray& bytes);
+// Removes the file for good, if it is there, and syncs its folder. Safe on any thread.
+Status removeFile(const QString& path);
 // Which file lies at a path, as far as a later look can tell: a file written again, or put in its place, has another.
 struct FileStamp {
     qint64 device = 0;

@@ -30,10 +30,22 @@ struct Undo {
 Row<M_CunDangs> findSlot(bool isNormalMode, int slotid)
 {
     LoadCunDang();
-    const auto slot = M_CunDangs::FindEntity(
+    return M_CunDangs::FindEntity(
         [&](const M_CunDangs& row) { return row.f_isnormalmode == isNormalMode && row.f_slotid == slotid; });
+}
+
+QString noSlot(bool isNormalMode, int slotid)
+{
+    return QString("There is no save slot %1 in the %2 mode").arg(slotid).arg(isNormalMode ? "normal" : "hero");
+}
+
+// The slot to save into, or none, of which the player is told.
+Row<M_CunDangs> slotToSave(bool isNormalMode, int slotid)
+{
+    reportFailedWrites();
+    const auto slot = findSlot(isNormalMode, slotid);
     if (!slot)
-        logError(QString("There is no save slot %1 in the %2 mode").arg(slotid).arg(isNormalMode ? "normal" : "hero"));
+        reportProblem("保存失败：没有这个存档位", noSlot(isNormalMode, slotid));
     return slot;
 }
 
@@ -74,12 +86,6 @@ void stageCatalogue(M_CunDangs& slot)
     stageKey(DBKey::GameMail, records::allMails());
     stageKey(DBKey::CunDangs, records::allSlots());
     stageKey(DBKey::NewestCunDang, game->f_gamestarted ? QString(slot.f_name) : QString());
-}
-
-bool listInCatalogue(M_CunDangs& slot)
-{
-    stageCatalogue(slot);
-    return commitKeys();
 }
 
 // The rows last written to a file, and how the file stood once they were. Many saves follow one that changed nothing
@@ -180,17 +186,38 @@ bool readSnapshot(const QString& path)
 bool loadSlot(bool isNormalMode, int slotid)
 {
     const auto listed = findSlot(isNormalMode, slotid);
-    if (!listed || !readSnapshot(getSavePath(listed)))
+    if (!listed) {
+        reportProblem("存档无法读取", noSlot(isNormalMode, slotid));
+        return false;
+    }
+    const QString path = getSavePath(listed);
+    const QByteArrayList before = tableStore().rows(TableStore::Scope::AllTables);
+    if (!readSnapshot(path))
         return false;
     disarmBackUp();
 
-    // The game was stopped at the end of a life, after the file had been emptied and before the catalogue was.
-    if (const auto slot = findSlot(isNormalMode, slotid); slot->f_isplaying && !M_Option::GetEntity(0)->f_gamestarted) {
-        listInCatalogue(*slot);
-        reportProblem("这段人生已经结束", getSavePath(slot));
+    // A file put in the slot's place may hold a life of another slot, which goes on in this one; but an ended game,
+    // or a life of the other mode, is no life of this slot, and must neither end it nor be played in it.
+    const auto game = M_Option::GetEntity(0);
+    if (!game->f_gamestarted || (game->f_zhujue == GameZhuJue::普通) != isNormalMode) {
+        const bool hasEnded = !game->f_gamestarted;
+        if (const Status restored = tableStore().restore(TableStore::sealRows(before)); !restored)
+            logError("The tables could not be put back after a slot's file was refused: " + restored.message());
+        LoadCunDang();
+        LoadMail();
+        reportProblem("存档已损坏，无法读取",
+                      path + (hasEnded ? ": its game has ended" : ": a life of the other mode"));
         return false;
     }
+    game->f_slotid = slotid;
     return true;
+}
+
+// Unless it is known to have been taken for a hero of another name.
+bool mayUndoHold(const QString& hero)
+{
+    const QString taken = LoadKeyToString(DBKey::BackUpInfo);
+    return taken.isEmpty() || taken.left(taken.lastIndexOf('_')) == hero;
 }
 
 QString heroMark()
@@ -209,8 +236,7 @@ bool Save()
 
 bool Save(bool isNormalMode, int slotid)
 {
-    reportFailedWrites();
-    const auto slot = findSlot(isNormalMode, slotid);
+    const auto slot = slotToSave(isNormalMode, slotid);
     if (!slot)
         return false;
     // The file goes first, so that the catalogue never lists a life that is not on the disk.
@@ -233,10 +259,10 @@ bool Save(bool isNormalMode, int slotid)
 
 bool SaveEnd(bool isNormalMode, int slotid)
 {
-    reportFailedWrites();
-    const auto slot = findSlot(isNormalMode, slotid);
+    const auto slot = slotToSave(isNormalMode, slotid);
     if (!slot)
         return false;
+    const bool mayUndoHoldThisLife = mayUndoHold(slot->f_playername);
     // The catalogue goes first, with whatever the end of the life has paid: once it is on the disk the life is over,
     // whether or not its file was emptied.
     FileQueue::Batch batch;
@@ -244,6 +270,11 @@ bool SaveEnd(bool isNormalMode, int slotid)
     if (!addKeyWrite(batch))
         return false;
     addSnapshotWrite(batch, getSavePath(slot));
+    // Nor may the life come back from the undo's file when the catalogue is lost.
+    if (const QString undo = LoadKeyToString(DBKey::BackUpPath); mayUndoHoldThisLife && isOwnFileName(undo)) {
+        batch.files << dataPath(undo);
+        batch.steps.emplace_back([path = dataPath(undo)] { return removeFile(path); });
+    }
     write(std::move(batch));
     return true;
 }

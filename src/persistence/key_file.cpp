@@ -29,11 +29,20 @@ KeyStore& keys()
         for (const DBKey key : enumMembers<DBKey>())
             known << ToKeyString(key);
         const bool isLost = !QFile::exists(keyFilePath()) && !QFile::exists(keyFilePath() + ".spare");
-        if (const Status status = file.store.open(keyFilePath(), known); status && isLost) {
+        const Status status = file.store.open(keyFilePath(), known);
+        const bool hasCatalogue =
+            file.store.value(ToKeyString(DBKey::CunDangs)).metaType() == QMetaType::fromType<QVariantList>();
+        if (status && isLost) {
             // Both copies gone: the lives are still in their files, whatever else went with the keys.
             if (const int lives = rebuildCatalogue(); lives > 0)
                 reportProblem(QString("存档目录与设置已丢失，已从存档文件找回%1段人生").arg(lives),
                               keyFilePath() + " and its spare copy are missing");
+        } else if (status && !hasCatalogue) {
+            // A file that reads well, yet lists no slot, would hide every life; one written before the first save
+            // lacks the list too, and then there are no lives to find.
+            if (const int lives = rebuildCatalogue(); lives > 0)
+                reportProblem(QString("存档目录已损坏，已从存档文件找回%1段人生").arg(lives),
+                              keyFilePath() + " holds no slot list");
         } else if (!status) {
             if (status.cause() == Status::Cause::NewerVersion) {
                 // This game goes on with what it can read of it.

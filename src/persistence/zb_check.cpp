@@ -20,39 +20,43 @@ constexpr char32_t blankLetters[]{0x115f, 0x1160, 0x3164, 0xffa0, 0x2800};
 
 bool isInvisible(char32_t point)
 {
-    const QChar::Category category = QChar::category(point);
-    return QChar::isSpace(point) || category == QChar::Other_Format || category == QChar::Mark_NonSpacing ||
-           category == QChar::Mark_Enclosing || std::ranges::find(blankLetters, point) != std::end(blankLetters);
+    return QChar::isSpace(point) || std::ranges::find(blankLetters, point) != std::end(blankLetters);
 }
 
-bool isMark(QChar::Category category)
+bool isUnfitCategory(QChar::Category category)
 {
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
-           category == QChar::Mark_Enclosing;
+    switch (category) {
+    // Controls, direction overrides and joiners, characters that mean something on one machine only.
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_NotAssigned:
+    case QChar::Other_PrivateUse:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    // Marks that no letter takes in, drawn over whatever stands before them, and the joiner that binds them.
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    // Pictures and signs, the emoji and the stand-in for a character that could not be read among them.
+    case QChar::Symbol_Other:
+    case QChar::Symbol_Modifier: return true;
+    default: return false;
+    }
 }
 
-// Control characters, direction overrides and other marks that change how the text around them is drawn, halves of
-// a character, characters that mean something on one machine only, marks stacked beyond what any written language
-// puts on one letter, and names of nothing visible.
+// A letter typed with its accents apart is taken as the letter that they make together: only what is left over counts.
 bool isUnfitText(const QString& name)
 {
-    constexpr int mostMarksOnALetter = 2;
-    int marksInARow = 0;
+    const QString composed = name.normalized(QString::NormalizationForm_C);
     bool isAllInvisible = true;
-    for (qsizetype at = 0; at < name.size(); ++at) {
-        const QChar unit = name[at];
+    for (qsizetype at = 0; at < composed.size(); ++at) {
+        const QChar unit = composed[at];
         char32_t point = unit.unicode();
-        if (unit.isHighSurrogate() && at + 1 < name.size() && name[at + 1].isLowSurrogate())
-            point = QChar::surrogateToUcs4(unit, name[++at]);
+        if (unit.isHighSurrogate() && at + 1 < composed.size() && composed[at + 1].isLowSurrogate())
+            point = QChar::surrogateToUcs4(unit, composed[++at]);
         else if (unit.isSurrogate())
             return true;
-        const QChar::Category category = QChar::category(point);
-        if (category == QChar::Other_Control || category == QChar::Other_Format ||
-            category == QChar::Other_NotAssigned || category == QChar::Other_PrivateUse ||
-            category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
-            return true;
-        marksInARow = isMark(category) ? marksInARow + 1 : 0;
-        if (marksInARow > mostMarksOnALetter)
+        if (isUnfitCategory(QChar::category(point)))
             return true;
         isAllInvisible = isAllInvisible && isInvisible(point);
     }

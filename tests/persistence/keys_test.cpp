@@ -13,6 +13,14 @@
 #include <QFile>
 #include <QSet>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace liunian {
 namespace {
 
@@ -206,6 +214,132 @@ TEST_F(Keys, KeysBeyondTheDamageAreFoundAndACraftedListIsNoThreat)
     }
 }
 
+// A figure of /proc/self/status, in kilobytes.
+long statusOf(const char* field)
+{
+    long kilobytes = 0;
+    if (FILE* const status = fopen("/proc/self/status", "r")) {
+        char line[256];
+        const size_t length = strlen(field);
+        while (fgets(line, sizeof line, status)) {
+            if (strncmp(line, field, length) == 0 && line[length] == ':')
+                kilobytes = atol(line + length + 1);
+        }
+        fclose(status);
+    }
+    return kilobytes;
+}
+
+// Starts the game again in a child and returns what the look finds there, or how the child died, and how far its
+// address space grew beyond a bound, which any room that a crafted count asked for and was given would pass.
+std::string seenInAChild(const std::function<std::string()>& look)
+{
+    int seen[2];
+    if (pipe(seen) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        const long before = statusOf("VmPeak");
+        std::string found = look();
+        constexpr long bound = 512 << 10;
+#ifndef __SANITIZE_ADDRESS__ // Whose own reservations make the address space no measure of this.
+        if (const long grown = statusOf("VmPeak") - before; grown > bound)
+            found += " and grew by " + std::to_string(grown >> 10) + " MB";
+#endif
+        _exit(write(seen[1], found.data(), found.size()) == ssize_t(found.size()) ? 0 : 1);
+    }
+    close(seen[1]);
+    std::string found;
+    char buffer[256];
+    for (ssize_t got; (got = read(seen[0], buffer, sizeof buffer)) > 0;)
+        found.append(buffer, size_t(got));
+    close(seen[0]);
+    int outcome = 0;
+    waitpid(child, &outcome, 0);
+    if (WIFSIGNALED(outcome))
+        return "killed by signal " + std::to_string(WTERMSIG(outcome));
+    return WIFEXITED(outcome) && WEXITSTATUS(outcome) == 0 ? found : "failed";
+}
+
+// The kinds, nulls and counts of values as the store writes them, with none of the values that they announce.
+class Crafted {
+public:
+    explicit Crafted(quint32 keys) { m_out << keys; }
+    Crafted& key(DBKey key)
+    {
+        m_out << ToKeyString(key);
+        return *this;
+    }
+    Crafted& list(int depth, QMetaType::Type kind = QMetaType::QVariantList, quint32 entries = 1)
+    {
+        for (int level = 0; level < depth; ++level)
+            m_out << quint32(kind) << quint8(0) << entries;
+        return *this;
+    }
+    Crafted& number(qint32 number)
+    {
+        m_out << quint32(QMetaType::Int) << quint8(0) << number;
+        return *this;
+    }
+    QByteArray sealed() const
+    {
+        QByteArray block = m_bytes;
+        seal(block, 1);
+        return block;
+    }
+    const QByteArray& unsealed() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+    QDataStream m_out{&m_bytes, QIODevice::WriteOnly};
+};
+
+// A crafted key file is read within bounds or refused as a damaged one, never by recursion or an allocation that its
+// counts ask for, and one that reads but lists no slot leaves no life hidden.
+TEST_F(Keys, ACraftedFileIsReadWithinBoundsOrRefusedAndHidesNoLife)
+{
+    DB::SaveKey(DBKey::JingMaiPoint, 40);
+    DB::Save();
+    ASSERT_TRUE(DB::finishSaving());
+    QByteArray good;
+    ASSERT_TRUE(readFile(DB::keyFilePath(), good));
+
+    const QByteArray deep = Crafted(1).key(DBKey::PlayID).list(30'000).number(7).sealed();
+    const QByteArray deeper = Crafted(1).key(DBKey::PlayID).list(1'000'000).number(7).unsealed();
+    const QByteArray longList = Crafted(1).key(DBKey::经脉).list(1, QMetaType::QVariantList, 1 << 28).sealed();
+    const QByteArray longNames = Crafted(1).key(DBKey::经脉).list(1, QMetaType::QStringList, 1 << 28).sealed();
+    const QByteArray noSlots = Crafted(1).key(DBKey::PlayID).list(2).number(7).sealed();
+    const struct {
+        const char* what;
+        QByteArray file;
+        QByteArray spare;
+        const char* seen;
+    } cases[] = {
+        {"nested 30,000 deep, beside a good spare", deep, good, "存档目录与设置已损坏，现已从副本恢复 40 playing"},
+        {"nested a million deep, unsealed, twice", deeper, deeper, "存档目录与设置已损坏，能读出的都已找回 0 playing"},
+        {"a list that announces a quarter of a billion values", longList, longList,
+         "存档目录与设置已损坏，能读出的都已找回 0 playing"},
+        {"a list that announces a quarter of a billion names", longNames, longNames,
+         "存档目录与设置已损坏，能读出的都已找回 0 playing"},
+        {"a nested list and no slot list", noSlots, noSlots, "存档目录已损坏，已从存档文件找回1段人生 0 playing"},
+    };
+    EXPECT_GT(deep.size(), 256 << 10);
+    EXPECT_GT(deeper.size(), 8 << 20);
+    for (const auto& [what, file, spare, seen] : cases) {
+        resetServices();
+        ASSERT_TRUE(replaceFile(DB::keyFilePath(), file));
+        ASSERT_TRUE(replaceFile(DB::keyFilePath() + ".spare", spare));
+        const std::string found = seenInAChild([&] {
+            relaunch();
+            const int points = DB::LoadKeyToInt(DBKey::JingMaiPoint);
+            const QString told = m_told.join('|');
+            const bool isPlaying = slot(1)->f_isplaying && DB::Load(1) && hero()->f_ming == "青";
+            return QString("%1 %2 %3").arg(told).arg(points).arg(isPlaying ? "playing" : "lost").toStdString();
+        });
+        EXPECT_EQ(found, seen) << what;
+    }
+}
+
 TEST_F(Keys, OldDataGetsTheScenariosThatItsProgressEarned)
 {
     M_VandorJuBen::table().replaceRows({});
@@ -252,8 +386,16 @@ TEST(BannedWords, AreFoundInsideNamesAndSpareHonestOnes)
     for (const char* name : {"", "李白", "曹操", "五毒掌", "𠮷田", "Zoë", "Zoe\u0308", "Vie\u0323\u0302t"})
         EXPECT_FALSE(zb_check::isBan(name)) << name;
     // Controls, a direction override, a zero-width joiner, a lone half of a character, characters for private use,
-    // marks stacked on a letter, and nothing visible.
+    // marks that make no letter with the one before them, the joiner of marks, pictures and the stand-in for a lost
+    // character, and nothing visible.
     const QString unfit[] = {"李\n白",
+                             QString("李\u0301白"),
+                             QString("李白\u0301\u0302"),
+                             QString("李\u034f白"),
+                             QString("李\ufffd"),
+                             QString::fromUcs4(U"李\U0001F600"),
+                             QString::fromUcs4(U"\u2764\ufe0f白"),
+                             QString("1\ufe0f\u20e3李"),
                              QString("李") + QChar(0xe000),
                              QString::fromUcs4(U"\U000F0001白"),
                              QString("李\u0301\u0301\u0301白"),

@@ -2,6 +2,7 @@
 
 #include "dialogue/GameQuest.h"
 #include "engine/files.h"
+#include "engine/log.h"
 #include "engine/random.h"
 #include "persistence/ID.h"
 #include "persistence/key_file.h"
@@ -19,10 +20,13 @@
 #include "tables/schema/slots.h"
 #include "tables/tables.h"
 
+#include <QDataStream>
 #include <QFile>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <sys/resource.h>
@@ -219,7 +223,8 @@ TEST_F(Slots, EveryChangeSinceTheLastSaveComesBack)
         }
     }
     ASSERT_TRUE(DB::Save());
-    ++hero()->f_gongli; // A change that leaves every piece of the save as long as it was.
+    ++hero()->f_gongli;             // A change that leaves every piece of the save as long as it was.
+    option()->f_gamestarted = true; // Only a life that is running is loaded.
     expectEveryCellBack();
 }
 
@@ -678,6 +683,8 @@ TEST_F(Slots, AFullDiskIsReportedAndLeavesTheLastSaveGood)
     DB::Save();
     ASSERT_TRUE(DB::finishSaving());
     hero()->f_old = 21;
+    QStringList logged;
+    const LogListener listener([&](LogLevel, const QString& line) { logged << line; });
     const bool hasWritten = [] {
         const FullDisk disk;
         DB::Save();
@@ -687,6 +694,11 @@ TEST_F(Slots, AFullDiskIsReportedAndLeavesTheLastSaveGood)
     EXPECT_FALSE(hasWritten);
     EXPECT_FALSE(DB::canUndo());
     EXPECT_THAT(m_told, testing::Contains("保存失败，请检查存储空间"));
+    // Each failure in the log with its cause, the first and those after it.
+    const QStringList failures = logged.filter("保存失败");
+    EXPECT_GE(failures.size(), 2);
+    EXPECT_EQ(failures.filter(QString::fromLocal8Bit(strerror(EFBIG))).size(), failures.size())
+        << logged.join('\n').toStdString();
 
     relaunch();
     EXPECT_EQ(slot(1)->f_old, 20);
@@ -704,21 +716,24 @@ TEST_F(Slots, AFolderThatCannotBeWrittenIsReportedAndListsNoLife)
 }
 
 // While the disk lags, a save that waits gives way to a later one, unless every save is to be written, as when what
-// they cost is counted.
+// they cost is counted. The disk lags here until all the saves are handed in, however fast or slow the machine.
 TEST_F(Slots, EverySaveIsWrittenWhenWhatTheyCostIsCounted)
 {
     ASSERT_TRUE(DB::Save() && DB::finishSaving());
     const auto stepsOfTwentySaves = [&](bool isEvery) {
         DB::writeEverySave(isEvery);
         std::atomic<int> steps = 0;
+        std::atomic<bool> isAllHandedIn = false;
         setWriteStepListener([&] {
             ++steps;
-            usleep(1000);
+            while (!isAllHandedIn)
+                usleep(100);
         });
         for (int save = 0; save < 20; ++save) {
             ++hero()->f_old;
             DB::Save();
         }
+        isAllHandedIn = true;
         EXPECT_TRUE(DB::finishSaving());
         setWriteStepListener({});
         DB::writeEverySave(false);
@@ -849,19 +864,118 @@ TEST_F(Slots, TheEndOfALifeIsPaidOnceWheneverTheGameStops)
     }
 }
 
-TEST_F(Slots, ALifeWhoseEndNeverReachedTheCatalogueIsNotContinued)
+// A copy put back under another slot's name goes on in the slot it was put in, and is saved there alone.
+TEST_F(Slots, TheSlotBeingLoadedDecidesWhereItsLifeIsSaved)
 {
+    for (const int named : {2, 99}) {
+        beginLife(1, "青");
+        DB::Save();
+        beginLife(named, "白");
+        hero()->f_old = 30;
+        if (named == 2)
+            DB::Save();
+        ASSERT_TRUE(DB::finishSaving());
+        // The other slot's file, or a life of a slot that is not there.
+        const QByteArray copy = named == 2 ? contentOf(DB::getSavePath(slot(2))) : tableStore().snapshot();
+        ASSERT_TRUE(replaceFile(DB::getSavePath(slot(1)), copy));
+
+        relaunch();
+        ASSERT_TRUE(DB::Load(1)) << named;
+        EXPECT_EQ(hero()->f_ming, "白");
+        hero()->f_old = 31;
+        ASSERT_TRUE(DB::Save() && DB::finishSaving()) << named;
+        relaunch();
+        EXPECT_EQ(slot(1)->f_old, 31) << named;
+        EXPECT_EQ(slot(2)->f_old, 30) << named;
+        EXPECT_THAT(std::exchange(m_told, {}), testing::IsEmpty());
+    }
+    // Nor does a save into a slot that is not there pass for done.
+    option()->f_slotid = 99;
+    EXPECT_FALSE(DB::Save());
+    EXPECT_THAT(m_told, ElementsAre("保存失败：没有这个存档位"));
+}
+
+// A file in a playing slot's place that holds no running life of the slot's mode, whether an ended game or a life of
+// the other mode, is refused: the slot is still listed, nothing is touched, and the life is paid once when settled.
+TEST_F(Slots, AFileThatIsNoLifeOfItsSlotIsRefusedAndEndsNothing)
+{
+    hero()->f_gongli = 9000;
+    ASSERT_TRUE(DB::BackUp());
     DB::Save();
     ASSERT_TRUE(DB::finishSaving());
-    const QByteArray catalogue = contentOf(DB::keyFilePath());
+    const QString path = DB::getSavePath(slot(1));
     DB::Clear();
-    DB::Save(true, 1);
-    ASSERT_TRUE(DB::finishSaving());
-    ASSERT_TRUE(replaceFile(DB::keyFilePath(), catalogue));
+    const QByteArray ended = tableStore().snapshot();
+    beginLife(1, "客");
+    option()->f_zhujue = GameZhuJue::白湘;
+    const QByteArray otherMode = tableStore().snapshot();
 
+    for (const QByteArray& file : {ended, otherMode}) {
+        ASSERT_TRUE(replaceFile(path, file));
+        relaunch();
+        const Cells untouched = savedCells();
+        EXPECT_FALSE(DB::Load(1));
+        EXPECT_THAT(std::exchange(m_told, {}), ElementsAre("存档已损坏，无法读取"));
+        EXPECT_TRUE(savedCells() == untouched);
+        EXPECT_TRUE(contentOf(path) == file);
+        EXPECT_TRUE(slot(1)->f_isplaying);
+        EXPECT_TRUE(QFile::exists(DB::BackUpPath()));
+    }
     relaunch();
-    EXPECT_FALSE(DB::Load(1));
+    const int points = settleSlot(*slot(1)).points;
+    ASSERT_TRUE(DB::finishSaving());
+    relaunch();
+    EXPECT_EQ(DB::LoadKeyToInt(DBKey::JingMaiPoint), points);
     EXPECT_FALSE(slot(1)->f_isplaying);
+    EXPECT_FALSE(QFile::exists(DB::BackUpPath()));
+}
+
+// Once a life is over, no file holds it running: whatever the key file then loses, it neither comes back nor is paid
+// again. An undo taken for another hero is left alone.
+TEST_F(Slots, AnEndedLifeNeverComesBackWhateverTheKeysLose)
+{
+    beginLife(2, "白");
+    DB::Save();
+    beginLife(1, "青");
+    hero()->f_gongli = 9000;
+    ASSERT_TRUE(DB::BackUp());
+    DB::Save();
+    ASSERT_TRUE(DB::finishSaving());
+    relaunch();
+    settleSlot(*slot(2));
+    ASSERT_TRUE(DB::finishSaving());
+    EXPECT_TRUE(QFile::exists(DB::BackUpPath()));
+    const int paidForTheOther = DB::LoadKeyToInt(DBKey::JingMaiPoint);
+
+    ASSERT_TRUE(DB::Load(1));
+    const int points = settleLife(false).points;
+    ASSERT_TRUE(DB::finishSaving());
+    EXPECT_FALSE(QFile::exists(DB::BackUpPath()));
+    QByteArray keys;
+    ASSERT_TRUE(readFile(DB::keyFilePath(), keys));
+    QByteArray written;
+    {
+        QDataStream out(&written, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << ToKeyString(DBKey::CunDangs);
+    }
+    ASSERT_GE(keys.indexOf(written), 0);
+    QByteArray damaged = keys;
+    damaged[keys.indexOf(written) + written.size()] ^= 0x40; // The kind of the slot list's value.
+
+    for (const bool isLost : {false, true}) {
+        for (const QString& file : {DB::keyFilePath(), DB::keyFilePath() + ".spare"}) {
+            if (isLost)
+                QFile::remove(file);
+            else
+                ASSERT_TRUE(replaceFile(file, damaged));
+        }
+        relaunch();
+        EXPECT_FALSE(slot(1)->f_isplaying) << isLost;
+        EXPECT_EQ(DB::LoadKeyToInt(DBKey::JingMaiPoint), isLost ? 0 : paidForTheOther + points) << isLost;
+        EXPECT_FALSE(DB::Load(1)) << isLost;
+        m_told.clear();
+    }
 }
 
 TEST_F(Slots, AQuestOfATypeWithoutAClassIsPassedOver)
