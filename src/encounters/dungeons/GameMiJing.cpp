@@ -182,7 +182,9 @@ void BattleBack(const EventMsg& msg)
 
     QuestDialogueInfo info = keeperTalk(LIUNIAN_STEP(AfterFight));
     info.variables["iswin"] = msg.boolParam;
-    info.variables["jiangli"] = QString(hasPaid ? "这是你的奖励，请收好。" : "");
+    // Only a win is told of its reward.
+    if (msg.boolParam)
+        info.variables["jiangli"] = QString(hasPaid ? "这是你的奖励，请收好。" : "");
     GameDialogue::StartConversation(M_Npc::GetEntity(keeperKey), info);
 
     dismissGuards();

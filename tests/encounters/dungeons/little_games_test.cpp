@@ -172,6 +172,36 @@ TEST_F(LittleGames, TheLockOpensToItsCodeAndAWrongSymbolLosesAtOnce)
     EXPECT_FALSE(talk::results().contains("时间到"));
 }
 
+TEST_F(LittleGames, TheLocksWheelCarriesOneOfItsSetsOfSymbolsAsTheyAreWritten)
+{
+    const QList<QStringList> sets{
+        {"甲", "乙", "丙", "丁", "戊", "已", "庚", "辛", "壬", "癸"},
+        {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"},
+        {"乾", "坤", "震", "巽", "坎", "离", "艮", "兑"},
+        {"金", "木", "水", "火", "土"},
+        {"宫", "商", "角", "徴", "羽"},
+    };
+    QSet<QString> seen;
+    for (int lock = 0; lock < 80; ++lock) {
+        enter(RoomType::机关房, 30000);
+        goOn();
+        pick("破解机关");
+        ASSERT_TRUE(window());
+        QSet<QString> wheel;
+        for (const QVariant& label : window()->game()["labels"].toList())
+            wheel << label.toMap()["text"].toString();
+        // A set of five comes whole; a longer one gives four or five of its own.
+        const bool isOfOneSet = std::ranges::any_of(sets, [&](const QStringList& set) {
+            const QSet<QString> own(set.begin(), set.end());
+            return own.contains(wheel) && (set.size() == 5 ? wheel.size() == 5 : wheel.size() >= 4);
+        });
+        EXPECT_TRUE(isOfOneSet) << QStringList(wheel.values()).join(' ').toStdString();
+        seen += wheel;
+        GameFuBen::FuBenEnd(false);
+    }
+    EXPECT_TRUE(seen.contains("已"));
+}
+
 TEST_F(LittleGames, TheGatesButtonsGoInOrderAndTimeRunsOut)
 {
     enter(RoomType::山门, 10000, 900);

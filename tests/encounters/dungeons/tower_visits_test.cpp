@@ -60,6 +60,8 @@ TEST_F(TowerVisits, ADefeatSpendsTheLastAttemptAndKeepsTheOffer)
     EXPECT_EQ(GameMiJing::getCurrentLv(), 7);
     EXPECT_EQ(GameDialogue::variable("lv1").toString(), "第12层");
     EXPECT_EQ(hero()->f_vandordaotimes, 0);
+    // A defeat is told of no reward at all.
+    EXPECT_FALSE(GameDialogue::variable("jiangli").isValid());
 }
 
 TEST_F(TowerVisits, TheTopFloorEndsTheClimb)
