@@ -15,8 +15,10 @@ Item {
     Item {
         id: portrait
 
+        // At the top of the banner, where the shortest screen has it, so that on a taller one the room to spare lies
+        // below the face, where a notice can rest without covering it.
         x: -14
-        anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: -5 }
+        y: (root.implicitHeight - height) / 2 - 5
         width: 520
         height: 520
 
@@ -51,7 +53,8 @@ Item {
         KeepClear.mark: KeepClear.Words
 
         anchors { left: parent.left; leftMargin: 524; right: parent.right; rightMargin: 16 }
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: portrait.verticalCenter
+        anchors.verticalCenterOffset: 5
         spacing: 6
 
         Label {

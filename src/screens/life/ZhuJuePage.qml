@@ -39,7 +39,9 @@ Item {
 
             IconButton {
                 objectName: "hero.pill"
-                anchors { left: parent.left; bottom: parent.bottom; leftMargin: -16 }
+                // By the portrait, which keeps to the top of the banner.
+                anchors { left: parent.left; leftMargin: -16 }
+                y: parent.implicitHeight - height
                 visible: root.screen.offersPill
                 icon: "Texture/item/hulu_jin"
                 iconSize: 88
