@@ -24,7 +24,7 @@ struct TrialOutcome {
     QString chanceText() const;
 };
 
-// The fight as the battle scene would run it, fought `times` over; each time from a seed of its own, so that the same
+// The fight as the battle scene would run it, on the ground that `params.field` names, fought `times` over; each time from a seed of its own, so that the same
 // fight always gives the same odds. Nothing of the life changes: its chance, its clock and the pending fight stay as
 // they were.
 TrialOutcome tryOut(const ScenesParam::BattleParams& params, int times = 10);
