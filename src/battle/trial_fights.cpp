@@ -34,7 +34,8 @@ bool isStillStanding(const BattleJueSe& fighter, const BattleJueSe& hero)
 // What makes two offers the same fight: everyone in it, as strong as they are now.
 QString keyOf(const ScenesParam::BattleParams& params)
 {
-    QStringList parts{QString::number(params.zhuangtai), QString::number(params.isMaxZhenQi)};
+    QStringList parts{QString::number(params.zhuangtai), QString::number(params.isMaxZhenQi),
+                      QString::number(int(params.field))};
     const auto add = [&](const JueSe& fighter) {
         parts << fighter.name() << QString::number(fighter.gongLi) << QString::number(fighter.tiPo)
               << QString::number(fighter.wuGongs.size());
@@ -72,13 +73,14 @@ TrialOutcome tryOut(const ScenesParam::BattleParams& params, int times)
         return found->second;
 
     TrialOutcome outcome;
-    const bool isArmy = params.duiYou.size() + 1 > 3 || params.duiShou.size() > 3;
+    // On the ground it will be fought on: the large one only where the choice of companions was the large one.
+    const Field& field = params.field == Scene::BigBattleScene ? bigField : normalField;
     const auto pending = std::exchange(ScenesParam::battleInfo(), std::nullopt);
     for (int time = 0; time < times; ++time) {
         const RandomAside chance(std::uint64_t(time) + 1);
         const TimeAside clock;
         BattleView unseen;
-        BattleLayer fight(params, isArmy ? bigField : normalField, unseen, nullptr);
+        BattleLayer fight(params, field, unseen, nullptr);
         fight.setAuto(true);
         fight.start();
         Clock::drain(longestTrial);
@@ -119,6 +121,7 @@ std::optional<TrialOutcome> tryOut(const OfferedFight& fight)
     }
     ScenesParam::BattleParams params(JueSe(hero()), side, foes, BattleBackGround::野外);
     params.zhuangtai = fight.health;
+    params.field = fight.companionPlaces > 2 ? Scene::BigBattleScene : Scene::BattleScene;
     return tryOut(params);
 }
 

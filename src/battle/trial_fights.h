@@ -24,9 +24,9 @@ struct TrialOutcome {
     QString chanceText() const;
 };
 
-// The fight as the battle scene would run it, fought `times` over; each time from a seed of its own, so that the same
-// fight always gives the same odds. Nothing of the life changes: its chance, its clock and the pending fight stay as
-// they were.
+// The fight as the battle scene would run it, on the ground that `params.field` names, fought `times` over; each time
+// from a seed of its own, so that the same fight always gives the same odds. Nothing of the life changes: its chance,
+// its clock and the pending fight stay as they were.
 TrialOutcome tryOut(const ScenesParam::BattleParams& params, int times = 10);
 
 // The fight as offered, with the companions whom the window would first pick. None where some foes are made only as

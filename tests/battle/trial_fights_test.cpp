@@ -54,6 +54,17 @@ TEST_F(TrialFightsTest, AFightFoughtAsideLeavesTheLifesChanceAndClockAsTheyWere)
     EXPECT_EQ(std::tuple(again.fought, again.won), std::tuple(first.fought, first.won));
 }
 
+TEST_F(TrialFightsTest, AFightIsFoughtOutOnTheGroundItWillBeFoughtOn)
+{
+    // The large ground holds the sides further apart, and the same fight goes otherwise there. Which ground it is, the
+    // choice of companions decides (the large window, or none), not how many stand in it.
+    ScenesParam::BattleParams params = heroAgainst(3000, 1400, 2);
+    const TrialOutcome ordinary = tryOut(params);
+    params.field = Scene::BigBattleScene;
+    const TrialOutcome large = tryOut(params);
+    EXPECT_LT(ordinary.won, large.won);
+}
+
 TEST_F(TrialFightsTest, TheCardSaysTheOddsAndWhyWhereTheFiguresMislead)
 {
     const struct {

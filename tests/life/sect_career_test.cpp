@@ -85,17 +85,18 @@ TEST_F(SectCareer, TheHeroPageSaysWhenThePromotionComes)
         DiWei rank;
         int contribution;
         Duty duty;
-        const char* says;
+        const char* line; // as the hero page has always read
+        const char* says; // beside it
         bool isPromoted;
     };
     const Case cases[]{
-        {DiWei::记名弟子, 40, Duty::None, "门派贡献：40/100 · 攒满过年晋升", false},
-        {DiWei::记名弟子, 100, Duty::None, "门派贡献：100/100 · 过年晋升", true},
+        {DiWei::记名弟子, 40, Duty::None, "门派贡献：40/100", "攒满过年晋升", false},
+        {DiWei::记名弟子, 100, Duty::None, "门派贡献：100/100", "过年晋升", true},
         // A chore that lapses costs a third of its twenty before the promotion is looked at.
-        {DiWei::记名弟子, 100, Duty::Chore, "门派贡献：100/100 · 交了差过年晋升", true},
-        {DiWei::记名弟子, 120, Duty::Chore, "门派贡献：120/100 · 过年晋升", true},
-        {DiWei::护法, 4000, Duty::None, "门派贡献：4000/4000 · 过年受试炼", true},
-        {DiWei::护法, 4000, Duty::Trial, "门派贡献：4000/4000 · 试炼中", false},
+        {DiWei::记名弟子, 100, Duty::Chore, "门派贡献：100/100", "交了差过年晋升", true},
+        {DiWei::记名弟子, 120, Duty::Chore, "门派贡献：120/100", "过年晋升", true},
+        {DiWei::护法, 4000, Duty::None, "门派贡献：4000/4000", "过年受试炼", true},
+        {DiWei::护法, 4000, Duty::Trial, "门派贡献：4000/4000", "试炼中", false},
     };
     for (const Case& c : cases) {
         beginLife({.age = 19, .rank = c.rank});
@@ -107,7 +108,9 @@ TEST_F(SectCareer, TheHeroPageSaysWhenThePromotionComes)
             ZhuJue::ZhangMenShiLian();
         }
         talk::listen();
-        EXPECT_EQ(findScreen<ZhuJuePage>()->standing()["contribution"].toString(), c.says);
+        const QVariantMap standing = findScreen<ZhuJuePage>()->standing();
+        EXPECT_EQ(standing["contribution"].toString(), c.line);
+        EXPECT_EQ(standing["whenPromoted"].toString(), c.says);
         EXPECT_EQ(ZhuJue::CheckShengJi(), c.isPromoted) << c.says;
     }
 }

@@ -49,6 +49,7 @@ std::optional<TrialOutcome> ChuZhanWindow::trial() const
         return std::nullopt;
     ScenesParam::BattleParams params = *ScenesParam::battleParams();
     params.duiYou.clear();
+    params.field = isLargeFight() ? Scene::BigBattleScene : Scene::BattleScene;
     for (const int i : m_selectList)
         params.duiYou.emplace_back(m_duiyouList[i]);
     return tryOut(params);

@@ -86,7 +86,7 @@ Item {
             implicitHeight: 48
             visible: text !== ""
             value: root.standing.promotion
-            text: root.standing.contribution
+            text: root.standing.contribution + (root.standing.whenPromoted ? " · " + root.standing.whenPromoted : "")
         }
         RowLayout {
             Layout.topMargin: 4

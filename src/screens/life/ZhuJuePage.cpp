@@ -91,10 +91,7 @@ QString contributionLine(const M_ZhuJue& zhuJue)
         return {};
     if (zhuJue.f_diwei == DiWei::掌门)
         return "门派贡献：——";
-    return QString("门派贡献：%1/%2 · %3")
-        .arg(zhuJue.f_gongxian)
-        .arg(getMaxGongXian(zhuJue.f_diwei))
-        .arg(whenPromoted(zhuJue));
+    return QString("门派贡献：%1/%2").arg(zhuJue.f_gongxian).arg(getMaxGongXian(zhuJue.f_diwei));
 }
 
 } // namespace
@@ -147,6 +144,7 @@ QVariantMap ZhuJuePage::standing() const
         {"fame", QString("名声：%1").arg(zhuJue->f_mingsheng)},
         {"chivalry", QString("侠义：%1").arg(zhuJue->f_xiayi)},
         {"contribution", contributionLine(*zhuJue)},
+        {"whenPromoted", contributionLine(*zhuJue).isEmpty() ? QString() : whenPromoted(*zhuJue)},
         {"promotion", zhuJue->f_diwei == DiWei::掌门 ? 1.0f : promotion},
     };
 }
