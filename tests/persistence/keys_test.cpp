@@ -311,6 +311,19 @@ TEST_F(Keys, ACraftedFileIsReadWithinBoundsOrRefusedAndHidesNoLife)
     const QByteArray noSlots = Crafted(1).key(DBKey::PlayID).list(2).number(7).sealed();
     const QByteArray emptySlotList = Crafted(1).key(DBKey::CunDangs).list(1, QMetaType::QVariantList, 0).sealed();
     const QByteArray strangeSlots = Crafted(1).key(DBKey::CunDangs).list(2).number(7).sealed();
+    // Well formed, but more than a key file of ours ever holds, which would be kept and written again at every save.
+    const auto holding = [](const QVariant& value) {
+        QByteArray block;
+        {
+            QDataStream out(&block, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_6_4);
+            out << quint32(1) << ToKeyString(DBKey::PlayID) << value;
+        }
+        seal(block, 1);
+        return block;
+    };
+    const QByteArray manyValues = holding(QVariantList(4096, QVariantList(20, true)));
+    const QByteArray longText = holding(QString(600'000, u'字'));
     const struct {
         const char* what;
         QByteArray file;
@@ -327,6 +340,8 @@ TEST_F(Keys, ACraftedFileIsReadWithinBoundsOrRefusedAndHidesNoLife)
         {"an empty slot list", emptySlotList, emptySlotList, "存档目录已损坏，已从存档文件找回1段人生 0 playing"},
         {"a slot list that names no slot", strangeSlots, strangeSlots,
          "存档目录已损坏，已从存档文件找回1段人生 0 playing"},
+        {"more values than ours hold", manyValues, manyValues, "存档目录与设置已损坏，能读出的都已找回 0 playing"},
+        {"a longer text than ours hold", longText, longText, "存档目录与设置已损坏，能读出的都已找回 0 playing"},
     };
     EXPECT_GT(deep.size(), 256 << 10);
     EXPECT_GT(deeper.size(), 8 << 20);
