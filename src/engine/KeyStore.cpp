@@ -15,15 +15,26 @@ constexpr auto streamVersion = QDataStream::Qt_6_4;
 // QDataStream reads a value within a value by calling itself, and makes room at once for as many entries as a list
 // says it has: a crafted file could end the game by either. So what a file holds is walked first, keeping nothing,
 // and it is read only if it nests no deeper and counts no more than the game's own keys ever do, and each count is
-// borne out by the bytes that follow it.
+// borne out by the bytes that follow it. Nor may the values and texts of the whole store come to more than ours
+// ever hold, which a file of many megabytes would make us keep, and write again at every save.
 class ValueWalk {
 public:
+    // What the values walked so far have come to.
+    struct Spent {
+        qsizetype values = 0;
+        qsizetype textBytes = 0;
+    };
+
     explicit ValueWalk(QByteArrayView bytes) : m_bytes(bytes) {}
+    ValueWalk(QByteArrayView bytes, Spent spent) : m_bytes(bytes), m_spent(spent) {}
 
     // The deepest value of the game's own is a list of records, each a list of plain values.
     static constexpr int deepest = 3;
     // Beyond any list of the game's: its keys, its slots and mails, the fields of a record, the names in a list.
     static constexpr quint32 mostEntries = 1 << 12;
+    // Ours hold a few hundred values and a few thousand characters.
+    static constexpr qsizetype mostValues = 1 << 16;
+    static constexpr qsizetype mostTextBytes = 1 << 20;
 
     // The keys and their values, as a whole store is written.
     bool keysAndValues()
@@ -45,14 +56,15 @@ public:
             return false;
         if (bytes == nullText)
             return true;
-        return bytes % 2 == 0 && skip(bytes);
+        m_spent.textBytes += bytes;
+        return bytes % 2 == 0 && m_spent.textBytes <= mostTextBytes && skip(bytes);
     }
 
     bool value(int depth)
     {
         quint32 type = 0;
         quint8 isNull = 0;
-        if (depth > deepest || !number(type) || !number(isNull))
+        if (depth > deepest || ++m_spent.values > mostValues || !number(type) || !number(isNull))
             return false;
         switch (type) {
         case QMetaType::Bool: return skip(1);
@@ -70,6 +82,7 @@ public:
     }
 
     qsizetype at() const { return m_at; }
+    Spent spent() const { return m_spent; }
 
 private:
     static constexpr quint32 nullText = 0xffffffff;
@@ -114,6 +127,7 @@ private:
 
     QByteArrayView m_bytes;
     qsizetype m_at = 0;
+    Spent m_spent;
 };
 
 QString freeNameBeside(const QString& path)
@@ -196,9 +210,10 @@ int KeyStore::salvage(const QString& path, const QStringList& known)
         return stream.status() == QDataStream::Ok ? at + stream.device()->pos() : -1;
     };
     int salvaged = 0;
+    ValueWalk::Spent kept; // By the keys and values kept so far.
     // Where the value ends, or -1 if there is none to keep.
     const auto keep = [&](const QString& key, qsizetype at) -> qsizetype {
-        ValueWalk walk(payload.sliced(at));
+        ValueWalk walk(payload.sliced(at), kept);
         if (!walk.value(1))
             return -1;
         QVariant value;
@@ -206,6 +221,7 @@ int KeyStore::salvage(const QString& path, const QStringList& known)
         if (end < 0 || !value.isValid())
             return -1;
         m_values.insert(key, value);
+        kept = walk.spent();
         ++salvaged;
         return end;
     };
@@ -213,10 +229,11 @@ int KeyStore::salvage(const QString& path, const QStringList& known)
     quint32 count = 0;
     qsizetype at = readAt(0, payload.size(), count);
     for (; count > 0 && at >= 0; --count) {
-        ValueWalk walk(payload.sliced(at));
+        ValueWalk walk(payload.sliced(at), kept);
         QString key;
         if (!walk.text() || (at = readAt(at, at + walk.at(), key)) < 0)
             break;
+        kept = walk.spent();
         at = keep(key, at);
     }
 

@@ -11,6 +11,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace liunian::DB {
 namespace {
 
@@ -30,8 +32,12 @@ KeyStore& keys()
             known << ToKeyString(key);
         const bool isLost = !QFile::exists(keyFilePath()) && !QFile::exists(keyFilePath() + ".spare");
         const Status status = file.store.open(keyFilePath(), known);
-        const bool hasCatalogue =
-            file.store.value(ToKeyString(DBKey::CunDangs)).metaType() == QMetaType::fromType<QVariantList>();
+        // A list that names none of our slots lists no life either.
+        const QVariantList catalogue = file.store.value(ToKeyString(DBKey::CunDangs)).toList();
+        const bool hasCatalogue = std::ranges::any_of(catalogue, [](const QVariant& record) {
+            return record.metaType() == QMetaType::fromType<QVariantList>() &&
+                   M_CunDangs::GetEntity(record.toList().value(0).toString());
+        });
         if (status && isLost) {
             // Both copies gone: the lives are still in their files, whatever else went with the keys.
             if (const int lives = rebuildCatalogue(); lives > 0)

@@ -309,6 +309,21 @@ TEST_F(Keys, ACraftedFileIsReadWithinBoundsOrRefusedAndHidesNoLife)
     const QByteArray longList = Crafted(1).key(DBKey::经脉).list(1, QMetaType::QVariantList, 1 << 28).sealed();
     const QByteArray longNames = Crafted(1).key(DBKey::经脉).list(1, QMetaType::QStringList, 1 << 28).sealed();
     const QByteArray noSlots = Crafted(1).key(DBKey::PlayID).list(2).number(7).sealed();
+    const QByteArray emptySlotList = Crafted(1).key(DBKey::CunDangs).list(1, QMetaType::QVariantList, 0).sealed();
+    const QByteArray strangeSlots = Crafted(1).key(DBKey::CunDangs).list(2).number(7).sealed();
+    // Well formed, but more than a key file of ours ever holds, which would be kept and written again at every save.
+    const auto holding = [](const QVariant& value) {
+        QByteArray block;
+        {
+            QDataStream out(&block, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_6_4);
+            out << quint32(1) << ToKeyString(DBKey::PlayID) << value;
+        }
+        seal(block, 1);
+        return block;
+    };
+    const QByteArray manyValues = holding(QVariantList(4096, QVariantList(20, true)));
+    const QByteArray longText = holding(QString(600'000, u'字'));
     const struct {
         const char* what;
         QByteArray file;
@@ -322,6 +337,11 @@ TEST_F(Keys, ACraftedFileIsReadWithinBoundsOrRefusedAndHidesNoLife)
         {"a list that announces a quarter of a billion names", longNames, longNames,
          "存档目录与设置已损坏，能读出的都已找回 0 playing"},
         {"a nested list and no slot list", noSlots, noSlots, "存档目录已损坏，已从存档文件找回1段人生 0 playing"},
+        {"an empty slot list", emptySlotList, emptySlotList, "存档目录已损坏，已从存档文件找回1段人生 0 playing"},
+        {"a slot list that names no slot", strangeSlots, strangeSlots,
+         "存档目录已损坏，已从存档文件找回1段人生 0 playing"},
+        {"more values than ours hold", manyValues, manyValues, "存档目录与设置已损坏，能读出的都已找回 0 playing"},
+        {"a longer text than ours hold", longText, longText, "存档目录与设置已损坏，能读出的都已找回 0 playing"},
     };
     EXPECT_GT(deep.size(), 256 << 10);
     EXPECT_GT(deeper.size(), 8 << 20);
