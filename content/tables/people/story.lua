@@ -18,7 +18,7 @@ local GANG = "青龙会"
 -- The righteous branch.
 appearances(
   { shown = "丁云昊", changzhangtype = "膂力身法", zuizhongzhi = 960, xiayi = 37, type = "普通", wugongtype = "白飞羽" },
-  "男", "刀", "白羽飞", { 550, 4200, 9500, 34000, 43000 }
+  "男", "刀", "白羽飞", { 550, 4200, 9500, 34000, 48000 }
 )
 appearances({ shown = "齐万山", changzhangtype = "膂力", xiayi = 80 }, "男", "刀", "齐万山", { 8000, 11000, 14000 })
 appearances(
@@ -44,9 +44,9 @@ cast.fighter { "赵天文", "男", "剑", 26000, xiayi = 70 }
 -- The wicked branch. 秦剑 and 范云山 join whichever sect the hero belongs to.
 appearances(
   { shown = "风雪", changzhangtype = "身法", zuizhongzhi = 960, xiayi = -10, type = "普通", wugongtype = "萧若兰" },
-  "女", "剑", "萧若兰", { 600, 3400, 11000, 34000, 34000 }
+  "女", "剑", "萧若兰", { 600, 3400, 11000, 34000, 35000 }
 )
-appearances({ shown = "霍非云", changzhangtype = "根骨", xiayi = -40 }, "女", "暗器", "花白凤", { 4600, 7000 })
+appearances({ shown = "霍非云", changzhangtype = "根骨", xiayi = -40 }, "女", "暗器", "花白凤", { 4600, 6000 })
 appearances(
   { shown = "孟才学", menpai = GANG, diwei = "护法", changzhangtype = "体魄根骨", xiayi = -85, wugongtype = "江玉鹤" },
   "男", "剑", "江玉鹤", { 22000, 20000 }
