@@ -21,6 +21,8 @@
 #include "tables/schema/room_scripts.h"
 #include "tables/schema/sects.h"
 
+#include <algorithm>
+
 namespace liunian {
 namespace {
 
@@ -137,9 +139,10 @@ TEST_F(DungeonRuns, EachCampTellsItsRoomsInLinesOfItsOwnAndNoLineTwiceInARun)
         // loses the first nine of each: a step lost more often than any of its parts has choices
         [](int count) { return count < 9; },
     };
+    // A stronghold is told as a mountain camp or as a manor among willows, by the picture that the run shows.
     for (const auto& [camp, own, others] :
-         {std::tuple{AffairType::山寨, "寨", QStringList{"营门", "营墙"}},
-          {AffairType::东厂, "营", QStringList{"寨", "林中", "聚义", "青龙", "白虎", "朱雀", "玄武"}}}) {
+         {std::tuple{AffairType::山寨, QStringList{"寨", "庄"}, QStringList{"营门", "营墙"}},
+          {AffairType::东厂, QStringList{"营"}, QStringList{"寨", "林中", "聚义", "青龙", "白虎", "朱雀", "玄武"}}}) {
         for (const auto& loses : players) {
             const QStringList lines = linesOfARun(camp, loses);
             const QString told = lines.join('\n');
@@ -148,7 +151,9 @@ TEST_F(DungeonRuns, EachCampTellsItsRoomsInLinesOfItsOwnAndNoLineTwiceInARun)
             EXPECT_FALSE(told.contains("[var=")) << qPrintable(told);
             for (const QString& word : others)
                 EXPECT_FALSE(told.contains(word)) << qPrintable(word + " in\n" + told);
-            EXPECT_TRUE(lines.first().contains(own)) << qPrintable(lines.first());
+            EXPECT_TRUE(std::any_of(own.begin(), own.end(), [&](const QString& word) {
+                return lines.first().contains(word);
+            })) << qPrintable(lines.first());
         }
     }
 }
