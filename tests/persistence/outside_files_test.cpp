@@ -68,28 +68,6 @@ QByteArray packed(const QByteArray& rows, quint32 declared)
     return out;
 }
 
-// Rows of the present layout that hold nothing but their form and mark, of a table that the file declares with one
-// column alone, stored row by row in one stretch: how millions of rows fit in a few hundred bytes.
-QByteArray emptyRows(const QString& table, int rows)
-{
-    const auto writeAscii = [](QByteArray& out, const QString& text) {
-        writeCount(out, size_t(text.size()) * 2 + 1);
-        out.append(text.toLatin1());
-    };
-    QByteArray out;
-    writeCount(out, 1);
-    writeAscii(out, table);
-    writeCount(out, 1);
-    writeAscii(out, "name");
-    out.append(char(ColumnKind::String));
-    out.append(char(0)); // Every row, not against the design.
-    writeCount(out, 1);
-    writeCount(out, size_t(rows));
-    out.append(QByteArray(rows, '\x02')); // Each row as what differs from a new row,
-    out.append(QByteArray(rows, '\x00')); // which is nothing.
-    return packed(out, quint32(out.size()));
-}
-
 void writeAscii(QByteArray& out, const QString& text)
 {
     writeCount(out, size_t(text.size()) * 2 + 1);
@@ -107,6 +85,18 @@ QByteArray headOfNames(const QString& table)
     out.append(char(ColumnKind::String));
     out.append(char(0));
     return out;
+}
+
+// Rows of the present layout that hold nothing but their form and mark, of a table that the file declares with one
+// column alone, stored row by row in one stretch: how millions of rows fit in a few hundred bytes.
+QByteArray emptyRows(const QString& table, int rows)
+{
+    QByteArray out = headOfNames(table); // Every row, not against the design.
+    writeCount(out, 1);
+    writeCount(out, size_t(rows));
+    out.append(QByteArray(rows, '\x02')); // Each row as what differs from a new row,
+    out.append(QByteArray(rows, '\x00')); // which is nothing.
+    return packed(out, quint32(out.size()));
 }
 
 // One stretch of rows that each hold their name: the first `text`, and each of the others the whole of the one above
