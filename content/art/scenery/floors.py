@@ -79,3 +79,14 @@ def bench(p, x, y, width=200, colour="#7a5a3c", scale=1):
         block(p, box(-width / 2, 0, width, 22), colour, 2)
         p.rect(-width / 2 + 6, 22, width - 12, 6, mix(colour, SOOT, 0.4))
         p.fill([box(-width / 2 + 10, 26, 12, 66), box(width / 2 - 22, 26, 12, 66)], UMBER)
+
+
+def drum(p, x, y, rim=None):
+    """A drum on its stand, and the shadow it throws on the floor; `rim`, if given, rings its head with studs."""
+    with p.at(x, y):
+        p.ellipse(0, 10, 70, 14, SOOT, 0.12)
+        p.lines([[(-40, 0), (-30, -70)], [(40, 0), (30, -70)]], UMBER, 6)
+        p.ellipse(0, -90, 56, 56, "#8a2e26")
+        p.ellipse(0, -90, 44, 44, "#e8dcc0")
+        if rim:
+            p.lines([arc(0, -90, 56, 56, count=24)], rim, 3, 0.8)

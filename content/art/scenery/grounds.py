@@ -8,7 +8,7 @@ from ink.motifs import buildings, land, life, plants, weather
 from ink.motifs.buildings import block, box
 from ink.painting import Painting
 from ink.palette import AZURITE, GAMBOGE, INDIGO, OCHRE, SOOT, UMBER, WHITE
-from floors import bench, door_light, on_floor
+from floors import bench, door_light, drum, on_floor
 from moments import _clearing, _paving, nightfall
 from town_places import _street
 
@@ -178,12 +178,7 @@ def terrace(drill=False):
                     + [[(x + u, y), (x + u, y - 115)] for u in (-64, 64)], UMBER, 7)
             p.lines([[(u, y - 6), (u, y - 170)] for u in range(int(x) - 40, int(x) + 41, 27)], INK, 4)
             p.fill([dab(u, y - 168, 40, 12, -90) for u in range(int(x) - 40, int(x) + 41, 27)], CINNABAR)
-            x, y = on_floor(660, side * 1.85, 0.58)
-            with p.at(x, y):
-                p.ellipse(0, 10, 70, 14, SOOT, 0.12)
-                p.lines([[(-40, 0), (-30, -70)], [(40, 0), (30, -70)]], UMBER, 6)
-                p.ellipse(0, -90, 56, 56, "#8a2e26")
-                p.ellipse(0, -90, 44, 44, "#e8dcc0")
+            drum(p, *on_floor(660, side * 1.85, 0.58))
         else:
             # A stone lantern on either side of the way up, and a censer for those who come to pay their respects.
             with p.at(x, y):

@@ -3,7 +3,7 @@
 import math
 
 import figures
-from floors import door_light, on_floor, pillar_shadows
+from floors import door_light, drum, on_floor, pillar_shadows
 from ink import CINNABAR, GOLD, INK, JADE, PAPER, arc, dab, lerp, mix, spline, stroke
 from ink.brush import even
 from ink.motifs import buildings, land, life, plants, weather
@@ -180,13 +180,7 @@ def indoors(ring=True):
             p.ellipse(x + u, y, size * 1.3, size * 0.5, SOOT, 0.12)
             block(p, box(x + u - size, y - size * 1.4, size * 2, size * 1.4), "#8c8a80", 1.5)
             p.lines([arc(x + u, y - size * 1.4, size * 0.5, size * 0.45, 180, 360, 8)], "#5a5a54", 5)
-        x, y = on_floor(440, side * 1.85, 0.55)
-        with p.at(x, y):
-            p.ellipse(0, 10, 70, 14, SOOT, 0.12)
-            p.lines([[(-40, 0), (-30, -70)], [(40, 0), (30, -70)]], UMBER, 6)
-            p.ellipse(0, -90, 56, 56, "#8a2e26")
-            p.ellipse(0, -90, 44, 44, "#e8dcc0")
-            p.lines([arc(0, -90, 56, 56, count=24)], GOLD, 3, 0.8)
+        drum(p, *on_floor(440, side * 1.85, 0.55), rim=GOLD)
     if ring:
         for radius, width in ((350, 7), (326, 2)):
             p.lines([arc(540, 1100, radius, radius * 0.9, count=72)], GOLD, width, 0.22)
