@@ -143,5 +143,21 @@ TEST(DrawnApart, NoPieceCoversAnotherInASevenASideMelee)
     }
 }
 
+// A crowd against the edge of the screen opens inward: no piece is drawn aside out of the room the screen leaves.
+TEST(DrawnApart, ACrowdAtTheEdgeStaysOnTheScreen)
+{
+    const QRectF room(-450, -675, 900, 1350);
+    const QList<QPointF> crowd{{-440, -660}, {-430, -650}, {-445, -640}, {-300, -668}, {440, 600}, {445, 610}};
+    const QList<QPointF> shifts = drawnApart(crowd, -1, pieceHeight, room);
+    EXPECT_EQ(coveredPieces(crowd, shifts), "");
+    for (qsizetype piece = 0; piece < crowd.size(); ++piece)
+        EXPECT_TRUE(room.contains(crowd[piece] + shifts[piece])) << "piece " << piece;
+    const QList<QPointF> unbounded = drawnApart(crowd, -1);
+    qsizetype strays = 0;
+    for (qsizetype piece = 0; piece < crowd.size(); ++piece)
+        strays += room.contains(crowd[piece] + unbounded[piece]) ? 0 : 1;
+    EXPECT_GT(strays, 0) << "unbounded, the crowd would open outward";
+}
+
 } // namespace
 } // namespace liunian

@@ -41,9 +41,38 @@ BattleContent::BattleContent(BattleLayer& fight, HeroTurn& turn, Screen* parent)
         const QString tag = fighter.ID == 0                 ? QString("hero")
                             : fighter.isFoeOf(fight.hero()) ? "foe" + QString::number(foes++)
                                                             : "ally" + QString::number(allies++);
-        m_pieces.append(new QiZi(fighter, "battle." + tag, this));
+        m_pieces.append(new QiZi(fighter, "battle." + tag, m_frame, this));
+        m_box = boxAround(m_box, fighter.pos);
     }
     makeRoom();
+}
+
+void BattleContent::setRoom(QSizeF room)
+{
+    if (room == m_room)
+        return;
+    m_room = room;
+    reframe(0);
+}
+
+void BattleContent::walk(const BattleJueSe& fighter, FieldPoint destination, float seconds)
+{
+    if (!m_room.isEmpty() && !m_box->contains(destination.x, destination.y)) {
+        m_box = boxAround(m_box, destination);
+        reframe(seconds);
+    }
+    pieceOf(fighter).walkTo(destination, seconds);
+}
+
+// Every piece glides to its place in the new frame as the walk that called for it goes on.
+void BattleContent::reframe(float seconds)
+{
+    m_frame = frameAround(*m_box, m_room);
+    for (QObject* piece : std::as_const(m_pieces))
+        static_cast<QiZi*>(piece)->reframe(seconds);
+    makeRoom();
+    emit framed();
+    emit changed();
 }
 
 void BattleContent::makeRoom()
@@ -59,7 +88,10 @@ void BattleContent::makeRoom()
             places.append(standing.back()->place());
         }
     }
-    const QList<QPointF> spreads = drawnApart(places, actor);
+    const QRectF onScreen = !m_room.isEmpty()
+                                ? QRectF(-m_room.width(), -m_room.height(), 2 * m_room.width(), 2 * m_room.height())
+                                : QRectF();
+    const QList<QPointF> spreads = drawnApart(places, actor, pieceHeight, onScreen);
     QList<NamePlate> plates;
     for (qsizetype i = 0; i < standing.size(); ++i) {
         standing[i]->spreadBy(spreads[i]);
@@ -110,6 +142,7 @@ void BattleContent::setAttackArea(const ZhaoShi& move)
 
 void BattleContent::showAttackingArea(const BattleJueSe& fighter, const ZhaoShi& move)
 {
+    // In the field's own measure, as the aimed area is.
     m_blow = {{"loops", loopsOf(move.attackArea)}, {"place", toView(fighter.pos)}, {"heading", -fighter.facing}};
     emit blowChanged();
 }
@@ -132,8 +165,8 @@ void BattleContent::drag(QPointF point)
 {
     if (!m_turn.isDragging())
         return;
-    m_turn.placeAt(fromView(point));
-    m_turn.aimAt(fromView(point));
+    m_turn.placeAt(m_frame.fromView(point));
+    m_turn.aimAt(m_frame.fromView(point));
     m_turn.setCancelling(cancelZone().contains(point));
     refresh();
 }

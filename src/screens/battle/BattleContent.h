@@ -22,6 +22,13 @@ class BattleContent : public Screen {
     Q_PROPERTY(float moveRange READ moveRange NOTIFY changed)
     Q_PROPERTY(QPointF ghostPlace READ ghostPlace NOTIFY changed)
     Q_PROPERTY(float ghostHeading READ ghostHeading NOTIFY changed)
+    // The aim as the field measures it: the areas are drawn in the field's own measure, stretched as the frame is.
+    Q_PROPERTY(float aimHeading READ aimHeading NOTIFY changed)
+    // The room the screen leaves the pieces' centres, as half extents about the board's origin; unset, the field is
+    // drawn as it is measured.
+    Q_PROPERTY(QSizeF room READ room WRITE setRoom NOTIFY framed)
+    Q_PROPERTY(QPointF frameScale READ frameScale NOTIFY framed)
+    Q_PROPERTY(QPointF frameOrigin READ frameOrigin NOTIFY framed)
     Q_PROPERTY(QRectF cancelZone READ cancelZone CONSTANT)
     Q_PROPERTY(QVariantList aimedArea MEMBER m_aimedArea NOTIFY aimedAreaChanged)
     Q_PROPERTY(QVariantMap blow MEMBER m_blow NOTIFY blowChanged)
@@ -42,6 +49,9 @@ public:
     void refresh() override;
 
     QiZi& pieceOf(const BattleJueSe& fighter) const { return *static_cast<QiZi*>(m_pieces[fighter.ID]); }
+    const ViewFrame& frame() const { return m_frame; }
+    // Walks the fighter's piece there; a great fight's frame first widens to take in a place outside it.
+    void walk(const BattleJueSe& fighter, FieldPoint destination, float seconds);
     // Crowded pieces are drawn apart and their name plates give way to each other, and all of them to the one whose
     // turn it is.
     void makeRoom();
@@ -57,8 +67,13 @@ public:
     bool isCancelling() const { return m_turn.isCancelling(); }
     bool hasGhost() const { return m_turn.hasGhost(); }
     float moveRange() const { return m_fight.hero().stride(); }
-    QPointF ghostPlace() const { return toView(m_turn.action().destination); }
-    float ghostHeading() const { return -m_turn.action().attackRotation; }
+    QPointF ghostPlace() const { return m_frame.toView(m_turn.action().destination); }
+    float ghostHeading() const { return m_frame.headingOf(m_turn.action().attackRotation); }
+    float aimHeading() const { return -m_turn.action().attackRotation; }
+    QSizeF room() const { return m_room; }
+    void setRoom(QSizeF room);
+    QPointF frameScale() const { return m_frame.scale; }
+    QPointF frameOrigin() const { return m_frame.origin(); }
     // Below the field, reaching down over the moves in a window of any height: a drag let go on the moves is undone.
     static QRectF cancelZone() { return {-320, 586, 640, 520}; }
 
@@ -74,6 +89,7 @@ private:
     static void onBoard(Gesture gesture);
 
     void finishPlacing();
+    void reframe(float seconds);
 
     BattleLayer& m_fight;
     HeroTurn& m_turn;
@@ -81,8 +97,12 @@ private:
     bool m_hasTarget = false;
     QVariantList m_aimedArea;
     QVariantMap m_blow;
+    QSizeF m_room;
+    std::optional<QRectF> m_box; // Where the pieces have stood, on the field.
+    ViewFrame m_frame;
 
 signals:
+    void framed();
     void aimedAreaChanged();
     void blowChanged();
 };

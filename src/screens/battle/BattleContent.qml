@@ -11,56 +11,66 @@ Item {
 
     Sides { id: sides }
 
-    Rectangle {
-        x: root.hero.place.x - radius
-        y: root.hero.place.y - radius
-        width: 2 * radius
-        height: 2 * radius
-        radius: root.board.moveRange
-        visible: root.board.isPlacing
-        scale: visible ? 1 : 0.5
-        color: Qt.alpha(sides.colours[0], 0.26)
-        border { color: Qt.alpha(sides.colours[0], 0.8); width: 4 }
+    // What lies on the ground is drawn in the field's own measure and stretched as the frame stretches the field, so
+    // that an area covers on the screen the pieces it covers on the field.
+    Item {
+        id: ground
 
-        Behavior on scale { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }
+        x: root.board.frameOrigin.x
+        y: root.board.frameOrigin.y
+        transform: Scale { xScale: root.board.frameScale.x; yScale: root.board.frameScale.y }
 
         Rectangle {
-            anchors { fill: parent; margins: 12 }
-            radius: width / 2
-            color: Qt.alpha(Theme.paperLight, 0.35)
-            border { color: Qt.alpha(sides.colours[0], 0.35); width: 2 }
+            x: (root.hero.place.x - ground.x) / root.board.frameScale.x - radius
+            y: (root.hero.place.y - ground.y) / root.board.frameScale.y - radius
+            width: 2 * radius
+            height: 2 * radius
+            radius: root.board.moveRange
+            visible: root.board.isPlacing
+            scale: visible ? 1 : 0.5
+            color: Qt.alpha(sides.colours[0], 0.26)
+            border { color: Qt.alpha(sides.colours[0], 0.8); width: 4 }
+
+            Behavior on scale { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }
+
+            Rectangle {
+                anchors { fill: parent; margins: 12 }
+                radius: width / 2
+                color: Qt.alpha(Theme.paperLight, 0.35)
+                border { color: Qt.alpha(sides.colours[0], 0.35); width: 2 }
+            }
         }
-    }
 
-    AttackArea {
-        x: root.board.ghostPlace.x
-        y: root.board.ghostPlace.y
-        rotation: root.board.ghostHeading
-        visible: root.board.isAiming
-        loops: root.board.aimedArea
-        color: root.board.isCancelling ? Theme.inkSoft : root.board.hasTarget ? Theme.cinnabar : sides.colours[0]
-    }
+        AttackArea {
+            x: (root.board.ghostPlace.x - ground.x) / root.board.frameScale.x
+            y: (root.board.ghostPlace.y - ground.y) / root.board.frameScale.y
+            rotation: root.board.aimHeading
+            visible: root.board.isAiming
+            loops: root.board.aimedArea
+            color: root.board.isCancelling ? Theme.inkSoft : root.board.hasTarget ? Theme.cinnabar : sides.colours[0]
+        }
 
-    AttackArea {
-        id: blow
+        AttackArea {
+            id: blow
 
-        color: Theme.cinnabar
-        opacity: 0
+            color: Theme.cinnabar
+            opacity: 0
 
-        Behavior on opacity { NumberAnimation { duration: 300 } }
+            Behavior on opacity { NumberAnimation { duration: 300 } }
 
-        Connections {
-            target: root.board
+            Connections {
+                target: root.board
 
-            function onBlowChanged() {
-                const struck = root.board.blow
-                blow.opacity = struck.loops ? 0.7 : 0
-                if (!struck.loops)
-                    return
-                blow.loops = struck.loops
-                blow.x = struck.place.x
-                blow.y = struck.place.y
-                blow.rotation = struck.heading
+                function onBlowChanged() {
+                    const struck = root.board.blow
+                    blow.opacity = struck.loops ? 0.7 : 0
+                    if (!struck.loops)
+                        return
+                    blow.loops = struck.loops
+                    blow.x = struck.place.x
+                    blow.y = struck.place.y
+                    blow.rotation = struck.heading
+                }
             }
         }
     }

@@ -41,9 +41,10 @@ void BattleEffect::showSlashFX(const BattleJueSe& fighter, const ZhaoShi& move)
     const QVariantMap look = lookOf(move.slashFX);
     if (look.isEmpty())
         return;
-    const QVariantMap blow{{"place", toView(fighter.pos)},
-                           {"heading", -fighter.facing},
-                           {"reach", move.attackArea.reach()},
+    const ViewFrame& frame = m_board.frame();
+    const QVariantMap blow{{"place", frame.toView(fighter.pos)},
+                           {"heading", frame.headingOf(fighter.facing)},
+                           {"reach", frame.lengthAlong(fighter.facing, move.attackArea.reach())},
                            {"spread", move.attackArea.squaldParam.angle}};
     emit slashed(look, blow, isBigMove(move.slashFX));
 }

@@ -8,6 +8,8 @@ Item {
     required property var source
     // How far the field is jolted.
     property real tremor: 0
+    // How far down a move's name may stand.
+    property real lowest: 560
 
     // Each as it is laid on paper, and as it shines in the dark.
     readonly property var pigments: ({
@@ -71,7 +73,7 @@ Item {
         visible: opacity > 0
     }
     Item { id: sprites }
-    MoveName { id: name }
+    MoveName { id: name; lowest: root.lowest }
     Item { id: numbers }
 
     SequentialAnimation {

@@ -189,7 +189,7 @@ void BattleScene::showHeroTurn()
 
 void BattleScene::showMove(const BattleJueSe& fighter, FieldPoint destination, float seconds)
 {
-    m_board->pieceOf(fighter).walkTo(destination, seconds);
+    m_board->walk(fighter, destination, seconds);
     m_board->makeRoom();
     if (&fighter == &m_hero) {
         m_board->refresh();

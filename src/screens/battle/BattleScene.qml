@@ -11,17 +11,34 @@ Item {
     GlyphPrimer { characters: Array.from(root.board.pieces, piece => piece.bestMove).join("") }
     Backdrop { path: root.screen.backdrop }
 
+    // A great fight has no moves below its field: its pieces take the whole floor beneath the gauges, their faces, health
+    // and states kept clear of the gauges and of the window's edges.
+    readonly property real floorTop: gauge.y + gauge.height + 34 + 120
+    readonly property real floorBottom: root.height - 100
+
     // Views of the field measure from its centre.
     Item {
         id: centre
 
         x: root.width / 2
-        y: root.screen.isBig ? root.height * 0.59 : root.height * 0.65 - 238
+        y: root.screen.isBig ? (root.floorTop + root.floorBottom) / 2 : root.height * 0.65 - 238
         transform: Translate { x: effects.tremor; y: -effects.tremor }
 
         Item { objectName: "battle.field"; anchors.centerIn: parent; width: 900; height: 900 }
         BattleContent { board: root.board; showsNames: !root.screen.isBig }
-        BattleEffect { id: effects; source: root.screen.effects }
+        BattleEffect {
+            id: effects
+
+            source: root.screen.effects
+            lowest: root.screen.isBig ? root.height - 60 - centre.y : 560
+        }
+    }
+
+    Binding {
+        when: root.screen.isBig
+        target: root.board
+        property: "room"
+        value: Qt.size(root.width / 2 - 90, (root.floorBottom - root.floorTop) / 2)
     }
 
     BoardFinger {
@@ -32,7 +49,15 @@ Item {
     }
 
     BattleTop { x: 20; y: 20; width: parent.width - 40; screen: root.screen }
-    GaugeLine { objectName: "battle.gauge"; x: 60; y: 226; width: parent.width - 120; pieces: root.board.pieces }
+    GaugeLine {
+        id: gauge
+
+        objectName: "battle.gauge"
+        x: 60
+        y: 226
+        width: parent.width - 120
+        pieces: root.board.pieces
+    }
 
     // While the question is up the fight stands still, and so does the player's hand: nothing beneath takes a tap.
     Rectangle {

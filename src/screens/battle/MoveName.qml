@@ -8,6 +8,7 @@ Item {
 
     property string name
     property bool isGreat: false
+    property real lowest: 560
 
     function callOut(place: point, moveName: string, great: bool, portrait: string) {
         face.path = portrait
@@ -15,7 +16,7 @@ Item {
         isGreat = great
         const height = great ? upright.height : 0
         x = place.x + (place.x > 0 ? -1 : 1) * (great ? 330 : 80 + banner.width / 2)
-        y = Math.max(height / 2 - (great ? 420 : 620), Math.min(560 - height / 2, place.y - 13))
+        y = Math.max(height / 2 - (great ? 420 : 620), Math.min(root.lowest - height / 2, place.y - 13))
         calling.restart()
     }
 

@@ -12,9 +12,10 @@ bool update(T& shown, const T& value)
 
 } // namespace
 
-QiZi::QiZi(const BattleJueSe& fighter, QString tag, QObject* parent)
-    : QObject(parent), m_fighter(fighter), m_tag(std::move(tag)), m_place(toView(fighter.pos)),
-      m_heading(-fighter.facing), m_qi(fighter.zhenqi()), m_hp(fighter.hp)
+QiZi::QiZi(const BattleJueSe& fighter, QString tag, const ViewFrame& frame, QObject* parent)
+    : QObject(parent), m_fighter(fighter), m_tag(std::move(tag)), m_frame(frame), m_spot(fighter.pos),
+      m_facing(fighter.facing), m_place(frame.toView(fighter.pos)), m_heading(frame.headingOf(fighter.facing)),
+      m_qi(fighter.zhenqi()), m_hp(fighter.hp)
 {
 }
 
@@ -23,9 +24,22 @@ void QiZi::walkTo(FieldPoint destination, float seconds)
     if (destination == m_fighter.pos)
         return;
     turnTo(VectorAngle(destination - m_fighter.pos));
+    m_spot = destination;
     m_walkTime = roundToInt(seconds * 1000);
     emit walkBegins();
-    m_place = toView(destination);
+    m_place = m_frame.toView(destination);
+    emit moved();
+}
+
+void QiZi::reframe(float seconds)
+{
+    turnTo(m_facing);
+    const QPointF place = m_frame.toView(m_spot);
+    if (place == m_place)
+        return;
+    m_walkTime = roundToInt(seconds * 1000);
+    emit walkBegins();
+    m_place = place;
     emit moved();
 }
 
@@ -49,7 +63,8 @@ void QiZi::nudgeBy(QPointF nudge)
 
 void QiZi::turnTo(float facing)
 {
-    m_heading = -facing;
+    m_facing = facing;
+    m_heading = m_frame.headingOf(facing);
     emit turned();
 }
 

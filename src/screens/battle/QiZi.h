@@ -4,6 +4,7 @@
 
 #include "battle/BattleJueSe.h"
 #include "martial/art_display.h"
+#include "screens/battle/view_frame.h"
 
 #include <QObject>
 #include <QPointF>
@@ -11,7 +12,7 @@
 
 namespace liunian {
 
-// Views measure from the field's centre with y running down, and so turn clockwise.
+// The field in its own measure, with y running down as views do, and so turning clockwise.
 inline QPointF toView(FieldPoint point)
 {
     return {point.x, -point.y};
@@ -48,10 +49,12 @@ class QiZi : public QObject {
     Q_PROPERTY(QPointF statesAt MEMBER m_statesAt NOTIFY statesChanged)
 
 public:
-    // `tag` names the piece for tutorials.
-    QiZi(const BattleJueSe& fighter, QString tag, QObject* parent);
+    // `tag` names the piece for tutorials. The piece is drawn in the board's frame.
+    QiZi(const BattleJueSe& fighter, QString tag, const ViewFrame& frame, QObject* parent);
 
     void walkTo(FieldPoint destination, float seconds);
+    // Draws the piece anew in a frame that changed, gliding there in `seconds`.
+    void reframe(float seconds);
     // Draws the piece that far from where it stands.
     void spreadBy(QPointF spread);
     // Shows the piece's name plate that far from where the piece is drawn.
@@ -89,6 +92,9 @@ signals:
 private:
     const BattleJueSe& m_fighter;
     QString m_tag;
+    const ViewFrame& m_frame;
+    FieldPoint m_spot;
+    float m_facing;
     QPointF m_place;
     QPointF m_spread;
     QPointF m_nudge;

@@ -53,9 +53,10 @@ qreal plateWidth(const QString& name)
     return letter * qreal(name.size()) + padding;
 }
 
-QList<QPointF> drawnApart(const QList<QPointF>& places, qsizetype fixed, qreal height)
+QList<QPointF> drawnApart(const QList<QPointF>& places, qsizetype fixed, qreal height, const QRectF& bounds)
 {
     const qsizetype count = places.size();
+    const auto isWithin = [&](QPointF drawn) { return bounds.isEmpty() || bounds.contains(drawn); };
     const auto overlap = [&](QPointF a, QPointF b) {
         return std::max(0.0, pieceWidth - std::abs(a.x() - b.x())) * std::max(0.0, height - std::abs(a.y() - b.y()));
     };
@@ -104,6 +105,8 @@ QList<QPointF> drawnApart(const QList<QPointF>& places, qsizetype fixed, qreal h
     const auto place = [&](qsizetype piece, const QList<qsizetype>& others) {
         qreal least = std::numeric_limits<qreal>::max();
         for (const QPointF& offset : offsets) {
+            if (!offset.isNull() && !isWithin(places[piece] + offset))
+                continue;
             const qreal covered = coveredAt(places[piece] + offset, others);
             if (covered < least) {
                 least = covered;
@@ -153,7 +156,8 @@ QList<QPointF> drawnApart(const QList<QPointF>& places, qsizetype fixed, qreal h
             centred[piece] -= mean;
         bool isClear = true;
         for (const qsizetype piece : std::as_const(crowd)) {
-            isClear = isClear && std::hypot(centred[piece].x(), centred[piece].y()) <= farthestInCrowd;
+            isClear = isClear && std::hypot(centred[piece].x(), centred[piece].y()) <= farthestInCrowd &&
+                      (centred[piece].isNull() || isWithin(places[piece] + centred[piece]));
             for (qsizetype other = 0; other < count && isClear; ++other) {
                 isClear = crowdOf[other] == first ||
                           overlap(places[piece] + centred[piece], places[other] + shifts[other]) <=

@@ -27,8 +27,9 @@ inline constexpr qreal farthestInCrowd = 240;
 // How far to draw each piece from where it stands, so that crowded pieces part until no box lies on another where the
 // room allows. Each takes the nearest free place; a crowd that nobody in it holds still is then centred on its spots,
 // so that its pieces give way alike. The one with the index `fixed`, if there is such, is drawn where it stands: the
-// one who acts, whose blow starts there.
-QList<QPointF> drawnApart(const QList<QPointF>& places, qsizetype fixed, qreal height = pieceHeight);
+// one who acts, whose blow starts there. No piece is drawn aside out of `bounds`, where they are given.
+QList<QPointF> drawnApart(const QList<QPointF>& places, qsizetype fixed, qreal height = pieceHeight,
+                          const QRectF& bounds = {});
 
 // How far to shift each plate from its usual place, so that no plate covers another and few cover a face. The one with
 // the index `fixed`, if there is such, stays where it is.

@@ -48,7 +48,8 @@ void checkPieces(Tour& tour)
             continue;
         const QPointF drawn = tour.centreOf(tag) - centre;
         const QPointF aside = piece.property("spread").toPointF();
-        if (QLineF(drawn, toView(fighter.pos) + aside).length() > 2 || QLineF({}, aside).length() > farthestInCrowd + 1)
+        if (QLineF(drawn, scene().board().frame().toView(fighter.pos) + aside).length() > 2 ||
+            QLineF({}, aside).length() > farthestInCrowd + 1)
             throw Tour::Lost{tag + " is drawn away from where it stands"};
     }
 }
