@@ -17,13 +17,14 @@ MouseArea {
         return Qt.point(mouse.x - origin.x, mouse.y - origin.y)
     }
 
-    // Where pieces overlap, the one that the player has a use for wins.
+    // The piece drawn under the finger: a crowded one is drawn aside from where it stands. Where pieces overlap, the
+    // one that the player has a use for wins.
     function pieceAt(spot: point): int {
         let nearest = -1
         let least = 80
         for (let id = 0; id < board.pieces.length; ++id) {
             const other = board.pieces[id]
-            let distance = Math.hypot(other.place.x - spot.x, other.place.y - spot.y)
+            let distance = Math.hypot(other.place.x + other.spread.x - spot.x, other.place.y + other.spread.y - spot.y)
             if (distance < 80 && (other.isTargeted || (id === 0 && board.isPlacing)))
                 distance -= 80
             if (other.hp > 0 && distance < least) {

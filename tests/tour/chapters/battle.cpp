@@ -1,8 +1,10 @@
+#include "app/GameView.h"
 #include "battle/BattleLayer.h"
 #include "engine/enums.h"
 #include "life/bag_items.h"
 #include "life/hero.h"
 #include "screens/battle/BattleScene.h"
+#include "screens/battle/battle_hints.h"
 #include "staging/lives.h"
 #include "staging/sparring.h"
 #include "tables/schema/belongings.h"
@@ -115,16 +117,72 @@ void checkStrip(Tour& tour, const QString& picture)
     }
 }
 
+// A great fight's crowd takes the floor beneath the gauges from near its top to near the window's foot, and no piece is
+// drawn past the window's edges.
+void checkFloor(Tour& tour, const QString& picture, bool isFilled)
+{
+    const QSizeF window = tour.view().size();
+    const qreal canvasHeight = window.height() / std::min(window.width() / 1080, window.height() / 1920);
+    const qreal floorTop = tour.rectOf("battle.gauge").bottom();
+    QRectF crowd;
+    for (const BattleJueSe& fighter : scene().fight().fighters()) {
+        const QString tag = scene().board().pieceOf(fighter).property("tag").toString();
+        if (fighter.isDead || !tour.sees(tag))
+            continue;
+        const QRectF piece = tour.rectOf(tag);
+        if (piece.left() < 0 || piece.right() > 1080 || piece.top() < floorTop || piece.bottom() > canvasHeight)
+            throw Tour::Lost{tag + " stands off the floor in " + picture};
+        crowd |= piece;
+    }
+    if (isFilled && crowd.height() < 0.75 * (canvasHeight - floorTop))
+        throw Tour::Lost{"the crowd takes " + QString::number(crowd.height() / (canvasHeight - floorTop), 'f', 2) +
+                         " of the floor's height in " + picture};
+}
+
+// A long press on a piece, where it is drawn, asks after that fighter.
+void checkHeld(Tour& tour, const BattleJueSe& fighter)
+{
+    const QString tag = scene().board().pieceOf(fighter).property("tag").toString();
+    const QPointF drawn = tour.centreOf(tag);
+    tour.hold(tag);
+    tour.release(drawn);
+    const auto* hint = findScreen<JueSeHint>();
+    if (!hint || hint->property("facts").toMap()["name"].toString() != fighter.jueSe.name())
+        throw Tour::Lost{"a long press on " + tag + " does not ask after its fighter"};
+    tour.tap("window.close");
+}
+
 const TourChapter big("battle-big", [](Tour& tour) {
     beginLife();
     enterFight(matchOf(fightersOfPower(2000, 14), 7, BattleBackGround::室内), Scene::BigBattleScene);
     tour.wait(0.5);
     tour.shot("battle-big");
     checkStrip(tour, "battle-big");
+    checkFloor(tour, "battle-big", true);
+    const auto& fighters = scene().fight().fighters();
+    const auto height = [](const BattleJueSe& fighter) { return fighter.pos.y; };
+    checkHeld(tour, *std::ranges::max_element(fighters, {}, height));
+    checkHeld(tour, *std::ranges::min_element(fighters, {}, height));
     Clock::advance(45);
     tour.wait(2);
     tour.shot("battle-big-melee");
     checkStrip(tour, "battle-big-melee");
+    checkFloor(tour, "battle-big-melee", false);
+    for (const BattleJueSe& fighter : fighters) {
+        const QPointF aside = scene().board().pieceOf(fighter).property("spread").toPointF();
+        if (!fighter.isDead && std::hypot(aside.x(), aside.y()) > 12)
+            checkHeld(tour, fighter);
+    }
+    // The next blow, its area stretched with the field over the pieces it finds.
+    bool isStruck = false;
+    const auto link = QObject::connect(&scene().board(), &BattleContent::blowChanged, [&] {
+        isStruck = isStruck || !scene().board().property("blow").toMap().isEmpty();
+    });
+    while (!isStruck && scene().fight().phase() != BattlePhase::GameOver)
+        Clock::step();
+    QObject::disconnect(link);
+    tour.wait(0.3);
+    tour.shot("battle-big-blow");
     scene().fight().finish(false);
     tour.wait(1);
     tour.shot("battle-lost");
