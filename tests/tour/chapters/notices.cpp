@@ -5,9 +5,11 @@
 #include "encounters/affairs/GameAffair.h"
 #include "encounters/dungeons/GameFuBen.h"
 #include "engine/Screen.h"
+#include "frame/ApplicationLayer.h"
 #include "frame/GameResult.h"
 #include "life/hero.h"
 #include "screens/encounters/LittleGameWindow.h"
+#include "shell/Ads.h"
 #include "shell/GamePage.h"
 #include "shell/districts.h"
 #include "staging/dungeons.h"
@@ -38,11 +40,15 @@ void checkApart(Tour& tour, const QString& target, const QString& picture)
         throw Tour::Lost{"the result notice covers " + target + " in " + picture};
 }
 
-// The year's gains over the hero page, whose figures they report: the sheet stays in view, the portrait gives way.
+// The year's gains over the hero page, whose figures they report, with the pill offered as it is once a video is
+// ready: the sheet, the face and the pill stay in view.
 const TourChapter heroPage("notices-hero", [](Tour& tour) {
     beginLife({.age = 15, .attributes = 250});
+    Ads::ReturnInfo(VideoAnswer::loaded);
     GamePage::ShowZhuJue();
     tour.wait(0.5);
+    if (!tour.sees("hero.pill"))
+        throw Tour::Lost{"the hero page offers no pill with a video ready"};
     post({"你感到一股暖意自丹田而生", "臂力 +15", "侠义值 +15", "锻造等级 +1", "武学经验 +500"});
     tour.shot("notices-hero");
     checkApart(tour, "hero.attributes", "notices-hero");
