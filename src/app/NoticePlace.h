@@ -2,7 +2,7 @@
 // screen marks to keep clear (see KeepClear), else the place that covers least: of the story before figures, and a tap
 // target only where every place covers one. Where it would cover something wherever it stands, it may fade where it
 // stands instead of rising, or take its narrow form, its long lines wrapped, or its compact one, its short lines two
-// to a row in a smaller hand, to fit beside what it must leave in view.
+// to a row where they fit, in a smaller hand, to fit beside what it must leave in view.
 // While the notice is up it looks again as it rises and whenever a mark comes or goes, so that a button that appears
 // after it, or a list that scrolls under it, moves it on, or stops it where it has risen to.
 #pragma once

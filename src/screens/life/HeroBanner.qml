@@ -14,7 +14,7 @@ Item {
     // The portrait's full size; on the shortest screens it gives up a little of it, so that under the face there is
     // room for a notice to rest without covering it or the figures beside it.
     readonly property int portraitSize: 520
-    readonly property int smallestPortrait: 460
+    readonly property int smallestPortrait: 440
 
     Item {
         id: portrait
@@ -22,7 +22,7 @@ Item {
         // At the top of the banner, so that the room to spare lies below the face.
         x: -14 + (root.portraitSize - width) / 2
         y: (root.implicitHeight - root.portraitSize) / 2 - 5
-        width: Math.max(root.smallestPortrait, Math.min(root.portraitSize, root.height - 106))
+        width: Math.max(root.smallestPortrait, Math.min(root.portraitSize, root.height - 126))
         height: width
 
         Picture { anchors.fill: parent; path: "Ui/enso"; opacity: 0.9 }

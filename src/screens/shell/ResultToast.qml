@@ -19,9 +19,7 @@ Item {
         rise: root.rise
         wide: Qt.size(Math.min(900, Math.max(360, measured.widest + 80)), measured.height + 56)
         narrow: narrowLines.isWorth ? Qt.size(narrowLines.width + 80, narrowLines.height + 56) : Qt.size(0, 0)
-        // Only where it saves a row.
-        compact: root.compactRows.length < smallLines.widths.length
-                 ? Qt.size(root.compactWidth + 56, root.compactHeight + 52) : Qt.size(0, 0)
+        compact: Qt.size(root.compactWidth + 56, root.compactHeight + 44)
         // The lines stay clear of the status bar.
         ceiling: Theme.topBar + 20
         // With nothing in their way, they rest a third of the way down.
@@ -103,8 +101,9 @@ Item {
         }
     }
 
-    // The compact form, for a screen with little room: in the smallest hand that body text takes, a short line shares
-    // its row with the short line after it, so that a heading and its figures stand as a heading over two columns.
+    // The compact form, for a screen with little room: in the smallest hand that body text takes, on tighter lines, and
+    // no wider than fits beside a portrait on the narrowest screen; a line shares its row with the next one where the
+    // two fit side by side, so that a heading and its figures stand as a heading over two columns.
     Column {
         id: smallLines
 
@@ -138,22 +137,28 @@ Item {
 
                 markup: modelData.text
                 size: root.compactSize
+                lineHeight: root.compactLineHeight
             }
         }
     }
     readonly property int compactSize: 36
-    readonly property int compactGap: 28
+    readonly property real compactLineHeight: 0.9
+    readonly property int compactGap: 24
     readonly property int compactSpacing: 6
-    // A line longer than this wraps, in the compact form as in the others.
-    readonly property int compactWidest: 960
-    // The rows of the compact form, each the indices of its one or two lines, and how wide its two columns are.
+    // Its widest: a longer line wraps.
+    readonly property int compactWidest: compactSize * 13
+    // The rows of the compact form, each the indices of its one or two lines, in their order: a line is paired with
+    // the next where both columns, as wide as their widest, still fit.
     readonly property var compactRows: {
         const widths = smallLines.widths
-        const isShort = index => (widths[index] ?? 0) > 0 && widths[index] <= root.compactSize * 7.5
         const rows = []
+        let columns = [0, 0]
         for (let index = 0; index < widths.length; ++index) {
-            if (isShort(index) && isShort(index + 1)) {
+            const left = Math.max(columns[0], widths[index] ?? 0)
+            const right = Math.max(columns[1], widths[index + 1] ?? 0)
+            if (index + 1 < widths.length && left + compactGap + right <= compactWidest) {
                 rows.push([index, index + 1])
+                columns = [left, right]
                 ++index
             } else {
                 rows.push([index])
@@ -253,6 +258,7 @@ Item {
                             horizontalAlignment: Text.AlignHCenter
                             markup: line.text ?? ""
                             size: root.compactSize
+                            lineHeight: root.compactLineHeight
                             color: root.toneColour(line.tone)
                         }
                     }

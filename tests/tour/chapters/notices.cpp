@@ -52,6 +52,11 @@ const TourChapter heroPage("notices-hero", [](Tour& tour) {
     post({"你感到一股暖意自丹田而生", "臂力 +15", "侠义值 +15", "锻造等级 +1", "武学经验 +500"});
     tour.shot("notices-hero");
     checkApart(tour, "hero.attributes", "notices-hero");
+    // A fight at the turn of the year, won, with its spoils: among the longest that come back to this page.
+    tour.wait(4);
+    post({"战胜了九曜会帮众", "武学经验 +76", "获得了「青铜长剑」", "刀剑精通 +3", "内功精通 +2", "名声 +1"});
+    tour.shot("notices-hero-fight");
+    checkApart(tour, "hero.attributes", "notices-hero-fight");
 });
 
 // The map's places are taps and their labels name where the notice's gains came from.
