@@ -162,9 +162,7 @@ void NoticePlace::choose(bool keepsPlace)
         return choice.cost.taps + choice.cost.words + choice.cost.story < 1;
     };
     // Among forms that all cover something, the one it has is kept on a tie.
-    const auto isCurrent = [&](const Form& form) {
-        return keepsPlace && form == Form{m_shape, m_rises};
-    };
+    const auto isCurrent = [&](const Form& form) { return keepsPlace && form == Form{m_shape, m_rises}; };
     // A notice that takes another form goes where that form is best, as a fresh one would.
     Choice best = search(spots, forms.first(), isCurrent(forms.first()));
     for (const Form& form : forms.sliced(1)) {
@@ -178,9 +176,8 @@ void NoticePlace::choose(bool keepsPlace)
     const bool coversTaps = best.cost.taps >= 1;
     const bool coversWords = best.cost.taps + best.cost.words >= 1;
     const qreal stillLift = best.form.rises ? 0 : riseOf(best.form);
-    if (best.at == m_rest && best.form == Form{m_shape, m_rises} &&
-        stillLift == m_stillLift && isCrowded == m_isCrowded && coversTaps == m_coversTaps &&
-        coversWords == m_coversWords)
+    if (best.at == m_rest && best.form == Form{m_shape, m_rises} && stillLift == m_stillLift &&
+        isCrowded == m_isCrowded && coversTaps == m_coversTaps && coversWords == m_coversWords)
         return;
     m_rest = best.at;
     m_rises = best.form.rises;
