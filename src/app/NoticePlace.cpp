@@ -79,6 +79,11 @@ qreal NoticePlace::riseOf(Form form) const
     return form.rises ? m_rise : m_rises ? m_lift : m_stillLift;
 }
 
+QSizeF NoticePlace::sizeOf(Shape shape) const
+{
+    return shape == Compact ? m_compact : shape == Narrow ? m_narrow : m_wide;
+}
+
 NoticePlace::Cost NoticePlace::costAt(const QList<KeepClear::Spot>& spots, QSizeF size, QPointF at, qreal rise) const
 {
     // Where it stands now, and the way still to rise, where it is read less and fades.
@@ -100,7 +105,7 @@ NoticePlace::Cost NoticePlace::costAt(const QList<KeepClear::Spot>& spots, QSize
 NoticePlace::Choice NoticePlace::search(const QList<KeepClear::Spot>& spots, Form form, bool keepsPlace) const
 {
     const QQuickItem& area = *m_notice->parentItem();
-    const QSizeF size = form.isNarrow ? m_narrow : m_wide;
+    const QSizeF size = sizeOf(form.shape);
     const qreal rise = riseOf(form);
     const qreal width = size.width();
     const qreal centre = (area.width() - width) / 2;
@@ -139,26 +144,25 @@ void NoticePlace::choose(bool keepsPlace)
         return;
     const QList<KeepClear::Spot> spots = KeepClear::spotsInFront(*m_notice->parentItem());
     // The first of its forms that is free wins, in this order: wide and rising, wide where it stands, narrow and
-    // rising, narrow where it stands; where none is, the one that covers least. One that is up keeps its wide form
-    // while that is free, and goes back to it from the narrow one as soon as it is; one that has stopped does not rise
-    // again.
+    // rising, narrow where it stands, compact and rising, compact where it stands; where none is, the one that covers
+    // least. One that is up keeps its wide form while that is free, and goes back to a fuller form as soon as that is;
+    // one that has stopped does not rise again.
     QList<Form> forms;
-    if (keepsPlace && !m_isNarrow)
-        forms << Form{false, m_rises};
-    for (const bool isNarrow : {false, true}) {
+    if (keepsPlace && m_shape == Wide)
+        forms << Form{Wide, m_rises};
+    for (const Shape shape : {Wide, Narrow, Compact}) {
         for (const bool rises : {true, false}) {
-            const bool isKept = !forms.empty() && forms.first().isNarrow == isNarrow && forms.first().rises == rises;
-            if (!isKept && !(isNarrow && m_narrow.isEmpty()) && !(keepsPlace && rises && !m_rises))
-                forms << Form{isNarrow, rises};
+            const Form form{shape, rises};
+            const bool isKept = !forms.empty() && forms.first() == form;
+            if (!isKept && !sizeOf(shape).isEmpty() && !(keepsPlace && rises && !m_rises))
+                forms << form;
         }
     }
     const auto isFree = [](const Choice& choice) {
         return choice.cost.taps + choice.cost.words + choice.cost.story < 1;
     };
     // Among forms that all cover something, the one it has is kept on a tie.
-    const auto isCurrent = [&](const Form& form) {
-        return keepsPlace && form.isNarrow == m_isNarrow && form.rises == m_rises;
-    };
+    const auto isCurrent = [&](const Form& form) { return keepsPlace && form == Form{m_shape, m_rises}; };
     // A notice that takes another form goes where that form is best, as a fresh one would.
     Choice best = search(spots, forms.first(), isCurrent(forms.first()));
     for (const Form& form : forms.sliced(1)) {
@@ -172,13 +176,12 @@ void NoticePlace::choose(bool keepsPlace)
     const bool coversTaps = best.cost.taps >= 1;
     const bool coversWords = best.cost.taps + best.cost.words >= 1;
     const qreal stillLift = best.form.rises ? 0 : riseOf(best.form);
-    if (best.at == m_rest && best.form.rises == m_rises && best.form.isNarrow == m_isNarrow &&
-        stillLift == m_stillLift && isCrowded == m_isCrowded && coversTaps == m_coversTaps &&
-        coversWords == m_coversWords)
+    if (best.at == m_rest && best.form == Form{m_shape, m_rises} && stillLift == m_stillLift &&
+        isCrowded == m_isCrowded && coversTaps == m_coversTaps && coversWords == m_coversWords)
         return;
     m_rest = best.at;
     m_rises = best.form.rises;
-    m_isNarrow = best.form.isNarrow;
+    m_shape = best.form.shape;
     m_stillLift = stillLift;
     m_isCrowded = isCrowded;
     m_coversTaps = coversTaps;

@@ -1,7 +1,8 @@
 // Finds where a result notice rests: the place where it, and the way it rises as it fades, covers nothing that the
 // screen marks to keep clear (see KeepClear), else the place that covers least: of the story before figures, and a tap
 // target only where every place covers one. Where it would cover something wherever it stands, it may fade where it
-// stands instead of rising, or take its narrow form, its long lines wrapped, to fit beside what it must leave in view.
+// stands instead of rising, or take its narrow form, its long lines wrapped, or its compact one, its short lines two
+// to a row where they fit, in a smaller hand, to fit beside what it must leave in view.
 // While the notice is up it looks again as it rises and whenever a mark comes or goes, so that a button that appears
 // after it, or a list that scrolls under it, moves it on, or stops it where it has risen to.
 #pragma once
@@ -20,10 +21,11 @@ class NoticePlace : public QObject {
     // The notice; it lies in the item that it is placed in, whose top left is the canvas's.
     Q_PROPERTY(QQuickItem* notice READ notice WRITE setNotice NOTIFY noticeChanged)
     Q_PROPERTY(qreal rise MEMBER m_rise NOTIFY noticeChanged)
-    // Its size with every line on one line, and in its narrow form, with the long lines wrapped; an empty narrow size
-    // where it has none.
+    // Its size with every line on one line, in its narrow form, with the long lines wrapped, and in its compact form,
+    // with the short lines two to a row; an empty size for a form it has none of.
     Q_PROPERTY(QSizeF wide MEMBER m_wide NOTIFY sizesChanged)
     Q_PROPERTY(QSizeF narrow MEMBER m_narrow NOTIFY sizesChanged)
+    Q_PROPERTY(QSizeF compact MEMBER m_compact NOTIFY sizesChanged)
     // Its highest top, the status bar and a page's title above it.
     Q_PROPERTY(qreal ceiling MEMBER m_ceiling NOTIFY noticeChanged)
     // Where it would rest with nothing in the way.
@@ -41,6 +43,7 @@ class NoticePlace : public QObject {
     // How far it has risen when it stopped.
     Q_PROPERTY(qreal stillLift READ stillLift NOTIFY placed)
     Q_PROPERTY(bool isNarrow READ isNarrow NOTIFY placed)
+    Q_PROPERTY(bool isCompact READ isCompact NOTIFY placed)
     // No place was free: it covers what it must, the least of it.
     Q_PROPERTY(bool isCrowded READ isCrowded NOTIFY placed)
     // Not even a place free of taps.
@@ -66,7 +69,8 @@ public:
     qreal restY() const { return m_rest.y(); }
     bool rises() const { return m_rises; }
     qreal stillLift() const { return m_stillLift; }
-    bool isNarrow() const { return m_isNarrow; }
+    bool isNarrow() const { return m_shape == Narrow; }
+    bool isCompact() const { return m_shape == Compact; }
     bool isCrowded() const { return m_isCrowded; }
     bool coversTaps() const { return m_coversTaps; }
     bool coversWords() const { return m_coversWords; }
@@ -92,10 +96,13 @@ private:
         qreal story = 0;
         bool operator<(const Cost& other) const;
     };
-    // How the notice may show: wide or narrow, rising or not. One that does not rise stands where it has risen to.
+    // How the notice may show: wide, narrow or compact, rising or not. One that does not rise stands where it has
+    // risen to.
+    enum Shape { Wide, Narrow, Compact };
     struct Form {
-        bool isNarrow;
+        Shape shape;
         bool rises;
+        bool operator==(const Form&) const = default;
     };
     struct Choice {
         QPointF at;
@@ -108,11 +115,13 @@ private:
     Cost costAt(const QList<KeepClear::Spot>& spots, QSizeF size, QPointF at, qreal rise) const;
     // How far a notice of the form rises in all.
     qreal riseOf(Form form) const;
+    QSizeF sizeOf(Shape shape) const;
 
     QPointer<QQuickItem> m_notice;
     qreal m_rise = 0;
     QSizeF m_wide;
     QSizeF m_narrow;
+    QSizeF m_compact;
     qreal m_ceiling = 0;
     qreal m_usualY = 0;
     qreal m_lift = 0;
@@ -122,7 +131,7 @@ private:
     QPointF m_rest;
     bool m_rises = true;
     qreal m_stillLift = 0;
-    bool m_isNarrow = false;
+    Shape m_shape = Wide;
     bool m_isCrowded = false;
     bool m_coversTaps = false;
     bool m_coversWords = false;

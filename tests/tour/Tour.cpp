@@ -241,10 +241,13 @@ void Tour::checkNotice(const QString& picture)
                : spot.kind == KeepClear::Spot::Story ? "the story"
                                                      : "the words";
     };
-    // The story gives way only where no place would have left it clear.
+    // The story gives way only where no place would have left it clear; the hero's own face, which the home page is
+    // built around, never does, on any size of screen.
     const bool mayCoverStory = place && place->isCrowded();
     for (const KeepClear::Spot& spot : spots) {
-        if (spot.rect.intersects(covers) && (spot.kind != KeepClear::Spot::Story || !mayCoverStory))
+        const bool mayCover =
+            spot.kind == KeepClear::Spot::Story && mayCoverStory && spot.item->objectName() != "hero.head";
+        if (spot.rect.intersects(covers) && !mayCover)
             logError(QString("the result notice covers %1 %2 in %3").arg(kindOf(spot), nameOf(*spot.item), picture));
     }
     // Even where it covers nothing yet, its way up does, or it covers what came after it.

@@ -11,25 +11,28 @@ Item {
     required property var standing
 
     implicitHeight: 506
+    // The portrait's full size; on the shortest screens it gives up a little of it, so that under the face there is
+    // room for a notice to rest without covering it or the figures beside it.
+    readonly property int portraitSize: 520
+    readonly property int smallestPortrait: 440
 
     Item {
         id: portrait
 
-        // At the top of the banner, where the shortest screen has it, so that on a taller one the room to spare lies
-        // below the face, where a notice can rest without covering it.
-        x: -14
-        y: (root.implicitHeight - height) / 2 - 5
-        width: 520
-        height: 520
+        // At the top of the banner, so that the room to spare lies below the face.
+        x: -14 + (root.portraitSize - width) / 2
+        y: (root.implicitHeight - root.portraitSize) / 2 - 5
+        width: Math.max(root.smallestPortrait, Math.min(root.portraitSize, root.height - 126))
+        height: width
 
         Picture { anchors.fill: parent; path: "Ui/enso"; opacity: 0.9 }
         Avatar {
-            anchors { fill: parent; margins: 44 }
+            anchors { fill: parent; margins: parent.width * 44 / 520 }
             path: root.identity.portrait
             ring: Theme.gold
             color: Theme.paper
 
-            FaceArea {}
+            FaceArea { objectName: "hero.head" }
         }
     }
 
@@ -52,9 +55,10 @@ Item {
         // Name, power, age and standing, which notices report.
         KeepClear.mark: KeepClear.Words
 
+        // Beside the portrait at its full size, whatever size it takes.
         anchors { left: parent.left; leftMargin: 524; right: parent.right; rightMargin: 16 }
-        anchors.verticalCenter: portrait.verticalCenter
-        anchors.verticalCenterOffset: 5
+        anchors.verticalCenter: parent.top
+        anchors.verticalCenterOffset: root.implicitHeight / 2
         spacing: 6
 
         Label {

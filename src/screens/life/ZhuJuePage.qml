@@ -33,15 +33,16 @@ Item {
         HeroBanner {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.minimumHeight: implicitHeight
+            // On the shortest screen a little more than it needs: room under the face for a notice of the year's gains.
+            Layout.minimumHeight: implicitHeight + 60
             identity: root.screen.identity
             standing: root.screen.standing
 
             IconButton {
                 objectName: "hero.pill"
-                // By the portrait, which keeps to the top of the banner.
+                // By the portrait's upper edge, left of the face, where it leaves the room under the face free.
                 anchors { left: parent.left; leftMargin: -16 }
-                y: parent.implicitHeight - height
+                y: 0
                 visible: root.screen.offersPill
                 icon: "Texture/item/hulu_jin"
                 iconSize: 88

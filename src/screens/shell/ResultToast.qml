@@ -19,6 +19,7 @@ Item {
         rise: root.rise
         wide: Qt.size(Math.min(900, Math.max(360, measured.widest + 80)), measured.height + 56)
         narrow: narrowLines.isWorth ? Qt.size(narrowLines.width + 80, narrowLines.height + 56) : Qt.size(0, 0)
+        compact: Qt.size(root.compactWidth + 56, root.compactHeight + 44)
         // The lines stay clear of the status bar.
         ceiling: Theme.topBar + 20
         // With nothing in their way, they rest a third of the way down.
@@ -100,6 +101,101 @@ Item {
         }
     }
 
+    // The compact form, for a screen with little room: in the smallest hand that body text takes, on tighter lines, and
+    // no wider than fits beside a portrait on the narrowest screen; a line shares its row with the next one where the
+    // two fit side by side, so that a heading and its figures stand as a heading over two columns.
+    Column {
+        id: smallLines
+
+        // Each line's width in that hand, in the order of the lines, and the height of one line.
+        readonly property var widths: {
+            const widths = []
+            for (let index = 0; index < children.length; ++index) {
+                const line = children[index]
+                if (line.lineIndex !== undefined)
+                    widths[line.lineIndex] = line.implicitWidth
+            }
+            return widths
+        }
+        readonly property real lineHeight: {
+            let height = 0
+            for (let index = 0; index < children.length; ++index)
+                if (children[index].lineIndex !== undefined)
+                    height = Math.max(height, children[index].implicitHeight)
+            return height
+        }
+
+        opacity: 0
+
+        Repeater {
+            model: root.screen.lines
+
+            Label {
+                required property var modelData
+                required property int index
+                readonly property int lineIndex: index
+
+                markup: modelData.text
+                size: root.compactSize
+                lineHeight: root.compactLineHeight
+            }
+        }
+    }
+    readonly property int compactSize: 36
+    readonly property real compactLineHeight: 0.9
+    readonly property int compactGap: 24
+    readonly property int compactSpacing: 6
+    // Its widest: a longer line wraps.
+    readonly property int compactWidest: compactSize * 13
+    // The rows of the compact form, each the indices of its one or two lines, in their order: a line is paired with
+    // the next where both columns, as wide as their widest, still fit.
+    readonly property var compactRows: {
+        const widths = smallLines.widths
+        const rows = []
+        let columns = [0, 0]
+        for (let index = 0; index < widths.length; ++index) {
+            const left = Math.max(columns[0], widths[index] ?? 0)
+            const right = Math.max(columns[1], widths[index + 1] ?? 0)
+            if (index + 1 < widths.length && left + compactGap + right <= compactWidest) {
+                rows.push([index, index + 1])
+                columns = [left, right]
+                ++index
+            } else {
+                rows.push([index])
+            }
+        }
+        return rows
+    }
+    readonly property var compactColumns: {
+        const columns = [0, 0]
+        for (const row of compactRows) {
+            if (row.length === 2) {
+                columns[0] = Math.max(columns[0], smallLines.widths[row[0]])
+                columns[1] = Math.max(columns[1], smallLines.widths[row[1]])
+            }
+        }
+        return columns
+    }
+    readonly property real compactWidth: {
+        let widest = compactColumns[0] + compactGap + compactColumns[1]
+        for (const row of compactRows)
+            if (row.length === 1)
+                widest = Math.max(widest, smallLines.widths[row[0]] ?? 0)
+        return Math.min(compactWidest, widest)
+    }
+    // Counted, not laid out: the toast that holds the rows is unseen while its place is found.
+    readonly property real compactHeight: {
+        let height = -compactSpacing
+        for (const row of compactRows) {
+            const wraps = row.length === 1 ? Math.ceil((smallLines.widths[row[0]] ?? 0) / compactWidth) : 1
+            height += Math.max(1, wraps) * smallLines.lineHeight + compactSpacing
+        }
+        return Math.max(0, height)
+    }
+    function toneColour(tone) {
+        return ({ GOOD: Theme.jadeDeep, BAD: Theme.crimson })[tone] ?? Theme.ink
+    }
+
     Rectangle {
         id: toast
 
@@ -115,9 +211,9 @@ Item {
 
         x: restX
         y: restY - (place.rises ? lift : place.stillLift)
-        // As wide as its longest line, so that it finds room beside what it must not cover, or narrow.
-        width: place.isNarrow ? place.narrow.width : place.wide.width
-        height: place.isNarrow ? place.narrow.height : place.wide.height
+        // As wide as its longest line, so that it finds room beside what it must not cover, or narrow, or compact.
+        width: place.isCompact ? place.compact.width : place.isNarrow ? place.narrow.width : place.wide.width
+        height: place.isCompact ? place.compact.height : place.isNarrow ? place.narrow.height : place.wide.height
         radius: 12
         visible: root.screen.lines.length > 0 && !place.isHeldBack && root.isPlaced
         // Pale, because the lines carry the same colours as text on the pages.
@@ -132,8 +228,47 @@ Item {
         }
 
         Column {
+            id: compactLines
+
+            visible: place.isCompact
+            anchors.centerIn: parent
+            width: root.compactWidth
+            spacing: root.compactSpacing
+
+            Repeater {
+                model: root.compactRows
+
+                Row {
+                    id: compactRow
+
+                    required property var modelData
+
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: root.compactGap
+
+                    Repeater {
+                        model: compactRow.modelData
+
+                        Label {
+                            required property int modelData
+                            required property int index
+                            readonly property var line: root.screen.lines[modelData] ?? {}
+
+                            width: compactRow.modelData.length === 2 ? root.compactColumns[index] : compactLines.width
+                            horizontalAlignment: Text.AlignHCenter
+                            markup: line.text ?? ""
+                            size: root.compactSize
+                            lineHeight: root.compactLineHeight
+                            color: root.toneColour(line.tone)
+                        }
+                    }
+                }
+            }
+        }
+        Column {
             id: lines
 
+            visible: !place.isCompact
             anchors.centerIn: parent
             width: parent.width - 80
             spacing: 6
@@ -148,7 +283,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     markup: modelData.text
                     size: 42
-                    color: ({ GOOD: Theme.jadeDeep, BAD: Theme.crimson })[modelData.tone] ?? Theme.ink
+                    color: root.toneColour(modelData.tone)
                 }
             }
         }

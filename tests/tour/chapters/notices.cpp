@@ -5,9 +5,11 @@
 #include "encounters/affairs/GameAffair.h"
 #include "encounters/dungeons/GameFuBen.h"
 #include "engine/Screen.h"
+#include "frame/ApplicationLayer.h"
 #include "frame/GameResult.h"
 #include "life/hero.h"
 #include "screens/encounters/LittleGameWindow.h"
+#include "shell/Ads.h"
 #include "shell/GamePage.h"
 #include "shell/districts.h"
 #include "staging/dungeons.h"
@@ -38,14 +40,23 @@ void checkApart(Tour& tour, const QString& target, const QString& picture)
         throw Tour::Lost{"the result notice covers " + target + " in " + picture};
 }
 
-// The year's gains over the hero page, whose figures they report: the sheet stays in view, the portrait gives way.
+// The year's gains over the hero page, whose figures they report, with the pill offered as it is once a video is
+// ready: the sheet, the face and the pill stay in view.
 const TourChapter heroPage("notices-hero", [](Tour& tour) {
     beginLife({.age = 15, .attributes = 250});
+    Ads::ReturnInfo(VideoAnswer::loaded);
     GamePage::ShowZhuJue();
     tour.wait(0.5);
+    if (!tour.sees("hero.pill"))
+        throw Tour::Lost{"the hero page offers no pill with a video ready"};
     post({"你感到一股暖意自丹田而生", "臂力 +15", "侠义值 +15", "锻造等级 +1", "武学经验 +500"});
     tour.shot("notices-hero");
     checkApart(tour, "hero.attributes", "notices-hero");
+    // A fight at the turn of the year, won, with its spoils: among the longest that come back to this page.
+    tour.wait(4);
+    post({"战胜了九曜会帮众", "武学经验 +76", "获得了「青铜长剑」", "刀剑精通 +3", "内功精通 +2", "名声 +1"});
+    tour.shot("notices-hero-fight");
+    checkApart(tour, "hero.attributes", "notices-hero-fight");
 });
 
 // The map's places are taps and their labels name where the notice's gains came from.
