@@ -16,7 +16,7 @@ Panel {
 
     InkScroll {
         anchors { fill: parent; margins: 24; leftMargin: 30; rightMargin: 18 }
-        spacing: 12
+        spacing: 8
 
         RowLayout {
             spacing: 28
@@ -29,14 +29,15 @@ Panel {
                 Item {
                     objectName: "hero.attributes"
                     Layout.fillWidth: true
-                    implicitHeight: 350
+                    // The square and a line of figures above and below it.
+                    implicitHeight: square.width + 90
 
                     HelpButton { x: -14; y: -12; visible: root.isHero; onTapped: root.screen.showHelp() }
                     FourShuXingSquare {
                         id: square
 
                         anchors.centerIn: parent
-                        width: 260
+                        width: 244
                         values: root.attributes.map(attribute => attribute.total)
                     }
                     HeroAttribute {
