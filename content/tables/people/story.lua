@@ -18,7 +18,7 @@ local GANG = "青龙会"
 -- The righteous branch.
 appearances(
   { shown = "丁云昊", changzhangtype = "膂力身法", zuizhongzhi = 960, xiayi = 37, type = "普通", wugongtype = "白飞羽" },
-  "男", "刀", "白羽飞", { 550, 4200, 9500, 34000, 48000 }
+  "男", "刀", "白羽飞", { 550, 4200, 9500, 34000, 54000 }
 )
 appearances({ shown = "齐万山", changzhangtype = "膂力", xiayi = 80 }, "男", "刀", "齐万山", { 8000, 11000, 14000 })
 appearances(
@@ -37,14 +37,14 @@ cast.fighters({ menpai = GANG, xiayi = -60 }, {
   { "赵空群", "男", "剑", 2300, diwei = "嫡传弟子" },
   { "青龙会帮众正主线", "男", "拳", 1100, shown = "九曜会/帮众" },
   { "青龙会守卫正主线", "男", "剑", 3700, shown = "九曜会/守卫" },
-  { "青龙会探子正主线", "男", "剑", 3200, shown = "九曜会/探子", zuizhongzhi = 620 },
+  { "青龙会探子正主线", "男", "剑", 3000, shown = "九曜会/探子", zuizhongzhi = 620 },
 })
 cast.fighter { "赵天文", "男", "剑", 26000, xiayi = 70 }
 
 -- The wicked branch. 秦剑 and 范云山 join whichever sect the hero belongs to.
 appearances(
   { shown = "风雪", changzhangtype = "身法", zuizhongzhi = 960, xiayi = -10, type = "普通", wugongtype = "萧若兰" },
-  "女", "剑", "萧若兰", { 600, 3400, 11000, 34000, 35000 }
+  "女", "剑", "萧若兰", { 600, 3400, 11000, 34000, 54000 }
 )
 appearances({ shown = "霍非云", changzhangtype = "根骨", xiayi = -40 }, "女", "暗器", "花白凤", { 4600, 6000 })
 appearances(
@@ -58,7 +58,7 @@ cast.fighters({ menpai = GANG, xiayi = -60 }, {
   { "熊阔天", "男", "拳", 540, diwei = "入室弟子", changzhangtype = "膂力" },
   { "青龙会追兵反主线", "男", "剑", 2000, shown = "九曜会/追兵" },
   { "青龙会帮众反主线2", "男", "剑", 8500, shown = "九曜会/精锐" },
-  { "青龙会帮众反主线3", "男", "剑", 8800, shown = "九曜会/死士" },
+  { "青龙会帮众反主线3", "男", "剑", 7500, shown = "九曜会/死士" },
 })
 
 -- The older telling: a drill master's pupil, a tournament that was bought, two smiths, a man who sold their iron, and
