@@ -66,7 +66,8 @@ bool isInView(const QQuickItem* item)
         return false;
     const QPointF centre = item->boundingRect().center();
     for (const QQuickItem* around = item->parentItem(); around; around = around->parentItem()) {
-        if (around->clip() && !around->contains(item->mapToItem(around, centre)))
+        // What a let-go cell holds is undrawn with it.
+        if (isLetGo(around) || (around->clip() && !around->contains(item->mapToItem(around, centre))))
             return false;
     }
     return true;
