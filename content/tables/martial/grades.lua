@@ -23,7 +23,7 @@ local grades = {
     experience = 1100, points = 23, practice = 3, item = "四阶", tint = "zi", caps = { 3, 6, 9 },
     cultivation = 3, attribute = 500, insight = 38, mastery = { 0, 42, 50 }, price = 10000, fee = 1500 },
   { name = "绝世", power = 400, stamina = 1800, qi = 30, cost = 4, from = 750, step = 25,
-    experience = 3000, points = 30, practice = 4, item = "五阶", tint = "jin", caps = { 3, 6, 9 },
+    experience = 2850, points = 30, practice = 4, item = "五阶", tint = "jin", caps = { 3, 6, 9 },
     cultivation = 4, attribute = 650, insight = 55, mastery = { 0, 58, 68 }, price = 24000, fee = 3500 },
 }
 
