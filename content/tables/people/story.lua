@@ -23,7 +23,7 @@ appearances(
 appearances({ shown = "齐万山", changzhangtype = "膂力", xiayi = 80 }, "男", "刀", "齐万山", { 8000, 11000, 14000 })
 appearances(
   { shown = "范鹤龄", menpai = GANG, diwei = "掌门", changzhangtype = "根骨膂力", xiayi = -90, wugongtype = "上官金鹏" },
-  "男", "拳", "上官金鹏", { 10500, 26000, 18000 }
+  "男", "拳", "上官金鹏", { 10500, 26000, 16500 }
 )
 cast.fighters({ xiayi = -50 }, {
   { "混混正主线", "男", "拳", 150, shown = "街头/混混" },
@@ -34,10 +34,10 @@ cast.fighters({ xiayi = -50 }, {
 -- last fight beside 丁云昊 is won three times in four, and the two men on the road alone nearly nine times in ten.
 cast.fighters({ menpai = GANG, xiayi = -60 }, {
   { "青龙会大哥正主线", "男", "剑", 200, shown = "九曜会/头目" },
-  { "赵空群", "男", "剑", 2300, diwei = "嫡传弟子" },
-  { "青龙会帮众正主线", "男", "拳", 1100, shown = "九曜会/帮众" },
+  { "赵空群", "男", "剑", 2000, diwei = "嫡传弟子" },
+  { "青龙会帮众正主线", "男", "拳", 1000, shown = "九曜会/帮众" },
   { "青龙会守卫正主线", "男", "剑", 3700, shown = "九曜会/守卫" },
-  { "青龙会探子正主线", "男", "剑", 3000, shown = "九曜会/探子", zuizhongzhi = 620 },
+  { "青龙会探子正主线", "男", "剑", 2600, shown = "九曜会/探子", zuizhongzhi = 620 },
 })
 cast.fighter { "赵天文", "男", "剑", 26000, xiayi = 70 }
 
@@ -49,7 +49,7 @@ appearances(
 appearances({ shown = "霍非云", changzhangtype = "根骨", xiayi = -40 }, "女", "暗器", "花白凤", { 4600, 6000 })
 appearances(
   { shown = "孟才学", menpai = GANG, diwei = "护法", changzhangtype = "体魄根骨", xiayi = -85, wugongtype = "江玉鹤" },
-  "男", "剑", "江玉鹤", { 22000, 20000 }
+  "男", "剑", "江玉鹤", { 22000, 18500 }
 )
 cast.fighter { "秦剑", "男", "剑", 480, diwei = "入门弟子", xiayi = -20 }
 cast.fighter { "范云山", "男", "拳", 4200, diwei = "长老", xiayi = -30 }
@@ -58,7 +58,7 @@ cast.fighters({ menpai = GANG, xiayi = -60 }, {
   { "熊阔天", "男", "拳", 540, diwei = "入室弟子", changzhangtype = "膂力" },
   { "青龙会追兵反主线", "男", "剑", 2000, shown = "九曜会/追兵" },
   { "青龙会帮众反主线2", "男", "剑", 8500, shown = "九曜会/精锐" },
-  { "青龙会帮众反主线3", "男", "剑", 7500, shown = "九曜会/死士" },
+  { "青龙会帮众反主线3", "男", "剑", 7000, shown = "九曜会/死士" },
 })
 
 -- The older telling: a drill master's pupil, a tournament that was bought, two smiths, a man who sold their iron, and
