@@ -204,6 +204,10 @@ void Tour::shot(const QString& name)
     wait(afterTap);
     QThreadPool::globalInstance()->waitForDone(); // Pictures that are drawn in the background.
     settle();
+    // A notice that the page moved from under it glides to its new place for a fifth of a second: the picture shows
+    // it where it rests.
+    for (int tries = 0; tries < 10 && isNoticeGliding(); ++tries)
+        wait(0.05);
     if (!m_view->grabWindow().save(m_outputFolder + '/' + name + ".png", nullptr, 80))
         throw Lost{"cannot write the picture " + name};
     if (sees("toast") && rectOf("toast").top() < statusBar)
@@ -225,6 +229,14 @@ void Tour::shot(const QString& name)
         logError("a key shows in " + name + ": " + words);
     if (const QString words = firstWordsCutOff(items, canvas()); !words.isEmpty())
         logError("words are cut off at the side in " + name + ": " + words);
+}
+
+bool Tour::isNoticeGliding()
+{
+    const QQuickItem* toast = find("toast");
+    const auto* place = toast ? toast->parentItem()->findChild<NoticePlace*>() : nullptr;
+    return place && (std::abs(toast->property("restX").toReal() - place->restX()) >= 1 ||
+                     std::abs(toast->property("restY").toReal() - place->restY()) >= 1);
 }
 
 void Tour::checkNotice(const QString& picture)

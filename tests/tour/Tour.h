@@ -73,6 +73,7 @@ private:
     QQuickItem* find(const QString& target);
     // A result notice covers nothing marked to be read or tapped, and finds a place where it never will; it covers the
     // story only where every place would.
+    bool isNoticeGliding();
     void checkNotice(const QString& picture);
     QQuickItem& canvas() const;
     QPoint toWindow(QPointF point) const;
