@@ -51,6 +51,7 @@ Item {
             script: {
                 place.place()
                 root.isPlaced = true
+                toast.veil = 1
                 rising.restart()
             }
         }
@@ -202,12 +203,34 @@ Item {
         objectName: "toast"
         property real lift: 0
         property real age: 0
-        // Where it rests; when something comes into its way while it is up, it glides aside.
+        // Where it rests. When something comes into its way while it is up, it steps aside at once, unseen, and shows
+        // again in its new place: a glide would cover what it makes room for on the way.
         property real restX: place.restX
         property real restY: place.restY
+        // The fading of its rise, and the veil of a step aside.
+        property real fade: 1
+        property real veil: 1
 
-        Behavior on restX { enabled: toast.visible; NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
-        Behavior on restY { enabled: toast.visible; NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
+        Behavior on restX {
+            enabled: toast.visible
+
+            SequentialAnimation {
+                PropertyAction { target: toast; property: "veil"; value: 0 }
+                PropertyAction {}
+                NumberAnimation { target: toast; property: "veil"; to: 1; duration: 160 }
+            }
+        }
+        Behavior on restY {
+            enabled: toast.visible
+
+            SequentialAnimation {
+                PropertyAction { target: toast; property: "veil"; value: 0 }
+                PropertyAction {}
+                NumberAnimation { target: toast; property: "veil"; to: 1; duration: 160 }
+            }
+        }
+
+        opacity: fade * veil
 
         x: restX
         y: restY - (place.rises ? lift : place.stillLift)
@@ -300,7 +323,7 @@ Item {
         }
         NumberAnimation {
             target: toast
-            property: "opacity"
+            property: "fade"
             from: 1
             to: 0
             duration: root.screen.seconds * 1000
