@@ -203,32 +203,42 @@ Item {
         objectName: "toast"
         property real lift: 0
         property real age: 0
-        // Where it rests. When something comes into its way while it is up, it steps aside at once, unseen, and shows
-        // again in its new place: a glide would cover what it makes room for on the way.
-        property real restX: place.restX
-        property real restY: place.restY
+        // Where it rests. When something comes into its way while it is up, it glides a short way aside; a longer
+        // glide would cross what it makes room for, so it steps there at once, unseen, and shows again.
+        property real restX: 0
+        property real restY: 0
         // The fading of its rise, and the veil of a step aside.
         property real fade: 1
         property real veil: 1
+        readonly property real longestGlide: 48
 
-        Behavior on restX {
-            enabled: toast.visible
-
-            SequentialAnimation {
-                PropertyAction { target: toast; property: "veil"; value: 0 }
-                PropertyAction {}
-                NumberAnimation { target: toast; property: "veil"; to: 1; duration: 160 }
+        function moveTo(x, y) {
+            if (visible && Math.hypot(x - restX, y - restY) <= longestGlide) {
+                glideX.to = x
+                glideY.to = y
+                glide.restart()
+                return
+            }
+            glide.stop()
+            restX = x
+            restY = y
+            if (visible) {
+                veil = 0
+                reveal.restart()
             }
         }
-        Behavior on restY {
-            enabled: toast.visible
 
-            SequentialAnimation {
-                PropertyAction { target: toast; property: "veil"; value: 0 }
-                PropertyAction {}
-                NumberAnimation { target: toast; property: "veil"; to: 1; duration: 160 }
-            }
+        Connections {
+            target: place
+            function onPlaced() { toast.moveTo(place.restX, place.restY) }
         }
+        ParallelAnimation {
+            id: glide
+
+            NumberAnimation { id: glideX; target: toast; property: "restX"; duration: 160; easing.type: Easing.OutCubic }
+            NumberAnimation { id: glideY; target: toast; property: "restY"; duration: 160; easing.type: Easing.OutCubic }
+        }
+        NumberAnimation { id: reveal; target: toast; property: "veil"; to: 1; duration: 160 }
 
         opacity: fade * veil
 
