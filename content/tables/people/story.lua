@@ -18,12 +18,12 @@ local GANG = "青龙会"
 -- The righteous branch.
 appearances(
   { shown = "丁云昊", changzhangtype = "膂力身法", zuizhongzhi = 960, xiayi = 37, type = "普通", wugongtype = "白飞羽" },
-  "男", "刀", "白羽飞", { 550, 4200, 9500, 34000, 54000 }
+  "男", "刀", "白羽飞", { 550, 4200, 9500, 34000, 54950 }
 )
 appearances({ shown = "齐万山", changzhangtype = "膂力", xiayi = 80 }, "男", "刀", "齐万山", { 8000, 11000, 14000 })
 appearances(
   { shown = "范鹤龄", menpai = GANG, diwei = "掌门", changzhangtype = "根骨膂力", xiayi = -90, wugongtype = "上官金鹏" },
-  "男", "拳", "上官金鹏", { 10500, 26000, 16500 }
+  "男", "拳", "上官金鹏", { 10500, 26000, 14500 }
 )
 cast.fighters({ xiayi = -50 }, {
   { "混混正主线", "男", "拳", 150, shown = "街头/混混" },
@@ -34,22 +34,22 @@ cast.fighters({ xiayi = -50 }, {
 -- last fight beside 丁云昊 is won three times in four, and the two men on the road alone nearly nine times in ten.
 cast.fighters({ menpai = GANG, xiayi = -60 }, {
   { "青龙会大哥正主线", "男", "剑", 200, shown = "九曜会/头目" },
-  { "赵空群", "男", "剑", 2000, diwei = "嫡传弟子" },
-  { "青龙会帮众正主线", "男", "拳", 1000, shown = "九曜会/帮众" },
+  { "赵空群", "男", "剑", 1800, diwei = "嫡传弟子" },
+  { "青龙会帮众正主线", "男", "拳", 900, shown = "九曜会/帮众" },
   { "青龙会守卫正主线", "男", "剑", 3700, shown = "九曜会/守卫" },
-  { "青龙会探子正主线", "男", "剑", 2600, shown = "九曜会/探子", zuizhongzhi = 620 },
+  { "青龙会探子正主线", "男", "剑", 2350, shown = "九曜会/探子", zuizhongzhi = 620 },
 })
 cast.fighter { "赵天文", "男", "剑", 26000, xiayi = 70 }
 
 -- The wicked branch. 秦剑 and 范云山 join whichever sect the hero belongs to.
 appearances(
   { shown = "风雪", changzhangtype = "身法", zuizhongzhi = 960, xiayi = -10, type = "普通", wugongtype = "萧若兰" },
-  "女", "剑", "萧若兰", { 600, 3400, 11000, 34000, 54000 }
+  "女", "剑", "萧若兰", { 600, 3400, 11000, 34000, 54950 }
 )
-appearances({ shown = "霍非云", changzhangtype = "根骨", xiayi = -40 }, "女", "暗器", "花白凤", { 4600, 6000 })
+appearances({ shown = "霍非云", changzhangtype = "根骨", xiayi = -40 }, "女", "暗器", "花白凤", { 4600, 5500 })
 appearances(
   { shown = "孟才学", menpai = GANG, diwei = "护法", changzhangtype = "体魄根骨", xiayi = -85, wugongtype = "江玉鹤" },
-  "男", "剑", "江玉鹤", { 22000, 18500 }
+  "男", "剑", "江玉鹤", { 22000, 16500 }
 )
 cast.fighter { "秦剑", "男", "剑", 480, diwei = "入门弟子", xiayi = -20 }
 cast.fighter { "范云山", "男", "拳", 4200, diwei = "长老", xiayi = -30 }
@@ -58,7 +58,7 @@ cast.fighters({ menpai = GANG, xiayi = -60 }, {
   { "熊阔天", "男", "拳", 540, diwei = "入室弟子", changzhangtype = "膂力" },
   { "青龙会追兵反主线", "男", "剑", 2000, shown = "九曜会/追兵" },
   { "青龙会帮众反主线2", "男", "剑", 8500, shown = "九曜会/精锐" },
-  { "青龙会帮众反主线3", "男", "剑", 7000, shown = "九曜会/死士" },
+  { "青龙会帮众反主线3", "男", "剑", 6300, shown = "九曜会/死士" },
 })
 
 -- The older telling: a drill master's pupil, a tournament that was bought, two smiths, a man who sold their iron, and
