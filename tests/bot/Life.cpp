@@ -24,6 +24,7 @@
 #include "screens/shell/MoShiPage.h"
 #include "screens/shell/TongGuanWindow.h"
 #include "screens/shell/VandorZhuanPage.h"
+#include "shell/meridians.h"
 #include "shell/new_life.h"
 #include "shell/scenarios.h"
 #include "tables/schema/hero.h"
@@ -178,6 +179,25 @@ void Life::countDuties()
         ++m_duties[kind].second;
 }
 
+// Down the line, each acupoint once the one before it is open, until the points or the unlocked meridians run out.
+void Life::openMeridians()
+{
+    Meridians::load();
+    const auto next = [] {
+        for (int meridian = int(JingMai::任脉); meridian <= int(JingMai::带脉); ++meridian) {
+            for (const Row<M_JingMai>& acupoint : Meridians::acupointsOf(JingMai(meridian))) {
+                if (Meridians::canOpen(*acupoint))
+                    return acupoint;
+            }
+        }
+        return Row<M_JingMai>();
+    };
+    while (const Row<M_JingMai> acupoint = next()) {
+        Meridians::open(*acupoint);
+        noteStep("opened " + acupoint->f_name);
+    }
+}
+
 void Life::move(const Front& ahead)
 {
     switch (ahead.kind) {
@@ -196,8 +216,11 @@ void Life::move(const Front& ahead)
 void Life::observe(const Front& ahead)
 {
     if (ahead.as<JieSuanWindow>()) {
-        if (!std::exchange(m_isSettled, true))
+        if (!std::exchange(m_isSettled, true)) {
             noteStep(QString("ledger settled points %1").arg(DB::LoadKeyToInt(DBKey::JingMaiPoint)));
+            if (m_plan.opensMeridians)
+                openMeridians();
+        }
         if (m_ending.isEmpty())
             m_ending = "deleted";
     }

@@ -20,6 +20,8 @@ struct LifePlan {
     bool isResuming = false;
     // Lets every save reach the disk before the figures are noted, so that a kill finds the last noted save whole.
     bool isSteady = false;
+    // Spends the points that the life earned on the meridians as soon as it is settled, as far as they go.
+    bool opensMeridians = false;
 };
 
 class Life {
@@ -40,6 +42,7 @@ public:
 private:
     void move(const Front& ahead);
     void observe(const Front& ahead);
+    void openMeridians();
     void watchProgress(const Front& ahead);
     void waitForCover();
     bool passGate(const Front& ahead);

@@ -116,6 +116,7 @@ int main(int argc, char** argv)
         {"tables", "With --until, write there the saved tables as they stand at the stop, every row whole.", "file"},
         {"resume", "Only go on with the life in the data folder, and stop when it ends."},
         {"steady", "Note the hero's figures as steps, each once the saves before it are on the disk."},
+        {"meridians", "Open every acupoint that a life's points pay for once it is settled, down the line."},
     });
     parser.process(application);
 
@@ -167,7 +168,7 @@ int main(int argc, char** argv)
         const auto inTurn = [seed](const auto& members) { return members[seed % members.size()]; };
         const std::unique_ptr<Player> player = makePlayer(seed);
         Life life({seed, inTurn(sects), inTurn(difficulties), inTurn(heroes), stopAge, parser.isSet("resume"),
-                   parser.isSet("steady")},
+                   parser.isSet("steady"), parser.isSet("meridians")},
                   *player);
         life.play();
         print(life.summary());
