@@ -80,7 +80,7 @@ TEST_F(StartScene, ANewHeroIsSavedWithNameAndMeridiansAndWelcomedOnce)
 {
     const int strength = hero()->f_lvli;
     const int actions = hero()->f_maxxingdongli;
-    DB::SaveKey(DBKey::经脉, QStringList{"会阴", "承浆"});
+    DB::SaveKey(DBKey::经脉, QStringList{"会阴", "外关"});
     createHero("欧阳听澜");
     EXPECT_EQ(conversations().title(), "ZhuXian_00");
     EXPECT_EQ(DB::LoadKeyToInt(DBKey::DS人生剧), 1);
