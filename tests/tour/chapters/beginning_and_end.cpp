@@ -124,6 +124,8 @@ const TourChapter meridians("meridians", [](Tour& tour) {
     tour.shot("meridians-chong");
     tour.tap("督脉");
     tour.shot("meridians-du");
+    tour.tap("任脉");
+    tour.shot("meridians-ren");
 });
 
 const TourChapter offers("offers", [](Tour& tour) {
