@@ -59,7 +59,8 @@ QString ChuZhanWindow::strength() const
 {
     const SideStrength figures = sides();
     const std::optional<TrialOutcome> odds = trial();
-    return figures.text() +
+    // The column beside the hero is narrow: each side on a line of its own, so that no count breaks in the middle.
+    return QString(figures.text()).replace(" · ", "\n") +
            (odds ? "\n" + oddsText(*odds, figures.foes, figures.own, !figures.isStronger()) : QString());
 }
 

@@ -75,8 +75,9 @@ TEST_F(FightAffairs, TheNameCardTellsTheWholeOtherSideAndWhoStandsWithTheHero)
     talk::choose("十条命");
     auto* companions = findScreen<ChuZhanWindow>();
     ASSERT_TRUE(companions);
-    EXPECT_EQ(companions->property("strength").toString().split('\n').value(0),
-              QString("对方三人 功力共 %1 · 你 %2").arg(guards).arg(guards / 2));
+    // The picker's column is narrow, so it sets each side on a line of its own.
+    EXPECT_EQ(companions->property("strength").toString().split('\n').mid(0, 2),
+              QStringList({QString("对方三人 功力共 %1").arg(guards), QString("你 %1").arg(guards / 2)}));
     EXPECT_EQ(companions->property("isOutmatched").toBool(), true);
     EXPECT_EQ(ScenesParam::battleParams()->zhuJue.gongLi, guards / 2) << "the figure that the fight compares";
     fights::win();
