@@ -30,15 +30,29 @@ PageFrame {
             Repeater {
                 model: root.screen.inscription
 
-                Label {
+                // On a light ground the words hang on strips of paper, so that flags and peaks behind them never
+                // swallow a stroke; the forge's roof and posts are dark, and there they are cut into the wood and
+                // whitened.
+                Rectangle {
+                    id: strip
+
                     required property string modelData
 
-                    width: Theme.heading
-                    markup: modelData.split("").join("\n")
-                    size: Theme.heading
-                    horizontalAlignment: Text.AlignHCenter
-                    // The forge's roof and posts are dark: there the words are cut into the wood and whitened.
-                    color: root.screen.isInscriptionOnDark ? Qt.alpha(Theme.paperLight, 0.92) : Qt.alpha(Theme.ink, 0.78)
+                    width: Theme.heading + 20
+                    height: line.height + 28
+                    color: root.screen.isInscriptionOnDark ? "transparent" : Qt.alpha(Theme.paperLight, 0.82)
+                    border { color: Qt.alpha(Theme.gold, root.screen.isInscriptionOnDark ? 0 : 0.55); width: 2 }
+
+                    Label {
+                        id: line
+
+                        anchors.centerIn: parent
+                        width: Theme.heading
+                        markup: strip.modelData.split("").join("\n")
+                        size: Theme.heading
+                        horizontalAlignment: Text.AlignHCenter
+                        color: root.screen.isInscriptionOnDark ? Qt.alpha(Theme.paperLight, 0.92) : Qt.alpha(Theme.ink, 0.82)
+                    }
                 }
             }
         }
