@@ -61,10 +61,12 @@ WindowFrame {
     RowLayout {
         enabled: root.hasChoice
         spacing: 6
+        // Clear of the scroll's corner ornament.
+        Layout.rightMargin: 36
 
         InkButton { objectName: "trade.less"; implicitWidth: 110; text: "－"; onTapped: root.screen.qtyPre() }
         Label {
-            Layout.preferredWidth: 130
+            Layout.preferredWidth: 110
             horizontalAlignment: Text.AlignHCenter
             markup: root.screen.quantity
             fits: true
