@@ -54,9 +54,13 @@ Item {
     MouseArea { objectName: "dialogue.advance"; anchors.fill: parent; onClicked: root.screen.advance() }
 
     Picture {
+        // A card of the odds across the sheet would hide the speaker's mouth and chin: the figure stands on it instead.
+        readonly property Item base: card.visible && card.isList ? card : sheet
+        readonly property int sunk: base === sheet ? 6 : 60
+
         x: root.speaker.isHero ? parent.width - width - 30 : 30
-        anchors { bottom: sheet.top; bottomMargin: -6 }
-        width: Math.min(640, sheet.y - 20)
+        anchors { bottom: base.top; bottomMargin: -sunk }
+        width: Math.min(640, base.y + sunk - 26)
         height: width
         path: root.speaker.portrait
 
@@ -156,6 +160,8 @@ Item {
 
     // How strong the speaker would be in a fight, beside the hero's own power.
     Rectangle {
+        id: card
+
         objectName: "dialogue.strength"
         // A card of several lines, one for each way of a choice of sides, stands above the name across the sheet.
         readonly property bool isList: root.speaker.strength.includes("\n")
