@@ -68,7 +68,8 @@ Item {
             Item {
                 id: bar
 
-                anchors.centerIn: parent
+                // A little below the middle, where the grounds keep their figures clear of it.
+                anchors { centerIn: parent; verticalCenterOffset: 240 }
                 width: root.game.barLength; height: 120
 
                 Rectangle { anchors.fill: parent; radius: 16; color: Theme.paperLight; border { color: Theme.wood; width: 4 } }
@@ -306,8 +307,9 @@ Item {
         color: Qt.alpha(Theme.night, 0.7)
 
         MouseArea { anchors.fill: parent }
+        // Above the middle, so that the board shows whole beneath it.
         Panel {
-            anchors.centerIn: parent
+            anchors { centerIn: parent; verticalCenterOffset: -160 }
             width: 900; height: hintColumn.implicitHeight + 100
 
             ColumnLayout {
