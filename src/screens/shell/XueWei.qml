@@ -29,6 +29,26 @@ Item {
         return Qt.point(figure.x + along(0) * figure.factor, figure.y + along(1) * figure.factor)
     }
 
+    // Where each acupoint's tag hangs: a side and a row, counted from the foot. Along the middle of the figure the
+    // tags take the sides in turn; a course that swings out to an arm hangs each tag on the side of its dot, lowest at
+    // the foot, so that no leader crosses the figure's face.
+    readonly property bool swings: course.some(place => Math.abs(place[0] - 450) > 150)
+    readonly property var tagSpots: {
+        const numbers = [...Array(acupoints.length).keys()]
+        if (!swings)
+            return numbers.map(number => ({ isLeft: number % 2 === 0, row: Math.floor(number / 2) }))
+        const places = numbers.map(number => placeOf(number))
+        const leftward = new Set([...numbers].sort((a, b) => places[a].x - places[b].x)
+                                             .slice(0, Math.ceil(numbers.length / 2)))
+        const spots = []
+        for (const isLeft of [true, false]) {
+            numbers.filter(number => leftward.has(number) === isLeft)
+                   .sort((a, b) => places[b].y - places[a].y)
+                   .forEach((number, row) => spots[number] = { isLeft: isLeft, row: row })
+        }
+        return spots
+    }
+
     Picture {
         id: figure
 
@@ -49,7 +69,8 @@ Item {
             required property int index
             readonly property var info: root.acupoints[index] ?? ({})
             readonly property point place: root.placeOf(index)
-            readonly property bool isLeft: index % 2 === 0
+            readonly property var spot: root.tagSpots[index] ?? ({ isLeft: true, row: 0 })
+            readonly property bool isLeft: spot.isLeft
             readonly property color tone: info.isOpen ? Theme.gold : info.isNext ? Theme.cinnabar : Theme.inkSoft
             readonly property real pitch: Math.min(170, root.height / Math.ceil(root.acupoints.length / 2))
 
@@ -89,7 +110,7 @@ Item {
             Tap {
                 id: tag
 
-                readonly property real rowsFromMiddle: Math.floor(acupoint.index / 2) - (root.acupoints.length - 2) / 4
+                readonly property real rowsFromMiddle: acupoint.spot.row - (root.acupoints.length - 2) / 4
 
                 objectName: "acupoint" + acupoint.index
                 x: acupoint.isLeft ? 0 : root.width - width
