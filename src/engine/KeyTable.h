@@ -4,7 +4,7 @@
 //
 //   const Keys& keys() const override
 //   {
-//       static const Keys table{{"切磋战斗开始", &A_QieCuo::startBout}, {"切磋战斗", &A_QieCuo::settleBout}};
+//       static const Keys table{{"切磋战斗开始", &A_QieCuo::startBout}, {"切磋战斗", &A_QieCuo::afterBout}};
 //       return table;
 //   }
 //
