@@ -165,8 +165,19 @@ Status KeyStore::open(const QString& path, const QStringList& known)
 
     m_isChanged = bool(read(sparePath()));
     m_isSalvaged = !m_isChanged;
-    if (m_isSalvaged)
+    if (m_isSalvaged) {
         m_isChanged = salvage(path, known) > 0;
+        // The spare copy is written over at the next write, so whatever it still holds that the file proper lost is
+        // kept now: the file proper may be beyond reading, or gone, where the spare was only cut short.
+        KeyStore spare;
+        spare.salvage(sparePath(), known);
+        for (const auto& [key, value] : spare.m_values.asKeyValueRange()) {
+            if (!m_values.contains(key)) {
+                m_values.insert(key, value);
+                m_isChanged = true;
+            }
+        }
+    }
     if (!QFile::exists(path))
         return status;
     const QString aside = freeNameBeside(path);

@@ -11,8 +11,9 @@ namespace liunian {
 class KeyStore {
 public:
     // With neither file the store is empty. A lost or damaged file is a failure, after which the store holds what the
-    // spare copy does, or else what can still be read of the damaged file: the keys before the damage, and any of the
-    // `known` keys found beyond it. The damaged file is set aside under another name, and is never written over.
+    // spare copy does, or else what can still be read of the damaged file and then of a damaged spare: the keys before
+    // the damage, and any of the `known` keys found beyond it. The damaged file is set aside under another name, and is
+    // never written over.
     Status open(const QString& path, const QStringList& known = {});
 
     bool isEmpty() const { return m_values.isEmpty(); }

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -115,16 +116,28 @@ TEST_F(Keys, WithoutAGoodSpareTheLivesAreFoundInTheirFilesAndWhatCanBeReadIsKept
     QByteArray whole;
     ASSERT_TRUE(readFile(DB::keyFilePath(), whole));
 
-    // Cut short by its seal, or beyond reading.
-    for (const QByteArray& damaged : {whole.chopped(16), QByteArray("torn")}) {
+    // Either copy cut short by its seal, and the other beyond reading or lost.
+    const struct {
+        std::optional<QByteArray> file, spare;
+        int points;
+    } cases[] = {
+        {whole.chopped(16), "torn as well", 40},
+        {"torn", "torn as well", 0},
+        {"torn", whole.chopped(16), 40},
+        {std::nullopt, whole.chopped(16), 40},
+    };
+    for (const auto& [file, spare, points] : cases) {
         resetServices();
-        ASSERT_TRUE(replaceFile(DB::keyFilePath(), damaged));
-        ASSERT_TRUE(replaceFile(DB::keyFilePath() + ".spare", "torn as well"));
+        QFile::remove(DB::keyFilePath());
+        if (file) {
+            ASSERT_TRUE(replaceFile(DB::keyFilePath(), *file));
+        }
+        ASSERT_TRUE(replaceFile(DB::keyFilePath() + ".spare", *spare));
         relaunch();
         EXPECT_TRUE(slot(1)->f_isplaying);
         EXPECT_EQ(slot(1)->f_playername, "沈青");
         EXPECT_EQ(slot(1)->f_old, 33);
-        EXPECT_EQ(DB::LoadKeyToInt(DBKey::JingMaiPoint), damaged.size() > 16 ? 40 : 0);
+        EXPECT_EQ(DB::LoadKeyToInt(DBKey::JingMaiPoint), points);
         EXPECT_THAT(std::exchange(m_told, {}), testing::ElementsAre("存档目录与设置已损坏，能读出的都已找回"));
         ASSERT_TRUE(DB::Load(1));
         EXPECT_EQ(hero()->f_ming, "青");
