@@ -148,10 +148,14 @@ int main(int argc, char** argv)
         setDataFolder(passingFolder->path());
     else
         fail(passingFolder->errorString());
+    // A run of the game, or another bot, would write over the keys that this one saves, and this one over its.
+    if (!claimDataFolder())
+        fail("Another run holds the data folder " + dataPath(""));
     DB::writeEverySave(true);
     watchForCrashes();
     const LogListener listener([](LogLevel level, const QString& message) {
-        if (level == LogLevel::Error)
+        // The player is told of a save that the disk refused in these words; the life would go on as if it were kept.
+        if (level == LogLevel::Error || message.startsWith("保存失败"))
             fail(message);
     });
     if (parser.isSet("hero") || difficulties.back() > 普通)
