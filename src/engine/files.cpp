@@ -63,6 +63,14 @@ bool mayCreateIn(const QString& folder)
     return errno != EACCES && errno != EPERM && errno != EROFS;
 }
 
+// Whether the file, if there is one, may be written: a save refuses to replace one that may not, whatever its folder
+// allows.
+bool mayReplace(const QString& path)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0 ||
+           (errno != EACCES && errno != EPERM && errno != EROFS);
+}
+
 // A rename is durable only once the folder that holds the name is on the disk too.
 void syncFolderOf(const QString& path)
 {
@@ -170,7 +178,7 @@ Status replaceFile(const QString& path, const QByteArray& bytes)
     };
     if (!file.open(QIODevice::WriteOnly) || !written() || !file.commit()) {
         const QString folder = QFileInfo(path).absolutePath();
-        const bool mayWrite = !QFileInfo(folder).isDir() || mayCreateIn(folder);
+        const bool mayWrite = (!QFileInfo(folder).isDir() || mayCreateIn(folder)) && mayReplace(path);
         return Status::failure(file.fileName() + ": " +
                                    (cause != 0 ? QString::fromLocal8Bit(std::strerror(cause)) : file.errorString()),
                                mayWrite ? Status::Cause::Other : Status::Cause::NoWriting);

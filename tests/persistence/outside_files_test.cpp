@@ -373,24 +373,34 @@ TEST_F(OutsideFiles, WithTheKeyFileDamagedTooARefusedLifeIsFoundInItsUndoAlone)
     EXPECT_THAT(m_told, ElementsAre("存档目录与设置已损坏，能读出的都已找回"));
 }
 
-TEST_F(OutsideFiles, AFolderThatMayNotBeWrittenIsToldApartFromAFullDisk)
+TEST_F(OutsideFiles, AFolderOrAFileThatMayNotBeWrittenIsToldApartFromAFullDisk)
 {
     DB::Save();
     ASSERT_TRUE(DB::finishSaving());
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Whoever runs the tests, the child may not write the folder: the owner of none is nobody.
-        const bool isLocked = geteuid() == 0 ? setuid(65534) == 0 : chmod(qPrintable(dataPath("")), 0500) == 0;
-        ++hero()->f_old;
-        DB::Save();
-        const bool isTold = !DB::finishSaving() && m_told == QStringList{"保存失败：游戏无权写入存档目录"};
-        _exit(isLocked && isTold ? 0 : 1);
+    const QByteArray folder = QFile::encodeName(dataPath(""));
+    const QByteArray life = QFile::encodeName(DB::getSavePath(slot(1)));
+    for (const bool isFileLocked : {false, true}) {
+        SCOPED_TRACE(isFileLocked ? "the life's file" : "the folder");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Whoever runs the tests, the child may not write what is locked: the owner of none is nobody, and root's
+            // file is not nobody's.
+            const bool isRoot = geteuid() == 0;
+            bool isLocked = !isFileLocked || chmod(life.constData(), 0444) == 0;
+            isLocked = isLocked && chmod(folder.constData(), isFileLocked ? (isRoot ? 0777 : 0700) : 0500) == 0;
+            isLocked = isLocked && (!isRoot || setuid(65534) == 0);
+            ++hero()->f_old;
+            DB::Save();
+            const bool isTold = !DB::finishSaving() && m_told == QStringList{"保存失败：游戏无权写入存档目录"};
+            _exit(isLocked && isTold ? 0 : 1);
+        }
+        int outcome = 1;
+        waitpid(child, &outcome, 0);
+        chmod(folder.constData(), 0700);
+        chmod(life.constData(), 0644);
+        EXPECT_TRUE(WIFEXITED(outcome) && WEXITSTATUS(outcome) == 0);
     }
-    int outcome = 1;
-    waitpid(child, &outcome, 0);
-    chmod(qPrintable(dataPath("")), 0700);
-    EXPECT_TRUE(WIFEXITED(outcome) && WEXITSTATUS(outcome) == 0);
 }
 
 TEST_F(OutsideFiles, OneRunOfTheGameHoldsTheFolderAtATime)
