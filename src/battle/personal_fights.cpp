@@ -3,6 +3,7 @@
 #include "battle/battle_growth.h"
 #include "battle/conversation_fights.h"
 #include "dialogue/GameQuest.h"
+#include "economy/bag.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "frame/GameResult.h"
@@ -47,21 +48,22 @@ void takeMoney(const Row<M_Npc>& npc, float leastShare, const QString& verb)
     GameResult::Append(verb + " " + ToGoldString(amount), ResultType::GOOD);
 }
 
+// What is taken joins the hero's own stack of the same thing, if there is one; a piece of gear is never stacked.
 void carryOff(const Row<M_XingNang>& stack, int count)
 {
-    if (count == stack->f_qty) {
-        stack->f_juesename = heroKey;
-        return;
-    }
-    stack->f_qty -= count;
-    if (const Row<M_XingNang> own = findStack(heroKey, stack->f_daojuname)) {
+    const Row<M_XingNang> own = isZhuangBei(stack->f_type) ? Row<M_XingNang>() : findStack(heroKey, stack->f_daojuname);
+    if (own) {
         own->f_qty += count;
-        return;
+        takeFromStack(stack, count);
+    } else if (count == stack->f_qty) {
+        stack->f_juesename = heroKey;
+    } else {
+        stack->f_qty -= count;
+        const Row<M_XingNang> share = stack.Duplicate();
+        share->f_name = ID::create();
+        share->f_juesename = heroKey;
+        share->f_qty = count;
     }
-    const Row<M_XingNang> share = stack.Duplicate();
-    share->f_name = ID::create();
-    share->f_juesename = heroKey;
-    share->f_qty = count;
 }
 
 void seize(const Row<M_Npc>& victim, const Row<M_XingNang>& item)

@@ -194,5 +194,21 @@ TEST_F(AroundAFight, AnAmbushMovesGoodsWithoutMakingOrLosingAny)
     EXPECT_EQ(hero()->f_xiayi, -100);
 }
 
+// Taken whole, the victim's stack joins the hero's own of the same thing, as a part taken does.
+TEST_F(AroundAFight, AStackTakenWholeJoinsTheHerosOwn)
+{
+    const Row<M_GItem> pill = M_GItem::GetEntity("凝碧丹");
+    AddToXingNang(pill, heroKey, 2);
+    AddToXingNang(pill, foe->f_name, 1);
+
+    GameBattle::XiJi(foe);
+    window().ChuZhan();
+    fights::win();
+    const Rows<M_XingNang> stacks =
+        M_XingNang::GroupEntities(heroKey, [&](const M_XingNang& item) { return item.f_daojuname == pill->f_name; });
+    ASSERT_EQ(stacks.size(), 1u);
+    EXPECT_EQ(stacks.front()->f_qty, 3);
+}
+
 } // namespace
 } // namespace liunian
