@@ -78,6 +78,13 @@ bool isHeirloom(const M_XingNang& item)
     return item.f_name == "白湘青冥剑" && option()->f_zhujue == GameZhuJue::白湘;
 }
 
+namespace {
+
+// Under the name that the bag shows it by, whether it is offered alone or with others.
+constexpr const char* heirloomRefused = "「墨玉剑」不能出售";
+
+} // namespace
+
 bool isResellable(const M_XingNang& item)
 {
     return !item.f_iseuipped && item.f_type != ItemType::钥匙 && item.f_type != ItemType::秘笈 &&
@@ -141,7 +148,7 @@ void Counter::deal(const Row<M_XingNang>& item, int qty) const
 {
     GameResult::Begin();
     if (isHeirloom(*item)) {
-        GameResult::Append("「墨玉剑」不能出售", ResultType::NORMAL);
+        GameResult::Append(heirloomRefused, ResultType::NORMAL);
         return;
     }
     Play(SE::Coin);
@@ -198,7 +205,7 @@ void Counter::sellMarked() const
     int total = 0;
     for (const Row<M_XingNang>& item : markedItems()) {
         if (isHeirloom(*item)) {
-            GameResult::Append("「青冥剑」不能出售", ResultType::NORMAL);
+            GameResult::Append(heirloomRefused, ResultType::NORMAL);
             continue;
         }
         total += priceOf(*item, item->f_qty);

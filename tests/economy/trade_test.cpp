@@ -126,7 +126,7 @@ TEST_F(Trade, PricesKeepTheirBlanksAndASaleOfTheHeirloomAlonePaysNothingAloud)
     window.onToggleSell(0);
     EXPECT_EQ(window.bulkPrice(), "1  贯   200   文");
     window.PiLiangSell();
-    EXPECT_TRUE(reports("「青冥剑」不能出售") && reports("获得了 0  文"));
+    EXPECT_TRUE(reports("「墨玉剑」不能出售") && reports("获得了 0  文"));
     EXPECT_EQ(hero()->f_gold, gold);
     EXPECT_TRUE(heirloom);
 }
