@@ -252,9 +252,9 @@ std::string seenInAChild(const std::function<std::string()>& look)
         return "no pipe";
     const pid_t child = fork();
     if (child == 0) {
-        const long before = statusOf("VmPeak");
+        [[maybe_unused]] const long before = statusOf("VmPeak");
         std::string found = look();
-        constexpr long bound = 512 << 10;
+        [[maybe_unused]] constexpr long bound = 512 << 10;
 #ifndef __SANITIZE_ADDRESS__ // Whose own reservations make the address space no measure of this.
         if (const long grown = statusOf("VmPeak") - before; grown > bound)
             found += " and grew by " + std::to_string(grown >> 10) + " MB";
