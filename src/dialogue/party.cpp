@@ -97,12 +97,12 @@ void ConfirmYaoQing()
         return;
 
     const Row<M_Npc> npc = Npc();
-    joinParty(npc);
+    const QuestDialogueInfo answer = joinParty(npc);
     DB::Save();
 
     setNPCInfo(npc);
     GameResult::Post(fullName(npc) + "成为了你的队友", ResultType::GOOD);
-    SetVariables(GameQuest::ReceiveMsg({npc, "入队"}));
+    SetVariables(answer);
 }
 
 void canGaoBie()
@@ -139,13 +139,14 @@ bool hasRoomInParty()
     return int(teammates().size()) < largestParty;
 }
 
-void joinParty(const Row<M_Npc>& npc)
+QuestDialogueInfo joinParty(const Row<M_Npc>& npc)
 {
     npc->f_lastchuzhan = countTeammates([](const M_Npc& member) { return member.f_lastchuzhan; }) < fightingPlaces;
     npc->f_isteammate = npc->f_cengjingyaoqing = true;
     setGoalProgress(MuBiaoType::累计队友,
                     M_Npc::CountEntities([](const M_Npc& other) { return other.f_cengjingyaoqing; }));
     recountTalentGoals();
+    return GameQuest::ReceiveMsg({npc, "入队"});
 }
 
 } // namespace liunian

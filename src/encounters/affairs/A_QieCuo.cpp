@@ -4,6 +4,7 @@
 #include "battle/GameBattle.h"
 #include "battle/personal_fights.h"
 #include "dialogue/emphasis.h"
+#include "dialogue/party.h"
 #include "economy/prizes.h"
 #include "encounters/affairs/MenuAffair.h"
 #include "encounters/affairs/fights/FightAffair.h"
@@ -113,7 +114,7 @@ private:
     {
         GameResult::Begin();
         GameResult::Append(fullName(character()) + "成为了你的队友", ResultType::GOOD);
-        character()->f_isteammate = true;
+        joinParty(character());
         refreshHero();
     }
 

@@ -2,11 +2,13 @@
 #include "dialogue/GameQuest.h"
 #include "dialogue/TalkTest.h"
 #include "dialogue/gifts.h"
+#include "encounters/affairs/GameAffair.h"
 #include "engine/numbers.h"
 #include "life/characters.h"
 #include "quests/heroes/QY_JueZhan.h"
 #include "staging/fights.h"
 #include "staging/goods.h"
+#include "tables/schema/affairs.h"
 #include "tables/schema/belongings.h"
 #include "tables/schema/character_templates.h"
 #include "tables/schema/characters.h"
@@ -252,6 +254,28 @@ TEST_F(RomanceWishes, AWishSetAsideIsNotStartedAgain)
     const QuestDialogueInfo back = GameQuest::ReceiveMsg({person("净岳"), "入队"});
     EXPECT_TRUE(back.variables.value("hasqingyuan").toBool());
     EXPECT_EQ(back.variables.value("questentrance1"), "QingYuan_QiuWu");
+}
+
+// A lover who left the party and comes back through a won spar, not an invitation, takes the wish up again, and counts
+// among the companions as an invited one does.
+TEST_F(RomanceWishes, AWishSetAsideIsTakenUpWhenTheLoverJoinsAfterASpar)
+{
+    confide("净岳", 100);
+    setAside("净岳");
+    person("净岳")->f_isteammate = false;
+    giveItem(M_GItem::GetEntity(M_QingYuan::GetEntity(QString("净岳1"))->f_missiontarget));
+    talk::leave();
+
+    hero()->f_gongli = 6000;
+    ASSERT_TRUE(GameAffair::begin(AffairType::切磋));
+    const auto isSpar = [](const M_ShiJian& affair) { return affair.f_affairtype == AffairType::切磋; };
+    M_ShiJian::FindEntity(isSpar)->f_missiontarget = "净岳";
+    GameAffair::ReceiveMsg({person("净岳"), "切磋后入队"});
+
+    EXPECT_TRUE(person("净岳")->f_isteammate);
+    EXPECT_TRUE(person("净岳")->f_cengjingyaoqing) << "counted among the companions";
+    EXPECT_TRUE(wishOf("净岳")->f_valid);
+    EXPECT_EQ(GameQuest::CheckNPC(person("净岳")).variables.value("questentrance1"), "QingYuan_QiuWu");
 }
 
 // A rival is made at the base character's first level, with the plainest arts that its attributes carry.

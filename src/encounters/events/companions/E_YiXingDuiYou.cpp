@@ -1,5 +1,6 @@
 // Someone of the other sex, weaker than the hero and of another sect, asks to come along.
 
+#include "dialogue/party.h"
 #include "encounters/events/DrawnEvent.h"
 #include "encounters/stakes.h"
 #include "engine/random.h"
@@ -48,7 +49,7 @@ private:
     {
         const Outcome outcome;
         outcome.gain(fullName(speaker()) + "成为了你的队友");
-        speaker()->f_isteammate = true;
+        joinParty(speaker());
     }
 
     Rows<M_Npc> m_suitors;
