@@ -192,6 +192,23 @@ TEST_F(YearlyEvents, WeightsFollowWhatTheHeroHasAndWhoIsAround)
     EXPECT_EQ(weightOf(Events::异性队友), 0);
 }
 
+// Only a stranger asks to come along: a companion already in the party is nobody's suitor.
+TEST_F(YearlyEvents, NoCompanionAsksToComeAlong)
+{
+    beginFullLife();
+    const Rows<M_Npc> suitors = M_Npc::FindEntities([](const M_Npc& npc) {
+        return npc.f_sex != hero()->f_sex && npc.f_type == JueSeType::普通 && npc.f_gongli < hero()->f_gongli &&
+               !npc.f_area.isEmpty() && npc.f_menpai != hero()->f_menpai;
+    });
+    ASSERT_FALSE(suitors.empty());
+    ASSERT_GT(weightOf(Events::异性队友), 0);
+    for (const Row<M_Npc>& suitor : suitors)
+        suitor->f_gongli = hero()->f_gongli;
+    suitors.front()->f_gongli = 0;
+    suitors.front()->f_isteammate = true;
+    EXPECT_EQ(weightOf(Events::异性队友), 0);
+}
+
 // The craftsman's offer weighs every standard recipe of the hero's grade that his stock pays for, whoever could make
 // it; it is made only by someone who can: a smith for the hero's own weapon, a tailor for anything else.
 TEST_F(YearlyEvents, TheCraftsmansOfferWeighsEveryRecipeTheStockPaysForAndIsMadeWhereSomeoneCan)

@@ -25,8 +25,8 @@ private:
         if (hero()->f_old > lastAge || int(teammates().size()) > mostTeammates)
             return false;
         m_suitors = M_Npc::FindEntities([](const M_Npc& npc) {
-            return npc.f_sex != hero()->f_sex && npc.f_type == JueSeType::普通 && npc.f_gongli < hero()->f_gongli &&
-                   !npc.f_area.isEmpty() && npc.f_menpai != hero()->f_menpai;
+            return npc.f_sex != hero()->f_sex && npc.f_type == JueSeType::普通 && !npc.f_isteammate &&
+                   npc.f_gongli < hero()->f_gongli && !npc.f_area.isEmpty() && npc.f_menpai != hero()->f_menpai;
         });
         return !m_suitors.empty();
     }
