@@ -50,6 +50,15 @@ void receiveMoney(int amount)
     GameResult::Append("获得了 " + ToGoldString(amount), ResultType::NORMAL);
 }
 
+// A character who sells the piece it wears takes its bonuses off, as one who is robbed of it does; its slot keeps the
+// uid until the year's turn gives it a new piece.
+void takeOffSold(const Row<M_XingNang>& piece, const QString& seller)
+{
+    const Row<M_Npc> npc = M_Npc::GetEntity(seller);
+    if (npc && !piece->f_uid.isEmpty() && (piece->f_uid == npc->f_wq_uid || piece->f_uid == npc->f_fj_uid))
+        ChangeZhuangBei(npc, piece, nullptr);
+}
+
 // Under a new key, so that no list that held the seller's row takes the hero's for it.
 void receivePiece(const Row<M_XingNang>& offered)
 {
@@ -170,10 +179,13 @@ void Counter::buy(const Row<M_XingNang>& item, int qty) const
     }
     hero()->f_gold -= total;
     announcePrize(item->f_daojuname);
-    if (isZhuangBei(item->f_type))
+    if (isZhuangBei(item->f_type)) {
+        if (m_mode == TradeMode::Merchant)
+            takeOffSold(item, m_owner);
         receivePiece(item);
-    else
+    } else {
         receiveGoods(item, qty);
+    }
 }
 
 // A shop does not put what it buys on sale again; a merchant keeps it.

@@ -4,6 +4,7 @@
 #include "economy/item_cell.h"
 #include "frame/GameWindow.h"
 #include "life/bag_items.h"
+#include "life/character_growth.h"
 #include "screens/economy/JiaoYiWindow.h"
 #include "screens/economy/SongLiWindow.h"
 #include "tables/schema/affairs.h"
@@ -129,6 +130,38 @@ TEST_F(Trade, PricesKeepTheirBlanksAndASaleOfTheHeirloomAlonePaysNothingAloud)
     EXPECT_TRUE(reports("「墨玉剑」不能出售") && reports("获得了 0  文"));
     EXPECT_EQ(hero()->f_gold, gold);
     EXPECT_TRUE(heirloom);
+}
+
+// A character who sells the weapon in its hand no longer counts its bonus, now or after the year has given it another.
+TEST_F(Trade, ACharacterThatSellsTheWeaponItWearsLosesItsBonus)
+{
+    const auto seller = M_Npc::FindEntity([](const M_Npc& npc) {
+        const auto weapon = findGear(npc.f_wq_uid);
+        return npc.f_type == JueSeType::普通 && !npc.f_area.isEmpty() && weapon && weapon->f_juesename == npc.f_name;
+    });
+    const auto wornBonus = [&] {
+        int sum = 0;
+        for (const QString& uid : {seller->f_wq_uid, seller->f_fj_uid})
+            sum += findGear(uid) ? findGear(uid)->f_lvli : 0;
+        return sum;
+    };
+    const auto weapon = findGear(seller->f_wq_uid);
+    weapon->f_lvli = 40;
+    seller->f_lvli_plus = wornBonus();
+    addNews("交易:卖", seller->f_name, 100);
+    M_ShiJian::FindEntities().back()->f_strparam1 = weapon->f_daojuname;
+    hero()->f_gold = 10'000'000;
+
+    JiaoYiWindow& window = *GameWindow::Show<JiaoYiWindow>(seller, TradeMode::Merchant);
+    window.xuanzehuowu(positionOf(weapon, window.items()));
+    window.maimaiconfirm();
+    ASSERT_TRUE(findStack(heroKey, weapon->f_daojuname));
+    EXPECT_EQ(seller->f_lvli_plus, wornBonus() - 40);
+    // Strong enough to deserve a finer piece, which the year forges.
+    seller->f_lvli = seller->f_gengu = seller->f_tipo = seller->f_shenfa = 999;
+    growCharacters();
+    EXPECT_EQ(findGear(seller->f_wq_uid)->f_juesename, seller->f_name);
+    EXPECT_EQ(seller->f_lvli_plus, wornBonus());
 }
 
 TEST_F(Trade, GiftsAreSortedByTasteAndTheLastOneCannotBeGivenTwice)
