@@ -74,6 +74,9 @@ WindowFrame {
         InkButton { objectName: "trade.more"; implicitWidth: 110; text: "＋"; onTapped: root.screen.qtyNext() }
         Label {
             Layout.fillWidth: true
+            // Shrunk to fit, the price would otherwise run into the buttons on either side.
+            Layout.leftMargin: Theme.gap
+            Layout.rightMargin: Theme.gap
             horizontalAlignment: Text.AlignHCenter
             markup: root.screen.price
             size: Theme.large
