@@ -52,7 +52,10 @@ Item {
 
     Tap {
         objectName: "middle.review"
-        y: Theme.topBar - 10
+        // On the hero page, under the card of name and standing and above the figures: the corner left of the face
+        // holds the pill, and the room under the face is kept for the year's notices.
+        anchors { right: parent.right; rightMargin: Theme.margin }
+        y: Theme.topBar + 490
         width: 200
         height: Theme.tap
         visible: root.screen.isOnHeroPage && root.screen.asksForReview
