@@ -29,7 +29,7 @@ stepped.declare("A_BaoZang", stepped.number("A_BaoZang", {
     local kind = (var.ground or ""):match("^([%a]+)_") or var.ground
     narrate(TREASURE_SIGNS[kind] or pick(PLAIN_SIGNS))
     ask("要不要花些工夫四下寻一寻？", {
-      var.xingdongli > 0 and { "仔细搜寻一番<size=60>  <color=#A0373A>行动力-1</color></size>", function()
+      var.xingdongli > 0 and { "仔细搜寻一番<size=60>  [em7]行动力-1[/em7]</size>", function()
         AM "宝藏传闻寻宝"
       end },
       var.xingdongli <= 0 and { "[em7]（行动力不足）[/em7]", function() end },
@@ -49,8 +49,8 @@ stepped.declare("A_BaoZang", stepped.number("A_BaoZang", {
 stepped.declare("A_BiShiQingGong", stepped.number("A_BiShiQingGong", {
   challenge = function()
     say "在下人称「[em6][var=chenghao][/em6]」，脚下功夫还算过得去。阁下可敢与我比一比脚力？"
-    ask("他已扎好了架势。", {
-      var.xingdongli > 0 and { "奉陪到底<size=60>  <color=#A0373A>行动力-1</color></size>", function()
+    ask("[var=ta]已扎好了架势。", {
+      var.xingdongli > 0 and { "奉陪到底<size=60>  [em7]行动力-1[/em7]</size>", function()
         AM "比试轻功比"
         say "好！从这里到山顶凉亭。大路好走，小道险峻，你挑一条。"
         ask("走哪一条？", {

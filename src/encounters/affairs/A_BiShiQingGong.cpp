@@ -12,6 +12,7 @@
 #include "frame/notice.h"
 #include "life/ShangBing.h"
 #include "life/characters.h"
+#include "life/display_texts.h"
 #include "life/hero.h"
 #include "persistence/DB.h"
 #include "persistence/ID.h"
@@ -85,12 +86,13 @@ private:
         row->f_strparam1 = title->f_name;
     }
 
-    void meet(const Row<M_Npc>&, QuestDialogueInfo& info) const override
+    void meet(const Row<M_Npc>& rival, QuestDialogueInfo& info) const override
     {
         // The narrow path is offered only to a hero who can still be hurt by a fall.
         openConversation(info, "A_BiShiQingGong",
                          {stepEntry(LIUNIAN_STEP(Challenge)),
                           {"chenghao", shiJian()->f_strparam1},
+                          {"ta", GetTA(rival->f_sex)},
                           {"cannarrow", ShangBing::CanAddShangBing()}});
     }
 

@@ -169,5 +169,18 @@ TEST_F(DungeonAffairs, ARaceIsForTheLightFootedAndTheNarrowPathHurts)
     EXPECT_GT(M_ShangBing::CountEntities(), injuries);
 }
 
+// The racer may be a man or a woman, and the challenge says which.
+TEST_F(DungeonAffairs, ARacerIsCalledHeOrSheAsTheRacerIs)
+{
+    ASSERT_TRUE(GameAffair::begin(AffairType::比试轻功));
+    const Row<M_Npc> racer = standing(AffairType::比试轻功);
+    for (const auto& [sex, pronoun] : std::vector<std::pair<Sex, QString>>{{Sex::女, "她"}, {Sex::男, "他"}}) {
+        racer->f_sex = sex;
+        GameDialogue::TalkTo(racer);
+        EXPECT_TRUE(talk::listen().contains(pronoun + "已扎好了架势")) << talk::listen().toStdString();
+        talk::leave();
+    }
+}
+
 } // namespace
 } // namespace liunian
