@@ -18,5 +18,17 @@ TEST(StatusRoom, IconsStandAboveALonePieceAndMoveToTheSideThatIsClear)
     EXPECT_EQ(under[0], QPointF(0, 100));
 }
 
+TEST(StatusRoom, APieceAtTheEdgeOfTheViewKeepsItsIconsInIt)
+{
+    // Hemmed in above and on the right by the view's left edge: the free side is past the edge, so the row goes below.
+    const QList<QPointF> places{{-480, 0}, {-480, -130}, {-330, 0}};
+    const QList<int> counts{2, 0, 0};
+    const QRectF view(-540, -960, 1080, 1920);
+    EXPECT_LT(statusRows(places, counts)[0].x(), 0);
+    EXPECT_EQ(statusRows(places, counts, view)[0], QPointF(0, 100));
+    // Where the view leaves room, the side is as good as before.
+    EXPECT_EQ(statusRows({{0, 0}, {0, -130}}, {2, 0}, view), statusRows({{0, 0}, {0, -130}}, {2, 0}));
+}
+
 } // namespace
 } // namespace liunian

@@ -55,6 +55,14 @@ void BattleContent::setRoom(QSizeF room)
     reframe(0);
 }
 
+void BattleContent::setShown(QRectF shown)
+{
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    placeStates();
+}
+
 void BattleContent::walk(const BattleJueSe& fighter, FieldPoint destination, float seconds)
 {
     if (!m_room.isEmpty() && !m_box->contains(destination.x, destination.y)) {
@@ -116,7 +124,7 @@ void BattleContent::placeStates()
         places << piece.drawnPlace();
         counts << int(piece.stateCount());
     }
-    const QList<QPointF> rows = statusRows(places, counts);
+    const QList<QPointF> rows = statusRows(places, counts, m_shown);
     for (qsizetype i = 0; i < standing.size(); ++i)
         standing[i]->placeStatesAt(rows[i]);
 }

@@ -27,6 +27,8 @@ class BattleContent : public Screen {
     // The room the screen leaves the pieces' centres, as half extents about the board's origin; unset, the field is
     // drawn as it is measured.
     Q_PROPERTY(QSizeF room READ room WRITE setRoom NOTIFY framed)
+    // What of the board the window shows, about the board's origin; the pieces' state icons keep within it.
+    Q_PROPERTY(QRectF shown READ shown WRITE setShown)
     Q_PROPERTY(QPointF frameScale READ frameScale NOTIFY framed)
     Q_PROPERTY(QPointF frameOrigin READ frameOrigin NOTIFY framed)
     Q_PROPERTY(QRectF cancelZone READ cancelZone CONSTANT)
@@ -72,6 +74,8 @@ public:
     float aimHeading() const { return -m_turn.action().attackRotation; }
     QSizeF room() const { return m_room; }
     void setRoom(QSizeF room);
+    QRectF shown() const { return m_shown; }
+    void setShown(QRectF shown);
     QPointF frameScale() const { return m_frame.scale; }
     QPointF frameOrigin() const { return m_frame.origin(); }
     // Below the field, reaching down over the moves in a window of any height: a drag let go on the moves is undone.
@@ -98,6 +102,7 @@ private:
     QVariantList m_aimedArea;
     QVariantMap m_blow;
     QSizeF m_room;
+    QRectF m_shown;
     std::optional<QRectF> m_box; // Where the pieces have stood, on the field.
     ViewFrame m_frame;
 

@@ -40,6 +40,11 @@ Item {
         property: "room"
         value: Qt.size(root.width / 2 - 90, (root.floorBottom - root.floorTop) / 2)
     }
+    Binding {
+        target: root.board
+        property: "shown"
+        value: Qt.rect(-centre.x, -centre.y, root.width, root.height)
+    }
 
     BoardFinger {
         anchors.fill: parent

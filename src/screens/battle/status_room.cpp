@@ -32,7 +32,7 @@ qreal overlap(const QRectF& a, const QRectF& b)
 
 } // namespace
 
-QList<QPointF> statusRows(const QList<QPointF>& places, const QList<int>& counts)
+QList<QPointF> statusRows(const QList<QPointF>& places, const QList<int>& counts, const QRectF& bounds)
 {
     QList<QRectF> taken;
     for (const QPointF& place : places) {
@@ -49,7 +49,8 @@ QList<QPointF> statusRows(const QList<QPointF>& places, const QList<int>& counts
         qreal least = -1;
         for (const QPointF& choice : choices) {
             const QRectF row = rowsAt(places[piece], choice, count);
-            qreal covered = 0;
+            // What falls out of view is as lost as what lies on another piece.
+            qreal covered = bounds.isEmpty() ? 0 : row.width() * row.height() - overlap(row, bounds);
             for (qsizetype other = 0; other < taken.size(); ++other) {
                 // A piece's own face and bar are taken care of by the choices themselves.
                 if (other / 2 != piece || other >= 2 * places.size())
