@@ -26,6 +26,10 @@ TEST(StatusRoom, APieceAtTheEdgeOfTheViewKeepsItsIconsInIt)
     const QRectF view(-540, -960, 1080, 1920);
     EXPECT_LT(statusRows(places, counts)[0].x(), 0);
     EXPECT_EQ(statusRows(places, counts, view)[0], QPointF(0, 100));
+    // Past the edge on the left, a face on the right, another's icons below: the row had rather lie on the edge of the
+    // face above than hide those icons.
+    const QList<QPointF> crowd{{40, 200}, {0, -160}, {0, 0}, {160, 0}};
+    EXPECT_EQ(statusRows(crowd, {1, 0, 3, 0}, QRectF(-100, -960, 1080, 1920))[2], QPointF(0, -92));
     // Where the view leaves room, the side is as good as before.
     EXPECT_EQ(statusRows({{0, 0}, {0, -130}}, {2, 0}, view), statusRows({{0, 0}, {0, -130}}, {2, 0}));
 }

@@ -30,6 +30,18 @@ qreal overlap(const QRectF& a, const QRectF& b)
     return both.isEmpty() ? 0 : both.width() * both.height();
 }
 
+qreal area(const QRectF& box)
+{
+    return box.width() * box.height();
+}
+
+// A face or a bar shows round what lies on it, but an icon laid on another hides it whole, and is half hidden itself.
+qreal lost(const QRectF& row, const QRectF& taken, bool isIcons)
+{
+    const qreal shared = overlap(row, taken);
+    return isIcons && shared > 0 ? area(row) + area(taken) : shared;
+}
+
 } // namespace
 
 QList<QPointF> statusRows(const QList<QPointF>& places, const QList<int>& counts, const QRectF& bounds)
@@ -50,11 +62,11 @@ QList<QPointF> statusRows(const QList<QPointF>& places, const QList<int>& counts
         for (const QPointF& choice : choices) {
             const QRectF row = rowsAt(places[piece], choice, count);
             // What falls out of view is as lost as what lies on another piece.
-            qreal covered = bounds.isEmpty() ? 0 : row.width() * row.height() - overlap(row, bounds);
+            qreal covered = bounds.isEmpty() ? 0 : area(row) - overlap(row, bounds);
             for (qsizetype other = 0; other < taken.size(); ++other) {
                 // A piece's own face and bar are taken care of by the choices themselves.
                 if (other / 2 != piece || other >= 2 * places.size())
-                    covered += overlap(row, taken[other]);
+                    covered += lost(row, taken[other], other >= 2 * places.size());
             }
             if (least < 0 || covered < least) {
                 least = covered;
