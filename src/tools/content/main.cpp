@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <algorithm>
 
 using namespace liunian;
 
@@ -65,6 +66,11 @@ Status print(const QString& tableName, const QStringList& columnNames)
         return status;
 
     std::vector<Column> columns = table->schema().columns;
+    // A misspelt column is refused, rather than left out of the printout unnoticed.
+    for (const QString& name : columnNames) {
+        if (std::ranges::none_of(columns, [&](const Column& column) { return column.name == name; }))
+            return Status::failure("no column " + name + " in " + tableName);
+    }
     if (!columnNames.isEmpty())
         std::erase_if(columns, [&](const Column& column) { return !columnNames.contains(column.name); });
     for (const Column& column : columns)
