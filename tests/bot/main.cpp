@@ -140,6 +140,8 @@ int main(int argc, char** argv)
         parser.isSet("hero") ? membersOf(parser, "hero", presetHeroes()) : std::vector{GameZhuJue::普通};
 
     const int stopAge = parser.isSet("until") ? int(numberOf(parser, "until")) : 0;
+    if (parser.isSet("tables") && !parser.isSet("until"))
+        refuse("tables", {"a file, with --until"});
     // Made only when it is used: a run that is killed leaves it behind.
     std::optional<QTemporaryDir> passingFolder;
     if (parser.isSet("data"))
@@ -165,6 +167,7 @@ int main(int argc, char** argv)
     killAndRelaunch();
     std::vector<std::map<QString, Pay>> pay;
     std::vector<qint64> written;
+    bool hasStopped = false;
     // Counted by lives, since the seeds may run past the largest number and start again from zero.
     for (std::uint64_t lived = 0; lived < lives; ++lived) {
         const std::uint64_t seed = firstSeed + lived;
@@ -182,6 +185,7 @@ int main(int argc, char** argv)
         if (life.isStopped()) {
             if (parser.isSet("tables"))
                 keepSavedTables(parser.value("tables"));
+            hasStopped = true;
             break;
         }
     }
@@ -197,5 +201,11 @@ int main(int argc, char** argv)
     printPayMedians(pay);
     printReach();
     resetServices();
+    // A life that ended before the age stopped nowhere: the tables asked for were never written.
+    if (parser.isSet("tables") && !hasStopped) {
+        std::fprintf(stderr, "No life reached %d, so %s was not written\n", stopAge,
+                     qUtf8Printable(parser.value("tables")));
+        return 1;
+    }
     return 0;
 }
