@@ -128,6 +128,15 @@ int main(int argc, char** argv)
     arguments.process(application);
     const QString size = arguments.value("size");
     const QSize windowSize(size.section('x', 0, 0).toInt(), size.section('x', 1).toInt());
+    if (windowSize.isEmpty()) {
+        std::fprintf(stderr, "--size takes a width and a height, such as 540x960\n");
+        return 2;
+    }
+    // A chapter that finds no saved life walks a new one, so a mistyped folder would pass for the life it names.
+    if (arguments.isSet("data") && !QFileInfo(arguments.value("data")).isDir()) {
+        std::fprintf(stderr, "--data: %s is no folder\n", qUtf8Printable(arguments.value("data")));
+        return 2;
+    }
     QDir().mkpath(arguments.value("out"));
     startingFolder() = arguments.value("data");
 
